@@ -1,0 +1,143 @@
+#include "Platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+const char *const kSysrootVariable = "MV410_SYSROOT";
+
+// Device files a command line may name in a sandbox without mapping.
+bool isHarmlessDeviceFile(const QString &path)
+{
+    static const QStringList harmless = {"/dev/null", "/dev/zero", "/dev/urandom", "/bin/sh"};
+    return harmless.contains(path);
+}
+
+} // namespace
+
+bool Platform::isSandbox()
+{
+    return !sysroot().isEmpty();
+}
+
+QString Platform::sysroot()
+{
+    QString root = qEnvironmentVariable(kSysrootVariable);
+    while (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    return root;
+}
+
+QString Platform::path(const QString &devicePath)
+{
+    const QString root = sysroot();
+    if (root.isEmpty() || !devicePath.startsWith('/'))
+        return devicePath;
+    if (devicePath == root || devicePath.startsWith(root + '/'))
+        return devicePath;
+    return root + devicePath;
+}
+
+QString Platform::devicePath(const QString &mappedPath)
+{
+    const QString root = sysroot();
+    if (root.isEmpty())
+        return mappedPath;
+    if (mappedPath == root)
+        return QStringLiteral("/");
+    if (mappedPath.startsWith(root + '/'))
+        return mappedPath.mid(root.size());
+    return mappedPath;
+}
+
+QString Platform::appDir()
+{
+    return path(QStringLiteral("/root/MV410"));
+}
+
+QString Platform::program(const QString &program)
+{
+    const QString root = sysroot();
+    if (root.isEmpty())
+        return program;
+    return root + QStringLiteral("/bin/") + QFileInfo(program).fileName();
+}
+
+QProcessEnvironment Platform::processEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (isSandbox())
+        env.insert(QStringLiteral("PATH"), sysroot() + QStringLiteral("/bin"));
+    return env;
+}
+
+bool Platform::prepare(QProcess &process, const QString &program, const QStringList &args)
+{
+    if (!checkCommandLine(args.join(' '))) {
+        recordEscape(program + ' ' + args.join(' '));
+        return false;
+    }
+    process.setProgram(Platform::program(program));
+    process.setArguments(args);
+    process.setProcessEnvironment(processEnvironment());
+    return true;
+}
+
+bool Platform::prepareShell(QProcess &process, const QString &line)
+{
+    if (!checkCommandLine(line)) {
+        recordEscape(line);
+        return false;
+    }
+    process.setProgram(QStringLiteral("/bin/sh"));
+    process.setArguments({QStringLiteral("-c"), line});
+    process.setProcessEnvironment(processEnvironment());
+    return true;
+}
+
+int Platform::system(const QString &line)
+{
+    QProcess process;
+    if (!prepareShell(process, line))
+        return 127;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return -1;
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+bool Platform::checkCommandLine(const QString &text)
+{
+    const QString root = sysroot();
+    if (root.isEmpty())
+        return true;
+    // An absolute path starts a word or follows an "=" (dd of=/x), a redirection or a quote.
+    static const QRegularExpression absolutePath(
+        QStringLiteral("(?:^|[\\s;|&<>()='\"`])(/[^\\s;|&<>()'\"`]*)"));
+    auto it = absolutePath.globalMatch(text);
+    while (it.hasNext()) {
+        const QString found = it.next().captured(1);
+        const QString clean = QDir::cleanPath(found);
+        if (isHarmlessDeviceFile(clean))
+            continue;
+        if (clean == root || clean.startsWith(root + '/'))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+void Platform::recordEscape(const QString &what)
+{
+    QFile log(sysroot() + QStringLiteral("/var/log/calls.log"));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write("escape: program\t" + what.toUtf8() + '\n');
+}

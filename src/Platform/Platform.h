@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+// The one door to the device: every absolute device path and every external program
+// goes through here.
+//
+// On the device MV410_SYSROOT is unset and everything is the identity. Elsewhere it names
+// a device sandbox (see sim/make-sysroot): paths map into it, and programs are the sandbox's
+// stand-ins in $MV410_SYSROOT/bin, never the machine's own.
+class Platform
+{
+public:
+    static bool isSandbox();
+    static QString sysroot();
+
+    // "/root/MV410/x" -> "$MV410_SYSROOT/root/MV410/x". Relative paths and paths already
+    // inside the sandbox are returned unchanged.
+    static QString path(const QString &devicePath);
+    // The reverse of path(): the device path of a mapped path (for display and logs).
+    static QString devicePath(const QString &mappedPath);
+    // The application folder, /root/MV410 on the device.
+    static QString appDir();
+
+    // The program to start for `program` (a base name or an absolute device path).
+    static QString program(const QString &program);
+    // Environment for child processes (PATH limited to the stand-ins in sandbox mode).
+    static QProcessEnvironment processEnvironment();
+    // Prepares `process` to run `program` with `args`; false (and the process untouched)
+    // when an argument names a device path outside the sandbox.
+    static bool prepare(QProcess &process, const QString &program, const QStringList &args);
+    // Runs a shell command line like system(3): /bin/sh -c, waits, returns the exit code
+    // (-1 when it could not run or crashed, 127 when refused).
+    static int system(const QString &line);
+    // Prepares `process` to run a shell command line; false when the line is refused.
+    static bool prepareShell(QProcess &process, const QString &line);
+
+    // True when every absolute path in the words of `text` lies inside the sandbox (always
+    // true on the device). Refusals are recorded as "escape:" lines in the sandbox's call log.
+    static bool checkCommandLine(const QString &text);
+
+private:
+    static void recordEscape(const QString &what);
+};

@@ -1,0 +1,104 @@
+#include "Platform/Platform.h"
+#include "TestSandbox.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString root() const { return TestSandbox::current()->root(); }
+
+private slots:
+    void cleanup() { TestSandbox::current()->clearCalls(); }
+
+    void pathMapping_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("expected"); // "@" stands for the sandbox root
+        QTest::newRow("app folder") << "/root/MV410/initFile/init.ini" << "@/root/MV410/initFile/init.ini";
+        QTest::newRow("device file") << "/dev/ttyS5" << "@/dev/ttyS5";
+        QTest::newRow("relative") << "Database/MV410.db" << "Database/MV410.db";
+        QTest::newRow("already mapped") << "@/mnt/usb/sda1" << "@/mnt/usb/sda1";
+    }
+    void pathMapping()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, expected);
+        device.replace("@", root());
+        expected.replace("@", root());
+        QCOMPARE(Platform::path(device), expected);
+        if (device.startsWith('/') && !device.startsWith(root()))
+            QCOMPARE(Platform::devicePath(Platform::path(device)), device);
+        QCOMPARE(Platform::appDir(), root() + "/root/MV410");
+    }
+
+    void programsAreStandIns()
+    {
+        QCOMPARE(Platform::program("reboot"), root() + "/bin/reboot");
+        QCOMPARE(Platform::program("/usr/bin/quectel-CM"), root() + "/bin/quectel-CM");
+        QCOMPARE(Platform::processEnvironment().value("PATH"), root() + "/bin");
+    }
+
+    void shellRunsStandInsOnly()
+    {
+        QCOMPARE(Platform::system("reboot -f; hwclock -w"), 0);
+        QCOMPARE(TestSandbox::current()->calls(), (QStringList{"reboot\t-f", "hwclock\t-w"}));
+        // A program without stand-in fails as a missing tool does.
+        QCOMPARE(Platform::system("no-such-tool-here"), 127);
+        TestSandbox::current()->stageTool("ping", "64 bytes", 1);
+        QProcess p;
+        QVERIFY(Platform::prepare(p, "ping", {"-c", "1", "127.0.0.1"}));
+        p.start();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("64 bytes"));
+    }
+
+    void escapesAreRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("absolute program") << "/sbin/reboot";
+        QTest::newRow("redirect") << "echo 1 > /proc/sys/kernel/core_pattern";
+        QTest::newRow("dd target") << "dd if=/dev/zero of=/dev/mmcblk0p1";
+        QTest::newRow("dot-dot") << "rm -rf @/../etc";
+        QTest::newRow("quoted") << "cp x '/root/MV410/a'";
+    }
+    void escapesAreRefused()
+    {
+        QFETCH(QString, line);
+        line.replace("@", root());
+        QCOMPARE(Platform::system(line), 127);
+        QCOMPARE(TestSandbox::current()->escapes().size(), 1);
+        QProcess p;
+        QVERIFY(!Platform::prepare(p, "cp", {"-f", "/etc/passwd", root() + "/tmp/x"}));
+        QVERIFY(p.program().isEmpty());
+    }
+
+    void mappedLinesPass()
+    {
+        const QString target = Platform::path("/root/MV410/Dump/x");
+        QCOMPARE(Platform::system(QString("touch %1 && dd if=/dev/zero of=%2 count=1 2>/dev/null").arg(target, Platform::path("/dev/mmcblk0p1"))), 0);
+        QVERIFY(QFile::exists(target));
+        QVERIFY(TestSandbox::current()->escapes().isEmpty());
+    }
+
+    void fileToolGuardRefusesOutsidePaths()
+    {
+        // Even if the program's own check were bypassed, the guard tools refuse.
+        QProcess p;
+        p.setProgram(root() + "/bin/cp");
+        p.setArguments({"/etc/hostname", root() + "/tmp/h"});
+        p.start();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(!QFile::exists(root() + "/tmp/h"));
+        QCOMPARE(TestSandbox::current()->escapes().size(), 1);
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A fresh device sandbox for one test program. Made before any program code runs, so every
+// device path and program the code under test uses lands inside it.
+class TestSandbox
+{
+public:
+    TestSandbox();
+    ~TestSandbox();
+    TestSandbox(const TestSandbox &) = delete;
+    TestSandbox &operator=(const TestSandbox &) = delete;
+
+    bool isReady() const { return !m_root.isEmpty(); }
+    QString root() const { return m_root; }
+    // Lines of var/log/calls.log.
+    QStringList calls() const;
+    QStringList escapes() const;
+    void clearCalls() const;
+    // Makes etc/sim/<tool> answer with `output` and `exitCode`.
+    void stageTool(const QString &tool, const QString &output, int exitCode = 0) const;
+
+    static TestSandbox *current();
+
+private:
+    QString m_root;
+    bool m_keep = false;
+};
+
+namespace mv410test {
+int runTests(int argc, char **argv, bool withWidgets, int (*run)(int, char **));
+}
+
+// Replaces QTEST_MAIN / QTEST_GUILESS_MAIN: the sandbox exists before the application object
+// and the test fails when anything tried to leave it.
+#define MV410_TEST_MAIN_IMPL(TestObject, withWidgets)                                           \
+    int main(int argc, char **argv)                                                              \
+    {                                                                                            \
+        return mv410test::runTests(argc, argv, withWidgets, [](int c, char **v) {              \
+            TestObject tc;                                                                       \
+            return QTest::qExec(&tc, c, v);                                                      \
+        });                                                                                      \
+    }
+#define MV410_TEST_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, true)
+#define MV410_TEST_GUILESS_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, false)
