@@ -1,0 +1,45 @@
+#include "Global/TestVarSingleton.h"
+
+#include "log/log.h"
+
+SampleTestVar::SampleTestVar()
+{
+    init();
+}
+
+void SampleTestVar::init()
+{
+    LOG_INFO("main", "SampleTestVar::init()");
+    pid.clear();
+    sampleType.clear();
+    animalName.clear();
+    animalSexual.clear();
+    animalAge.clear();
+    ownerName.clear();
+    animalType = eNoneAnimal;
+    itemName.clear();
+    itemShortName.clear();
+    cardLot.clear();
+    cardCode.clear();
+    dataDrive.name.clear();
+    dataDrive.lot.clear();
+    dataDrive.item.clear();
+    dataDrive.unit.clear();
+    dataDrive.xValues.clear();
+    dataDrive.yValues.clear();
+    results.clear();
+    isExpired = false;
+    daysOfExpired = 0;
+}
+
+TestVarSingleton *TestVarSingleton::getInstance()
+{
+    static TestVarSingleton instance;
+    return &instance;
+}
+
+StartSettingVar *StartSettingVar::GetInstance()
+{
+    static StartSettingVar instance;
+    return &instance;
+}
