@@ -52,6 +52,10 @@ public:
     static int setLightToLinux(int level);
     static int backlightValue(int level);
 
+    // Sample-ID numbering ([Personalise] of init.ini). type 0: first ID at start, 1: the ID after
+    // `pid`, 2: restart after the rules were saved. Empty when IDs are typed by hand.
+    static QString pidAutoNumber(const QString &pid, int type);
+
 private:
     static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);
 };
