@@ -1,0 +1,25 @@
+#include "DeviceSelfCheckReport.h"
+
+#include "FaultInfoTable.h"
+
+QX_DEFINE_CLASS(DeviceSelfCheckReport)
+
+DeviceSelfCheckReport::DeviceSelfCheckReport()
+    : check_id(0), checkType(InsertCardSelfCheck), selfCheckResult(false), isSendCloud(false)
+{
+}
+
+DeviceSelfCheckReport::~DeviceSelfCheckReport() = default;
+
+namespace qx {
+template <> void register_class(QxClass<DeviceSelfCheckReport> &t)
+{
+    t.id(&DeviceSelfCheckReport::check_id, "check_id");
+    t.data(&DeviceSelfCheckReport::checkType, "checkType");
+    t.data(&DeviceSelfCheckReport::selfCheckTime, "selfCheckTime");
+    t.data(&DeviceSelfCheckReport::selfCheckResult, "selfCheckResult");
+    t.data(&DeviceSelfCheckReport::selfCheckDetail, "selfCheckDetail");
+    t.data(&DeviceSelfCheckReport::isSendCloud, "isSendCloud");
+    t.relationOneToMany(&DeviceSelfCheckReport::fault_id, "fault_id", "check_id");
+}
+} // namespace qx
