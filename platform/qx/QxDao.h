@@ -44,6 +44,15 @@ template <class T> struct element<std::shared_ptr<T>>
     static std::shared_ptr<T> make() { return std::make_shared<T>(); }
 };
 
+// A raw pointer: the caller owns the record (a fetched list of raw pointers owns nothing
+// either: the caller deletes its elements).
+template <class T> struct element<T *>
+{
+    using type = T;
+    static T *get(T *p) { return p; }
+    static T *make() { return new T(); }
+};
+
 template <class C> struct container
 {
     static constexpr bool value = false;
@@ -158,7 +167,7 @@ template <class X> struct QxDao_FetchAll_Generic
 
 template <class C> struct QxDao_ExecuteQuery_Container
 {
-    static QSqlError executeQuery(qx::QxSqlQuery &query, C &list, QSqlDatabase *db)
+    static QSqlError executeQuery(const qx::QxSqlQuery &query, C &list, QSqlDatabase *db)
     {
         using E = typename trait::container<C>::element_type;
         using T = typename trait::element<E>::type;
@@ -248,7 +257,7 @@ template <class X> QSqlError fetch_all(X &x, QSqlDatabase *db = nullptr, const Q
 }
 
 // Runs the query's whole statement and maps its result columns onto records by name.
-template <class C> QSqlError execute_query(qx::QxSqlQuery &query, C &list, QSqlDatabase *db = nullptr)
+template <class C> QSqlError execute_query(const qx::QxSqlQuery &query, C &list, QSqlDatabase *db = nullptr)
 {
     static_assert(trait::container<C>::value, "execute_query fills a list");
     return detail::QxDao_ExecuteQuery_Container<C>::executeQuery(query, list, db);

@@ -415,6 +415,46 @@ private slots:
         QCOMPARE(pids(list), QStringList{value});
     }
 
+    void callShapesOfTheCallers()
+    {
+        // The shapes other modules call, on QC reports.
+        emptyTable("QCReport");
+        using namespace qx::dao::detail;
+        QCReport qc;
+        qc.visible = true;
+        qc.qualityControlDetectTime = QDateTime::currentDateTime();
+        QCOMPARE(QxDao_Insert_Generic<QCReport>::insert(qc, nullptr).type(), QSqlError::NoError);
+        QCOMPARE(qc.id, 1);
+        qx::QxSqlQuery visible("WHERE visible = :bVisible OR visible is null", QList<QVariant>());
+        visible.bind(":bVisible", true);
+        QCOMPARE(QxDao_Count<QCReport>::count(visible, nullptr), 1L);
+        QList<QSharedPointer<QCReport>> list;
+        QCOMPARE(QxDao_FetchAll_Container<QList<QSharedPointer<QCReport>>>::fetchAll(visible, list, nullptr, {}).type(),
+                 QSqlError::NoError);
+        QCOMPARE(list.size(), 1);
+        std::vector<std::shared_ptr<QCReport>> all;
+        QCOMPARE(QxDao_ExecuteQuery_Container<std::vector<std::shared_ptr<QCReport>>>::executeQuery(
+                     qx::QxSqlQuery("SELECT id, visible FROM QCReport"), all, nullptr)
+                     .type(),
+                 QSqlError::NoError);
+        QCOMPARE(int(all.size()), 1);
+        QCOMPARE(all.front()->visible, true);
+        QCReport byId;
+        byId.id = 1;
+        QCOMPARE(QxDao_FetchById_Generic<QCReport>::fetchById(byId, nullptr, {}).type(), QSqlError::NoError);
+        QCOMPARE(byId.qualityControlDetectTime, qc.qualityControlDetectTime);
+
+        // A const shared pointer and a raw pointer are records too.
+        const QSharedPointer<QCReport> &first = list.at(0);
+        first->QCResult = "1;0";
+        QCOMPARE(qx::dao::save(first).type(), QSqlError::NoError);
+        QCReport *raw = &byId;
+        QCOMPARE(qx::dao::fetch_by_id(raw).type(), QSqlError::NoError);
+        QCOMPARE(raw->QCResult, QString("1;0"));
+        QCOMPARE(QxDao_DeleteById_Generic<QCReport>::deleteById(byId, nullptr, false).type(), QSqlError::NoError);
+        QCOMPARE(qx::dao::count<QCReport>(), 0L);
+    }
+
     void likePatternMatchesOperatorTextLiterally()
     {
         emptyTable("TestReport");
