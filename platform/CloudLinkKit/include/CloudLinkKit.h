@@ -1,0 +1,30 @@
+#pragma once
+
+// The cloud library's interface as the program uses it (libCloudLinkKit.so).
+//
+// The library runs the cloud protocol on threads of its own and calls back into the program
+// through one object of a class derived from CloudLinkKit. The free functions below are the
+// library's entry points; strings crossing the interface are UTF-8 std::string.
+
+#if defined(CLOUDLINKKIT_BUILD)
+#define CLOUDLINKKIT_EXPORT __attribute__((visibility("default")))
+#else
+#define CLOUDLINKKIT_EXPORT
+#endif
+
+// Base of the program's callback object. The callback operations are added together with
+// the cloud link that implements them.
+class CLOUDLINKKIT_EXPORT CloudLinkKit
+{
+public:
+    CloudLinkKit();
+    virtual ~CloudLinkKit();
+    CloudLinkKit(const CloudLinkKit &) = delete;
+    CloudLinkKit &operator=(const CloudLinkKit &) = delete;
+};
+
+// Reachability of the cloud platform, each through one network: true when the platform
+// answers. They block until the library knows; they always return.
+CLOUDLINKKIT_EXPORT bool getPingState();      // through the 4G modem (cellular)
+CLOUDLINKKIT_EXPORT bool getPingWifiState();  // through Wi-Fi
+CLOUDLINKKIT_EXPORT bool getPingWiredState(); // through the wired card
