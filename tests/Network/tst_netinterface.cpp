@@ -1,5 +1,5 @@
-#include "Util/Network/NetWorkInterface.h"
 #include "TestSandbox.h"
+#include "Util/Network/NetWorkInterface.h"
 #include "log/log.h"
 
 #include <QElapsedTimer>
@@ -116,9 +116,9 @@ private slots:
     {
         TestSandbox::current()->stageTool("ifconfig", kEth0Listing);
         QVERIFY(NetWorkInterface::setNetwordInfo("eth0", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
-        QCOMPARE(TestSandbox::current()->calls(),
-                 (QStringList{"ip\taddr\tflush\tdev\teth0", "ifconfig", "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0",
-                              "route\tadd\tdefault\tgw\t192.168.1.1\teth0"}));
+        QCOMPARE(TestSandbox::current()->calls(), (QStringList{"ip\taddr\tflush\tdev\teth0", "ifconfig",
+                                                               "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0",
+                                                               "route\tadd\tdefault\tgw\t192.168.1.1\teth0"}));
         const QByteArray log = mainLog();
         QVERIFY(log.contains("] setNetwordInfo ip:192.168.1.50;mask:255.255.255.0;gw:192.168.1.1\n"));
         QVERIFY(log.contains("] set gw:192.168.1.1\n"));
@@ -128,9 +128,12 @@ private slots:
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("mask");
-        QTest::newRow("bad mask") << "192.168.1.50" << "255.255.255.256";
-        QTest::newRow("bad address") << "192.168.1" << "255.255.255.0";
-        QTest::newRow("address with an option") << "192.168.1.50 -x" << "255.255.255.0";
+        QTest::newRow("bad mask") << "192.168.1.50"
+                                  << "255.255.255.256";
+        QTest::newRow("bad address") << "192.168.1"
+                                     << "255.255.255.0";
+        QTest::newRow("address with an option") << "192.168.1.50 -x"
+                                                << "255.255.255.0";
     }
 
     void rejectedAddressLeavesTheCardAlone()
@@ -162,7 +165,8 @@ private slots:
 
     void ifconfigErrorFailsAndGatewayErrorDoesNot()
     {
-        stageScript("ifconfig", "case \"$*\" in *netmask*) echo 'SIOCSIFADDR: Permission denied' >&2 ;; *) echo eth0 ;; esac");
+        stageScript("ifconfig",
+                    "case \"$*\" in *netmask*) echo 'SIOCSIFADDR: Permission denied' >&2 ;; *) echo eth0 ;; esac");
         QVERIFY(!NetWorkInterface::setNetwordInfo("eth0", "10.0.0.5", "255.0.0.0", "10.0.0.1"));
         QVERIFY(mainLog().contains("] failed to set ip err:SIOCSIFADDR: Permission denied"));
         QVERIFY(TestSandbox::current()->calls().filter(QRegularExpression("^route")).isEmpty());
@@ -180,7 +184,8 @@ private slots:
         clock.start();
         QVERIFY(!NetWorkInterface::setNetwordInfo("eth0", "10.0.0.5", "255.0.0.0", "10.0.0.1"));
         QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(TestSandbox::current()->calls(), (QStringList{"ip\taddr\tflush\tdev\teth0", "ifconfig", "ifconfig", "ifconfig"}));
+        QCOMPARE(TestSandbox::current()->calls(),
+                 (QStringList{"ip\taddr\tflush\tdev\teth0", "ifconfig", "ifconfig", "ifconfig"}));
         QVERIFY(mainLog().contains("] eth0 is not found\n"));
     }
 
@@ -188,7 +193,8 @@ private slots:
     {
         QVERIFY(NetWorkInterface::setMacAddr("eth0", "00:1A:2b:3F:4d:5E"));
         QCOMPARE(TestSandbox::current()->calls(),
-                 (QStringList{"ifconfig\teth0\tdown", "ifconfig\teth0\thw\tether\t00:1A:2b:3F:4d:5E", "ifconfig\teth0\tup"}));
+                 (QStringList{"ifconfig\teth0\tdown", "ifconfig\teth0\thw\tether\t00:1A:2b:3F:4d:5E",
+                              "ifconfig\teth0\tup"}));
     }
 
     void textThatIsNoMacRunsNothing_data()
@@ -213,16 +219,27 @@ private slots:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("gw");
         QTest::newRow("default route") << "default via 192.168.1.1 dev eth0\n192.168.1.0/24 dev eth0 proto kernel\n"
-                                       << "eth0" << "192.168.1.1";
+                                       << "eth0"
+                                       << "192.168.1.1";
         QTest::newRow("no default route") << "192.168.1.0/24 dev eth0 proto kernel scope link src 192.168.1.50\n"
-                                          << "eth0" << "";
+                                          << "eth0"
+                                          << "";
         QTest::newRow("scope line ignored")
-            << "default via 10.9.9.9 dev eth0 scope link\ndefault via 10.0.0.1 dev eth0 metric 10\n" << "eth0" << "10.0.0.1";
-        QTest::newRow("other card's route") << "default via 192.168.2.1 dev wlan0\n" << "eth0" << "";
+            << "default via 10.9.9.9 dev eth0 scope link\ndefault via 10.0.0.1 dev eth0 metric 10\n"
+            << "eth0"
+            << "10.0.0.1";
+        QTest::newRow("other card's route") << "default via 192.168.2.1 dev wlan0\n"
+                                            << "eth0"
+                                            << "";
         QTest::newRow("the Wi-Fi card") << "default via 192.168.1.1 dev eth0\ndefault via 192.168.2.1 dev wlan0\n"
-                                        << "wlan0" << "192.168.2.1";
-        QTest::newRow("blanks collapsed") << "default via   172.16.0.1   dev eth0\n" << "eth0" << "172.16.0.1";
-        QTest::newRow("empty table") << "" << "eth0" << "";
+                                        << "wlan0"
+                                        << "192.168.2.1";
+        QTest::newRow("blanks collapsed") << "default via   172.16.0.1   dev eth0\n"
+                                          << "eth0"
+                                          << "172.16.0.1";
+        QTest::newRow("empty table") << ""
+                                     << "eth0"
+                                     << "";
     }
 
     void gatewayFromTheRoutingTable()
@@ -267,13 +284,17 @@ private slots:
     {
         QFETCH(QByteArray, running);
         QFETCH(QString, active);
-        stageScript("ifconfig", "case \"$1\" in " + running + ") echo \"$1 UP BROADCAST RUNNING MULTICAST\" ;; *) echo \"$1 UP BROADCAST MULTICAST\" ;; esac");
+        stageScript(
+            "ifconfig",
+            "case \"$1\" in " + running +
+                ") echo \"$1 UP BROADCAST RUNNING MULTICAST\" ;; *) echo \"$1 UP BROADCAST MULTICAST\" ;; esac");
         QCOMPARE(NetWorkInterface::getActiveNetcard(), active);
     }
 
     void cardQueries()
     {
-        stageScript("ifconfig", "case \"$*\" in '') printf 'eth0 Link\\nlo Link\\n' ;; eth0) printf 'eth0 UP RUNNING\\ninet6 addr: fe80::1/64\\n' ;; *) echo \"$1 UP\" ;; esac");
+        stageScript("ifconfig", "case \"$*\" in '') printf 'eth0 Link\\nlo Link\\n' ;; eth0) printf 'eth0 UP "
+                                "RUNNING\\ninet6 addr: fe80::1/64\\n' ;; *) echo \"$1 UP\" ;; esac");
         QVERIFY(NetWorkInterface::getNetcardStatus("eth0"));
         QVERIFY(!NetWorkInterface::getNetcardStatus("wlan0"));
         QVERIFY(NetWorkInterface::isNetcardRunning("eth0"));
@@ -307,8 +328,8 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("ip");
         QTest::addColumn<bool>("answered");
-        QTest::newRow("answered")
-            << QByteArray("echo \"64 bytes from $1: seq=0 ttl=64 time=0.512 ms\"") << "192.168.1.1" << true;
+        QTest::newRow("answered") << QByteArray("echo \"64 bytes from $1: seq=0 ttl=64 time=0.512 ms\"")
+                                  << "192.168.1.1" << true;
         QTest::newRow("unreachable")
             << QByteArray("echo \"From 192.168.1.50 icmp_seq=1 Destination Host Unreachable\"; exit 1") << "192.168.1.1"
             << false;

@@ -1,5 +1,5 @@
-#include "Util/Network/WiredNetCard.h"
 #include "TestSandbox.h"
+#include "Util/Network/WiredNetCard.h"
 #include "log/log.h"
 
 #include <QElapsedTimer>
@@ -63,7 +63,8 @@ private slots:
     void init()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!card()->isRunning(), 10000);
-        TestSandbox::current()->stageTool("ifconfig", "eth0      Link encap:Ethernet\n  UP BROADCAST RUNNING MULTICAST\n");
+        TestSandbox::current()->stageTool("ifconfig",
+                                          "eth0      Link encap:Ethernet\n  UP BROADCAST RUNNING MULTICAST\n");
         TestSandbox::current()->stageTool("udhcpc", "");
         TestSandbox::current()->stageTool("ip", "default via 10.0.0.1 dev eth0\n");
         QFile::remove(pidFile());

@@ -114,10 +114,11 @@ private slots:
         sound()->playSound(SpeakerVoiceThread::SoundInformation, 31);
         QTRY_COMPARE_WITH_TIMEOUT(volumeCalls(), QStringList{"31"}, 5000);
         unstage("amixer");
-        QCOMPARE(TestSandbox::current()->calls(),
-                 (QStringList{"amixer\tcset\tnumid=15,iface=MIXER,name='Phone Out Mixer LOMIX Switch'\ton",
-                              "amixer\tcset\tnumid=16,iface=MIXER,name='Phone Out Mixer ROMIX Switch'\ton",
-                              "amixer\tcset\tnumid=48,iface=MIXER,name='Phoneout Speaker Switch'\ton", kVolumeCall + "31"}));
+        QCOMPARE(
+            TestSandbox::current()->calls(),
+            (QStringList{"amixer\tcset\tnumid=15,iface=MIXER,name='Phone Out Mixer LOMIX Switch'\ton",
+                         "amixer\tcset\tnumid=16,iface=MIXER,name='Phone Out Mixer ROMIX Switch'\ton",
+                         "amixer\tcset\tnumid=48,iface=MIXER,name='Phoneout Speaker Switch'\ton", kVolumeCall + "31"}));
         const QByteArray log = mainLog();
         QVERIFY(log.contains("] SpeakerVoiceThread::startThread \n"));
         QVERIFY(log.indexOf("] Sound dev init end\n") > log.indexOf("] Check sound dev ok\n"));
@@ -132,26 +133,46 @@ private slots:
         QTest::addColumn<QString>("mixer"); // empty: the mixer is not touched
         QTest::addColumn<QString>("logged");
 
-        QTest::newRow("information, no keys") << 3 << 0 << "" << 0 << "50" << "";
-        QTest::newRow("beep, no keys") << 0 << 0 << "" << 0 << "50" << "";
-        QTest::newRow("add sample, no keys") << 4 << 0 << "" << 0 << "70" << "";
-        QTest::newRow("key click, no keys") << 5 << 0 << "" << 0 << "70" << "";
-        QTest::newRow("error at VoiceValue 20") << 1 << 0 << "VoiceValue" << 20 << "20" << "";
-        QTest::newRow("fault warning, VoiceValue 0") << 2 << 0 << "VoiceValue" << 0 << "" << "Sound value error:0";
-        QTest::newRow("add sample, AddVoiceValue 5") << 4 << 0 << "AddVoiceValue" << 5 << "43" << "";
-        QTest::newRow("add sample, AddVoiceValue 4") << 4 << 0 << "AddVoiceValue" << 4 << "" << "Sound value error:0";
-        QTest::newRow("key click, KbVoiceValue 9") << 5 << 0 << "KbVoiceValue" << 9 << "" << "Sound value error:0";
-        QTest::newRow("add sample 9") << 4 << 9 << "" << 0 << "45" << "";
-        QTest::newRow("add sample 99") << 4 << 99 << "" << 0 << "99" << "";
-        QTest::newRow("key click 10") << 5 << 10 << "" << 0 << "46" << "";
-        QTest::newRow("key click 9") << 5 << 9 << "" << 0 << "" << "Sound value error:0";
-        QTest::newRow("key click 100") << 5 << 100 << "" << 0 << "100" << "";
-        QTest::newRow("add sample 150") << 4 << 150 << "" << 0 << "100" << "Sound value error:130";
-        QTest::newRow("information 150") << 3 << 150 << "" << 0 << "100" << "Sound value error:150";
-        QTest::newRow("value wins over the stored level") << 3 << 12 << "VoiceValue" << 80 << "12" << "";
-        QTest::newRow("unknown type") << 7 << 0 << "" << 0 << "" << "Sound type error:7";
-        QTest::newRow("unknown type with a value") << 7 << 5 << "" << 0 << "5" << "soundEff is NULL";
-        QTest::newRow("negative type") << -1 << 0 << "" << 0 << "" << "Sound type error:-1";
+        QTest::newRow("information, no keys") << 3 << 0 << "" << 0 << "50"
+                                              << "";
+        QTest::newRow("beep, no keys") << 0 << 0 << "" << 0 << "50"
+                                       << "";
+        QTest::newRow("add sample, no keys") << 4 << 0 << "" << 0 << "70"
+                                             << "";
+        QTest::newRow("key click, no keys") << 5 << 0 << "" << 0 << "70"
+                                            << "";
+        QTest::newRow("error at VoiceValue 20") << 1 << 0 << "VoiceValue" << 20 << "20"
+                                                << "";
+        QTest::newRow("fault warning, VoiceValue 0") << 2 << 0 << "VoiceValue" << 0 << ""
+                                                     << "Sound value error:0";
+        QTest::newRow("add sample, AddVoiceValue 5") << 4 << 0 << "AddVoiceValue" << 5 << "43"
+                                                     << "";
+        QTest::newRow("add sample, AddVoiceValue 4") << 4 << 0 << "AddVoiceValue" << 4 << ""
+                                                     << "Sound value error:0";
+        QTest::newRow("key click, KbVoiceValue 9") << 5 << 0 << "KbVoiceValue" << 9 << ""
+                                                   << "Sound value error:0";
+        QTest::newRow("add sample 9") << 4 << 9 << "" << 0 << "45"
+                                      << "";
+        QTest::newRow("add sample 99") << 4 << 99 << "" << 0 << "99"
+                                       << "";
+        QTest::newRow("key click 10") << 5 << 10 << "" << 0 << "46"
+                                      << "";
+        QTest::newRow("key click 9") << 5 << 9 << "" << 0 << ""
+                                     << "Sound value error:0";
+        QTest::newRow("key click 100") << 5 << 100 << "" << 0 << "100"
+                                       << "";
+        QTest::newRow("add sample 150") << 4 << 150 << "" << 0 << "100"
+                                        << "Sound value error:130";
+        QTest::newRow("information 150") << 3 << 150 << "" << 0 << "100"
+                                         << "Sound value error:150";
+        QTest::newRow("value wins over the stored level") << 3 << 12 << "VoiceValue" << 80 << "12"
+                                                          << "";
+        QTest::newRow("unknown type") << 7 << 0 << "" << 0 << ""
+                                      << "Sound type error:7";
+        QTest::newRow("unknown type with a value") << 7 << 5 << "" << 0 << "5"
+                                                   << "soundEff is NULL";
+        QTest::newRow("negative type") << -1 << 0 << "" << 0 << ""
+                                       << "Sound type error:-1";
     }
 
     void levels()

@@ -6,7 +6,8 @@
 // has none of this). Every setting holds for the whole process until changed or reset().
 namespace CloudLinkKitSim {
 
-enum Network {
+enum Network
+{
     Cellular = 0,
     Wifi = 1,
     Wired = 2,

@@ -11,7 +11,8 @@ class PingThread : public QThread
     Q_OBJECT
 
 public:
-    enum PingType {
+    enum PingType
+    {
         Ping4G = 0,
         PingWifi = 1,
         PingWired = 2,

@@ -27,8 +27,7 @@ bool stopRequested()
 bool isChineseLanguage()
 {
     return Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0,
-                               QStringLiteral(INIT_INI_PATH))
-           == 0;
+                               QStringLiteral(INIT_INI_PATH)) == 0;
 }
 
 // A prompt the device keeps in its sound folder wins; otherwise the program's own copy.
@@ -143,8 +142,8 @@ bool SpeakerVoiceThread::checkSoundDevice()
                 text = QString::fromLocal8Bit(process.readAllStandardOutput());
             }
         }
-        if (text.contains(QLatin1String("controlC0")) && text.contains(QLatin1String("pcmC0D0p"))
-            && text.contains(QLatin1String("pcmC0D0c"))) {
+        if (text.contains(QLatin1String("controlC0")) && text.contains(QLatin1String("pcmC0D0p")) &&
+            text.contains(QLatin1String("pcmC0D0c"))) {
             LOG_INFO("main", "Check sound dev ok");
             m_ready = true;
             return true;
@@ -202,8 +201,9 @@ void SpeakerVoiceThread::initSound()
 
 void SpeakerVoiceThread::setVolume(int n)
 {
-    runCmdList({QStringLiteral("amixer")},
-               {{QStringLiteral("cset"), QStringLiteral("numid=2,iface=MIXER,name='digital volume'"), QString::number(n)}});
+    runCmdList(
+        {QStringLiteral("amixer")},
+        {{QStringLiteral("cset"), QStringLiteral("numid=2,iface=MIXER,name='digital volume'"), QString::number(n)}});
 }
 
 void SpeakerVoiceThread::slotPlaySound(int type, int value)

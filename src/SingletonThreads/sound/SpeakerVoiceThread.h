@@ -16,7 +16,8 @@ class SpeakerVoiceThread : public QObject
     Q_OBJECT
 
 public:
-    enum SoundType {
+    enum SoundType
+    {
         SoundBeep = 0,
         SoundError = 1,
         SoundFaultWarning = 2,

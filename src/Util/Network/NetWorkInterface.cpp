@@ -150,8 +150,8 @@ QString NetWorkInterface::getgw(const QString &card)
     const QString out = runTool(QStringLiteral("ip"), {QStringLiteral("route"), QStringLiteral("show")}, 1000);
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        if (!line.contains(QLatin1String("default via")) || !line.contains(QStringLiteral("dev ") + card)
-            || line.contains(QLatin1String("scope")))
+        if (!line.contains(QLatin1String("default via")) || !line.contains(QStringLiteral("dev ") + card) ||
+            line.contains(QLatin1String("scope")))
             continue;
         const int via = line.indexOf(QLatin1String("via"));
         const int dev = line.indexOf(QLatin1String("dev"));
@@ -177,7 +177,8 @@ void NetWorkInterface::getNetworkInfo(const QString &card, QString &ip, QString 
         const QList<QNetworkAddressEntry> entries = netInterface.addressEntries();
         for (const QNetworkAddressEntry &entry : entries) {
             const QHostAddress address = entry.ip();
-            if (address.protocol() == QAbstractSocket::IPv4Protocol && address != QHostAddress(QHostAddress::LocalHost)) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol &&
+                address != QHostAddress(QHostAddress::LocalHost)) {
                 ip = address.toString();
                 mask = entry.netmask().toString();
                 break;
