@@ -151,6 +151,8 @@ class Line:
             self.loop.call_later(max(0.0, self.next_t - time.monotonic()), self._pump)
 
     def _pump(self):
+        """Takes the next piece for the line and writes it when its last byte
+        has gone over the wire."""
         if self.master is None:
             self.writing = False
             return
@@ -166,12 +168,18 @@ class Line:
         n = len(self.pending) if self.split <= 0 else min(self.split, len(self.pending))
         chunk = bytes(self.pending[:n])
         del self.pending[:n]
+        now = time.monotonic()
+        self.next_t = max(self.next_t, now) + len(chunk) * 10.0 / self.baud
+        self.loop.call_later(self.next_t - now, self._write, chunk)
+
+    def _write(self, chunk):
+        if self.master is None:
+            self.writing = False
+            return
         try:
             os.write(self.master, chunk)
         except (BlockingIOError, OSError):
             self.dropped += len(chunk)
             self.log.write(self.name, "tx", chunk[:16], None,
                            "line buffer full, %d bytes lost (nobody reads the port)" % len(chunk))
-        now = time.monotonic()
-        self.next_t = max(self.next_t, now) + len(chunk) * 10.0 / self.baud
-        self.loop.call_later(self.next_t - now, self._pump)
+        self._pump()

@@ -121,9 +121,11 @@ class Cutter:
                 break
             length = struct.unpack_from(">H", self.buf, 2)[0]
             if length < 7 or length > self.max_len:
-                bad = bytes(self.buf[:4])
-                out.append(("error", "bad length field %d" % length, bad))
-                del self.buf[:2]   # resynchronise on the next head
+                # drop up to the next head (or everything): one error for the lot
+                nxt = self.buf.find(self.head, 2)
+                end = nxt if nxt >= 0 else len(self.buf)
+                out.append(("error", "bad length field %d" % length, bytes(self.buf[:end])))
+                del self.buf[:end]
                 continue
             if len(self.buf) < length + 4:
                 break

@@ -205,6 +205,27 @@ class Sim:
         names = sorted(n[4:] for n in dir(self) if n.startswith("cmd_"))
         return "ok " + " ".join(names)
 
+    def cmd_reset(self, a, line):
+        """Every setting, failure mode, counter and the card back to the start;
+        the lines and the power stay as they are."""
+        old, new = self.ctl, boards.Controller(self)
+        new.line, new.gpio_on, new.on, new.power_mode = old.line, old.gpio_on, old.on, old.power_mode
+        new.line.on_bytes = new.on_bytes
+        new.temp = new.ambient
+        if old.line.is_open:
+            old.line.clear_output()
+        lamp = boards.Lamp(self)
+        lamp.line = self.lamp.line
+        lamp.line.on_bytes = lamp.on_bytes
+        if not new.line.is_open:
+            new.line.open()
+        if not lamp.line.is_open:
+            lamp.line.open()
+        self.ctl, self.lamp = new, lamp
+        self.camera = "ok"
+        self.remove_card_image()
+        return "ok reset"
+
     def cmd_ping(self, a, line):
         return "ok pong"
 

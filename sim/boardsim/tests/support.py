@@ -4,6 +4,7 @@ import os
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -32,6 +33,7 @@ class Sandbox:
             self.proc.kill()
             raise RuntimeError("simulator did not start: %s %s" % (line, self.proc.stderr.read()))
         self.ready_line = line
+        self.sock = None
 
     def path(self, rel):
         return os.path.join(self.root, rel)
@@ -42,20 +44,33 @@ class Sandbox:
                            capture_output=True, text=True, timeout=20)
         return r.returncode, r.stdout.strip().splitlines()
 
+    def say(self, command):
+        """One command over the control socket; the reply line."""
+        if self.sock is None:
+            self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.sock.settimeout(20)
+            self.sock.connect(self.path("var/run/boardsim.sock"))
+            self.sockf = self.sock.makefile("rwb")
+        self.sockf.write((command + "\n").encode())
+        self.sockf.flush()
+        return self.sockf.readline().decode().rstrip("\n")
+
     def ok(self, command):
-        rc, out = self.ctl(command)
-        if rc != 0:
-            raise AssertionError("%s -> %s" % (command, out))
-        return out[0]
+        reply = self.say(command)
+        if not reply.startswith("ok"):
+            raise AssertionError("%s -> %s" % (command, reply))
+        return reply
 
     def power(self, on):
         with open(self.path("sys/class/gpio/gpio271/value"), "w") as f:
             f.write("1" if on else "0")
 
-    def wait_powered(self, on=True, timeout=3.0):
+    def wait_powered(self, on=True, timeout=3.0, settle=True):
         end = time.time() + timeout
         while time.time() < end:
             if ("power=%d" % on) in self.ok("status"):
+                if on and settle:
+                    time.sleep(0.35)     # the board's boot time
                 return
             time.sleep(0.02)
         raise AssertionError("board power did not become %d" % on)
@@ -71,6 +86,10 @@ class Sandbox:
         return len(self.log())
 
     def stop(self):
+        if self.sock is not None:
+            self.sockf.close()
+            self.sock.close()
+            self.sock = None
         if self.proc.poll() is None:
             self.proc.send_signal(signal.SIGTERM)
             try:

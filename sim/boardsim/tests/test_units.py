@@ -47,7 +47,8 @@ class CutterTest(unittest.TestCase):
             ("trailing garbage", [g + b"\x55\x66"], [("frame", g), ("error", "garbage")]),
             ("head byte split from its frame", [b"\x7b", g[1:]], [("frame", g)]),
             ("length 5", [b"\x7b\x02\x00\x05\xcd\x02\xff\x00\x00\x00\x00"],
-             [("error", "bad length field 5")] + [("error", "garbage")]),
+             [("error", "bad length field 5")]),
+            ("bad length, then a frame", [b"\x7b\x02\x09\x99\x01" + g], [("error", "bad length field 2457"), ("frame", g)]),
             ("cut short", [g[:7]], [("error", "short frame")]),
         ]
         for name, pieces, want in cases:
