@@ -580,6 +580,7 @@ def serve(root, scenario=None, split=0, log_records=True):
         sim.loop.stop()
     sigmod.signal(sigmod.SIGTERM, stop)
     sigmod.signal(sigmod.SIGINT, stop)
+    sigmod.signal(sigmod.SIGHUP, stop)
     if scenario:
         sim.run_scenario(scenario)
     print("mv410-boardsim ready ttyS5=%s ttyS3=%s ctl=%s log=%s" % (
