@@ -236,7 +236,9 @@ class Board:
             raw = bytearray(junk) + raw
             notes.append("fail garbage: %d bytes before the frame" % n)
         if status == 0xFF and c in self.reports and cmd == c:
-            self.sent_reports.setdefault(c, []).append(1 if corrupt else 0)
+            want = self.sent_reports.setdefault(c, [])
+            want.append(1 if corrupt else 0)
+            del want[:-64]          # a receiver that never replies: keep the newest
         d = self.fault("delay", cmd)
         if d:
             ms = float(d.arg or 500)
