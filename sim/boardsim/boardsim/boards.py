@@ -146,11 +146,11 @@ class Board:
                                 % (fr.crc_rx, proto.crc(fr.raw[:-4])))
             return
         if fr.status == 0xFF:
-            spec = self.commands.get(fr.cmd)
-            if spec is None:
+            entry = self.commands.get(fr.cmd)
+            if entry is None:
                 self.protocol_error(fr.raw, fr.cmd, "unknown command %04X" % fr.cmd)
                 return
-            name, ok = spec
+            name, ok = entry
             if not ok(len(fr.data)):
                 self.protocol_error(fr.raw, fr.cmd, "%s with %d data bytes" % (name, len(fr.data)))
                 return
@@ -516,11 +516,11 @@ class Controller(Board):
         for k in range(n):
             pid = d[2 + 5 * k]
             val = struct.unpack_from(">i", d, 3 + 5 * k)[0]
-            spec = PARAM_IDS.get(pid)
-            if spec is None:
+            entry = PARAM_IDS.get(pid)
+            if entry is None:
                 notes.append("id %d unknown" % pid)
                 continue
-            off, size, sgn = spec
+            off, size, sgn = entry
             fmt = {1: "b", 2: "h", 4: "i"}[size]
             fmt = "<" + (fmt if sgn else fmt.upper())
             lim = 1 << (8 * size)

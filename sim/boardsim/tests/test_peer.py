@@ -131,8 +131,8 @@ class FailureModeTest(PeerBase):
             "garbage arg=5": lambda f, r: r[5:] == good_raw and r[:2] != H,
             "short arg=9": lambda f, r: r == good_raw[:9],
         }
-        for spec, check in checks.items():
-            mode, *arg = spec.split()
+        for entry, check in checks.items():
+            mode, *arg = entry.split()
             with self.subTest(mode):
                 self.assertTrue(self.sb.ok(("fail %s on cmd=CD02 " % mode) + " ".join(arg)).startswith("ok"))
                 frames, raw = self.ask()
@@ -141,8 +141,8 @@ class FailureModeTest(PeerBase):
                 frames, raw = self.ask()
                 self.assertEqual(raw, good_raw, mode)
         notes = [e["note"] for e in self.new_log()]
-        for spec in checks:
-            mode = spec.split()[0]
+        for entry in checks:
+            mode = entry.split()[0]
             self.assertIn("fail %s on" % mode, notes)
             self.assertIn("fail %s off" % mode, notes)
             self.assertTrue(any(n.startswith("version; fail %s" % mode) or ("fail %s" % mode) in n
