@@ -24,13 +24,18 @@ class Sandbox:
     def __init__(self, args=()):
         self.tmp = tempfile.mkdtemp(prefix="boardsim-")
         self.root = os.path.join(self.tmp, "root")
-        subprocess.run(["sh", MAKE_SYSROOT, self.root], check=True, stdout=subprocess.DEVNULL)
+        try:
+            subprocess.run(["sh", MAKE_SYSROOT, self.root], check=True, stdout=subprocess.DEVNULL)
+        except (OSError, subprocess.CalledProcessError):
+            shutil.rmtree(self.tmp, ignore_errors=True)
+            raise
         self.log_path = os.path.join(self.root, "var/log/boardsim.jsonl")
         self.proc = subprocess.Popen([sys.executable, SIM, "--sysroot", self.root] + list(args),
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline()
         if "ready" not in line:
             self.proc.kill()
+            shutil.rmtree(self.tmp, ignore_errors=True)
             raise RuntimeError("simulator did not start: %s %s" % (line, self.proc.stderr.read()))
         self.ready_line = line
         self.sock = None
