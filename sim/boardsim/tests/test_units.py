@@ -1,0 +1,205 @@
+"""The simulator's own arithmetic: CRC, the receive cutter, records, the
+signal model against the clotting-time re-computation, the record faults."""
+import os
+import random
+import tempfile
+import unittest
+
+import support  # noqa: F401  (puts the simulator on the path)
+from boardsim import clot, proto, selftest, signal
+
+
+class CrcTest(unittest.TestCase):
+    def test_documented_frames(self):
+        self.assertEqual(selftest.check_crc(), [])
+
+    def test_table_and_bitwise_agree_on_any_length(self):
+        rnd = random.Random(7)
+        for n in list(range(0, 13)) + [1031, 1035]:
+            data = bytes(rnd.randrange(256) for _ in range(n))
+            self.assertEqual(proto.crc(data), proto.crc_slow(data), n)
+
+    def test_padding_only_affects_the_sum(self):
+        # zero padding to a word: 3 bytes and the same 3 bytes plus one zero agree
+        self.assertEqual(proto.crc(b"abc"), proto.crc(b"abc\0"))
+        self.assertNotEqual(proto.crc(b"abc"), proto.crc(b"acb"))
+
+
+class CutterTest(unittest.TestCase):
+    GOOD = proto.build(proto.HEAD_CTL, 0xCD02, 0xFF)
+
+    def cut(self, pieces, idle=True):
+        c = proto.Cutter(proto.HEAD_CTL)
+        ev = []
+        for p in pieces:
+            ev += c.feed(p)
+        if idle:
+            ev += c.flush_idle()
+        return [(e[0], e[1].raw if e[0] == "frame" else e[1].split(":")[0]) for e in ev]
+
+    def test_streams(self):
+        g = self.GOOD
+        cases = [
+            ("whole", [g], [("frame", g)]),
+            ("byte by byte", [g[i:i + 1] for i in range(len(g))], [("frame", g)]),
+            ("two in one read", [g + g], [("frame", g), ("frame", g)]),
+            ("garbage first", [b"\x00\x11" + g], [("error", "garbage"), ("frame", g)]),
+            ("trailing garbage", [g + b"\x55\x66"], [("frame", g), ("error", "garbage")]),
+            ("head byte split from its frame", [b"\x7b", g[1:]], [("frame", g)]),
+            ("length 5", [b"\x7b\x02\x00\x05\xcd\x02\xff\x00\x00\x00\x00"],
+             [("error", "bad length field 5")]),
+            ("bad length, then a frame", [b"\x7b\x02\x09\x99\x01" + g], [("error", "bad length field 2457"), ("frame", g)]),
+            ("cut short", [g[:7]], [("error", "short frame")]),
+        ]
+        for name, pieces, want in cases:
+            with self.subTest(name):
+                self.assertEqual(self.cut(pieces), want)
+
+    def test_frame_fields(self):
+        fr = proto.Frame(proto.build(proto.HEAD_CTL, 0xCD0D, 0xFF, b"\x01\x0e\xa6"))
+        self.assertEqual((fr.length, fr.cmd, fr.status, fr.data, fr.crc_ok), (10, 0xCD0D, 0xFF, b"\x01\x0e\xa6", True))
+        bad = bytearray(fr.raw)
+        bad[-2] ^= 1
+        self.assertFalse(proto.Frame(bad).crc_ok)
+
+
+class RecordTest(unittest.TestCase):
+    def test_documented_conversions(self):
+        self.assertEqual(selftest.check_records(), [])
+
+    def test_round_trip(self):
+        rec = proto.encode_record(3, 10123, [-612.0, 0.0, 15.0, 1800.0, -200.0], [1500, 1200, 999, 0, 2700],
+                                  list(range(800, 800 + 11 * 300, 300)), [1, 0, 1, 0, 2], 37.46,
+                                  [5.0, 0.0, 13.5, 4.2, 11.9], 27, 100800, 26.31)
+        d = proto.decode_record(rec)
+        self.assertEqual((d["status"], d["index"], d["pwm"], d["chstat"], d["env"], d["air"]),
+                         (3, 10123, [1500, 1200, 999, 0, 2700], [1, 0, 1, 0, 2], 27, 100800))
+        self.assertEqual(d["led"], list(range(800, 800 + 11 * 300, 300)))
+        for got, want in zip(d["pressure"], [-612.0, 0.0, 15.0, 1800.0, -200.0]):
+            self.assertAlmostEqual(got, want, delta=0.53)
+        for got, want in zip(d["volts"], [5.0, 0.0, 13.5, 4.2, 11.9]):
+            self.assertAlmostEqual(got, want, delta=0.5)
+        self.assertAlmostEqual(d["heat"], 37.46, places=6)
+        self.assertAlmostEqual(d["ds18"], 26.31, places=6)
+
+
+def channel(plan, n, run=None):
+    run = run or signal.TestRun([plan] * 4)
+    return [proto.decode_record(run.record(i))["pressure"][0] for i in range(n)]
+
+
+class ClotTimeTest(unittest.TestCase):
+    """The analyser's search, re-computed on the simulator's records, gives
+    back the clotting time that was set."""
+
+    def test_chosen_times_come_back(self):
+        for mode, t in [("block", 12.0), ("block", 29.52), ("block", 60.0), ("calm", 12.0),
+                        ("calm", 60.0), ("block", 5.52), ("block", 150.0)]:
+            with self.subTest(mode=mode, t=t):
+                vals = channel(signal.ChannelPlan(mode, t), signal.S0 + int(t * 50) + 2500)
+                for th in (0.4, 0.25):
+                    c = clot.run_channel(vals, th_value=th)
+                    self.assertEqual((c.err, round(c.time, 9)), (0, t))
+
+    def test_sweep_of_times(self):
+        # times falling at every phase of the analyser's passes
+        for k in range(16):
+            t = round(6.0 + 1.38 * k, 2)
+            with self.subTest(t=t):
+                vals = channel(signal.ChannelPlan("block", t), signal.S0 + int(t * 50) + 800)
+                c = clot.run_channel(vals)
+                self.assertEqual((c.err, round(c.time, 9)), (0, t))
+
+    def test_block_ends_within_ten_seconds_of_the_clot(self):
+        for t in (12.0, 29.52, 60.0):
+            vals = channel(signal.ChannelPlan("block", t), signal.S0 + int(t * 50) + 2500)
+            c = clot.run_channel(vals)
+            clot_point = signal.S0 + 2 * signal.LEAD_Q - 1 + 50 * t - 100
+            self.assertLess((c.end_at - clot_point) / 50.0, 10.0, t)
+
+    def test_no_clot_and_other_modes(self):
+        n = 120 * 50
+        c = clot.run_channel(channel(signal.ChannelPlan("none"), n))
+        self.assertEqual((c.time, c.err), (-1.0, 2))
+        # a wave that never ends is timed at its last valley when the run ends
+        c = clot.run_channel(channel(signal.ChannelPlan("free"), n))
+        self.assertEqual(c.err, 0)
+        self.assertGreater(c.time, 100.0)
+
+    def test_times_are_whole_points(self):
+        self.assertEqual(signal.ChannelPlan("block", 29.531).effective_seconds(), 29.54)
+        self.assertEqual(signal.ChannelPlan("block", 12.0).effective_seconds(), 12.0)
+        with self.assertRaises(ValueError):
+            signal.ChannelPlan("block", 5.0)
+
+    def test_wave_stays_inside_the_analysers_limits(self):
+        # before the clot no point reaches 1500 Pa (that would end the channel
+        # early) and peaks/valleys are equal so no amplitude rise is seen
+        plan = signal.ChannelPlan("block", 40.0, amplitude=1400.0)
+        vals = channel(plan, plan.last_valley() + 1)
+        self.assertLess(max(abs(v) for v in vals), 1500.0)
+        c = clot.run_channel(channel(plan, plan.last_valley() + 3000))
+        self.assertEqual(round(c.time, 9), 40.0)
+
+    def test_stopped_channel_falls_to_rest(self):
+        run = signal.TestRun([signal.ChannelPlan("free")] * 4)
+        run.stop_channel(2, 900)
+        d = [proto.decode_record(run.record(i)) for i in (899, 900, 1510)]
+        self.assertNotEqual(d[0]["pressure"][1], d[1]["pressure"][1])
+        self.assertAlmostEqual(d[1]["pressure"][1], 0.0, delta=1e-9)
+        self.assertEqual((d[2]["chstat"][1], d[2]["chstat"][0]), (0, 1))
+        self.assertNotAlmostEqual(d[2]["pressure"][0], 0.0, delta=1.0)
+
+
+class RunFaultTest(unittest.TestCase):
+    def test_each_fault_gives_its_code(self):
+        for f in signal.RUN_FAULTS:
+            with self.subTest(f):
+                run = signal.TestRun([signal.ChannelPlan("block", 30.0)] * 4, fault=f)
+                code, at = clot.check_records([run.record(i) for i in range(600)])
+                self.assertEqual(code, signal.FAULT_CODES[f])
+
+    def test_window_fault_starts_when_asked(self):
+        run = signal.TestRun([signal.ChannelPlan("block", 30.0)] * 4, fault="pumpvolt", fault_ch=3, fault_at=8.0)
+        code, at = clot.check_records([run.record(i) for i in range(600)])
+        self.assertEqual((code, at), ("E003.1", 8 * 50 + 4))
+
+
+class ReplayTest(unittest.TestCase):
+    HEADER = ("status,index,ch1,ch2,ch3,ch4,ch5,pwm1,pwm2,pwm3,pwm4,pwm5,led1,led2,led3,led4,led5,led6,"
+              "led7,led8,led9,led10,led11,status1,status2,status3,status4,status5,heat_temp,pump1_vol,"
+              "pump2_vol,pump3_vol,pump4_vol,pump5_vol,env_temp,air_pressure,ds18b20")
+
+    def test_csv_rows_become_records(self):
+        rows = ["5,10000,-612.345,0,15.5,1800,-200,1500,1500,1500,1500,1000," + ",".join(["3000"] * 11) +
+                ",1,1,1,1,1,37.5,5,5,5,5,5,25,101325,26",
+                "5,10001,1.23457e+03,0,0,0,0,1500,1500,1500,1500,1000," + ",".join(["1500"] * 11) +
+                ",0,1,1,1,1,37.49,4.28571,5,5,5,5,25,101325,26.06"]
+        text = "\n".join(["pid=1,SampleType=x,AnimalType=Dog,ItemName=PT,cardLot=1,animalName=a,ownerName=b,"
+                          "version=1,cardCode=c,Result=", self.HEADER] + rows)
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False, encoding="gb2312") as f:
+            f.write(text)
+        try:
+            recs = signal.csv_records(f.name)
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(len(recs), 2)
+        a, b = (proto.decode_record(r) for r in recs)
+        self.assertEqual((a["status"], a["index"], b["index"], b["chstat"][0], b["led"][10]), (5, 10000, 10001, 0, 1500))
+        self.assertAlmostEqual(a["pressure"][0], -612.345, delta=0.53)
+        self.assertAlmostEqual(b["pressure"][0], 1234.57, delta=0.53)
+        self.assertAlmostEqual(b["heat"], 37.49)
+        self.assertAlmostEqual(b["volts"][0], 4.28571, delta=0.5)
+
+    def test_missing_column_is_refused(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False) as f:
+            f.write("status,index,ch1\n5,10000,0\n")
+        try:
+            with self.assertRaises(ValueError):
+                signal.csv_records(f.name)
+        finally:
+            os.unlink(f.name)
+
+
+if __name__ == "__main__":
+    unittest.main()
