@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Analyse/Sample/AlgorithmBoardAccess.h"
+#include "Analyse/Sample/IAlgorithmApi.h"
+
+#include <QMap>
+#include <QObject>
+
+// The program's measurement host. Each user (testing pages, R&D replay, production procedures)
+// holds an instance of its own; the outcome of a run reaches it as sigAlgorithmEnd, queued onto the
+// instance's thread.
+class AlgorithmApiImpl : public QObject, public IAlgorithmApi
+{
+    Q_OBJECT
+
+public:
+    AlgorithmApiImpl();
+    ~AlgorithmApiImpl() override = default;
+
+    void init() override;
+    void initParam(QList<ChannelParam> &list) override;
+    void algoLog(QString text) override;
+    bool getRawData(SampleRawData &record) override;
+    bool getSubRefRange(QString subItem, QString &text) override;
+    bool getSubLimit(QString subItem, QString &text) override;
+    bool getSubUint(QString subItem, QString &text) override;
+    bool calcEquResult(QList<double> &values) override;
+    void calcResultEnd(ResutlParam param) override;
+    void adjResult(QVariant cardLot, QList<double> &results) override;
+    bool stopTestChannel(int channel) override;
+    QString checkError(SampleRawData record) override;
+
+    // Evaluates the equation of a sub-item at x into y and returns it; -1 for a negative x or a
+    // result that is not a finite number.
+    float calculateFunction(QString name, QList<float> coefficients, float x, float &y);
+
+    // Replaces the way to the board (sample queue, channel stop), e.g. by a replay or a test fixture.
+    void setBoardAccess(const AlgorithmBoardAccess &access) { m_board = access; }
+
+signals:
+    void sigAlgorithmEnd(const ResutlParam &param);
+
+private:
+    ResutlParam resultParam;                           // the last outcome handed over
+    QMap<int, QList<SampleRawData>> statusDataMap;     // records of the run by board stage 2 to 5
+    QList<SampleRawData> rtCheckDataList;              // window of the real-time fault tests
+    AlgorithmBoardAccess m_board;
+};
