@@ -28,7 +28,8 @@ double cpuSeconds()
 
 Wave freeWave(double amplitude)
 {
-    return triangle(300, 80, 1000, [amplitude](int) { return amplitude; }, -1);
+    return triangle(
+        300, 80, 1000, [amplitude](int) { return amplitude; }, -1);
 }
 
 struct Scenario
@@ -46,7 +47,7 @@ void runScenario(const Scenario &s, int runs)
     double total = 0.0;
     for (int r = 0; r < runs; ++r) {
         RecordingHost host;
-        host.keepLog = false;  // the lines still go to the "algo" log
+        host.keepLog = false; // the lines still go to the "algo" log
         AlgoRig rig(&host);
         const double start = cpuSeconds();
         for (const SampleRawData &rec : recs) {

@@ -60,7 +60,11 @@ inline Wave triangle(int start, int half, int halves, std::function<double(int)>
 // or, 80 points after V, a step to 1800 Pa in four points (block).
 struct SimChannel
 {
-    enum Mode { Block, Calm };
+    enum Mode
+    {
+        Block,
+        Calm
+    };
     static constexpr int kStart = 300;
     static constexpr int kLead = 40;
 

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(r.status, 42);
         QVERIFY(api.stopTestChannel(0));
         QVERIFY(api.stopTestChannel(3));
-        QCOMPARE(stopped, (QList<int>{1, 4}));  // the board counts its channels from 1
+        QCOMPARE(stopped, (QList<int>{1, 4})); // the board counts its channels from 1
     }
 
     void outcomeReachesTheOwnerThreadQueued()
@@ -125,7 +125,7 @@ private slots:
         QThread *worker = QThread::create([&api, param] { api.calcResultEnd(param); });
         worker->start();
         QVERIFY(worker->wait(5000));
-        QVERIFY(m_received.isEmpty());  // not delivered on the measurement thread
+        QVERIFY(m_received.isEmpty()); // not delivered on the measurement thread
         QTRY_COMPARE_WITH_TIMEOUT(m_received.size(), 1, 5000);
         QCOMPARE(m_receivedOn.first(), QThread::currentThread());
         QCOMPARE(m_received.first().chResults, param.chResults);
@@ -192,7 +192,7 @@ private slots:
         if (coefficients.size() >= 2 || x < 0)
             QCOMPARE(y, expected);
         else
-            QCOMPARE(y, 99.0f);  // left as it was
+            QCOMPARE(y, 99.0f); // left as it was
     }
 
     void unknownSubItemLeavesY()
@@ -217,9 +217,9 @@ private slots:
         QTest::newRow("four tests, cat: TT2 from channel 3")
             << "APTT-PT-Fib-TT1-TT2" << four << int(eCat) << QList<double>{10, 12, 20, 15} << true
             << QList<double>{13, 27, 15, 15.5};
-        QTest::newRow("four tests, no clot stays -1") << "APTT-PT-Fib-TT1-TT2" << four << int(eDog)
-                                                      << QList<double>{-1, 12, -1, 15} << true
-                                                      << QList<double>{-1, 27, -1, 15.5};
+        QTest::newRow("four tests, no clot stays -1")
+            << "APTT-PT-Fib-TT1-TT2" << four << int(eDog) << QList<double>{-1, 12, -1, 15} << true
+            << QList<double>{-1, 27, -1, 15.5};
         QTest::newRow("four tests, 10 parameters") << "APTT-PT-Fib-TT1-TT2" << four.mid(0, 10) << int(eDog)
                                                    << QList<double>{10, 12, 20, 15} << false << QList<double>{};
         QTest::newRow("APTT-PT") << "APTT-PT" << QList<float>{0, 1, 1, 2, 3} << int(eDog)
@@ -228,10 +228,10 @@ private slots:
                                                << QList<double>{30, 12, 13, 31} << false << QList<double>{};
         QTest::newRow("Fib") << "Fib" << QList<float>{0, 1, 1, 1} << int(eDog) << QList<double>{2, 3, 4, 5} << true
                              << QList<double>{2, 3, double(float(4 * std::exp(1.0))), double(float(5 * std::exp(1.0)))};
-        QTest::newRow("Fib, 3 parameters") << "Fib" << QList<float>{0, 1, 1} << int(eDog) << QList<double>{2, 3, 4, 5}
-                                           << false << QList<double>{};
-        QTest::newRow("FIB is not an item") << "FIB" << QList<float>{0, 1, 1, 1} << int(eDog)
-                                            << QList<double>{2, 3, 4, 5} << false << QList<double>{};
+        QTest::newRow("Fib, 3 parameters")
+            << "Fib" << QList<float>{0, 1, 1} << int(eDog) << QList<double>{2, 3, 4, 5} << false << QList<double>{};
+        QTest::newRow("FIB is not an item")
+            << "FIB" << QList<float>{0, 1, 1, 1} << int(eDog) << QList<double>{2, 3, 4, 5} << false << QList<double>{};
         QTest::newRow("three values") << "Fib" << QList<float>{0, 1, 1, 1} << int(eDog) << QList<double>{2, 3, 4}
                                       << false << QList<double>{};
     }

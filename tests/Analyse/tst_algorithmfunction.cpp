@@ -30,8 +30,7 @@ private slots:
         QTest::newRow("amplitudes") << QList<double>{612.5, 598.25, 605.0, 611.75} << 606.875 << 5.773051619377744
                                     << 0.009512752410921104;
         QTest::newRow("single") << QList<double>{42.0} << 42.0 << 0.0 << 0.0;
-        QTest::newRow("negative") << QList<double>{-3.0, -1.0, -2.0} << -2.0 << 0.816496580927726
-                                  << -0.408248290463863;
+        QTest::newRow("negative") << QList<double>{-3.0, -1.0, -2.0} << -2.0 << 0.816496580927726 << -0.408248290463863;
         QTest::newRow("mixed") << QList<double>{1e3, 1e-3, 250.5, -7.25, 0.5, 333.0} << 262.79183333333333
                                << 355.74681457951556 << 1.3537209663904404;
         QTest::newRow("equal") << QList<double>{700.0, 700.0, 700.0} << 700.0 << 0.0 << 0.0;
@@ -81,9 +80,9 @@ private slots:
         QTest::newRow("two points") << QList<double>{0, 2} << QList<double>{1, 5} << 2.0 << 1.0 << 1.0;
         QTest::newRow("four points") << QList<double>{0, 1, 2, 3} << QList<double>{1, 3, 2, 5} << 1.1 << 1.1
                                      << 0.6914285714285714;
-        QTest::newRow("amplitude indexes") << QList<double>{1500, 1580, 1660, 1740, 1820}
-                                           << QList<double>{0.05, 0.12, 0.31, 0.35, 0.52} << 0.0014625 << -2.15775
-                                           << 0.9681046676096181;
+        QTest::newRow("amplitude indexes")
+            << QList<double>{1500, 1580, 1660, 1740, 1820} << QList<double>{0.05, 0.12, 0.31, 0.35, 0.52} << 0.0014625
+            << -2.15775 << 0.9681046676096181;
     }
     void linear()
     {
@@ -110,8 +109,8 @@ private slots:
         // y = 2x^2 - 3x + 1 through three points: exact.
         QTest::newRow("exact") << QList<double>{1, 2, 4} << QList<double>{0, 3, 21} << 2.0 << -3.0 << 1.0 << 1.0;
         // The same at the point indexes the clotting-time fit sees: y = 1e-6 x^2 - 2e-3 x + 0.5.
-        QTest::newRow("exact at indexes") << QList<double>{1500, 1600, 1700}
-                                          << QList<double>{-0.25, -0.14, -0.01} << 1e-6 << -2e-3 << 0.5 << 1.0;
+        QTest::newRow("exact at indexes")
+            << QList<double>{1500, 1600, 1700} << QList<double>{-0.25, -0.14, -0.01} << 1e-6 << -2e-3 << 0.5 << 1.0;
         QTest::newRow("least squares") << QList<double>{1500, 1580, 1660, 1740, 1820}
                                        << QList<double>{0.05, 0.12, 0.31, 0.35, 0.52} << 5.580357142857143e-07
                                        << -0.00039017857142857143 << -0.6271696428571428 << 0.9693675489997979;
@@ -130,7 +129,8 @@ private slots:
         for (int i = 0; i < x.size(); ++i) {
             const double fitted = A * x[i] * x[i] + B * x[i] + C;
             const double expected = a2 * x[i] * x[i] + a1 * x[i] + a0;
-            QVERIFY2(std::fabs(fitted - expected) < 1e-7, qPrintable(QString("at %1: %2 vs %3").arg(x[i]).arg(fitted).arg(expected)));
+            QVERIFY2(std::fabs(fitted - expected) < 1e-7,
+                     qPrintable(QString("at %1: %2 vs %3").arg(x[i]).arg(fitted).arg(expected)));
         }
         QVERIFY2(near(A, a2, 1e-5), qPrintable(QString::number(A, 'g', 17)));
         QVERIFY2(near(R, r2, 1e-7), qPrintable(QString::number(R, 'g', 17)));

@@ -91,7 +91,7 @@ private slots:
 
         ChannelParam &q = rig.params()[3];
         rig.resultEnd(3, 0, q);
-        QCOMPARE(q.timeResult, 2.0);  // no zero-up: counted from index 0
+        QCOMPARE(q.timeResult, 2.0); // no zero-up: counted from index 0
         QCOMPARE(m_host.stops, (QList<int>{1, 4}));
     }
 
@@ -120,11 +120,11 @@ private slots:
         // for 4 amplitudes, 175 for 2), counted from the first zero-up at 99.
         QTest::newRow("wave, 4 amplitudes: open") << int(ALGO_WAVE) << 4 << false << false << 0 << 0.0;
         QTest::newRow("wave, 5 amplitudes: no jump, open") << int(ALGO_WAVE) << 5 << false << false << 0 << 0.0;
-        QTest::newRow("stop, 3 amplitudes: last valley") << int(ALGO_STOP) << 3 << false << true << 0
-                                                         << (275 - 99 + 100) / 50.0;
+        QTest::newRow("stop, 3 amplitudes: last valley")
+            << int(ALGO_STOP) << 3 << false << true << 0 << (275 - 99 + 100) / 50.0;
         QTest::newRow("stop, 2 amplitudes: AE0002") << int(ALGO_STOP) << 2 << false << true << 2 << -1.0;
-        QTest::newRow("stopped, 2 amplitudes: stop point") << int(ALGO_STOP) << 2 << true << true << 0
-                                                           << (640 - 99 + 100) / 50.0;
+        QTest::newRow("stopped, 2 amplitudes: stop point")
+            << int(ALGO_STOP) << 2 << true << true << 0 << (640 - 99 + 100) / 50.0;
     }
     void amplitudeCount()
     {
@@ -180,7 +180,8 @@ private slots:
         QFETCH(int, lastValley);
         QFETCH(bool, step);
         const auto tail = [](int d) { return d > 65 ? 1800.0 : 0.0; };
-        const Wave w = oscillation([](int) { return 300.0; }, lastValley, step ? std::function<double(int)>(tail) : nullptr);
+        const Wave w =
+            oscillation([](int) { return 300.0; }, lastValley, step ? std::function<double(int)>(tail) : nullptr);
         AlgoRig rig(&m_host);
         run(rig, records({w, w, w, w}, kRunRecords));
         const double expected = (lastValley - 74 + 100) / 50.0;
@@ -224,9 +225,46 @@ private slots:
             QVERIFY2(std::fabs(rig.time(ch) - expected) < 0.1,
                      qPrintable(QString("ch%1: %2 s, expected %3 s\n").arg(ch).arg(rig.time(ch)).arg(expected) +
                                 logTail(m_host.lines)));
-            QVERIFY(!rig.params()[ch].bIsChannelStop);  // found while still oscillating
+            QVERIFY(!rig.params()[ch].bIsChannelStop); // found while still oscillating
         }
         checkEachChannelStoppedOnce();
+    }
+
+    // Amplitudes flat at 600 Pa, then rising by exactly 20 Pa a half period: the parabola through the
+    // rise is a straight line (its x^2 coefficient is only rounding noise), and its crossing of
+    // 1.2 x 600 Pa, at index 900 half-way between two amplitudes, must come out exactly:
+    // (900 - 75 + 100) / 50 = 18.5 s.
+    void linearRiseHitsTheLevelExactly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("oscillating") << int(ALGO_WAVE);
+        QTest::newRow("stopped") << int(ALGO_STOP);
+    }
+    void linearRiseHitsTheLevelExactly()
+    {
+        QFETCH(int, type);
+        const int K = 10;
+        AlgoRig rig(&m_host);
+        ChannelParam &p = rig.params()[0];
+        // Extreme e at 100 + 50 e, peaks on even e, of height 300 + 10 max(0, e - K); each peak with
+        // its zero-up 25 points before and its zero-down 25 after.
+        for (int e = 0; e <= K + 30; ++e) {
+            const int x = 100 + 50 * e;
+            const float h = float(300 + 10 * std::max(0, e - K));
+            if (e % 2 == 0) {
+                p.peakList.append({x, h});
+                p.zeroUpList.append({x - 25, -1.0f});
+                p.zeroDownList.append({x + 25, -1.0f});
+            } else {
+                p.valleyList.append({x, -h});
+            }
+        }
+        rig.calcPerid(ALGO_TYPE(type), 0, p);
+        QVERIFY2(p.bIsEnd, qPrintable(logTail(m_host.lines)));
+        QCOMPARE(p.chErrCode, 0);
+        QVERIFY(!m_host.lines.filter("Fit type:2").isEmpty());
+        QVERIFY2(std::fabs(p.timeResult - 18.5) < 0.005,
+                 qPrintable(QString::number(p.timeResult, 'g', 17) + "\n" + logTail(m_host.lines)));
     }
 
     // A stopped channel whose amplitude levels off between the stop flag (1.1 x) and the jump level
@@ -280,7 +318,8 @@ private slots:
     // A channel that never oscillates enough ends the run with AE0002; one without points with AE0001.
     void noClot()
     {
-        Wave weak = triangle(300, 80, 400, [](int) { return 90.0; }, -1);
+        Wave weak = triangle(
+            300, 80, 400, [](int) { return 90.0; }, -1);
         AlgoRig rig(&m_host, 4);
         run(rig, records({weak, weak, weak, weak}, kRunRecords));
         for (int ch = 0; ch < 4; ++ch) {
@@ -329,7 +368,7 @@ private slots:
         for (const SampleRawData &r : recs)
             rig.analyseRecord(r, rig.points);
         QCOMPARE(rig.points.size(), 2);
-        QCOMPARE(rig.points.at(0).size(), 1);  // only index 10000
+        QCOMPARE(rig.points.at(0).size(), 1); // only index 10000
         QCOMPARE(rig.points.at(0).first(), ChannelRawData(0, 0.0f));
         SampleRawData short1;
         short1.pressureList = {{10001, 5.0}};

@@ -153,11 +153,11 @@ private slots:
 
     void channelStop_data()
     {
-        QTest::addColumn<int>("calmPoints");  // points after the last valley
-        QTest::addColumn<double>("spike");    // one value 100 points after the valley (0 = none)
-        QTest::addColumn<double>("ripple");   // every second calm point takes this value
+        QTest::addColumn<int>("calmPoints"); // points after the last valley
+        QTest::addColumn<double>("spike");   // one value 100 points after the valley (0 = none)
+        QTest::addColumn<double>("ripple");  // every second calm point takes this value
         QTest::addColumn<bool>("stopped");
-        QTest::addColumn<int>("stopIndex");   // -1: the last valley
+        QTest::addColumn<int>("stopIndex"); // -1: the last valley
         QTest::newRow("1500 stops") << 300 << 1500.0 << 0.0 << true << 975;
         QTest::newRow("-1500 stops") << 300 << -1500.0 << 0.0 << true << 975;
         QTest::newRow("1499.9 does not") << 300 << 1499.9 << 0.0 << false << 0;
@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<int>("pos");
         QTest::newRow("flat") << QList<double>{600, 600, 600, 650, 700} << true << 600.0 << 0;
         QTest::newRow("settles at window 2") << QList<double>{800, 650, 600, 600, 600, 600} << true << 600.0 << 2;
-        QTest::newRow("settles at the last window") << QList<double>{900, 700, 640, 500, 500, 500} << true << 500.0 << 3;
+        QTest::newRow("settles at the last window")
+            << QList<double>{900, 700, 640, 500, 500, 500} << true << 500.0 << 3;
         QTest::newRow("rising: none") << QList<double>{500, 600, 700, 700, 700, 700} << false << 600.0 << 0;
         QTest::newRow("two only") << QList<double>{500, 700} << false << 600.0 << 0;
     }
@@ -249,7 +250,7 @@ private slots:
     void startPoint_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("valley");  // -1: none
+        QTest::addColumn<int>("valley"); // -1: none
         QTest::addColumn<int>("expected");
         QTest::newRow("valley within 425") << 1300 << 875 << 875;
         QTest::newRow("valley further back") << 1301 << 875 << 1226;
@@ -312,7 +313,7 @@ private slots:
         for (int i = 0; i < lists.at(1).size(); ++i) {
             QCOMPARE(lists.at(1).at(i).first, i);
             if (i >= sent.first())
-                QCOMPARE(lists.at(1).at(i).second, float(10 * i));  // on the line between neighbours
+                QCOMPARE(lists.at(1).at(i).second, float(10 * i)); // on the line between neighbours
             else
                 QCOMPARE(lists.at(1).at(i).second, float(10 * sent.first()));
         }

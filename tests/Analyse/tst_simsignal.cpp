@@ -47,7 +47,8 @@ private slots:
         QTest::addColumn<QStringList>("plans");
         QTest::addColumn<QList<double>>("times");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("block and calm") << QStringList{"block:12:600", "calm:29.52:600", "block:60:200", "calm:120:1400"}
+        QTest::newRow("block and calm") << QStringList{"block:12:600", "calm:29.52:600", "block:60:200",
+                                                       "calm:120:1400"}
                                         << QList<double>{12.0, 29.52, 60.0, 120.0} << QList<int>{0, 0, 0, 0};
         QTest::newRow("shortest and longest")
             << QStringList{"block:5.52:600", "calm:5.52:200", "block:200:1400", "calm:300:600"}

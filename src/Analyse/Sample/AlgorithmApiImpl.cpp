@@ -182,7 +182,7 @@ void AlgorithmApiImpl::adjResult(QVariant cardLot, QList<double> &results)
         double offset;
     };
     static const Adjustment table[] = {
-        {"1041AL3112", 0.75, 7.0}, {"1042AL2912", 1.0, 5.0}, {"1072BA0312", 1.0, 5.0},
+        {"1041AL3112", 0.75, 7.0}, {"1042AL2912", 1.0, 5.0},  {"1072BA0312", 1.0, 5.0},
         {"1071AK0112", 1.0, 0.0},  {"1071BA0512", 0.75, 8.0}, {"1071BA2912", 0.75, 6.0},
     };
     double value = pt;

@@ -41,8 +41,8 @@ signals:
     void sigAlgorithmEnd(const ResutlParam &param);
 
 private:
-    ResutlParam resultParam;                           // the last outcome handed over
-    QMap<int, QList<SampleRawData>> statusDataMap;     // records of the run by board stage 2 to 5
-    QList<SampleRawData> rtCheckDataList;              // window of the real-time fault tests
+    ResutlParam resultParam;                       // the last outcome handed over
+    QMap<int, QList<SampleRawData>> statusDataMap; // records of the run by board stage 2 to 5
+    QList<SampleRawData> rtCheckDataList;          // window of the real-time fault tests
     AlgorithmBoardAccess m_board;
 };

@@ -42,7 +42,7 @@ protected:
     void log(const QString &text);
 
     std::atomic<bool> m_bRun{false};
-    IAlgorithmApi *m_pAlgoApi = nullptr;  // host of the current run, not owned
+    IAlgorithmApi *m_pAlgoApi = nullptr; // host of the current run, not owned
     SampleAlgorithm m_sampleAlgorithm;
     QList<ChannelParam> m_chParamList;
     int m_chCount = 0;

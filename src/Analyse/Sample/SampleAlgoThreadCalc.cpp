@@ -199,8 +199,8 @@ int SampleAlgoThread::getJumpPointFlag(ALGO_TYPE type, QList<QPair<int, float>> 
     for (int k = std::max(start, 0); k <= last; ++k) {
         bool hit = ratio(ampli, k, avg) >= level;
         if (hit && type == ALGO_WAVE)
-            hit = ratio(ampli, k + 1, avg) >= level &&
-                  double(ampli.at(k + 1).second) >= 0.9 * double(ampli.at(k).second);
+            hit =
+                ratio(ampli, k + 1, avg) >= level && double(ampli.at(k + 1).second) >= 0.9 * double(ampli.at(k).second);
         if (hit) {
             log(QString("ampliList.at(%1).second:%2").arg(k).arg(ampli.at(k).second));
             return k;

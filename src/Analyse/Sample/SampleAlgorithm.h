@@ -9,10 +9,10 @@
 #include <functional>
 
 // Orderings of points (index, value).
-bool pairFirstSort(const QPair<int, float> &a, const QPair<int, float> &b);   // by index
-bool pairMaxSort(const QPair<int, float> &a, const QPair<int, float> &b);     // by value
-bool pairSecondSort(const QPair<int, float> &a, const QPair<int, float> &b);  // by value
-bool pairMinSort(const QPair<int, float> &a, const QPair<int, float> &b);     // by value
+bool pairFirstSort(const QPair<int, float> &a, const QPair<int, float> &b);  // by index
+bool pairMaxSort(const QPair<int, float> &a, const QPair<int, float> &b);    // by value
+bool pairSecondSort(const QPair<int, float> &a, const QPair<int, float> &b); // by value
+bool pairMinSort(const QPair<int, float> &a, const QPair<int, float> &b);    // by value
 
 // The structure of one channel's oscillating pressure signal: peaks, valleys, zero crossings,
 // half-period amplitudes, the calm baseline and the end of the oscillation. Keeps no state between
