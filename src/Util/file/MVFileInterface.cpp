@@ -1,8 +1,198 @@
 #include "Util/file/MVFileInterface.h"
 
+#include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "log/log.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <sys/statvfs.h>
+
+namespace {
+
+const int kUdiskPollMs = 200;
+const int kShellWaitMs = 30000;
+
+struct FileSystemFigures
+{
+    qint64 total = 0;
+    qint64 free = 0;
+};
+
+// In a sandbox every folder lies on the machine's own file system; etc/sim/statfs may give
+// the figures of simulated file systems, one line each: "<device path> <total> <free>". The
+// longest device path that holds `path` wins.
+bool sandboxFigures(const QString &mappedPath, FileSystemFigures &figures)
+{
+    if (!Platform::isSandbox())
+        return false;
+    QFile table(Platform::sysroot() + QStringLiteral("/etc/sim/statfs"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QString device = QDir::cleanPath(Platform::devicePath(mappedPath));
+    int bestLength = -1;
+    const QStringList lines = QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList words = line.simplified().split(' ');
+        if (words.size() < 3)
+            continue;
+        const QString mount = QDir::cleanPath(words.at(0));
+        const bool holds = device == mount || device.startsWith(mount == QLatin1String("/") ? mount : mount + '/');
+        if (!holds || mount.size() <= bestLength)
+            continue;
+        bestLength = mount.size();
+        figures.total = words.at(1).toLongLong();
+        figures.free = words.at(2).toLongLong();
+    }
+    return bestLength >= 0;
+}
+
+FileSystemFigures fileSystemFigures(const QString &path)
+{
+    FileSystemFigures figures;
+    const QString mapped = Platform::path(path);
+    if (sandboxFigures(mapped, figures))
+        return figures;
+    struct statvfs st;
+    if (::statvfs(QFile::encodeName(mapped).constData(), &st) != 0)
+        return figures;
+    figures.total = qint64(st.f_blocks) * qint64(st.f_frsize);
+    figures.free = qint64(st.f_bfree) * qint64(st.f_frsize);
+    return figures;
+}
+
+qint64 uDiskTotalSize(const QString &path)
+{
+    return fileSystemFigures(path).total;
+}
+
+// File ages are the status-change times (what the file system reports as creation on Linux).
+bool fileTimeSort(const QFileInfo &first, const QFileInfo &second)
+{
+    return first.metadataChangeTime() < second.metadataChangeTime();
+}
+
+QStringList nameFilters(const QString &filter)
+{
+    return filter.isEmpty() ? QStringList() : QStringList(filter);
+}
+
+// Regular files matching `filter`, in directory order; hidden entries and links left out,
+// sub-folders (not hidden, not linked) visited when `recursive`.
+QList<QFileInfo> matchingFiles(const QString &mappedFolder, const QString &filter, bool recursive)
+{
+    QList<QFileInfo> files;
+    QDirIterator it(mappedFolder, nameFilters(filter), QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        it.next();
+        files.append(it.fileInfo());
+    }
+    return files;
+}
+
+QStringList partitionDevices()
+{
+    QProcess process;
+    const QString line = QStringLiteral("ls %1 | grep -E '[0-9]$'").arg(Platform::path(QStringLiteral("/dev/sd*")));
+    if (!Platform::prepareShell(process, line))
+        return {};
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForFinished(kShellWaitMs)) {
+        process.kill();
+        process.waitForFinished(100);
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString lastComponent(const QString &path)
+{
+    QString clean = path.trimmed();
+    while (clean.size() > 1 && clean.endsWith('/'))
+        clean.chop(1);
+    return clean.mid(clean.lastIndexOf('/') + 1);
+}
+
+bool removeEntry(const QFileInfo &entry)
+{
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir(entry.absoluteFilePath()).removeRecursively();
+    return QFile::remove(entry.absoluteFilePath());
+}
+
+QString md5Hex(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+}
+
+QString utf8UpToNul(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+}
+
+} // namespace
+
+QString MVFileInterface::getUdiskPath(int timeoutMs)
+{
+    const int attempts = timeoutMs / kUdiskPollMs;
+    QStringList matches;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        QStringList candidates;
+        getAllFolder(QStringLiteral("/mnt/usb/"), candidates);
+        QStringList devices;
+        for (const QString &device : partitionDevices())
+            devices.append(lastComponent(device));
+        for (const QString &candidate : qAsConst(candidates)) {
+            if (devices.contains(lastComponent(candidate), Qt::CaseSensitive))
+                matches.append(candidate);
+        }
+        if (!matches.isEmpty())
+            break;
+        Config::msSleep(kUdiskPollMs);
+    }
+    if (matches.isEmpty())
+        return QString();
+    QList<QPair<qint64, QString>> sized;
+    for (const QString &folder : qAsConst(matches))
+        sized.append(qMakePair(uDiskTotalSize(folder), folder));
+    std::stable_sort(sized.begin(), sized.end(),
+                     [](const QPair<qint64, QString> &a, const QPair<qint64, QString> &b) { return a.first > b.first; });
+    return sized.first().second + '/';
+}
+
+qint64 MVFileInterface::uDiskFreeStorage(const QString &path)
+{
+    const qint64 freeSize = fileSystemFigures(path).free;
+    LOG_INFO("main", QStringLiteral("uDisk freeSize:%1").arg(freeSize));
+    return freeSize;
+}
+
+qint64 MVFileInterface::getDirFileSize(const QString &folder)
+{
+    const QDir dir(Platform::path(folder));
+    if (!dir.exists())
+        return 0;
+    qint64 size = 0;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            size += getDirFileSize(dir.path() + '/' + entry.fileName());
+        else
+            size += entry.size();
+    }
+    return size;
+}
 
 void MVFileInterface::getAllFolder(const QString &folder, QStringList &list)
 {
@@ -11,4 +201,219 @@ void MVFileInterface::getAllFolder(const QString &folder, QStringList &list)
         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries)
         list.append(entry.absoluteFilePath());
+}
+
+void MVFileInterface::getRelaFolders(const QString &folder, const QString &prefix, QStringList &list)
+{
+    QStringList folders;
+    getAllFolder(folder, folders);
+    for (const QString &path : qAsConst(folders)) {
+        const QString name = path.split('/').last();
+        if (name.left(prefix.size()) == prefix)
+            list.append(name);
+    }
+}
+
+QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter, bool recursive)
+{
+    LOG_INFO("main", QStringLiteral("findFile:") + folder + ' ' + prefix + ' ' + filter);
+    QStringList result;
+    const QString mapped = Platform::path(folder);
+    if (!QFileInfo(mapped).isDir()) {
+        LOG_INFO("main", QStringLiteral("findFile strFilePath not exists "));
+        return result;
+    }
+    for (const QFileInfo &file : matchingFiles(mapped, filter, recursive)) {
+        LOG_INFO("main", QStringLiteral("fileName:") + file.fileName());
+        if (file.fileName().left(prefix.size()) == prefix)
+            result.append(file.filePath());
+    }
+    return result;
+}
+
+bool MVFileInterface::copyFile(const QString &source, const QString &destination)
+{
+    const QString from = Platform::path(source);
+    const QString to = Platform::path(destination);
+    const QFileInfo target(to);
+    // A hidden partial file next to the target, so that listings never see it.
+    const QString partial = target.path() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".partial");
+    QFile::remove(partial);
+    if (!QFile::copy(from, partial)) {
+        QFile::remove(partial);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+bool MVFileInterface::copyDirFile(const QString &source, const QString &destination, const QStringList &skip)
+{
+    const QString from = Platform::path(source);
+    const QString to = Platform::path(destination);
+    QDir target(to);
+    if (!target.exists() && !QDir().mkdir(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                           QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (!copyDirFile(entry.absoluteFilePath(), to + '/' + name, skip))
+                return false;
+            Config::msSleep(10);
+            continue;
+        }
+        if (skip.contains(name, Qt::CaseInsensitive))
+            continue;
+        if (!copyFile(entry.absoluteFilePath(), to + '/' + name)) {
+            LOG_INFO("main", QStringLiteral("Copy ") + name + QStringLiteral(" failed"));
+            return false;
+        }
+        Config::msSleep(10);
+    }
+    return true;
+}
+
+bool MVFileInterface::deleteFileOrFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo entry(Platform::path(path));
+    if (!entry.exists() && !entry.isSymLink())
+        return false;
+    removeEntry(entry);
+    return true;
+}
+
+bool MVFileInterface::deleteDirFiles(const QString &folder)
+{
+    const QDir dir(Platform::path(folder));
+    if (!dir.exists())
+        return true;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!removeEntry(entry))
+            return false;
+    }
+    return true;
+}
+
+void MVFileInterface::delFolderOlderFile(int limit, const QString &folder, const QString &filter, bool recursive)
+{
+    if (limit < 1)
+        return;
+    LOG_INFO("main", QStringLiteral("delFolderOlderFile:") + folder + QStringLiteral("  ") + filter);
+    const QString mapped = Platform::path(folder);
+    if (!QFileInfo(mapped).isDir())
+        LOG_INFO("main", folder + QStringLiteral(" is not exists "));
+    QList<QFileInfo> files = matchingFiles(mapped, filter, recursive);
+    const int count = files.size();
+    if (count < limit)
+        return;
+    LOG_INFO("main", QStringLiteral("%1 %2 size %3 limit:%4").arg(folder, filter).arg(count).arg(limit));
+    std::sort(files.begin(), files.end(), fileTimeSort);
+    const int n = int(double(count) - 0.9 * double(limit));
+    for (int i = 0; i < n && i < count; ++i) {
+        const QFileInfo &file = files.at(i);
+        LOG_INFO("main", QStringLiteral("file creat time:")
+                             + file.metadataChangeTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        if (QFile::exists(file.filePath())) {
+            LOG_INFO("main", QStringLiteral("del ") + file.filePath());
+            QFile::remove(file.filePath());
+        }
+    }
+}
+
+QByteArray MVFileInterface::getFileMd5(const QString &path)
+{
+    LOG_INFO("main", QStringLiteral("getFileMd5 ") + path);
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_INFO("main", QStringLiteral("Can not open ") + path);
+        return QByteArray();
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+}
+
+void MVFileInterface::getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5)
+{
+    const QStringList lines = utf8UpToNul(content).split('\n');
+    for (const QString &line : lines) {
+        const QStringList parts = line.split('=');
+        if (parts.size() < 2)
+            continue;
+        QString value = parts.at(1).simplified();
+        value.remove('\r');
+        if (parts.at(0) == QLatin1String("MV410_MD5"))
+            appMd5 = value.toLatin1();
+        else if (parts.at(0) == QLatin1String("MV410_MCU_MD5"))
+            mcuMd5 = value.toLatin1();
+    }
+}
+
+bool MVFileInterface::chkUpgradeMd5(const QString &folder)
+{
+    LOG_INFO("main", QStringLiteral("chkUpgradeMd5 ") + folder);
+    const QStringList mvFileList = findFile(folder, QStringLiteral("MV410_APP"), QString(), false);
+    const QStringList mcuFileList = findFile(folder, QStringLiteral("MV410_MCU"), QStringLiteral("*.bin"), false);
+    const QStringList md5FileList = findFile(folder, QStringLiteral("MD5"), QString(), false);
+    if (mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()) {
+        LOG_INFO("main", QStringLiteral("mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()"));
+        return false;
+    }
+    const QByteArray calcMVMd5 = getFileMd5(mvFileList.first());
+    const QByteArray calcMcuMd5 = getFileMd5(mcuFileList.first());
+    LOG_INFO("main", QStringLiteral("calcMVMd5:") + QString::fromLatin1(calcMVMd5));
+    LOG_INFO("main", QStringLiteral("calcMcuMd5:") + QString::fromLatin1(calcMcuMd5));
+    QFile md5File(md5FileList.first());
+    if (!md5File.open(QIODevice::ReadOnly)) {
+        LOG_INFO("main", QStringLiteral("Cant open ") + md5FileList.first());
+        return false;
+    }
+    const QByteArray content = md5File.readAll();
+    md5File.close();
+    QByteArray chkMvMd5;
+    QByteArray chkMcuMd5;
+    getAllMd5(content, chkMvMd5, chkMcuMd5);
+    LOG_INFO("main", QStringLiteral("chkMcuMd5:") + QString::fromLatin1(chkMcuMd5));
+    LOG_INFO("main", QStringLiteral("chkMvMd5:") + QString::fromLatin1(chkMvMd5));
+    if (calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5)
+        return true;
+    LOG_INFO("main", QStringLiteral("calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed"));
+    return false;
+}
+
+bool MVFileInterface::chkQRCodeFile(const QString &path, QString &code)
+{
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_INFO("cloud", QStringLiteral("chkFile.open failed ") + path);
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    const QList<QByteArray> arrayList = data.split('\r');
+    if (arrayList.size() < 2) {
+        LOG_INFO("cloud", QStringLiteral("arrayList.size() < 2"));
+        return false;
+    }
+    const QByteArray &codeArray = arrayList.at(0);
+    const QByteArray &md5Array = arrayList.at(1);
+    LOG_INFO("cloud", QStringLiteral("codeArray:") + QString::fromLatin1(codeArray));
+    code = utf8UpToNul(QByteArray::fromHex(codeArray));
+    LOG_INFO("cloud", QStringLiteral("QRCode:") + code);
+    const QByteArray chkMd5 = md5Hex(codeArray).toLatin1();
+    if (md5Array == chkMd5)
+        return true;
+    LOG_INFO("cloud", QStringLiteral("md5Array:") + QString::fromLatin1(md5Array));
+    LOG_INFO("cloud", QStringLiteral("chkMd5:") + QString::fromLatin1(chkMd5));
+    LOG_INFO("cloud", QStringLiteral("md5Array != chkMd5"));
+    return false;
 }

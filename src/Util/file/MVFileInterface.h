@@ -1,13 +1,66 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // Static file-system utilities of the device: USB stick, space, searches, copies, checksums.
+//
+// Paths are device paths ("/mnt/usb", "/root/MV410/...") or paths already mapped into the
+// sandbox; every operation maps them itself. Paths handed back (stick folder, search results)
+// are the mapped ones, ready to be opened. Hidden entries (names beginning with a dot) are left
+// out of listings, searches, size sums and copies; symbolic links are never followed into.
 class MVFileInterface
 {
 public:
+    MVFileInterface() = delete;
+
+    // The mount folder (with a trailing "/") of the mounted USB stick partition with the
+    // largest file system, polling every 200 ms for up to `timeoutMs`; "" when none shows.
+    // A partition counts when a folder /mnt/usb/<name> exists and the device /dev/<name>
+    // (a name ending in a digit) is present.
+    static QString getUdiskPath(int timeoutMs);
+    // Free bytes of the file system holding `path` (all free blocks).
+    static qint64 uDiskFreeStorage(const QString &path);
+    // Summed size of the files in the folder tree; 0 for a missing folder.
+    static qint64 getDirFileSize(const QString &folder);
+
     // Appends the absolute paths of the sub-folders of `folder` (not recursive), in name
     // order ignoring case. The caller's list is never cleared.
     static void getAllFolder(const QString &folder, QStringList &list);
+    // Appends the names of the sub-folders whose names begin with `prefix` (case-sensitive).
+    static void getRelaFolders(const QString &folder, const QString &prefix, QStringList &list);
+
+    // Regular files of `folder` (and its sub-folders when `recursive`) whose names begin with
+    // `prefix` (case-sensitive) and match the wildcard `filter` (ignoring case; "" matches all),
+    // in directory order.
+    static QStringList findFile(const QString &folder, const QString &prefix, const QString &filter, bool recursive);
+
+    // Copies a file, replacing `destination`. The copy goes to a temporary name first and is
+    // renamed over the destination, so a failed copy leaves the old destination in place.
+    static bool copyFile(const QString &source, const QString &destination);
+    // Copies a folder tree into `destination` (created, one level), replacing existing files
+    // and leaving out files whose names are in `skip` (ignoring case). Symbolic links are not
+    // copied. False at the first failure; what was copied stays.
+    static bool copyDirFile(const QString &source, const QString &destination, const QStringList &skip);
+    // Removes a file or a folder tree. False only for an empty or missing path.
+    static bool deleteFileOrFolder(const QString &path);
+    // Empties a folder (hidden entries too); false at the first entry that cannot be removed.
+    static bool deleteDirFiles(const QString &folder);
+    // When `folder` holds at least `limit` matching files, deletes the oldest so that 90 % of
+    // `limit` remain. Nothing for a limit below 1.
+    static void delFolderOlderFile(int limit, const QString &folder, const QString &filter, bool recursive);
+
+    // Checksums: digests are 32 lower-case hexadecimal characters, compared byte for byte.
+    // The file's MD5 as hexadecimal text; empty when it cannot be opened.
+    static QByteArray getFileMd5(const QString &path);
+    // Reads "MV410_MD5=<digest>" and "MV410_MCU_MD5=<digest>" lines of an upgrade MD5 file.
+    // An out-argument is set only when its key is present.
+    static void getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5);
+    // Checks the application ("MV410_APP*") and controller-firmware ("MV410_MCU*.bin") files of
+    // an unpacked upgrade folder against its MD5 file ("MD5*").
+    static bool chkUpgradeMd5(const QString &folder);
+    // Reads a card-lot code file: the code as hexadecimal text, CR, the MD5 of that text, CR...
+    // `code` is set to the decoded code whenever the file has two fields.
+    static bool chkQRCodeFile(const QString &path, QString &code);
 };
