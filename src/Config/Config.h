@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 
 class QWidget;
 
@@ -55,6 +56,42 @@ public:
     // Sample-ID numbering ([Personalise] of init.ini). type 0: first ID at start, 1: the ID after
     // `pid`, 2: restart after the rules were saved. Empty when IDs are typed by hand.
     static QString pidAutoNumber(const QString &pid, int type);
+
+    // Worker threads, process control and restarts.
+    // Runs command lines (split at blanks, no shell) in a worker thread, polling it every
+    // 100 ms. False at the time-out (the work is then cancelled) and when a command could not
+    // start, was killed or exited with an error.
+    static bool runCmdInThread(const QStringList &cmds, int timeoutMs);
+    // The same for commands given as program and arguments (outside text is never split).
+    static bool runArgvInThread(const QList<QStringList> &commands, int timeoutMs);
+    // As runCmdInThread; unzip fails at exit status 2 or more, and any run fails when the
+    // output holds "invalid" or "short read".
+    static bool upzipInThread(const QStringList &cmds, int timeoutMs);
+    static bool upzipArgvInThread(const QList<QStringList> &commands, int timeoutMs);
+    // Copies src[i] to dst[i] (files or folder trees) in a worker thread; false at the time-out
+    // (the copy is then cancelled) or when a copy failed. Flushes the file systems after it.
+    static bool copyInThread(const QStringList &src, const QStringList &dst, int timeoutMs);
+    // Ends every process whose program is `name` (SIGKILL); true once none is left, false
+    // after five attempts. In a sandbox only processes started from the sandbox are seen.
+    static bool killProcess(const QString &name);
+    // Process ids of the running programs named `name` (program path's last part).
+    static QList<qint64> processIds(const QString &name);
+    // Whether the loaded kernel modules ("lsmod") name `name`.
+    static bool isModExist(const QString &name);
+    // Reboots the device ("reboot") and quits the event loop.
+    static void reboot();
+    // Flushes, starts the start script detached and quits the event loop 200 ms later.
+    static void restartApp();
+    // As restartApp, with the shared progress ring over about 4 s and a cleared screen.
+    static void restartInbar();
+    // The progress ring of restartInbar, filled in by the UI layer: `start` shows it with a
+    // title and a duration in ms, `finish` moves it to its end. Without it nothing is shown.
+    struct RestartProgress
+    {
+        std::function<void(const QString &title, int durationMs)> start;
+        std::function<void()> finish;
+    };
+    static void setRestartProgress(const RestartProgress &progress);
 
 private:
     static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);

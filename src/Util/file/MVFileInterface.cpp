@@ -22,6 +22,7 @@ namespace {
 
 const int kUdiskPollMs = 200;
 const int kShellWaitMs = 30000;
+const qint64 kCopyChunk = 1024 * 1024;
 
 struct FileSystemFigures
 {
@@ -231,26 +232,41 @@ QStringList MVFileInterface::findFile(const QString &folder, const QString &pref
     return result;
 }
 
-bool MVFileInterface::copyFile(const QString &source, const QString &destination)
+bool MVFileInterface::copyFile(const QString &source, const QString &destination, const std::atomic<bool> *cancel)
 {
-    const QString from = Platform::path(source);
     const QString to = Platform::path(destination);
     const QFileInfo target(to);
     // A hidden partial file next to the target, so that listings never see it.
     const QString partial = target.path() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".partial");
-    QFile::remove(partial);
-    if (!QFile::copy(from, partial)) {
-        QFile::remove(partial);
+    QFile in(Platform::path(source));
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
-        QFile::remove(partial);
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    bool ok = true;
+    QByteArray chunk;
+    while (ok && !in.atEnd()) {
+        if (cancel && cancel->load()) {
+            ok = false;
+            break;
+        }
+        chunk = in.read(kCopyChunk);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    return true;
+    ok = ok && in.error() == QFileDevice::NoError && out.flush();
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    ok = ok && out.setPermissions(in.permissions());
+    if (ok)
+        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!ok)
+        QFile::remove(partial);
+    return ok;
 }
 
-bool MVFileInterface::copyDirFile(const QString &source, const QString &destination, const QStringList &skip)
+bool MVFileInterface::copyDirFile(const QString &source, const QString &destination, const QStringList &skip,
+                                 const std::atomic<bool> *cancel)
 {
     const QString from = Platform::path(source);
     const QString to = Platform::path(destination);
@@ -262,14 +278,14 @@ bool MVFileInterface::copyDirFile(const QString &source, const QString &destinat
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (entry.isDir()) {
-            if (!copyDirFile(entry.absoluteFilePath(), to + '/' + name, skip))
+            if (!copyDirFile(entry.absoluteFilePath(), to + '/' + name, skip, cancel))
                 return false;
             Config::msSleep(10);
             continue;
         }
         if (skip.contains(name, Qt::CaseInsensitive))
             continue;
-        if (!copyFile(entry.absoluteFilePath(), to + '/' + name)) {
+        if (!copyFile(entry.absoluteFilePath(), to + '/' + name, cancel)) {
             LOG_INFO("main", QStringLiteral("Copy ") + name + QStringLiteral(" failed"));
             return false;
         }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Static file-system utilities of the device: USB stick, space, searches, copies, checksums.
 //
 // Paths are device paths ("/mnt/usb", "/root/MV410/...") or paths already mapped into the
@@ -38,11 +40,14 @@ public:
 
     // Copies a file, replacing `destination`. The copy goes to a temporary name first and is
     // renamed over the destination, so a failed copy leaves the old destination in place.
-    static bool copyFile(const QString &source, const QString &destination);
+    // A set `cancel` flag stops the copy (false, nothing replaced).
+    static bool copyFile(const QString &source, const QString &destination,
+                         const std::atomic<bool> *cancel = nullptr);
     // Copies a folder tree into `destination` (created, one level), replacing existing files
     // and leaving out files whose names are in `skip` (ignoring case). Symbolic links are not
     // copied. False at the first failure; what was copied stays.
-    static bool copyDirFile(const QString &source, const QString &destination, const QStringList &skip);
+    static bool copyDirFile(const QString &source, const QString &destination, const QStringList &skip,
+                            const std::atomic<bool> *cancel = nullptr);
     // Removes a file or a folder tree. False only for an empty or missing path.
     static bool deleteFileOrFolder(const QString &path);
     // Empties a folder (hidden entries too); false at the first entry that cannot be removed.
