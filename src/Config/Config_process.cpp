@@ -32,8 +32,7 @@ Config::RestartProgress restartProgress;
 // Starts the worker and polls it every 100 ms with Config::msSleep, at most timeoutMs / 100
 // times. At the time-out the worker is cancelled; it ends promptly (a running command is
 // killed, a copy stops between chunks), so the caller is not held.
-template <typename Worker>
-bool waitForWorker(Worker &worker, int timeoutMs)
+template <typename Worker> bool waitForWorker(Worker &worker, int timeoutMs)
 {
     const int waits = timeoutMs / kPollMs;
     worker.start(QThread::InheritPriority);
@@ -47,7 +46,12 @@ bool waitForWorker(Worker &worker, int timeoutMs)
     return false;
 }
 
-enum class WorkerEnd { Done, Failed, TimedOut };
+enum class WorkerEnd
+{
+    Done,
+    Failed,
+    TimedOut
+};
 
 WorkerEnd runWorker(const QStringList &lines, const QList<QStringList> &argvs, int timeoutMs, const char *timeoutText,
                     QString *output)
@@ -76,7 +80,8 @@ bool unzipWorker(const QStringList &lines, const QList<QStringList> &argvs, int 
     if (end == WorkerEnd::TimedOut)
         return false;
     LOG_INFO("main", QStringLiteral("unzip info:") + output);
-    if (end == WorkerEnd::Failed || output.contains(QLatin1String("invalid")) || output.contains(QLatin1String("short read"))) {
+    if (end == WorkerEnd::Failed || output.contains(QLatin1String("invalid")) ||
+        output.contains(QLatin1String("short read"))) {
         LOG_INFO("main", QStringLiteral("unzip error"));
         return false;
     }
@@ -197,8 +202,8 @@ QList<qint64> Config::processIds(const QString &name)
             continue;
         const QString base = QStringLiteral("/proc/") + entry;
         const QByteArray cmdline = readProcFile(base + QStringLiteral("/cmdline"));
-        const QString argv0 = QFile::decodeName(cmdline.left(cmdline.indexOf('\0') < 0 ? cmdline.size()
-                                                                                         : cmdline.indexOf('\0')));
+        const QString argv0 =
+            QFile::decodeName(cmdline.left(cmdline.indexOf('\0') < 0 ? cmdline.size() : cmdline.indexOf('\0')));
         if (argv0.isEmpty())
             continue; // kernel threads and zombies
         const QString exe = QFile::symLinkTarget(base + QStringLiteral("/exe"));

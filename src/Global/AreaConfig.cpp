@@ -49,11 +49,9 @@ bool aesEcb(const quint8 *key, quint8 *data, quint8 length, bool encrypt)
     quint8 out[256 + 16];
     int outLength = 0;
     int finalLength = 0;
-    bool ok = EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) == 1
-              && EVP_CIPHER_CTX_set_padding(ctx, 0) == 1
-              && EVP_CipherUpdate(ctx, out, &outLength, data, length) == 1
-              && EVP_CipherFinal_ex(ctx, out + outLength, &finalLength) == 1
-              && outLength + finalLength == length;
+    bool ok = EVP_CipherInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) == 1 &&
+              EVP_CIPHER_CTX_set_padding(ctx, 0) == 1 && EVP_CipherUpdate(ctx, out, &outLength, data, length) == 1 &&
+              EVP_CipherFinal_ex(ctx, out + outLength, &finalLength) == 1 && outLength + finalLength == length;
     EVP_CIPHER_CTX_free(ctx);
     if (ok)
         std::memcpy(data, out, length);
@@ -133,7 +131,8 @@ AreaConfig decodeAreaConfig(const QByteArray &record)
 
 bool findConfigFile(const QString &folder, QString &packagePath, QString &error)
 {
-    QStringList files = MVFileInterface::findFile(folder, QStringLiteral("AreaConfig_"), QStringLiteral("*.zip"), false);
+    QStringList files =
+        MVFileInterface::findFile(folder, QStringLiteral("AreaConfig_"), QStringLiteral("*.zip"), false);
     if (files.isEmpty()) {
         LOG_INFO("main", QStringLiteral("fileList.isEmpty()"));
         error = QObject::tr("未找到区域配置文件");
@@ -239,8 +238,8 @@ bool importSwLogo(const QString &folder, QString &error)
 bool importKlLogo(const QString &folder, QString &error)
 {
     const QString logoDir = Platform::path(QString::fromLatin1(kLogoDir));
-    runTool(QStringLiteral("mount"),
-            {QStringLiteral("-t"), QStringLiteral("vfat"), Platform::path(QString::fromLatin1(kBootPartition)), logoDir});
+    runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"),
+                                      Platform::path(QString::fromLatin1(kBootPartition)), logoDir});
     const bool ok = importLogo(folder, error);
     runTool(QStringLiteral("umount"), {logoDir});
     return ok;

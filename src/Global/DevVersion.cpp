@@ -143,13 +143,12 @@ bool DevVersion::upgradeShellFile(const QString &resourceName, const QString &in
     }
     const bool written = out.write(builtIn) == builtIn.size() && out.flush();
     out.close();
-    const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                | QFileDevice::ExeOther;
+    const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
     LOG_INFO("main", QStringLiteral("chmod cmd:chmod +x ") + installedPath);
-    if (!written || !out.setPermissions(executable)
-        || std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(installed).constData()) != 0) {
+    if (!written || !out.setPermissions(executable) ||
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(installed).constData()) != 0) {
         LOG_INFO("main", QStringLiteral("open old shell file failed"));
         QFile::remove(fresh);
         return false;

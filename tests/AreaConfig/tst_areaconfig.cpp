@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(s.value("ConfigId").toString(), QString("CFG-EU-2024-07"));
         QCOMPARE(s.value("ServerType").toString(), QString("65535"));
         QCOMPARE(s.value("ServerAddr").toString(), QString("https://cloud.vet-analyser.example:8443/api"));
-        const QStringList flags{"TimeSync", "WifiEnable", "OrbisEn", "LisEn", "CloudBussEnable", "OtaEnable",
-                                "UpdateTiming", "UploadResult"};
+        const QStringList flags{"TimeSync",        "WifiEnable", "OrbisEn",      "LisEn",
+                                "CloudBussEnable", "OtaEnable",  "UpdateTiming", "UploadResult"};
         const QStringList expected{"false", "true", "true", "false", "true", "false", "true", "false"};
         for (int i = 0; i < flags.size(); ++i)
             QCOMPARE(s.value(flags.at(i)).toString(), expected.at(i));
@@ -215,7 +215,7 @@ private slots:
 
     void refusedRecords_data()
     {
-        QTest::addColumn<int>("flipByte");   // -1: none
+        QTest::addColumn<int>("flipByte"); // -1: none
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("error");
         QTest::newRow("bit in the identifier") << 5 << 336 << QString::fromUtf8("配置文件CRC校验失败");

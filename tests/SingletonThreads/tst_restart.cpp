@@ -19,8 +19,7 @@ private:
     static QString marker() { return root() + "/tmp/script-ran"; }
 
     // Runs `call` inside the application's event loop; the time until the loop ended.
-    template <typename Call>
-    static qint64 timeToQuit(Call call)
+    template <typename Call> static qint64 timeToQuit(Call call)
     {
         QElapsedTimer clock;
         QTimer::singleShot(0, [&] {
@@ -73,8 +72,8 @@ private slots:
     void restartInbar()
     {
         QStringList seen;
-        Config::setRestartProgress({[&](const QString &title, int ms) { seen << title + QString::number(ms); },
-                                    [&] { seen << "finish"; }});
+        Config::setRestartProgress(
+            {[&](const QString &title, int ms) { seen << title + QString::number(ms); }, [&] { seen << "finish"; }});
         const qint64 elapsed = timeToQuit([] { Config::restartInbar(); });
         Config::setRestartProgress({});
         QVERIFY2(elapsed >= 3800 && elapsed <= 7000, qPrintable(QString::number(elapsed)));

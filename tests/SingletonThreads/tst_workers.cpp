@@ -75,14 +75,14 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::newRow("quick") << QStringList{"true"} << 1000 << true << 100 << 400 << QString();
         QTest::newRow("two quick") << QStringList{"true", "true"} << 2000 << true << 200 << 600 << QString();
-        QTest::newRow("sleep over the limit") << QStringList{"sleep 5"} << 1000 << false << 950 << 1600
-                                              << "linux cmd run timeout";
+        QTest::newRow("sleep over the limit")
+            << QStringList{"sleep 5"} << 1000 << false << 950 << 1600 << "linux cmd run timeout";
         QTest::newRow("missing program") << QStringList{"nosuchtool x"} << 1000 << false << 0 << 600
                                          << "cmd not started:nosuchtool";
         QTest::newRow("error exit") << QStringList{"false", "true"} << 1000 << false << 200 << 600
                                     << "linux cmd failed";
-        QTest::newRow("limit under one poll") << QStringList{"true"} << 50 << false << 0 << 400
-                                              << "linux cmd run timeout";
+        QTest::newRow("limit under one poll")
+            << QStringList{"true"} << 50 << false << 0 << 400 << "linux cmd run timeout";
     }
     void runCmd()
     {

@@ -83,22 +83,22 @@ private slots:
 
     void run_data()
     {
-        QTest::addColumn<QByteArray>("md5File");   // "-" for none; %1 is the staged program's digest
+        QTest::addColumn<QByteArray>("md5File"); // "-" for none; %1 is the staged program's digest
         QTest::addColumn<bool>("installs");
         QTest::addColumn<QString>("said");
         const QByteArray good = "MV410_MCU_MD5=0123\r\nMV410_MD5=%1\r\n";
         QTest::newRow("matching digest") << good << true << "Upgrade MV410";
-        QTest::newRow("quoted value with file name") << QByteArray("MV410_MD5=\"%1  MV410\"\n") << true
-                                                     << "Upgrade MV410";
+        QTest::newRow("quoted value with file name")
+            << QByteArray("MV410_MD5=\"%1  MV410\"\n") << true << "Upgrade MV410";
         QTest::newRow("digest mismatch") << QByteArray("MV410_MD5=00000000000000000000000000000000\n") << false
                                          << "MV410 file error";
         QTest::newRow("upper-case digest") << QByteArray("MV410_MD5=%U\n") << false << "MV410 file error";
         QTest::newRow("no MD5 file") << QByteArray("-") << false << "MV410 file error";
         QTest::newRow("MD5 file without the key") << QByteArray("MV410_MCU_MD5=%1\n") << false << "MV410 file error";
-        QTest::newRow("extra shell line") << QByteArray("MV410_MD5=%1; touch %R/tmp/pwned\n") << false
-                                          << "MV410 file error";
-        QTest::newRow("command substitution") << QByteArray("MV410_MD5=$(touch %R/tmp/pwned)\ntouch %R/tmp/pwned\n")
-                                              << false << "MV410 file error";
+        QTest::newRow("extra shell line")
+            << QByteArray("MV410_MD5=%1; touch %R/tmp/pwned\n") << false << "MV410 file error";
+        QTest::newRow("command substitution")
+            << QByteArray("MV410_MD5=$(touch %R/tmp/pwned)\ntouch %R/tmp/pwned\n") << false << "MV410 file error";
     }
     void run()
     {

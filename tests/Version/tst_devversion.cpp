@@ -74,13 +74,16 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("short groups pad higher") << "Hemvia_All_Upgrade_V3.0.6.2.zip" << "Hemvia_All_Upgrade_V3.0.06.02.zip"
-                                                 << true;
-        QTest::newRow("reverse") << "Hemvia_All_Upgrade_V3.0.06.02.zip" << "Hemvia_All_Upgrade_V3.0.6.2.zip" << false;
+        QTest::newRow("short groups pad higher") << "Hemvia_All_Upgrade_V3.0.6.2.zip"
+                                                 << "Hemvia_All_Upgrade_V3.0.06.02.zip" << true;
+        QTest::newRow("reverse") << "Hemvia_All_Upgrade_V3.0.06.02.zip"
+                                 << "Hemvia_All_Upgrade_V3.0.6.2.zip" << false;
         QTest::newRow("newer") << "/mnt/usb/sda1/Hemvia_All_Upgrade_V3.0.07.00.zip"
                                << "/mnt/usb/sda1/Hemvia_All_Upgrade_V3.0.06.02.zip" << true;
-        QTest::newRow("equal") << "Hemvia_All_Upgrade_V3.0.06.02.zip" << "Hemvia_All_Upgrade_V3.0.06.02.zip" << false;
-        QTest::newRow("not a number") << "Hemvia_All_Upgrade_Vx.zip" << "Hemvia_All_Upgrade_V1.zip" << false;
+        QTest::newRow("equal") << "Hemvia_All_Upgrade_V3.0.06.02.zip"
+                               << "Hemvia_All_Upgrade_V3.0.06.02.zip" << false;
+        QTest::newRow("not a number") << "Hemvia_All_Upgrade_Vx.zip"
+                                      << "Hemvia_All_Upgrade_V1.zip" << false;
     }
     void versionSort()
     {

@@ -69,14 +69,14 @@ private slots:
         QTest::addColumn<QByteArray>("mcu");
         QTest::newRow("crlf lines") << QByteArray("MV410_MD5=aa11\r\nMV410_MCU_MD5=bb22\r\n") << QByteArray("aa11")
                                     << QByteArray("bb22");
-        QTest::newRow("blanks around the value") << QByteArray("MV410_MD5=  aa11  \nMV410_MCU_MD5=b b\n")
-                                                 << QByteArray("aa11") << QByteArray("b b");
+        QTest::newRow("blanks around the value")
+            << QByteArray("MV410_MD5=  aa11  \nMV410_MCU_MD5=b b\n") << QByteArray("aa11") << QByteArray("b b");
         QTest::newRow("blank before =") << QByteArray("MV410_MD5 =aa11\nMV410_MCU_MD5 = bb22\n") << QByteArray("keep")
                                         << QByteArray("keep");
         QTest::newRow("last wins, text after second = dropped")
             << QByteArray("MV410_MD5=one\nMV410_MD5=two=three\n") << QByteArray("two") << QByteArray("keep");
-        QTest::newRow("key not at line start") << QByteArray(" MV410_MD5=aa\nxMV410_MCU_MD5=bb") << QByteArray("keep")
-                                               << QByteArray("keep");
+        QTest::newRow("key not at line start")
+            << QByteArray(" MV410_MD5=aa\nxMV410_MCU_MD5=bb") << QByteArray("keep") << QByteArray("keep");
         QTest::newRow("stops at NUL") << QByteArray("MV410_MD5=aa\n\0MV410_MCU_MD5=bb\n", 32) << QByteArray("aa")
                                       << QByteArray("keep");
     }
@@ -100,16 +100,18 @@ private slots:
         QTest::addColumn<QString>("logLine");
         const QString good = "MV410_MD5=%1\r\nMV410_MCU_MD5=%2\r\n";
         QTest::newRow("matching") << good << true << true << QString();
-        QTest::newRow("upper-case digest") << "MV410_MD5=%1\nMV410_MCU_MD5=%2U\n" << true << false
-                                           << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
-        QTest::newRow("blank before =") << "MV410_MD5 =%1\nMV410_MCU_MD5=%2\n" << true << false
-                                        << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
-        QTest::newRow("firmware key missing") << "MV410_MD5=%1\n%2\n" << true << false
-                                              << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
+        QTest::newRow("upper-case digest")
+            << "MV410_MD5=%1\nMV410_MCU_MD5=%2U\n"
+            << true << false << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
+        QTest::newRow("blank before =") << "MV410_MD5 =%1\nMV410_MCU_MD5=%2\n"
+                                        << true << false << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
+        QTest::newRow("firmware key missing")
+            << "MV410_MD5=%1\n%2\n"
+            << true << false << "calcMVMd5 == chkMvMd5 && calcMcuMd5 == chkMcuMd5 failed";
         QTest::newRow("no MD5 file") << QString() << true << false
                                      << "mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()";
-        QTest::newRow("no firmware file") << good << false << false
-                                          << "mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()";
+        QTest::newRow("no firmware file")
+            << good << false << false << "mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()";
     }
     void upgradeMd5()
     {
@@ -148,17 +150,21 @@ private slots:
         const QByteArray ofBytes = QCryptographicHash::hash("ABC", QCryptographicHash::Md5).toHex();
         QTest::newRow("CR digest CR LF") << hex + '\r' + ofHex + "\r\n" << true << "ABC" << QString();
         QTest::newRow("CR digest") << hex + '\r' + ofHex << true << "ABC" << QString();
-        QTest::newRow("digest of the decoded bytes") << hex + '\r' + ofBytes + "\r\n" << false << "ABC"
+        QTest::newRow("digest of the decoded bytes") << hex + '\r' + ofBytes + "\r\n"
+                                                     << false << "ABC"
                                                      << "md5Array != chkMd5";
-        QTest::newRow("LF without CR after digest") << hex + '\r' + ofHex + "\n" << false << "ABC"
+        QTest::newRow("LF without CR after digest") << hex + '\r' + ofHex + "\n"
+                                                    << false << "ABC"
                                                     << "md5Array != chkMd5";
-        QTest::newRow("upper-case digest") << hex + '\r' + ofHex.toUpper() + "\r\n" << false << "ABC"
+        QTest::newRow("upper-case digest") << hex + '\r' + ofHex.toUpper() + "\r\n"
+                                           << false << "ABC"
                                            << "md5Array != chkMd5";
         QTest::newRow("no CR at all") << hex + '\n' + ofHex + "\n" << false << QString() << "arrayList.size() < 2";
         const QByteArray utf8Hex = QByteArray("批号-7").toHex() + "00ff";
-        QTest::newRow("UTF-8 up to NUL")
-            << utf8Hex + '\r' + QCryptographicHash::hash(utf8Hex, QCryptographicHash::Md5).toHex() + "\r\n" << true
-            << QString::fromUtf8("批号-7") << QString();
+        QTest::newRow("UTF-8 up to NUL") << utf8Hex + '\r' +
+                                                QCryptographicHash::hash(utf8Hex, QCryptographicHash::Md5).toHex() +
+                                                "\r\n"
+                                         << true << QString::fromUtf8("批号-7") << QString();
     }
     void qrCodeFile()
     {

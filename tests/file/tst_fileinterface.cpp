@@ -31,10 +31,7 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    static QString mainLog()
-    {
-        return QString::fromUtf8(read(mv410log::currentLogFolder() + "/main.txt"));
-    }
+    static QString mainLog() { return QString::fromUtf8(read(mv410log::currentLogFolder() + "/main.txt")); }
     static void freshWork()
     {
         QDir(work()).removeRecursively();
@@ -73,17 +70,15 @@ private slots:
         QTest::addColumn<QString>("statfs");
         QTest::addColumn<QString>("expected");
         const QString sizes = "/mnt/usb/sda1 8000000000 100\n/mnt/usb/sdb1 32000000000 200\n";
-        QTest::newRow("larger stick second, stale third") << QStringList{"sda1", "sdb1", "sdc1"}
-                                                          << QStringList{"sda", "sda1", "sdb", "sdb1"} << sizes
-                                                          << "sdb1";
+        QTest::newRow("larger stick second, stale third")
+            << QStringList{"sda1", "sdb1", "sdc1"} << QStringList{"sda", "sda1", "sdb", "sdb1"} << sizes << "sdb1";
         QTest::newRow("larger stick first") << QStringList{"sda1", "sdb1"} << QStringList{"sda1", "sdb1"}
                                             << "/mnt/usb/sda1 64000000000 1\n/mnt/usb/sdb1 4000000000 1\n"
                                             << "sda1";
         QTest::newRow("one stick") << QStringList{"sdb2"} << QStringList{"sdb", "sdb2"} << QString() << "sdb2";
         QTest::newRow("stale folder only") << QStringList{"sda1"} << QStringList() << sizes << QString();
         QTest::newRow("no partition table") << QStringList{"sda"} << QStringList{"sda"} << QString() << QString();
-        QTest::newRow("device without folder") << QStringList{"sda1"} << QStringList{"sdb1"} << QString()
-                                               << QString();
+        QTest::newRow("device without folder") << QStringList{"sda1"} << QStringList{"sdb1"} << QString() << QString();
     }
     void udiskPath()
     {
@@ -191,7 +186,7 @@ private slots:
         QFETCH(QStringList, expected);
         const QString d = work() + "/D";
         for (const char *name : {"MV410_MCU_V2.bin", "MV410_MCU_V2.BIN", "mv410_MCU_V2.bin", ".MV410_MCU_h.bin",
-                                    "MV410_MCU_V2.txt", "sub/MV410_MCU_V3.bin", ".hid/MV410_MCU_V4.bin"})
+                                 "MV410_MCU_V2.txt", "sub/MV410_MCU_V3.bin", ".hid/MV410_MCU_V4.bin"})
             write(d + "/" + QString(name));
         QDir().mkpath(d + "/MV410_MCU_dir.bin");
         write(work() + "/elsewhere/MV410_MCU_V5.bin");

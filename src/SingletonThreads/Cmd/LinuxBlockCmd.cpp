@@ -86,8 +86,8 @@ bool LinuxBlockCmd::runOne(const QStringList &argv)
         LOG_INFO("main", QStringLiteral("cmd error:") + err);
     m_result += out;
     m_result += err;
-    bool ok = started && finished && process.exitStatus() == QProcess::NormalExit
-              && exitedWell(argv.first(), process.exitCode());
+    bool ok = started && finished && process.exitStatus() == QProcess::NormalExit &&
+              exitedWell(argv.first(), process.exitCode());
     if (!started)
         LOG_INFO("main", QStringLiteral("cmd not started:") + argv.first());
     if (process.state() != QProcess::NotRunning) {

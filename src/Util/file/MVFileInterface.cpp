@@ -167,8 +167,9 @@ QString MVFileInterface::getUdiskPath(int timeoutMs)
     QList<QPair<qint64, QString>> sized;
     for (const QString &folder : qAsConst(matches))
         sized.append(qMakePair(uDiskTotalSize(folder), folder));
-    std::stable_sort(sized.begin(), sized.end(),
-                     [](const QPair<qint64, QString> &a, const QPair<qint64, QString> &b) { return a.first > b.first; });
+    std::stable_sort(sized.begin(), sized.end(), [](const QPair<qint64, QString> &a, const QPair<qint64, QString> &b) {
+        return a.first > b.first;
+    });
     return sized.first().second + '/';
 }
 
@@ -198,8 +199,7 @@ qint64 MVFileInterface::getDirFileSize(const QString &folder)
 void MVFileInterface::getAllFolder(const QString &folder, QStringList &list)
 {
     QDir dir(Platform::path(folder));
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries)
         list.append(entry.absoluteFilePath());
 }
@@ -215,7 +215,8 @@ void MVFileInterface::getRelaFolders(const QString &folder, const QString &prefi
     }
 }
 
-QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter, bool recursive)
+QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter,
+                                      bool recursive)
 {
     LOG_INFO("main", QStringLiteral("findFile:") + folder + ' ' + prefix + ' ' + filter);
     QStringList result;
@@ -266,15 +267,15 @@ bool MVFileInterface::copyFile(const QString &source, const QString &destination
 }
 
 bool MVFileInterface::copyDirFile(const QString &source, const QString &destination, const QStringList &skip,
-                                 const std::atomic<bool> *cancel)
+                                  const std::atomic<bool> *cancel)
 {
     const QString from = Platform::path(source);
     const QString to = Platform::path(destination);
     QDir target(to);
     if (!target.exists() && !QDir().mkdir(to))
         return false;
-    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                                                           QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(from).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (entry.isDir()) {
@@ -336,8 +337,8 @@ void MVFileInterface::delFolderOlderFile(int limit, const QString &folder, const
     const int n = int(double(count) - 0.9 * double(limit));
     for (int i = 0; i < n && i < count; ++i) {
         const QFileInfo &file = files.at(i);
-        LOG_INFO("main", QStringLiteral("file creat time:")
-                             + file.metadataChangeTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        LOG_INFO("main", QStringLiteral("file creat time:") +
+                             file.metadataChangeTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         if (QFile::exists(file.filePath())) {
             LOG_INFO("main", QStringLiteral("del ") + file.filePath());
             QFile::remove(file.filePath());

@@ -41,8 +41,7 @@ public:
     // Copies a file, replacing `destination`. The copy goes to a temporary name first and is
     // renamed over the destination, so a failed copy leaves the old destination in place.
     // A set `cancel` flag stops the copy (false, nothing replaced).
-    static bool copyFile(const QString &source, const QString &destination,
-                         const std::atomic<bool> *cancel = nullptr);
+    static bool copyFile(const QString &source, const QString &destination, const std::atomic<bool> *cancel = nullptr);
     // Copies a folder tree into `destination` (created, one level), replacing existing files
     // and leaving out files whose names are in `skip` (ignoring case). Symbolic links are not
     // copied. False at the first failure; what was copied stays.
