@@ -93,8 +93,13 @@ bool Platform::prepareShell(QProcess &process, const QString &line)
         recordEscape(line);
         return false;
     }
+    QString script = line;
+    // kill is a shell built-in that would reach the machine's processes: in a sandbox it
+    // becomes the stand-in (a function takes precedence over a regular built-in).
+    if (isSandbox())
+        script = QStringLiteral("kill() { '%1/bin/kill' \"$@\"; }\n").arg(sysroot()) + line;
     process.setProgram(QStringLiteral("/bin/sh"));
-    process.setArguments({QStringLiteral("-c"), line});
+    process.setArguments({QStringLiteral("-c"), script});
     process.setProcessEnvironment(processEnvironment());
     return true;
 }

@@ -58,6 +58,20 @@ private slots:
         QCOMPARE(p.readAllStandardOutput(), QByteArray("64 bytes"));
     }
 
+    void shellKillIsTheStandIn()
+    {
+        // A real process that a built-in kill would end.
+        QProcess victim;
+        victim.start("/bin/sleep", {"30"});
+        QVERIFY(victim.waitForStarted());
+        const QString pid = QString::number(victim.processId());
+        QCOMPARE(Platform::system("kill -9 " + pid), 0);
+        QVERIFY(!victim.waitForFinished(300));
+        QCOMPARE(TestSandbox::current()->calls(), (QStringList{"kill\t-9\t" + pid}));
+        victim.kill();
+        victim.waitForFinished();
+    }
+
     void escapesAreRefused_data()
     {
         QTest::addColumn<QString>("line");
