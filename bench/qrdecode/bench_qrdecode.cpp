@@ -15,7 +15,10 @@ const char *const kCardCode = "1071BG0612025012112501110000100000025012112501110
                               "11250102501211250120230706";
 const int kRuns = 20;
 
-QString workFile(const QString &name) { return TestSandbox::current()->root() + "/tmp/" + name; }
+QString workFile(const QString &name)
+{
+    return TestSandbox::current()->root() + "/tmp/" + name;
+}
 
 qint64 median(QList<qint64> values)
 {
@@ -58,7 +61,8 @@ private slots:
     void decoder()
     {
         QString text;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             text = QRCodeSingleton::getInstance()->dataMatrixDecode(m_frame);
         }
         QCOMPARE(text, QString(kCardCode));

@@ -151,7 +151,10 @@ struct Frames
     }
 };
 
-QString sandboxPath(const QString &device) { return Platform::path(device); }
+QString sandboxPath(const QString &device)
+{
+    return Platform::path(device);
+}
 
 } // namespace
 
@@ -210,10 +213,16 @@ private slots:
     void planar420()
     {
         // 4 x 2 pixels: two rows of two groups.
-        QByteArray src = QByteArray::fromHex("10a011b0" "12a113b1" "20c021d0" "22c123d1");
+        QByteArray src = QByteArray::fromHex("10a011b0"
+                                             "12a113b1"
+                                             "20c021d0"
+                                             "22c123d1");
         QByteArray dst(4 * 2 + 2 + 2, '\0');
         yuv422to420p(src.data(), dst.data(), 4, 2);
-        QCOMPARE(dst, QByteArray::fromHex("10111213" "20212223" "a0a1" "b0b1"));
+        QCOMPARE(dst, QByteArray::fromHex("10111213"
+                                          "20212223"
+                                          "a0a1"
+                                          "b0b1"));
     }
 
     void missingDevice()
@@ -227,8 +236,8 @@ private slots:
         QVERIFY(capture.wait(5000));
         QCOMPARE(frames.calls.load(), 1);
         QVERIFY(frames.last.isNull());
-        const QStringList expected = {"startCapture", "openCamera /dev/video0", "open /dev/video0 failed",
-                                      "stopCamera", "stopStream", "close -1 failed ret:-1"};
+        const QStringList expected = {"startCapture", "openCamera /dev/video0", "open /dev/video0 failed", "stopCamera",
+                                      "stopStream",   "close -1 failed ret:-1"};
         QCOMPARE(log.messages().mid(0, expected.size()), expected);
         QVERIFY(!log.contains("freeBuf"));
         QVERIFY(!log.contains("startStream"));
@@ -300,8 +309,8 @@ private slots:
         const quint32 yuyv = V4L2_PIX_FMT_YUYV;
         const quint32 mjpeg = V4L2_PIX_FMT_MJPEG;
         QTest::newRow("YUYV used unchanged") << yuyv << 3u << 0u << 0 << -1 << 1 << true << false << 3 << "";
-        QTest::newRow("other format switched") << mjpeg << 3u << 0u << 0 << -1 << 1 << true << true << 3
-                                               << "ioctl VIDIOC_S_FMT";
+        QTest::newRow("other format switched")
+            << mjpeg << 3u << 0u << 0 << -1 << 1 << true << true << 3 << "ioctl VIDIOC_S_FMT";
         QTest::newRow("two buffers granted") << yuyv << 2u << 0u << 0 << -1 << 1 << true << false << 2 << "";
         QTest::newRow("G_FMT fails") << yuyv << 3u << 0u << int(VIDIOC_G_FMT) << -1 << 1 << false << false << 0
                                      << "VIDIOC_G_FMT failed ret:-1 error:22";
@@ -309,21 +318,21 @@ private slots:
                                      << "VIDIOC_S_FMT failed ret:-1 error:22";
         QTest::newRow("REQBUFS fails") << yuyv << 3u << 0u << int(VIDIOC_REQBUFS) << -1 << 1 << false << false << 0
                                        << "VIDIOC_REQBUFS ret < 0";
-        QTest::newRow("QUERYBUF fails on the second") << yuyv << 3u << 0u << 0 << 1 << 1 << false << false << 1
-                                                      << "VIDIOC_QUERYBUF ret < 0";
+        QTest::newRow("QUERYBUF fails on the second")
+            << yuyv << 3u << 0u << 0 << 1 << 1 << false << false << 1 << "VIDIOC_QUERYBUF ret < 0";
         QTest::newRow("QBUF fails") << yuyv << 3u << 0u << int(VIDIOC_QBUF) << -1 << 1 << false << false << 3
                                     << "VIDIOC_QBUF ret < 0";
-        QTest::newRow("STREAMON fails") << yuyv << 3u << 0u << int(VIDIOC_STREAMON) << -1 << 1 << false << false
-                                        << 3 << "VIDIOC_STREAMON ret < 0";
+        QTest::newRow("STREAMON fails") << yuyv << 3u << 0u << int(VIDIOC_STREAMON) << -1 << 1 << false << false << 3
+                                        << "VIDIOC_STREAMON ret < 0";
         QTest::newRow("select error") << yuyv << 3u << 0u << 0 << -1 << -1 << false << false << 3 << "select ret < 0";
-        QTest::newRow("no frame in time") << yuyv << 3u << 0u << 0 << -1 << 0 << false << false << 3
-                                          << "select timeout 3000 ms";
+        QTest::newRow("no frame in time")
+            << yuyv << 3u << 0u << 0 << -1 << 0 << false << false << 3 << "select timeout 3000 ms";
         QTest::newRow("DQBUF fails") << yuyv << 3u << 0u << int(VIDIOC_DQBUF) << -1 << 1 << false << false << 3
                                      << "VIDIOC_DQBUF ret < 0";
         QTest::newRow("short frame refused") << yuyv << 3u << 614399u << 0 << -1 << 1 << false << false << 3
                                              << "frame too small: 614399 bytes for 640 x 480";
-        QTest::newRow("STREAMOFF fails, still unmapped") << yuyv << 3u << 0u << int(VIDIOC_STREAMOFF) << -1 << 1
-                                                         << true << false << 3 << "VIDIOC_STREAMOFF ret < 0";
+        QTest::newRow("STREAMOFF fails, still unmapped")
+            << yuyv << 3u << 0u << int(VIDIOC_STREAMOFF) << -1 << 1 << true << false << 3 << "VIDIOC_STREAMOFF ret < 0";
     }
     void driver()
     {

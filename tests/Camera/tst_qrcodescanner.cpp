@@ -35,8 +35,14 @@ public:
     int fails = 0;
 };
 
-QString imgFolder() { return Platform::path("/root/MV410/IMG"); }
-QString videoFile() { return Platform::path("/dev/video0"); }
+QString imgFolder()
+{
+    return Platform::path("/root/MV410/IMG");
+}
+QString videoFile()
+{
+    return Platform::path("/dev/video0");
+}
 
 QStringList savedImages()
 {
@@ -162,8 +168,7 @@ private slots:
         QCOMPARE(log.messages().filter(QRegularExpression("^startCapture$")).size(), 1);
         const QStringList images = savedImages();
         QCOMPARE(images.size(), 1);
-        const QDateTime named =
-            QDateTime::fromString(images.first(), QStringLiteral("yyyy_MM_dd_hh_mm_ss'.png'"));
+        const QDateTime named = QDateTime::fromString(images.first(), QStringLiteral("yyyy_MM_dd_hh_mm_ss'.png'"));
         QVERIFY2(named.isValid() && named >= before && named <= after, qPrintable(images.first()));
         QVERIFY(QImage(imgFolder() + '/' + images.first()).size() == QSize(640, 480));
         QVERIFY(log.find("saveImage") < log.find("dataMatrixDecode"));
@@ -218,7 +223,9 @@ private slots:
         tiny.fill(Qt::gray);
         QStringList fixtures;
         for (int i = 0; i < 99; ++i) {
-            const QString name = QStringLiteral("2020_01_01_00_%1_%2.png").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("2020_01_01_00_%1_%2.png")
+                                     .arg(i / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i % 60, 2, 10, QLatin1Char('0'));
             QVERIFY(tiny.save(imgFolder() + '/' + name, "PNG"));
             fixtures.append(name);
             QTest::qWait(2);

@@ -45,8 +45,7 @@ private slots:
         camera.setGetFunc([&](QImage &image) { images.append(image); });
         {
             QByteArray pixels(8 * 4 * 3, char(0x7F));
-            const QImage borrowed(reinterpret_cast<const uchar *>(pixels.constData()), 8, 4, 24,
-                                  QImage::Format_RGB888);
+            const QImage borrowed(reinterpret_cast<const uchar *>(pixels.constData()), 8, 4, 24, QImage::Format_RGB888);
             camera.onImageCaptured(7, borrowed);
             std::memset(pixels.data(), 0, size_t(pixels.size()));
         }

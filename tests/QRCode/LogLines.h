@@ -23,8 +23,9 @@ public:
         QString text = QString::fromUtf8(readAll().mid(m_offset));
         if (text.endsWith(QLatin1Char('\n')))
             text.chop(1);
-        static const QRegularExpression head(QStringLiteral("^\\[[^\\]]*\\] \\[[^\\]]*\\] \\[thread \\d+\\] \\[[^\\]]*\\] "),
-                                             QRegularExpression::MultilineOption);
+        static const QRegularExpression head(
+            QStringLiteral("^\\[[^\\]]*\\] \\[[^\\]]*\\] \\[thread \\d+\\] \\[[^\\]]*\\] "),
+            QRegularExpression::MultilineOption);
         QStringList out;
         // A message may hold line feeds: a line without the prefix continues the one before.
         for (const QString &line : text.split(QLatin1Char('\n'))) {

@@ -64,9 +64,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("padded");
-        QTest::newRow("PT lot and parameters") << "1011BG0612025012112501" << "1011BG061202501211250100";
-        QTest::newRow("multiple of four: no padding") << "1011BG061202" << "1011BG061202";
-        QTest::newRow("one short") << "1011BG0" << "1011BG00";
+        QTest::newRow("PT lot and parameters") << "1011BG0612025012112501"
+                                               << "1011BG061202501211250100";
+        QTest::newRow("multiple of four: no padding") << "1011BG061202"
+                                                      << "1011BG061202";
+        QTest::newRow("one short") << "1011BG0"
+                                   << "1011BG00";
         QTest::newRow("84-char code body")
             << "1071BG0612110000100000100000110000100000110000100000100000100000110000100000"
             << "1071BG0612110000100000100000110000100000110000100000100000100000110000100000";
@@ -104,57 +107,101 @@ private slots:
         QTest::addColumn<QList<float>>("parameters");
 
         const QString citrated = QString::fromUtf8("抗凝全血");
-        QTest::newRow("PT") << kPtCode << true << "1011BG0612" << "025012112501" << "PT" << 2 << citrated
-                            << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
+        QTest::newRow("PT") << kPtCode << true << "1011BG0612"
+                            << "025012112501"
+                            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("trailing line feed ignored")
-            << QString(kPtCode) + "\n" << true << "1011BG0612" << "025012112501" << "PT" << 2 << citrated
-            << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
+            << QString(kPtCode) + "\n"
+            << true << "1011BG0612"
+            << "025012112501"
+            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("text after line feed ignored")
-            << QString(kPtCode) + "\nXYZ" << true << "1011BG0612" << "025012112501" << "PT" << 2 << citrated
-            << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
-        QTest::newRow("18 characters: no parameters") << "1011BG061220230706" << true << "1011BG0612" << ""
-                                                       << "PT" << 2 << citrated << "20230706" << 12
-                                                       << "20240706" << QList<float>{};
+            << QString(kPtCode) + "\nXYZ" << true << "1011BG0612"
+            << "025012112501"
+            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
+        QTest::newRow("18 characters: no parameters")
+            << "1011BG061220230706" << true << "1011BG0612"
+            << ""
+            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{};
         QTest::newRow("short of its project: piece not a multiple of 6")
-            << "1071BG0612025012112501" "20230706" << true << "1071BG0612" << "025012112501"
+            << "1071BG0612025012112501"
+               "20230706"
+            << true << "1071BG0612"
+            << "025012112501"
             << "APTT-PT-Fib-TT1-TT2" << 11 << citrated << "20230706" << 12 << "20240706" << QList<float>{};
         QTest::newRow("short of its project: date digits decoded")
-            << "1071BG06120250" "20230706" << true << "1071BG0612" << "0250" << "APTT-PT-Fib-TT1-TT2" << 11
-            << citrated << "20230706" << 12 << "20240706" << QList<float>{-2.5f, 3.07e-6f};
+            << "1071BG06120250"
+               "20230706"
+            << true << "1071BG0612"
+            << "0250"
+            << "APTT-PT-Fib-TT1-TT2" << 11 << citrated << "20230706" << 12 << "20240706"
+            << QList<float>{-2.5f, 3.07e-6f};
         QTest::newRow("longer than its project: surplus kept in cardCode")
-            << "1011BG0612025012112501199999" "20230706" << true << "1011BG0612" << "025012112501199999" << "PT"
-            << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
+            << "1011BG0612025012112501199999"
+               "20230706"
+            << true << "1011BG0612"
+            << "025012112501199999"
+            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("month end clamps: 2024-01-31 plus one month")
-            << "1031CA3101025012112501" "20240131" << true << "1031CA3101" << "025012112501" << "TT" << 2
-            << citrated << "20240131" << 1 << "20240229" << QList<float>{-250.0f, 0.125f};
-        QTest::newRow("validity 00: end equals start")
-            << "1022BG0600" "025012112501100000100000" "20230706" << true << "1022BG0600"
-            << "025012112501100000100000" << "Fib" << 4 << QString::fromUtf8("新鲜全血") << "20230706" << 0
-            << "20230706" << QList<float>{-250.0f, 0.125f, 0.0f, 0.0f};
-        QTest::newRow("letters as project read as APTT")
-            << "1AB3BG0612" "025012112501100000" "20230706" << true << "1AB3BG0612" << "025012112501100000"
-            << "APTT" << 3 << QString::fromUtf8("血浆") << "20230706" << 12 << "20240706"
-            << QList<float>{-250.0f, 0.125f, 0.0f};
-        QTest::newRow("month letter M: short start, no end")
-            << "1015BM0612025012112501" "20230706" << true << "1015BM0612" << "025012112501" << "PT" << 2 << ""
-            << "202306" << 12 << "" << QList<float>{-250.0f, 0.125f};
+            << "1031CA3101025012112501"
+               "20240131"
+            << true << "1031CA3101"
+            << "025012112501"
+            << "TT" << 2 << citrated << "20240131" << 1 << "20240229" << QList<float>{-250.0f, 0.125f};
+        QTest::newRow("validity 00: end equals start") << "1022BG0600"
+                                                          "025012112501100000100000"
+                                                          "20230706"
+                                                       << true << "1022BG0600"
+                                                       << "025012112501100000100000"
+                                                       << "Fib" << 4 << QString::fromUtf8("新鲜全血") << "20230706" << 0
+                                                       << "20230706" << QList<float>{-250.0f, 0.125f, 0.0f, 0.0f};
+        QTest::newRow("letters as project read as APTT") << "1AB3BG0612"
+                                                            "025012112501100000"
+                                                            "20230706"
+                                                         << true << "1AB3BG0612"
+                                                         << "025012112501100000"
+                                                         << "APTT" << 3 << QString::fromUtf8("血浆") << "20230706" << 12
+                                                         << "20240706" << QList<float>{-250.0f, 0.125f, 0.0f};
+        QTest::newRow("month letter M: short start, no end") << "1015BM0612025012112501"
+                                                                "20230706"
+                                                             << true << "1015BM0612"
+                                                             << "025012112501"
+                                                             << "PT" << 2 << ""
+                                                             << "202306" << 12 << "" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("lower-case year letter")
-            << "1014bG0612025012112501" "20230706" << true << "1014bG0612" << "025012112501" << "PT" << 2
-            << QString::fromUtf8("血清") << "0706" << 12 << "" << QList<float>{-250.0f, 0.125f};
+            << "1014bG0612025012112501"
+               "20230706"
+            << true << "1014bG0612"
+            << "025012112501"
+            << "PT" << 2 << QString::fromUtf8("血清") << "0706" << 12 << "" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("validity not a number reads 0")
-            << "1011BG06XX025012112501" "20230706" << true << "1011BG06XX" << "025012112501" << "PT" << 2
-            << citrated << "20230706" << 0 << "20230706" << QList<float>{-250.0f, 0.125f};
+            << "1011BG06XX025012112501"
+               "20230706"
+            << true << "1011BG06XX"
+            << "025012112501"
+            << "PT" << 2 << citrated << "20230706" << 0 << "20230706" << QList<float>{-250.0f, 0.125f};
         QTest::newRow("platform 2: empty platform, parse succeeds")
-            << "2011BG0612025012112501" "20230706" << true << "2011BG0612" << "025012112501" << "PT" << 2
-            << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
-        QTest::newRow("too short") << "1011BG06122023070" << false << "" << "" << "" << 0 << "" << "" << 0 << ""
-                                   << QList<float>{};
-        QTest::newRow("project 99: self-check card")
-            << "1991BG0612025012112501" "20230706" << false << "1991BG0612" << "025012112501"
-            << "InstrumentSelfCheck" << 0 << "" << "" << 0 << "" << QList<float>{};
-        QTest::newRow("project 08 unknown")
-            << "1081BG0612025012112501" "20230706" << false << "1081BG0612" << "025012112501" << "08" << 0 << ""
-            << "" << 0 << "" << QList<float>{};
+            << "2011BG0612025012112501"
+               "20230706"
+            << true << "2011BG0612"
+            << "025012112501"
+            << "PT" << 2 << citrated << "20230706" << 12 << "20240706" << QList<float>{-250.0f, 0.125f};
+        QTest::newRow("too short") << "1011BG06122023070" << false << ""
+                                   << ""
+                                   << "" << 0 << ""
+                                   << "" << 0 << "" << QList<float>{};
+        QTest::newRow("project 99: self-check card") << "1991BG0612025012112501"
+                                                        "20230706"
+                                                     << false << "1991BG0612"
+                                                     << "025012112501"
+                                                     << "InstrumentSelfCheck" << 0 << ""
+                                                     << "" << 0 << "" << QList<float>{};
+        QTest::newRow("project 08 unknown") << "1081BG0612025012112501"
+                                               "20230706"
+                                            << false << "1081BG0612"
+                                            << "025012112501"
+                                            << "08" << 0 << ""
+                                            << "" << 0 << "" << QList<float>{};
     }
     void parse()
     {
@@ -231,10 +278,17 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("self-check card") << "1991BG0612" << "1" << "InstrumentSelfCheck";
-        QTest::newRow("PT card") << QString(kPtCode) << "1" << "PT";
-        QTest::newRow("unknown project kept") << "142" << "1" << "42";
-        QTest::newRow("two characters") << "19" << "" << "";
+        QTest::newRow("self-check card") << "1991BG0612"
+                                         << "1"
+                                         << "InstrumentSelfCheck";
+        QTest::newRow("PT card") << QString(kPtCode) << "1"
+                                 << "PT";
+        QTest::newRow("unknown project kept") << "142"
+                                              << "1"
+                                              << "42";
+        QTest::newRow("two characters") << "19"
+                                        << ""
+                                        << "";
     }
     void selfCheckCardCode()
     {

@@ -338,7 +338,8 @@ void ImageCapture::captureImage(QImage &image)
     }
     const quint64 needed = quint64(m_bytesPerLine) * (m_height - 1) + quint64(m_width) * 2;
     if (filled < needed) {
-        LOG_INFO("main", QStringLiteral("frame too small: %1 bytes for %2 x %3").arg(filled).arg(m_width).arg(m_height));
+        LOG_INFO("main",
+                 QStringLiteral("frame too small: %1 bytes for %2 x %3").arg(filled).arg(m_width).arg(m_height));
         return;
     }
 

@@ -52,7 +52,8 @@ void delFolderOlderFile(int limit, const QString &folder, const QString &filter)
         const QFileInfo &info = files.at(i);
         if (!info.exists())
             continue;
-        LOG_INFO("main", QStringLiteral("file creat time:") + created(info).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        LOG_INFO("main",
+                 QStringLiteral("file creat time:") + created(info).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         LOG_INFO("main", QStringLiteral("del ") + info.absoluteFilePath());
         QFile::remove(info.absoluteFilePath());
     }

@@ -40,12 +40,13 @@ void QtCameraThread::initCamera()
     }
     m_camera = new QCamera(info, this);
     m_imageCapture = new QCameraImageCapture(m_camera, this);
-    connect(m_imageCapture, &QCameraImageCapture::imageCaptured, m_imageCapture,
-            [this](int id, const QImage &preview) { onImageCaptured(id, preview); }, Qt::DirectConnection);
-    connect(m_imageCapture, QOverload<int, QCameraImageCapture::Error, const QString &>::of(&QCameraImageCapture::error),
-            this, [this](int, QCameraImageCapture::Error, const QString &text) { failCapture(text); });
-    connect(m_camera, &QCamera::errorOccurred, this,
-            [this](QCamera::Error) { failCapture(m_camera->errorString()); });
+    connect(
+        m_imageCapture, &QCameraImageCapture::imageCaptured, m_imageCapture,
+        [this](int id, const QImage &preview) { onImageCaptured(id, preview); }, Qt::DirectConnection);
+    connect(m_imageCapture,
+            QOverload<int, QCameraImageCapture::Error, const QString &>::of(&QCameraImageCapture::error), this,
+            [this](int, QCameraImageCapture::Error, const QString &text) { failCapture(text); });
+    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error) { failCapture(m_camera->errorString()); });
 }
 
 void QtCameraThread::setGetFunc(std::function<void(QImage &)> func)
@@ -78,7 +79,8 @@ void QtCameraThread::stopCapture()
 void QtCameraThread::run()
 {
     // The camera objects belong to the thread that built this object: ask there.
-    QMetaObject::invokeMethod(this, [this] { requestImage(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { requestImage(); }, Qt::QueuedConnection);
 }
 
 void QtCameraThread::requestImage()
