@@ -12,6 +12,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include "Util/file/MVFileInterface.h"
+
 #include <algorithm>
 
 #include <dmtx.h>
@@ -21,43 +23,6 @@ namespace {
 const char *const kImageFolder = "/root/MV410/IMG";
 const int kImageLimit = 100;
 
-// Keeps the newest 90 % of `limit` files matching `filter` once `limit` are reached, oldest
-// (by creation time) first out.
-// TODO(file store): use MVFileInterface::delFolderOlderFile once it is available.
-void delFolderOlderFile(int limit, const QString &folder, const QString &filter)
-{
-    if (limit < 1)
-        return;
-    LOG_INFO("main", QStringLiteral("delFolderOlderFile:%1 %2").arg(folder, filter));
-    QDir dir(Platform::path(folder));
-    if (!dir.exists()) {
-        LOG_INFO("main", folder + QStringLiteral(" is not exists "));
-        return;
-    }
-    QFileInfoList files = dir.entryInfoList({filter}, QDir::Files | QDir::NoSymLinks);
-    if (files.size() < limit)
-        return;
-    LOG_INFO("main", QStringLiteral("%1 %2 size %3 limit:%4").arg(folder, filter).arg(files.size()).arg(limit));
-    auto created = [](const QFileInfo &info) {
-        const QDateTime birth = info.birthTime();
-        return birth.isValid() ? birth : info.metadataChangeTime();
-    };
-    std::stable_sort(files.begin(), files.end(), [&](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime ta = created(a);
-        const QDateTime tb = created(b);
-        return ta != tb ? ta < tb : a.fileName() < b.fileName();
-    });
-    const int remove = int(files.size() - limit * 0.9);
-    for (int i = 0; i < remove && i < files.size(); ++i) {
-        const QFileInfo &info = files.at(i);
-        if (!info.exists())
-            continue;
-        LOG_INFO("main",
-                 QStringLiteral("file creat time:") + created(info).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        LOG_INFO("main", QStringLiteral("del ") + info.absoluteFilePath());
-        QFile::remove(info.absoluteFilePath());
-    }
-}
 
 } // namespace
 
@@ -159,7 +124,7 @@ void QRCodeSingleton::saveImage(const QImage &image)
     }
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + ".png";
     copy.save(Platform::path(QString::fromLatin1(kImageFolder) + '/' + name), "PNG", 100);
-    delFolderOlderFile(kImageLimit, QString::fromLatin1(kImageFolder), QStringLiteral("*.png"));
+    MVFileInterface::delFolderOlderFile(kImageLimit, QString::fromLatin1(kImageFolder), QStringLiteral("*.png"), false);
     Config::sync();
 }
 
