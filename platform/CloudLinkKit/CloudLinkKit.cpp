@@ -10,6 +10,9 @@ namespace {
 std::atomic<bool> pingResult[3] = {{false}, {false}, {false}};
 std::atomic<int> pingCount[3] = {{0}, {0}, {0}};
 std::atomic<int> pingDelayMs{0};
+std::atomic<CloudLinkKit *> callbackObject{nullptr};
+std::atomic<bool> networkControl{false};
+const char *const kLibraryVersion = "CloudLinkKit-sim 1.0.0";
 
 bool answerPing(CloudLinkKitSim::Network network)
 {
@@ -24,6 +27,21 @@ bool answerPing(CloudLinkKitSim::Network network)
 
 CloudLinkKit::CloudLinkKit() = default;
 CloudLinkKit::~CloudLinkKit() = default;
+
+void setCloudLinkKit(CloudLinkKit *callbacks)
+{
+    callbackObject = callbacks;
+}
+
+void startNetWorkControl()
+{
+    networkControl = true;
+}
+
+std::string getCloudLinkKitVersions()
+{
+    return kLibraryVersion;
+}
 
 bool getPingState()
 {
@@ -59,8 +77,20 @@ int pingCalls(Network network)
     return pingCount[network].load();
 }
 
+CloudLinkKit *registeredCallbacks()
+{
+    return callbackObject.load();
+}
+
+bool networkControlStarted()
+{
+    return networkControl.load();
+}
+
 void reset()
 {
+    callbackObject = nullptr;
+    networkControl = false;
     setPingResults(false, false, false);
     setPingDelayMs(0);
     for (auto &count : pingCount)

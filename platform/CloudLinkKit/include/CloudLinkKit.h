@@ -6,6 +6,8 @@
 // through one object of a class derived from CloudLinkKit. The free functions below are the
 // library's entry points; strings crossing the interface are UTF-8 std::string.
 
+#include <string>
+
 #if defined(CLOUDLINKKIT_BUILD)
 #define CLOUDLINKKIT_EXPORT __attribute__((visibility("default")))
 #else
@@ -22,6 +24,13 @@ public:
     CloudLinkKit(const CloudLinkKit &) = delete;
     CloudLinkKit &operator=(const CloudLinkKit &) = delete;
 };
+
+// Registers the program's callback object (first call of the cloud start).
+CLOUDLINKKIT_EXPORT void setCloudLinkKit(CloudLinkKit *callbacks);
+// Starts the library's own supervision of the cellular and other network links.
+CLOUDLINKKIT_EXPORT void startNetWorkControl();
+// The library's version text.
+CLOUDLINKKIT_EXPORT std::string getCloudLinkKitVersions();
 
 // Reachability of the cloud platform, each through one network: true when the platform
 // answers. They block until the library knows; they always return.

@@ -20,6 +20,10 @@ CLOUDLINKKIT_EXPORT void setPingResults(bool cellular, bool wifi, bool wired);
 CLOUDLINKKIT_EXPORT void setPingDelayMs(int ms);
 // How often the reachability call of `network` has been made since the last reset().
 CLOUDLINKKIT_EXPORT int pingCalls(Network network);
+// The callback object registered last (null before), and whether the network control runs.
+CLOUDLINKKIT_EXPORT CloudLinkKit *registeredCallbacks();
+CLOUDLINKKIT_EXPORT bool networkControlStarted();
+
 // Back to the start state.
 CLOUDLINKKIT_EXPORT void reset();
 
