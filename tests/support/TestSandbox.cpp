@@ -84,7 +84,7 @@ void TestSandbox::stageTool(const QString &tool, const QString &output, int exit
                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
-int mv410test::runTests(int argc, char **argv, bool withWidgets, int (*run)(int, char **))
+int mv410test::runTests(int argc, char **argv, AppKind kind, int (*run)(int, char **))
 {
     TestSandbox sandbox;
     if (!sandbox.isReady()) {
@@ -94,9 +94,9 @@ int mv410test::runTests(int argc, char **argv, bool withWidgets, int (*run)(int,
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
-    if (withWidgets)
+    if (kind == AppKind::Widgets)
         app.reset(new QApplication(argc, argv));
-    else
+    else if (kind == AppKind::Core)
         app.reset(new QCoreApplication(argc, argv));
     int rc = run(argc, argv);
     const QStringList escapes = sandbox.escapes();

@@ -30,8 +30,11 @@ private:
 };
 
 namespace mv410test {
-int runTests(int argc, char **argv, bool withWidgets, int (*run)(int, char **));
-}
+enum class AppKind { Core, Widgets, Own };
+// Makes the sandbox, then (unless AppKind::Own: `run` makes its own) the application object,
+// runs `run` and fails on any sandbox escape.
+int runTests(int argc, char **argv, AppKind app, int (*run)(int, char **));
+} // namespace mv410test
 
 // Replaces QTEST_MAIN / QTEST_GUILESS_MAIN: the sandbox exists before the application object
 // and the test fails when anything tried to leave it.
@@ -43,5 +46,5 @@ int runTests(int argc, char **argv, bool withWidgets, int (*run)(int, char **));
             return QTest::qExec(&tc, c, v);                                                      \
         });                                                                                      \
     }
-#define MV410_TEST_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, true)
-#define MV410_TEST_GUILESS_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, false)
+#define MV410_TEST_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, mv410test::AppKind::Widgets)
+#define MV410_TEST_GUILESS_MAIN(TestObject) MV410_TEST_MAIN_IMPL(TestObject, mv410test::AppKind::Core)

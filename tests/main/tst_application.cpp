@@ -1,0 +1,126 @@
+#include "Keyboard/GlobalKeyboard.h"
+#include "main/MVApplication.h"
+#include "log/log.h"
+
+#include "TestSandbox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Runs the tests under the program's own application object.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray mainLog()
+    {
+        QFile f(mv410log::currentLogFolder() + "/main.txt");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QWidget *m_keyboard = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(qobject_cast<MVApplication *>(qApp));
+        spdlog_init();
+    }
+    void cleanupTestCase() { spdlog_deinit(); }
+
+    void init()
+    {
+        delete m_keyboard;
+        m_keyboard = new QWidget;
+        m_keyboard->setObjectName("ChnKeyBoard");
+        GlobalKeyboard::GetInstance()->setKeyboard(m_keyboard);
+        m_keyboard->show();
+    }
+
+    void pressTrail()
+    {
+        QWidget page;
+        auto *named = new QPushButton("OK", &page);
+        named->setObjectName("pushButton_OK");
+        auto *unnamed = new QPushButton("x", &page);
+        auto *combo = new QComboBox(&page);
+        combo->setObjectName("comboBox_unit");
+        auto *layout = new QVBoxLayout(&page);
+        layout->addWidget(named);
+        layout->addWidget(unnamed);
+        layout->addWidget(combo);
+        page.show();
+        QSignalSpy clicked(named, &QPushButton::clicked);
+
+        QTest::mouseClick(named, Qt::LeftButton);
+        QTest::mouseClick(unnamed, Qt::LeftButton);
+        QTest::mousePress(combo, Qt::LeftButton);
+        QTest::mouseRelease(combo, Qt::LeftButton);
+        combo->hidePopup();
+
+        QCOMPARE(clicked.count(), 1);
+        const QByteArray log = mainLog();
+        QCOMPARE(log.count("] pushButton_OK Press\n"), 1);
+        QCOMPARE(log.count("] comboBox_unit Press\n"), 1);
+        QCOMPARE(log.count(" Press\n"), 2);
+    }
+
+    void keyboardHiding_data()
+    {
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("target"); // label, edit
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("label on a page") << "page" << "label" << true;
+        QTest::newRow("line edit") << "page" << "edit" << false;
+        QTest::newRow("inside a keyboard window, any case") << "myKEYBOARDwin" << "label" << false;
+        QTest::newRow("key of the keyboard") << "MultiKeyBoard" << "button" << false;
+    }
+    void keyboardHiding()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, target);
+        QFETCH(bool, hidden);
+        QWidget window;
+        window.setObjectName(windowName);
+        auto *label = new QLabel("text", &window);
+        auto *edit = new QLineEdit(&window);
+        auto *button = new QPushButton("q", &window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(label);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        window.show();
+        QWidget *receiver = target == "label" ? static_cast<QWidget *>(label)
+                            : target == "edit" ? static_cast<QWidget *>(edit)
+                                               : static_cast<QWidget *>(button);
+        QTest::mouseClick(receiver, Qt::LeftButton);
+        QCOMPARE(m_keyboard->isVisible(), !hidden);
+    }
+
+    void topLevelPressKeepsKeyboard()
+    {
+        QLabel lonely("alone");
+        lonely.show();
+        QTest::mouseClick(&lonely, Qt::LeftButton);
+        QVERIFY(m_keyboard->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return mv410test::runTests(argc, argv, mv410test::AppKind::Own, [](int c, char **v) {
+        MVApplication app(c, v);
+        TestApplication tc;
+        return QTest::qExec(&tc, c, v);
+    });
+}
+#include "tst_application.moc"
