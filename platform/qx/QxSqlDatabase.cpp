@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlQuery>
 #include <QThreadStorage>
 
 namespace qx {
@@ -203,8 +204,13 @@ QSqlDatabase QxSqlDatabase::getDatabase(QSqlError &error)
     }
     tc->name = name;
     tc->generation = generation;
-    if (driverName == QLatin1String("QSQLITE"))
+    if (driverName == QLatin1String("QSQLITE")) {
         restrictFile(databaseName);
+        // A file may come from a USB stick: functions with side effects are not run from
+        // the file's own triggers and views. The program's schema has neither.
+        QSqlQuery pragma(QSqlDatabase::database(name, false));
+        pragma.exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
+    }
     return QSqlDatabase::database(name, false);
 }
 

@@ -1,0 +1,343 @@
+#include "Database/SqlInit.h"
+
+#include "Config/Config.h"
+#include "Database/DbRecords.h"
+#include "Database/DbTable.h"
+#include "Database/ReferenceRange.h"
+#include "Database/SqlUpdate.h"
+#include "Platform/Platform.h"
+#include "log/log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVector>
+
+namespace {
+
+const char kMainName[] = "MV410.db";
+const char kExtraName[] = "MV410_ES.db";
+const char kCheckConnection[] = "mv410_dbcheck";
+
+// The user interface language decides whether MV410_ES.db is merged: only in English.
+bool isEnglishUi()
+{
+    return Config::readIniPara("DeviceOption", "CurLan", 0, INIT_INI_PATH) == 1;
+}
+
+void pointOrmAt(const QString &path)
+{
+    qx::QxSqlDatabase *settings = qx::QxSqlDatabase::getSingleton();
+    settings->setDriverName("QSQLITE");
+    settings->setDatabaseName(path);
+    settings->setVerifyOffsetRelation(true);
+}
+
+// A file that came from a USB stick is checked before the program uses it: it must open as
+// a database and pass SQLite's integrity check. Its own triggers and views may run no
+// function with side effects meanwhile.
+bool checkDbFile(const QString &path, QString &problem)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kCheckConnection);
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open()) {
+            problem = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.exec("PRAGMA trusted_schema=OFF");
+            if (!q.exec("PRAGMA integrity_check")) {
+                problem = q.lastError().text();
+            } else {
+                QStringList rows;
+                while (q.next())
+                    rows << q.value(0).toString();
+                ok = rows == QStringList{"ok"};
+                if (!ok)
+                    problem = rows.join("; ");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kCheckConnection);
+    return ok;
+}
+
+// An imported database file that fails the check is not used: it is set aside under
+// "<name>.damaged" and the start goes on with a fresh file.
+void setAsideDamagedImport(const QString &name)
+{
+    if (!Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH))
+        return;
+    const QString path = dbFolderPath() + name;
+    if (!QFile::exists(path))
+        return;
+    QString problem;
+    if (checkDbFile(path, problem))
+        return;
+    LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
+    const QString aside = path + ".damaged";
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        LOG_INFO("sql", "rename " + Platform::devicePath(path) + " failed");
+    else
+        LOG_INFO("sql", Platform::devicePath(path) + " moved to " + Platform::devicePath(aside));
+}
+
+bool execOn(QSqlDatabase &db, const QString &statement, QString *error = nullptr)
+{
+    QSqlQuery q(db);
+    const bool ok = q.exec(statement);
+    if (!ok && error)
+        *error = q.lastError().text();
+    return ok;
+}
+
+template <class T> bool readRows(const QString &table, bool logCount, QList<QSharedPointer<T>> &rows)
+{
+    const QSqlError error = qx::dao::fetch_by_query(qx::QxSqlQuery(), rows);
+    if (error.type() != QSqlError::NoError) {
+        LOG_INFO("sql", "query " + table + ":" + error.text());
+        return false;
+    }
+    if (logCount)
+        LOG_INFO("sql", "query " + table + " count:" + QString::number(rows.size()));
+    return true;
+}
+
+template <class T> bool insertRows(const QString &table, QList<QSharedPointer<T>> &rows, QSqlDatabase &db)
+{
+    const QSqlError error = qx::dao::insert(rows, &db);
+    if (error.type() != QSqlError::NoError) {
+        LOG_INFO("sql", "insert " + table + ":" + error.text());
+        return false;
+    }
+    return true;
+}
+
+// Steps of the merge that run with the ORM on the extra file and the direct connection `db`
+// open on the main file. Every row goes in or none does.
+bool mergeRows(QSqlDatabase &db)
+{
+    updageDbTable(db);
+
+    QList<QSharedPointer<TestReport>> reports;
+    QList<QSharedPointer<QCReport>> qcReports;
+    QList<QSharedPointer<ReferenceRangeTable>> ranges;
+    QList<QSharedPointer<DeviceSelfCheckReport>> checks;
+    QList<QSharedPointer<FaultInfoTable>> faults;
+    QList<QSharedPointer<QRCodeTable>> codes;
+    if (!readRows("TestReport", true, reports) || !readRows("QCReport", false, qcReports) ||
+        !readRows("ReferenceRangeTable", true, ranges) || !readRows("DeviceSelfCheckReport", true, checks) ||
+        !readRows("FaultInfoTable", true, faults) || !readRows("QRCodeTable", true, codes))
+        return false;
+
+    QString error;
+    if (!execOn(db, "BEGIN IMMEDIATE", &error)) {
+        LOG_INFO("sql", "mergeDb begin:" + error);
+        return false;
+    }
+    auto fail = [&db] {
+        execOn(db, "ROLLBACK");
+        return false;
+    };
+    if (!insertRows("TestReport", reports, db) || !insertRows("QCReport", qcReports, db))
+        return fail();
+    deleteTable("ReferenceRangeTable", db);
+    if (!insertRows("ReferenceRangeTable", ranges, db))
+        return fail();
+
+    // The inserted runs get new keys: their faults follow them. A fault whose run is not in
+    // the file keeps no link rather than pointing at an unrelated run of this device.
+    QVector<int> oldKeys;
+    for (const auto &check : checks)
+        oldKeys << check->check_id;
+    if (!insertRows("DeviceSelfCheckReport", checks, db))
+        return fail();
+    QHash<int, int> newKeys;
+    for (int i = 0; i < checks.size(); ++i)
+        newKeys.insert(oldKeys.at(i), checks.at(i)->check_id);
+    for (const auto &fault : faults) {
+        if (!fault->check_id)
+            continue;
+        const auto found = newKeys.constFind(fault->check_id->check_id);
+        if (found == newKeys.constEnd())
+            fault->check_id.reset();
+        else
+            fault->check_id->check_id = found.value();
+    }
+    if (!insertRows("FaultInfoTable", faults, db) || !insertRows("QRCodeTable", codes, db))
+        return fail();
+
+    if (!execOn(db, "COMMIT", &error)) {
+        LOG_INFO("sql", "mergeDb commit:" + error);
+        return fail();
+    }
+    return true;
+}
+
+} // namespace
+
+QString dbFolderPath()
+{
+    return Platform::appDir() + "/Database/";
+}
+
+void sqlInit(const QString &name)
+{
+    LOG_INFO("main", "sqlInit " + name);
+    setAsideDamagedImport(name);
+    mergeDb();
+    openDb(name);
+    initVersion();
+    initTestReport();
+    initQCReport();
+    initDoctorReport();
+    initDeviceSelfCheckReport();
+    initWirelessNetworkReport();
+    initReferenceRange();
+    initFaultInfo();
+    initQrcodeTable();
+    updateSql();
+    checkIsImport();
+}
+
+void mergeDb()
+{
+    const QString folder = dbFolderPath();
+    const QString mainPath = folder + kMainName;
+    const QString extraPath = folder + kExtraName;
+    if (!QFile::exists(extraPath)) {
+        LOG_INFO("sql", QString(kExtraName) + " not exist");
+        return;
+    }
+    if (!isEnglishUi()) {
+        LOG_INFO("sql", "curLan!= ES");
+        if (!QFile::remove(extraPath))
+            LOG_INFO("sql", "remove " + Platform::devicePath(extraPath) + " failed");
+        return;
+    }
+    LOG_INFO("sql", "mergeDb MV410_ES.db");
+    QString problem;
+    if (!checkDbFile(extraPath, problem)) {
+        LOG_INFO("sql", QString("integrity_check ") + kExtraName + " failed:" + problem);
+        return;
+    }
+
+    registerDbClasses();
+    pointOrmAt(extraPath);
+    bool merged = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", QSqlDatabase::defaultConnection);
+        db.setDatabaseName(mainPath);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+        if (!db.open()) {
+            LOG_INFO("sql", "db1 open false");
+        } else {
+            execOn(db, "PRAGMA trusted_schema=OFF");
+            merged = mergeRows(db);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    // Whatever happened, no connection stays on the extra file and later calls use the main one.
+    qx::QxSqlDatabase::closeAllDatabases();
+    pointOrmAt(mainPath);
+
+    if (merged && !QFile::remove(extraPath))
+        LOG_INFO("sql", "remove " + Platform::devicePath(extraPath) + " failed");
+}
+
+void openDb(const QString &name)
+{
+    const QString folder = dbFolderPath();
+    QDir().mkdir(folder);
+    pointOrmAt(folder + name);
+}
+
+void initVersion()
+{
+    createTable<Version>("Version");
+    if (qx::dao::count<Version>() > 0)
+        return;
+    Version version;
+    version.version = QStringLiteral("26");
+    version.mTime = QDateTime::currentDateTime();
+    const QSqlError error = qx::dao::insert(version);
+    if (error.type() != QSqlError::NoError)
+        LOG_INFO("sql", "Insert Version Error:" + error.text());
+}
+
+void initTestReport()
+{
+    createTable<TestReport>("TestReport");
+}
+
+void initQCReport()
+{
+    createTable<QCReport>("QCReport");
+}
+
+void initDoctorReport()
+{
+    createTable<DoctorReport>("DoctorReport");
+}
+
+void initDeviceSelfCheckReport()
+{
+    createTable<DeviceSelfCheckReport>("DeviceSelfCheckReport");
+}
+
+void initWirelessNetworkReport()
+{
+    createTable<WirelessNetworkReport>("WirelessNetworkReport");
+}
+
+void initFaultInfo()
+{
+    createTable<FaultInfoTable>("FaultInfoTable");
+}
+
+void initQrcodeTable()
+{
+    createTable<QRCodeTable>("QRCodeTable");
+}
+
+void checkIsImport()
+{
+    if (!Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH))
+        return;
+    LOG_INFO("sql", "Import db");
+    QList<QSharedPointer<TestReport>> reports;
+    qx::dao::fetch_by_query(qx::QxSqlQuery(), reports);
+    for (const auto &report : reports)
+        report->isImport = true;
+    // All rows in one write (a commit per row is slow on the device's flash); when that
+    // fails, row by row, so that one bad row does not keep the others unmarked.
+    if (qx::dao::save(reports).type() != QSqlError::NoError) {
+        for (const auto &report : reports)
+            qx::dao::save(report);
+    }
+    Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
+}
+
+void initUser() {}
+
+void delOldSqlFile()
+{
+    const char *const files[] = {"/root/MV410/lib/libQxOrm.so", "/root/MV410/lib/libQxOrm.so.1",
+                                 "/root/MV410/lib/libQxOrm.so.1.4", "/root/MV410/lib/libQxOrm.so.1.4.8"};
+    for (const char *file : files) {
+        const QString path = Platform::path(QString::fromLatin1(file));
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}

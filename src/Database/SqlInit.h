@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Bringing the database into a usable state at every start. None of these reports a result:
+// each logs its own failures (to "sql" unless said otherwise) and the start goes on.
+
+// The whole bootstrap of the file `name` in the database folder: merge or delete MV410_ES.db,
+// point the ORM at the file, create missing tables, the version row, the default reference
+// ranges, the schema migration, and the one rewrite of imported results.
+void sqlInit(const QString &name);
+// Folds MV410_ES.db of the database folder into MV410.db (English user interface only) in one
+// transaction and deletes it; in any other language the file is only deleted. A failed
+// merge keeps the file for the next start.
+void mergeDb();
+// Creates the database folder and points the ORM's connection settings at `name` in it.
+void openDb(const QString &name);
+// Creates the Version table when missing and inserts the row "26" when it is empty.
+void initVersion();
+// Each creates its table when missing.
+void initTestReport();
+void initQCReport();
+void initDoctorReport();
+void initDeviceSelfCheckReport();
+void initWirelessNetworkReport();
+void initFaultInfo();
+void initQrcodeTable();
+// After a data import ([CloudService] IsImportDb): marks every test report as imported and
+// saves it in the current record layout, then clears the flag.
+void checkIsImport();
+// Nothing to do (kept for the first migration step).
+void initUser();
+// Deletes the ORM library files an older installation left under lib/.
+void delOldSqlFile();
+
+// The database folder (application directory + "/Database/"), with the trailing "/".
+QString dbFolderPath();
