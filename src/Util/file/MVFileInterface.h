@@ -67,4 +67,9 @@ public:
     // Reads a card-lot code file: the code as hexadecimal text, CR, the MD5 of that text, CR...
     // `code` is set to the decoded code whenever the file has two fields.
     static bool chkQRCodeFile(const QString &path, QString &code);
+
+    // Factory reset: deletes the operator's data, upgrade, cloud and log files, keeps only
+    // [DeviceOption], [CloudService] and [AreaConfig] of init.ini, sets [DeviceOption] Reset
+    // and empties the database tables. The caller reboots.
+    static void deviceFormatting();
 };
