@@ -138,6 +138,11 @@ private slots:
         QCOMPARE(sqlite("SELECT version FROM Version"), QStringList{"26"});
         QCOMPARE(sqlite("SELECT count(*) FROM ReferenceRangeTable"), QStringList{"16"});
         QCOMPARE(sqlite("SELECT count(*) FROM TestReport"), QStringList{"0"});
+
+        // The page reboots after the reset: the sandbox's stand-in takes the call (last, since
+        // it also ends the event loop, which later waits would see).
+        Config::reboot();
+        QVERIFY(TestSandbox::current()->calls().contains("reboot"));
     }
 };
 
