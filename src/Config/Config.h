@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Global/GlobalEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,6 +94,12 @@ public:
         std::function<void()> finish;
     };
     static void setRestartProgress(const RestartProgress &progress);
+
+    // Time and zone (Config_time.cpp).
+    // The default zone id of a language: "Asia/Shanghai" for Chinese, "Europe/London" for
+    // English and any unknown value, "America/New_York" for Canadian French, "Europe/Paris"
+    // for the others.
+    static QString getTimeZoneFromLan(LanguageType language);
 
 private:
     static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);

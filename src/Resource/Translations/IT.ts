@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>A ovest della linea internazionale del cambio di data</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Isole Midway, Isole Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Ora del Pacifico (USA e Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Ora delle Montagne Rocciose (USA e Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Ora centrale (USA e Canada), Città del Messico</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Ora orientale (USA e Canada), Bogotà, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Ora dell&apos;Atlantico (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terranova</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Medio Atlantico</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azzorre, Isole di Capo Verde</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublino, Edimburgo, Londra, Lisbona</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlino, Roma, Parigi, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Atene, Istanbul, Il Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Mosca, San Pietroburgo, Nairobi, Kuwait City, Riad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Teheran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dhabi, Baku, Mascate, Tbilisi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcutta, Mumbai, Nuova Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Kathmandu</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dacca, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoon)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoi, Giacarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pechino, Chongqing, Regione amministrativa speciale di Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Seul, Osaka, Sapporo, Jakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Isole Salomone, Nuova Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Figi, Isole Marshall</translation>
+    </message>
+</context>
+</TS>
