@@ -132,7 +132,8 @@ private slots:
         textsOf(ts, sources, translations);
         QVERIFY(!sources.isEmpty());
         const bool chinese = QFileInfo(ts).baseName() == "CHN";
-        const QString cnMissing = missingGlyphs(":/font/SourceHanSansCN-Regular.ttf", sources + (chinese ? translations : QString()));
+        const QString cnMissing =
+            missingGlyphs(":/font/SourceHanSansCN-Regular.ttf", sources + (chinese ? translations : QString()));
         QVERIFY2(cnMissing.isEmpty(), qPrintable("Chinese face lacks: " + cnMissing));
         if (!chinese) {
             const QString enMissing = missingGlyphs(":/font/Roboto-Regular.ttf", translations);

@@ -89,36 +89,39 @@ private slots:
 
     void initChoosesLanguage_data()
     {
-        QTest::addColumn<QVariant>("curLan");    // stored [DeviceOption] CurLan (invalid: none)
-        QTest::addColumn<QString>("languages");  // stored [AreaConfig] Languages (null: none)
-        QTest::addColumn<QString>("dateFmt");    // stored [DeviceOption] DateFmt (null: none)
-        QTest::addColumn<int>("requested");      // argument of init
+        QTest::addColumn<QVariant>("curLan");   // stored [DeviceOption] CurLan (invalid: none)
+        QTest::addColumn<QString>("languages"); // stored [AreaConfig] Languages (null: none)
+        QTest::addColumn<QString>("dateFmt");   // stored [DeviceOption] DateFmt (null: none)
+        QTest::addColumn<int>("requested");     // argument of init
         QTest::addColumn<int>("expectedLan");
         QTest::addColumn<QString>("expectedProbe");
         QTest::addColumn<QString>("expectedDateFmt");
         QTest::addColumn<bool>("chineseFont");
 
         const QString source = QString::fromUtf8(kProbe);
-        QTest::newRow("CurLan 0, Languages EN;DE")
-            << QVariant(0) << "EN;DE" << QString() << -1 << 1 << "Mid-Atlantic" << "yyyy/MM/dd" << false;
+        QTest::newRow("CurLan 0, Languages EN;DE") << QVariant(0) << "EN;DE" << QString() << -1 << 1 << "Mid-Atlantic"
+                                                   << "yyyy/MM/dd" << false;
         QTest::newRow("CurLan 9, no Languages")
             << QVariant(9) << "" << QString() << -1 << -1 << source << "dd/MM/yyyy" << false;
         QTest::newRow("nothing stored is Chinese")
             << QVariant() << QString() << QString() << -1 << 0 << source << "yyyy/MM/dd" << true;
-        QTest::newRow("stored language allowed")
-            << QVariant(2) << "EN;DE" << "" << -1 << 2 << "Mittelatlantik" << "dd/MM/yyyy" << false;
-        QTest::newRow("argument beats stored")
-            << QVariant(0) << "" << QString() << 4 << 4 << "Atlantique central" << "dd/MM/yyyy" << false;
+        QTest::newRow("stored language allowed") << QVariant(2) << "EN;DE"
+                                                 << "" << -1 << 2 << "Mittelatlantik"
+                                                 << "dd/MM/yyyy" << false;
+        QTest::newRow("argument beats stored") << QVariant(0) << "" << QString() << 4 << 4 << "Atlantique central"
+                                               << "dd/MM/yyyy" << false;
         QTest::newRow("Chinese from argument")
             << QVariant(1) << "" << QString() << 0 << 0 << source << "yyyy/MM/dd" << true;
-        QTest::newRow("DateFmt of 4 characters kept")
-            << QVariant(1) << "" << "yyMd" << -1 << 1 << "Mid-Atlantic" << "yyMd" << false;
-        QTest::newRow("DateFmt of 3 characters replaced")
-            << QVariant(0) << "" << "d/M" << -1 << 0 << source << "yyyy/MM/dd" << true;
+        QTest::newRow("DateFmt of 4 characters kept") << QVariant(1) << ""
+                                                      << "yyMd" << -1 << 1 << "Mid-Atlantic"
+                                                      << "yyMd" << false;
+        QTest::newRow("DateFmt of 3 characters replaced") << QVariant(0) << ""
+                                                          << "d/M" << -1 << 0 << source << "yyyy/MM/dd" << true;
         QTest::newRow("leading blank entry matches nothing")
             << QVariant(1) << " EN;DE" << QString() << -1 << -1 << source << "dd/MM/yyyy" << false;
         QTest::newRow("date format follows the requested language")
-            << QVariant(0) << "IT" << QString() << -1 << 6 << "Medio Atlantico" << "yyyy/MM/dd" << false;
+            << QVariant(0) << "IT" << QString() << -1 << 6 << "Medio Atlantico"
+            << "yyyy/MM/dd" << false;
     }
     void initChoosesLanguage()
     {

@@ -36,7 +36,8 @@ private:
     }
     static QStringList etcEntries()
     {
-        return QDir(TestSandbox::current()->root() + "/etc").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        return QDir(TestSandbox::current()->root() + "/etc")
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     }
 
 private slots:
@@ -84,12 +85,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("id");
-        QTest::newRow("Beijing") << QString::fromUtf8("(UTC+08:00)北京，重庆，香港特别行政区，乌鲁木齐") << "Asia/Shanghai";
+        QTest::newRow("Beijing") << QString::fromUtf8("(UTC+08:00)北京，重庆，香港特别行政区，乌鲁木齐")
+                                 << "Asia/Shanghai";
         QTest::newRow("Tokyo") << QString::fromUtf8("(UTC+09:00)东京，首尔，大阪，札幌，雅库茨克") << "Asia/Tokyo";
         QTest::newRow("Kathmandu") << QString::fromUtf8("(UTC+05:45)加德满都") << "Asia/Kathmandu";
-        QTest::newRow("unknown text") << "(UTC+08:00)Beijing" << "UTC";
-        QTest::newRow("prefix only") << "(UTC+08:00)" << "UTC";
-        QTest::newRow("empty") << "" << "UTC";
+        QTest::newRow("unknown text") << "(UTC+08:00)Beijing"
+                                      << "UTC";
+        QTest::newRow("prefix only") << "(UTC+08:00)"
+                                     << "UTC";
+        QTest::newRow("empty") << ""
+                               << "UTC";
     }
     void lookups()
     {
@@ -101,7 +106,8 @@ private slots:
     void descriptions()
     {
         MultiLanguage *language = MultiLanguage::getInstance();
-        QCOMPARE(language->getTimeZoneDesc("Europe/London"), QString::fromUtf8("(UTC+00:00)都柏林，爱丁堡，伦敦，里斯本"));
+        QCOMPARE(language->getTimeZoneDesc("Europe/London"),
+                 QString::fromUtf8("(UTC+00:00)都柏林，爱丁堡，伦敦，里斯本"));
         QCOMPARE(language->getTimeZoneDesc("UTC"), QString());
         QCOMPARE(language->getTimeZoneDesc("europe/london"), QString());
     }

@@ -12,7 +12,8 @@
 // every src/Resource/Translations/*.ts, translated, and built into the program.
 namespace {
 
-struct Message {
+struct Message
+{
     QString context;
     QString source;
     QString comment;
@@ -117,12 +118,15 @@ private slots:
             if (m.type == QLatin1String("unfinished") || m.translation.trimmed().isEmpty())
                 unfinished << QStringLiteral("%1: \"%2\"").arg(m.context, m.source);
             else if (code != QLatin1String("CHN") && hasChinese(m.translation))
-                unfinished << QStringLiteral("%1: \"%2\" is still Chinese: \"%3\"").arg(m.context, m.source, m.translation);
+                unfinished
+                    << QStringLiteral("%1: \"%2\" is still Chinese: \"%3\"").arg(m.context, m.source, m.translation);
             else if (code == QLatin1String("CHN") && !m.numerus && m.translation != m.source)
-                unfinished << QStringLiteral("%1: \"%2\" differs from its source \"%3\"").arg(m.context, m.source, m.translation);
+                unfinished << QStringLiteral("%1: \"%2\" differs from its source \"%3\"")
+                                  .arg(m.context, m.source, m.translation);
         }
-        QVERIFY2(unfinished.isEmpty(), qPrintable(code + ".ts has untranslated entries (see src/Resource/README.md):\n  " +
-                                                  unfinished.join("\n  ")));
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(code + ".ts has untranslated entries (see src/Resource/README.md):\n  " +
+                            unfinished.join("\n  ")));
     }
 
     // Every text marked for translation in src/ has an entry (cmake --build <dir> --target mv410_lupdate).
@@ -131,8 +135,9 @@ private slots:
         const QString scanned = TestSandbox::current()->root() + "/tmp/scanned.ts";
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(QStringLiteral(MV410_LUPDATE), {"-silent", "-no-obsolete", "-locations", "none", "-extensions",
-                                                      "cpp,h,ui", QStringLiteral(MV410_SOURCE_DIR "/src"), "-ts", scanned});
+        lupdate.start(QStringLiteral(MV410_LUPDATE),
+                      {"-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h,ui",
+                       QStringLiteral(MV410_SOURCE_DIR "/src"), "-ts", scanned});
         QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  lupdate.readAll().constData());
@@ -152,8 +157,9 @@ private slots:
             for (const Message &m : found)
                 if (!keys.contains(m.key()))
                     missing << QStringLiteral("%1: \"%2\"").arg(m.context, m.source);
-            QVERIFY2(missing.isEmpty(), qPrintable(name + " lacks texts of the sources (run the mv410_lupdate target):\n  " +
-                                                   missing.join("\n  ")));
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(name + " lacks texts of the sources (run the mv410_lupdate target):\n  " +
+                                missing.join("\n  ")));
         }
     }
 
@@ -173,7 +179,8 @@ private slots:
                 continue;
             const QString got = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
                                                      m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
-            QVERIFY2(got == m.translation, qPrintable(QStringLiteral("%1: \"%2\" gives \"%3\"").arg(m.context, m.source, got)));
+            QVERIFY2(got == m.translation,
+                     qPrintable(QStringLiteral("%1: \"%2\" gives \"%3\"").arg(m.context, m.source, got)));
         }
     }
 };

@@ -27,8 +27,8 @@ bool encodeModules(const QString &text, QVector<bool> &modules, QString &error)
     symbol->scale = 0.5f; // one pixel per module
     symbol->height = 1.0f;
     const QByteArray data = text.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char *>(data.constData()),
-                                              data.size(), 0);
+    const int rc =
+        ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char *>(data.constData()), data.size(), 0);
     const bool ok = rc < ZINT_ERROR && symbol->bitmap && symbol->bitmap_width > 0 && symbol->bitmap_height > 0;
     if (ok) {
         // Every row of a linear symbol is the same; the first one holds the pattern.
@@ -64,7 +64,9 @@ QImage BarCode::createBarcodeImg(const QString &text, const QSize &size)
     const int moduleWidth = (size.width() - 4) / modules.size();
     if (moduleWidth < 1 || size.height() < 8) {
         LOG_INFO("main", QStringLiteral("createBarcodeImg false info:%1 modules do not fit %2x%3")
-                             .arg(modules.size()).arg(size.width()).arg(size.height()));
+                             .arg(modules.size())
+                             .arg(size.width())
+                             .arg(size.height()));
         return QImage();
     }
     const int symbolWidth = moduleWidth * modules.size();

@@ -19,19 +19,21 @@
 
 namespace {
 
-struct LanguageRow {
+struct LanguageRow
+{
     const char *code;
     const char *name;
 };
 
 // In LanguageType order.
 const LanguageRow kLanguages[] = {
-    {"CHN", "简体中文"},      {"EN", "English"},         {"DE", "Deutsch"}, {"ES", "Español"},
+    {"CHN", "简体中文"},         {"EN", "English"},    {"DE", "Deutsch"}, {"ES", "Español"},
     {"FRCA", "Canadian French"}, {"FRFR", "Français"}, {"IT", "Italian"},
 };
 const int kLanguageCount = int(sizeof(kLanguages) / sizeof(kLanguages[0]));
 
-struct ZoneRow {
+struct ZoneRow
+{
     const char *prefix;
     const char *description; // source text, context "QObject"
     const char *id;
@@ -165,8 +167,8 @@ void MultiLanguage::init(LanguageType language)
 {
     LanguageType requested = language;
     if (requested == NoLanguage)
-        requested = LanguageType(Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0,
-                                                     INIT_INI_PATH));
+        requested = LanguageType(
+            Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH));
 
     const QStringList allowed = splitLanguages(storedLanguages());
     QString code = lanTypeToString(requested);
@@ -177,8 +179,8 @@ void MultiLanguage::init(LanguageType language)
 
     installLanguage(QStringLiteral(":/Resource/Translations/%1.qm").arg(code));
 
-    m_dateFormat = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("DateFmt"), QString(),
-                                       INIT_INI_PATH);
+    m_dateFormat =
+        Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("DateFmt"), QString(), INIT_INI_PATH);
     if (m_dateFormat.size() <= 3)
         m_dateFormat = requested == CHN ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy");
     LOG_INFO("main", QStringLiteral("m_dateFormat: %1").arg(m_dateFormat));
@@ -263,16 +265,20 @@ bool MultiLanguage::setTimeZoneToLinux(QString id)
     // A new link beside the old one, then renamed over it: /etc/localtime is never missing.
     const QString link = Platform::path(QLatin1String(kLocalTime));
     const QString temporary = link + QStringLiteral(".new-%1").arg(::getpid());
-    LOG_INFO("main", QStringLiteral("cmd:ln -s %1%2 %3").arg(QLatin1String(kZoneInfoDir), id, QLatin1String(kLocalTime)));
+    LOG_INFO("main",
+             QStringLiteral("cmd:ln -s %1%2 %3").arg(QLatin1String(kZoneInfoDir), id, QLatin1String(kLocalTime)));
     ::unlink(QFile::encodeName(temporary).constData());
     if (::symlink(QFile::encodeName(zoneFile).constData(), QFile::encodeName(temporary).constData()) != 0) {
-        LOG_INFO("main", QStringLiteral("symlink %1 false info:%2").arg(temporary, QString::fromLocal8Bit(std::strerror(errno))));
+        LOG_INFO(
+            "main",
+            QStringLiteral("symlink %1 false info:%2").arg(temporary, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(link).constData()) != 0) {
         const int error = errno;
         ::unlink(QFile::encodeName(temporary).constData());
-        LOG_INFO("main", QStringLiteral("rename %1 false info:%2").arg(link, QString::fromLocal8Bit(std::strerror(error))));
+        LOG_INFO("main",
+                 QStringLiteral("rename %1 false info:%2").arg(link, QString::fromLocal8Bit(std::strerror(error))));
         return false;
     }
     return true;
@@ -283,8 +289,8 @@ bool MultiLanguage::getTimeZoneToLinux(QString &out)
     const QFileInfo link(Platform::path(QLatin1String(kLocalTime)));
     if (!link.isSymLink())
         return false;
-    const QString text = QStringLiteral("%1 -> %2").arg(QLatin1String(kLocalTime),
-                                                          Platform::devicePath(link.symLinkTarget()));
+    const QString text =
+        QStringLiteral("%1 -> %2").arg(QLatin1String(kLocalTime), Platform::devicePath(link.symLinkTarget()));
     out = text;
     LOG_INFO("main", QStringLiteral("tzId:") + text);
     return true;
