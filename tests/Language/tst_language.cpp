@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("stored language allowed") << QVariant(2) << "EN;DE"
                                                  << "" << -1 << 2 << "Mittelatlantik"
                                                  << "dd/MM/yyyy" << false;
+        QTest::newRow("stored -1") << QVariant(-1) << "" << QString() << -1 << -1 << source << "dd/MM/yyyy" << false;
         QTest::newRow("argument beats stored") << QVariant(0) << "" << QString() << 4 << 4 << "Atlantique central"
                                                << "dd/MM/yyyy" << false;
         QTest::newRow("Chinese from argument")
@@ -156,7 +157,8 @@ private slots:
         language->init(EN);
         QCOMPARE(probe(), QString("Mid-Atlantic"));
         // No translation for an unknown language: had the German one stayed installed, it would answer.
-        language->init(LanguageType(9));
+        writeArea(QVariant(9), "", QString());
+        language->init(NoLanguage);
         QCOMPARE(probe(), QString::fromUtf8(kProbe));
         QVERIFY(!language->installLanguage(":/Resource/Translations/XX.qm"));
         QVERIFY(language->installLanguage(":/Resource/Translations/ES.qm"));

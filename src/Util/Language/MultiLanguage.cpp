@@ -165,13 +165,14 @@ MultiLanguage::MultiLanguage()
 
 void MultiLanguage::init(LanguageType language)
 {
-    LanguageType requested = language;
+    // The stored value may lie outside the table (it then matches no code), so it stays an int.
+    int requested = language;
     if (requested == NoLanguage)
-        requested = LanguageType(
-            Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH));
+        requested = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH);
 
     const QStringList allowed = splitLanguages(storedLanguages());
-    QString code = lanTypeToString(requested);
+    QString code =
+        requested >= CHN && requested <= IT ? lanTypeToString(LanguageType(requested)) : QStringLiteral("UNKNOWN");
     if (!allowed.isEmpty() && !allowed.contains(code, Qt::CaseSensitive))
         code = allowed.first();
     m_curLan = lanStringToType(code);
