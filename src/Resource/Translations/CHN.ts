@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>找不到U盘,请检查U盘!</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>未找到定标文件</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>定标文件名错误</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>导入成功,仪器即将重启</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>解压定标文件失败</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>定标压缩文件错误</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>定标文件错误</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>数据库操作错误</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>定标文件版本低，无法导入</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>奥克兰，惠灵顿，斐济，马绍尔群岛</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>仪器重启中，请稍侯...</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>未找到区域配置文件</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>找不到U盘,请检查U盘!</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>解压区域配置文件失败</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>无法打开配置文件</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>读取配置文件失败</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>配置数据解密失败</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>配置文件CRC校验失败</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>复制logo文件失败</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>凝血平台</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>抗凝全血</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>新鲜全血</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>血浆</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>血清</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Kalibrierdatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Fehler im Namen der Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Kalibrierdatei konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Fehler in der komprimierten Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Fehler in der Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Fehler beim Datenbankzugriff.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Import fehlgeschlagen – Version der Kalibrierdatei zu alt.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>Auckland, Wellington, Fidschi, Marshallinseln</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Neustart…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Regionale Konfigurationsdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Regionale Konfigurationsdatei konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Konfigurationsdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Konfigurationsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Konfigurationsdaten konnten nicht entschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>CRC-Prüfung der Konfigurationsdatei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Logodatei konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Gerinnungsplattform</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Citrat-Vollblut</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Frisches Vollblut</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
     </message>
 </context>
 </TS>

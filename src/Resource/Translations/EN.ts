@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Calibration file not found.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Calibration file name error.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import successful. The device will restart.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Failed to unzip calibration file.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Calibration compressed file error.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Calibration file error.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Database operation error.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Import failed – calibration file version too old.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>Auckland, Wellington, Fiji, Marshall Islands</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Restarting…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Reg cfg not found</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Fail extract reg cfg</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Can&apos;t open cfg</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Fail read cfg</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Fail decrypt cfg data</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Cfg CRC check fail</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Failed to copy the logo file</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Coagulation platform</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Citrated Whole Blood</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Fresh Whole Blood</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>No se encontró el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Error en el nombre del archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importación correcta. El dispositivo se reiniciará.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>No se pudo descomprimir el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Error en el archivo comprimido de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Error en el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Error de operación de la base de datos.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Error de importación: la versión del archivo de calibración es demasiado antigua.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>Auckland, Wellington, Fiyi, Islas Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Reiniciando…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>No se encontró el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>No se pudo extraer el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>No se puede abrir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>No se pudo leer el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>No se pudieron descifrar los datos de configuración</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Error en la comprobación CRC del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>No se pudo copiar el archivo del logotipo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plataforma de coagulación</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sangre total citratada</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sangre total fresca</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Suero</translation>
     </message>
 </context>
 </TS>

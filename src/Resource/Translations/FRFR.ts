@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Fichier d&apos;étalonnage introuvable.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Nom du fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Échec de la décompression du fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Fichier d&apos;étalonnage compressé incorrect.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Erreur d&apos;accès à la base de données.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Échec de l&apos;importation : version du fichier d&apos;étalonnage trop ancienne.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>Auckland, Wellington, Fidji, Îles Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Redémarrage…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Fichier de configuration régionale introuvable</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Échec de l&apos;extraction du fichier de configuration régionale</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier de configuration</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Échec de la lecture du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Échec du déchiffrement des données de configuration</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Échec du contrôle CRC du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Échec de la copie du fichier du logo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plateforme de coagulation</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sang total citraté</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sang total frais</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Sérum</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>File di calibrazione non trovato.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Nome del file di calibrazione errato.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Impossibile decomprimere il file di calibrazione.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>File di calibrazione compresso errato.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>File di calibrazione errato.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Errore nell&apos;operazione sul database.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Importazione non riuscita: versione del file di calibrazione troppo vecchia.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -130,6 +169,62 @@
     <message>
         <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
         <translation>Auckland, Wellington, Figi, Isole Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Riavvio in corso…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>File di configurazione regionale non trovato</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Impossibile estrarre il file di configurazione regionale</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Impossibile aprire il file di configurazione</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Impossibile leggere il file di configurazione</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Impossibile decifrare i dati di configurazione</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Controllo CRC del file di configurazione non riuscito</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Impossibile copiare il file del logo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Piattaforma di coagulazione</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sangue intero citratato</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sangue intero fresco</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Siero</translation>
     </message>
 </context>
 </TS>
