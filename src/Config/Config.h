@@ -2,6 +2,7 @@
 
 #include "Global/GlobalEnum.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,12 @@ public:
     static void setRestartProgress(const RestartProgress &progress);
 
     // Time and zone (Config_time.cpp).
+    // Sets the system clock to the time ("date -s", local time of the running zone) and then
+    // copies it into the hardware clock as UTC ("hwclock --utc --systohc"). True when both
+    // commands succeeded in time; false for an invalid time, which sets nothing.
+    static bool saveTimeToRtc(QDateTime dateTime);
+    // The same for the system clock alone.
+    static bool saveTimeToLinux(QDateTime dateTime);
     // The default zone id of a language: "Asia/Shanghai" for Chinese, "Europe/London" for
     // English and any unknown value, "America/New_York" for Canadian French, "Europe/Paris"
     // for the others.
