@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Global/GlobalEnum.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,6 +95,18 @@ public:
         std::function<void()> finish;
     };
     static void setRestartProgress(const RestartProgress &progress);
+
+    // Time and zone (Config_time.cpp).
+    // Sets the system clock to the time ("date -s", local time of the running zone) and then
+    // copies it into the hardware clock as UTC ("hwclock --utc --systohc"). True when both
+    // commands succeeded in time; false for an invalid time, which sets nothing.
+    static bool saveTimeToRtc(QDateTime dateTime);
+    // The same for the system clock alone.
+    static bool saveTimeToLinux(QDateTime dateTime);
+    // The default zone id of a language: "Asia/Shanghai" for Chinese, "Europe/London" for
+    // English and any unknown value, "America/New_York" for Canadian French, "Europe/Paris"
+    // for the others.
+    static QString getTimeZoneFromLan(LanguageType language);
 
 private:
     static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);

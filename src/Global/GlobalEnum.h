@@ -1,7 +1,9 @@
 #pragma once
 
-// Languages of the user interface, in the order of their codes.
+// Languages of the user interface, in the order of their codes; NoLanguage (-1) for none or a
+// code outside the table.
 enum LanguageType {
+    NoLanguage = -1,
     CHN = 0,
     EN = 1,
     DE = 2,

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Calibration file not found.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Calibration file name error.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import successful. The device will restart.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Failed to unzip calibration file.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Calibration compressed file error.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Calibration file error.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Database operation error.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Import failed – calibration file version too old.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>West of the International Date Line</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Midway Island, Samoan Islands</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Pacific Time (United States and Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Mountain Time (United States and Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Central Time (United States and Canada), Mexico City</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Eastern Time (United States and Canada), Bogotá, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Atlantic Time (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Newfoundland</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasília, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Mid-Atlantic</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azores, Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublin, Edinburgh, London, Lisbon</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Athens, Istanbul, Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscow, St. Petersburg, Nairobi, Kuwait City, Riyadh</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Tehran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dhabi, Baku, Muscat, Tbilisi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Kolkata, Mumbai, New Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Kathmandu</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dhaka, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoon)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Beijing, Chongqing, Hong Kong Special Administrative Region, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Seoul, Osaka, Sapporo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Solomon Islands, New Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fiji, Marshall Islands</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Restarting…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Reg cfg not found</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Fail extract reg cfg</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Can&apos;t open cfg</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Fail read cfg</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Fail decrypt cfg data</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Cfg CRC check fail</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Failed to copy the logo file</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Coagulation platform</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Citrated Whole Blood</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Fresh Whole Blood</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>No se encontró el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Error en el nombre del archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importación correcta. El dispositivo se reiniciará.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>No se pudo descomprimir el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Error en el archivo comprimido de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Error en el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Error de operación de la base de datos.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Error de importación: la versión del archivo de calibración es demasiado antigua.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>Al oeste de la línea internacional de cambio de fecha</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Islas Midway, Islas Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawái</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Hora del Pacífico (EE. UU. y Canadá), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Hora de las Montañas (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Hora central (EE. UU. y Canadá), Ciudad de México</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Hora del Este (EE. UU. y Canadá), Bogotá, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Hora del Atlántico (Canadá), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terranova</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Atlántico medio</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azores, Islas de Cabo Verde</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublín, Edimburgo, Londres, Lisboa</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Ámsterdam, Berlín, Roma, París, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Atenas, Estambul, El Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscú, San Petersburgo, Nairobi, Ciudad de Kuwait, Riad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Teherán</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dabi, Bakú, Mascate, Tiflis</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Taskent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcuta, Bombay, Nueva Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Katmandú</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Daca, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangón (Rangún)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanói, Yakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pekín, Chongqing, Región Administrativa Especial de Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokio, Seúl, Osaka, Sapporo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaida, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sídney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadán, Islas Salomón, Nueva Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fiyi, Islas Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Reiniciando…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>No se encontró el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>No se pudo extraer el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>No se puede abrir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>No se pudo leer el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>No se pudieron descifrar los datos de configuración</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Error en la comprobación CRC del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>No se pudo copiar el archivo del logotipo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plataforma de coagulación</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sangre total citratada</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sangre total fresca</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Suero</translation>
+    </message>
+</context>
+</TS>

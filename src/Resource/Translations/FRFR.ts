@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Fichier d&apos;étalonnage introuvable.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Nom du fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Échec de la décompression du fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Fichier d&apos;étalonnage compressé incorrect.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Erreur d&apos;accès à la base de données.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Échec de l&apos;importation : version du fichier d&apos;étalonnage trop ancienne.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>Ouest de la ligne de changement de date internationale</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Îles Midway, Îles Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaï</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Heure du Pacifique (États-Unis et Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Heure des Rocheuses (États-Unis et Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Heure du Centre (États-Unis et Canada), Mexico</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Heure de l&apos;Est (États-Unis et Canada), Bogota, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Heure de l&apos;Atlantique (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terre-Neuve</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Atlantique central</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Açores, Îles du Cap-Vert</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublin, Édimbourg, Londres, Lisbonne</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Athènes, Istanbul, Le Caire, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscou, Saint-Pétersbourg, Nairobi, Koweït, Riyad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Téhéran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abou Dabi, Bakou, Mascate, Tbilissi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kaboul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tachkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcutta, Bombay, New Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Katmandou</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dacca, Novossibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoun)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoï, Jakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pékin, Chongqing, Région administrative spéciale de Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Séoul, Osaka, Sapporo, Iakoutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adélaïde, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Îles Salomon, Nouvelle-Calédonie</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fidji, Îles Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Redémarrage…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Fichier de configuration régionale introuvable</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Échec de l&apos;extraction du fichier de configuration régionale</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier de configuration</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Échec de la lecture du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Échec du déchiffrement des données de configuration</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Échec du contrôle CRC du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Échec de la copie du fichier du logo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plateforme de coagulation</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sang total citraté</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sang total frais</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Sérum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,189 @@
+#include "Resource/EmbeddedResources.h"
+#include "TestSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// Keeps the translation files complete: every text the sources mark for translation is in
+// every src/Resource/Translations/*.ts, translated, and built into the program.
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "", "unfinished", "vanished", "obsolete"
+    bool numerus = false;
+    QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
+};
+
+bool readTs(const QString &path, QList<Message> &messages, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot open " + path;
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (name == QLatin1String("message")) {
+                message = Message();
+                message.context = context;
+                message.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+            } else if (name == QLatin1String("source"))
+                message.source = xml.readElementText();
+            else if (name == QLatin1String("comment"))
+                message.comment = xml.readElementText();
+            else if (name == QLatin1String("translation")) {
+                message.type = xml.attributes().value("type").toString();
+                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message")) {
+            messages << message;
+        }
+    }
+    if (xml.hasError()) {
+        error = path + ": " + xml.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool isCurrent(const Message &m)
+{
+    return m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete");
+}
+
+bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+QString tsDir()
+{
+    return QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Translations");
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageFiles()
+    {
+        QStringList codes;
+        for (const QString &name : QDir(tsDir()).entryList({"*.ts"}, QDir::Files, QDir::Name))
+            codes << QFileInfo(name).baseName();
+        QCOMPARE(codes, (QStringList{"CHN", "DE", "EN", "ES", "FRCA", "FRFR", "IT"}));
+    }
+
+    void complete_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &name : QDir(tsDir()).entryList({"*.ts"}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(QFileInfo(name).baseName())) << QFileInfo(name).baseName();
+    }
+    // No entry is left unfinished or empty; only Chinese keeps Chinese text.
+    void complete()
+    {
+        QFETCH(QString, code);
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(tsDir() + "/" + code + ".ts", messages, error), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList unfinished;
+        for (const Message &m : messages) {
+            if (!isCurrent(m))
+                continue;
+            if (m.type == QLatin1String("unfinished") || m.translation.trimmed().isEmpty())
+                unfinished << QStringLiteral("%1: \"%2\"").arg(m.context, m.source);
+            else if (code != QLatin1String("CHN") && hasChinese(m.translation))
+                unfinished
+                    << QStringLiteral("%1: \"%2\" is still Chinese: \"%3\"").arg(m.context, m.source, m.translation);
+            else if (code == QLatin1String("CHN") && !m.numerus && m.translation != m.source)
+                unfinished << QStringLiteral("%1: \"%2\" differs from its source \"%3\"")
+                                  .arg(m.context, m.source, m.translation);
+        }
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(code + ".ts has untranslated entries (see src/Resource/README.md):\n  " +
+                            unfinished.join("\n  ")));
+    }
+
+    // Every text marked for translation in src/ has an entry (cmake --build <dir> --target mv410_lupdate).
+    void coversTheSources()
+    {
+        const QString scanned = TestSandbox::current()->root() + "/tmp/scanned.ts";
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(MV410_LUPDATE),
+                      {"-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h,ui",
+                       QStringLiteral(MV410_SOURCE_DIR "/src"), "-ts", scanned});
+        QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAll().constData());
+        QList<Message> found;
+        QString error;
+        QVERIFY2(readTs(scanned, found, error), qPrintable(error));
+        QVERIFY(!found.isEmpty());
+
+        for (const QString &name : QDir(tsDir()).entryList({"*.ts"}, QDir::Files, QDir::Name)) {
+            QList<Message> messages;
+            QVERIFY2(readTs(tsDir() + "/" + name, messages, error), qPrintable(error));
+            QSet<QString> keys;
+            for (const Message &m : messages)
+                if (isCurrent(m))
+                    keys.insert(m.key());
+            QStringList missing;
+            for (const Message &m : found)
+                if (!keys.contains(m.key()))
+                    missing << QStringLiteral("%1: \"%2\"").arg(m.context, m.source);
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(name + " lacks texts of the sources (run the mv410_lupdate target):\n  " +
+                                missing.join("\n  ")));
+        }
+    }
+
+    // The program holds each language's translation, built from its .ts file.
+    void builtIn_data() { complete_data(); }
+    void builtIn()
+    {
+        QFETCH(QString, code);
+        EmbeddedResources::init();
+        QTranslator translator;
+        QVERIFY(translator.load(":/Resource/Translations/" + code + ".qm"));
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(tsDir() + "/" + code + ".ts", messages, error), qPrintable(error));
+        for (const Message &m : messages) {
+            if (!isCurrent(m) || m.numerus)
+                continue;
+            const QString got = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                                     m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());
+            QVERIFY2(got == m.translation,
+                     qPrintable(QStringLiteral("%1: \"%2\" gives \"%3\"").arg(m.context, m.source, got)));
+        }
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
