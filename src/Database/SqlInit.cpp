@@ -1,5 +1,7 @@
 #include "Database/SqlInit.h"
 
+#include "Util/Language/MultiLanguage.h"
+
 #include "Config/Config.h"
 #include "Database/DbRecords.h"
 #include "Database/DbTable.h"
@@ -28,7 +30,7 @@ const char kCheckConnection[] = "mv410_dbcheck";
 // The user interface language decides whether MV410_ES.db is merged: only in English.
 bool isEnglishUi()
 {
-    return Config::readIniPara("DeviceOption", "CurLan", 0, INIT_INI_PATH) == 1;
+    return MultiLanguage::getInstance()->isEnLanguage();
 }
 
 void pointOrmAt(const QString &path)

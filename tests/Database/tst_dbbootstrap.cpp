@@ -6,6 +6,7 @@
 #include "Database/SqlUpdate.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
+#include "Util/Language/MultiLanguage.h"
 #include "log/log.h"
 
 #include <QDir>
@@ -87,7 +88,11 @@ private:
         Config::writeIniPara(group, {key}, {value}, INIT_INI_PATH);
     }
     // The user interface language: 0 Chinese, 1 English, 2 German.
-    static void setUiLanguage(int language) { setIni("DeviceOption", "CurLan", language); }
+    static void setUiLanguage(int language)
+    {
+        setIni("DeviceOption", "CurLan", language);
+        MultiLanguage::getInstance()->m_curLan = LanguageType(language);
+    }
 
     // A start with no database at all.
     static void emptyFolder()

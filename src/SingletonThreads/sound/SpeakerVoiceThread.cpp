@@ -1,5 +1,7 @@
 #include "SingletonThreads/sound/SpeakerVoiceThread.h"
 
+#include "Util/Language/MultiLanguage.h"
+
 #include "Config/Config.h"
 #include "Platform/Platform.h"
 #include "log/log.h"
@@ -26,8 +28,7 @@ bool stopRequested()
 // The user-interface language in use is Chinese ([DeviceOption] CurLan, 0 = Chinese).
 bool isChineseLanguage()
 {
-    return Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0,
-                               QStringLiteral(INIT_INI_PATH)) == 0;
+    return MultiLanguage::getInstance()->isChnLanguage();
 }
 
 // A prompt the device keeps in its sound folder wins; otherwise the program's own copy.
