@@ -141,11 +141,16 @@ public:
         rollback();
         return e;
     }
-    void rollback()
+    // Rolls back only a transaction this object began: inside the caller's own transaction
+    // the caller decides. True when something was rolled back.
+    bool rollback()
     {
+        if (!m_active)
+            return false;
         QSqlQuery q(m_db);
         q.exec(QStringLiteral("ROLLBACK"));
         m_active = false;
+        return true;
     }
 
 private:
@@ -292,8 +297,7 @@ QSqlError writeAll(const IxClass *cls, const QVector<void *> &records, QSqlDatab
     if (e.type() == QSqlError::NoError && transactional)
         e = tx.commit();
     if (e.type() != QSqlError::NoError) {
-        if (transactional) {
-            tx.rollback();
+        if (transactional && tx.rollback()) {
             for (int i = 0; i < records.size(); ++i)
                 cls->key()->fromVariant(records.at(i), keys.at(i));
         }

@@ -608,6 +608,25 @@ private slots:
         QVERIFY(one.qrCode.isEmpty());
     }
 
+    void failedListWriteLeavesCallersTransaction()
+    {
+        emptyTable("QRCodeTable");
+        QVERIFY(exec("CREATE TRIGGER refuse BEFORE INSERT ON QRCodeTable WHEN NEW.cardLot = 'BAD' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused lot'); END"));
+        QVERIFY(exec("BEGIN IMMEDIATE"));
+        QRCodeTable kept;
+        kept.cardLot = "2401010001";
+        QCOMPARE(qx::dao::insert(kept).type(), QSqlError::NoError);
+        QVector<QRCodeTable> rows(2);
+        rows[0].cardLot = "2401010002";
+        rows[1].cardLot = "BAD";
+        QVERIFY(qx::dao::insert(rows).type() != QSqlError::NoError);
+        // The caller's transaction is still open and holds its own insert.
+        QVERIFY(exec("COMMIT"));
+        QVERIFY(exec("DROP TRIGGER refuse"));
+        QCOMPARE(sqlite("SELECT cardLot FROM QRCodeTable WHERE cardLot = '2401010001'"), QStringList{"2401010001"});
+    }
+
     // --- reference ranges ---------------------------------------------------------------
 
     void seedingFreshTable()
