@@ -19,6 +19,29 @@ class SampleAlgoThread : public QThread
 
 public:
     explicit SampleAlgoThread(QObject *parent = nullptr);
+    // Ends a run still going (cooperatively) and waits for it.
+    ~SampleAlgoThread() override;
+
+    static SampleAlgoThread *getInstance();
+
+    // Arms the run flag, clears the fault code and stores the channel count.
+    void init(int chCount);
+    // Starts a run over `chCount` channels with `api` as its host (kept alive by the caller until
+    // the run's outcome has come). Live runs take the board's records and check each of them;
+    // offline runs replay queued records at a fast pace and end when they run out. A run still
+    // going is stopped and waited for first: it delivers its own outcome before the new run starts.
+    void startThread(IAlgorithmApi *api, int chCount, bool offline);
+    // Asks the run to end at its next turn; it then completes as usual and delivers its outcome.
+    void stopThread();
+
+    // Steps of a run, in the order run() takes them: the measurement loop, the last computation of
+    // channels still open, the fill of channel 2 from 3 and back, the hand-over of the outcome,
+    // and the dump of every channel's extremes to the log.
+    void algoThreadRunning();
+    void calcUnfinishCh();
+    void fibTTResult();
+    void algoCompleted();
+    void printfParam();
 
     // Adds the record's point to every channel of the run and runs the analysis pass of each open
     // channel that has gathered enough points. Returns the number of passes run. Records whose
@@ -39,6 +62,10 @@ public:
     void resultError(int ch, int code, ChannelParam &param);
 
 protected:
+    void run() override;
+    // The waits of a run: 10 ms after each live record, 1 ms offline or while no record waits,
+    // 500 ms before the outcome.
+    virtual void pause(unsigned long ms);
     void log(const QString &text);
 
     std::atomic<bool> m_bRun{false};
