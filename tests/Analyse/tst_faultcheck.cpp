@@ -119,50 +119,63 @@ private slots:
         QTest::addColumn<QString>("lastCode"); // the answer to the last record
 
         // Window tests, whatever the stage.
-        QTest::newRow("E003.1 pump at 12.5 V") << stage(5, 8, {[](SampleRawData &r, int) { r.pumpVolList[2] = 12.5; }})
-                                               << 200 << 5 << "E003.1" << "E003.1";
-        QTest::newRow("pump at 12.0 V") << stage(5, 8, {[](SampleRawData &r, int) { r.pumpVolList[2] = 12.0; }})
-                                        << 200 << 0 << "" << "";
-        QTest::newRow("E003.2 LED at 4096") << stage(1, 6, {ledAt(10, 4096)}) << 200 << 5 << "E003.2" << "E003.2";
-        QTest::newRow("E003.2 LED at 799") << stage(6, 6, {ledAt(0, 799)}) << 200 << 5 << "E003.2" << "E003.2";
-        QTest::newRow("E003.3 channel at 3100 Pa") << stage(5, 6, {[](SampleRawData &r, int i) {
-            r.pressureList[1].second = i >= 1 ? 3100.0 : 0.0;
-        }}) << 200 << 6 << "E003.3"
-                                                   << "E003.3";
-        QTest::newRow("pump fault before pressure fault")
-            << stage(5, 5, {[](SampleRawData &r, int) {
-                   r.pumpVolList[0] = 13.0;
-                   r.pressureList[0].second = -3000.0;
-               }})
-            << 200 << 5 << "E003.1" << "E003.1";
+        QTest::newRow("E003.1 pump at 12.5 V")
+            << stage(5, 8, {[](SampleRawData &r, int) { r.pumpVolList[2] = 12.5; }}) << 200 << 5 << "E003.1"
+            << "E003.1";
+        QTest::newRow("pump at 12.0 V") << stage(5, 8, {[](SampleRawData &r, int) { r.pumpVolList[2] = 12.0; }}) << 200
+                                        << 0 << ""
+                                        << "";
+        QTest::newRow("E003.2 LED at 4096") << stage(1, 6, {ledAt(10, 4096)}) << 200 << 5 << "E003.2"
+                                            << "E003.2";
+        QTest::newRow("E003.2 LED at 799") << stage(6, 6, {ledAt(0, 799)}) << 200 << 5 << "E003.2"
+                                           << "E003.2";
+        QTest::newRow("E003.3 channel at 3100 Pa")
+            << stage(5, 6, {[](SampleRawData &r, int i) { r.pressureList[1].second = i >= 1 ? 3100.0 : 0.0; }}) << 200
+            << 6 << "E003.3"
+            << "E003.3";
+        QTest::newRow("pump fault before pressure fault") << stage(5, 5, {[](SampleRawData &r, int) {
+                                                                       r.pumpVolList[0] = 13.0;
+                                                                       r.pressureList[0].second = -3000.0;
+                                                                   }})
+                                                          << 200 << 5 << "E003.1"
+                                                          << "E003.1";
 
         // Sample in (stage 2).
         QTest::newRow("E021 all five pressures out")
             << stage(2, 11, {pumpsMoving, pressuresOf(2, {600, -400, 700, 800, -350})}) << 200 << 11 << "E021"
             << "E021";
         QTest::newRow("initial pressure 500.0 on one channel")
-            << stage(2, 30, {pumpsMoving, pressuresOf(2, {600, -400, 500.0, 800, -350})}) << 200 << 0 << "" << "";
+            << stage(2, 30, {pumpsMoving, pressuresOf(2, {600, -400, 500.0, 800, -350})}) << 200 << 0 << ""
+            << "";
         QTest::newRow("E021 not before the 11th record")
-            << stage(2, 10, {pumpsMoving, pressuresOf(0, {800, 800, 800, 800, 800})}) << 200 << 0 << "" << "";
+            << stage(2, 10, {pumpsMoving, pressuresOf(0, {800, 800, 800, 800, 800})}) << 200 << 0 << ""
+            << "";
         QTest::newRow("pumps moving, no code") << stage(2, 100, {pumpsMoving, channel5(-200)}) << 200 << 0 << ""
                                                << "";
         QTest::newRow("E019 R5_PS -250 Pa, margin 200")
-            << stage(2, 12, {pump5FallsTo(7), channel5(-250)}) << 200 << 12 << "E019" << "E019";
+            << stage(2, 12, {pump5FallsTo(7), channel5(-250)}) << 200 << 12 << "E019"
+            << "E019";
         QTest::newRow("E014 R5_PS -350 Pa, margin 200")
-            << stage(2, 12, {pump5FallsTo(7), channel5(-350)}) << 200 << 12 << "E014" << "E014";
+            << stage(2, 12, {pump5FallsTo(7), channel5(-350)}) << 200 << 12 << "E014"
+            << "E014";
         QTest::newRow("E014 R5_PS -250 Pa, margin 100")
-            << stage(2, 12, {pump5FallsTo(7), channel5(-250)}) << 100 << 12 << "E014" << "E014";
+            << stage(2, 12, {pump5FallsTo(7), channel5(-250)}) << 100 << 12 << "E014"
+            << "E014";
         QTest::newRow("E019 lowest pump 5 at position 5")
-            << stage(2, 11, {pump5FallsTo(5), channel5(-1000)}) << 200 << 11 << "E019" << "E019";
+            << stage(2, 11, {pump5FallsTo(5), channel5(-1000)}) << 200 << 11 << "E019"
+            << "E019";
 
         // Fixed sample (stage 3).
-        QTest::newRow("E014 settled, no LED saw the sample") << stage(3, 11, {}) << 200 << 11 << "E014" << "E014";
+        QTest::newRow("E014 settled, no LED saw the sample") << stage(3, 11, {}) << 200 << 11 << "E014"
+                                                             << "E014";
         QTest::newRow("E020 settled, only LED 9 saw it")
-            << stage(3, 11, {led(8, [](int i) { return 3000 - 100 * i; })}) << 200 << 11 << "E020" << "E020";
+            << stage(3, 11, {led(8, [](int i) { return 3000 - 100 * i; })}) << 200 << 11 << "E020"
+            << "E020";
         QList<Shape> allCome;
         for (int k = 0; k < 5; ++k)
             allCome.append(led(2 * k, [](int i) { return 3000 - 100 * i; }));
-        QTest::newRow("settled, LEDs 1 3 5 7 9 saw it") << stage(3, 20, allCome) << 200 << 0 << "" << "";
+        QTest::newRow("settled, LEDs 1 3 5 7 9 saw it") << stage(3, 20, allCome) << 200 << 0 << ""
+                                                        << "";
         QTest::newRow("E006 LED 9 leaves for 40 windows")
             << stage(3, 60, {pumpsMoving, led(8, [](int i) { return 1000 + 50 * i; })}) << 200 << 49 << "E006"
             << "E006";
@@ -171,23 +184,32 @@ private slots:
             << "E006"
             << "E006";
         QTest::newRow("E006 count restarts when the sample comes back")
-            << stage(3, 100, {pumpsMoving, led(8, led9Returns)}) << 200 << 86 << "E006" << "E006";
-        QTest::newRow("LED 9 steady before the pumps settle") << stage(3, 100, {pumpsMoving}) << 200 << 0 << "" << "";
+            << stage(3, 100, {pumpsMoving, led(8, led9Returns)}) << 200 << 86 << "E006"
+            << "E006";
+        QTest::newRow("LED 9 steady before the pumps settle") << stage(3, 100, {pumpsMoving}) << 200 << 0 << ""
+                                                              << "";
 
         // Waste (stage 4).
-        QTest::newRow("E007 pumps settled in the waste stage") << stage(4, 11, {}) << 200 << 11 << "E007" << "E007";
-        QTest::newRow("four pumps settled in the waste stage") << stage(4, 40, {pumpsMoving}) << 200 << 0 << "" << "";
-        QTest::newRow("E007 not before the 11th record") << stage(4, 10, {}) << 200 << 0 << "" << "";
+        QTest::newRow("E007 pumps settled in the waste stage") << stage(4, 11, {}) << 200 << 11 << "E007"
+                                                               << "E007";
+        QTest::newRow("four pumps settled in the waste stage") << stage(4, 40, {pumpsMoving}) << 200 << 0 << ""
+                                                               << "";
+        QTest::newRow("E007 not before the 11th record") << stage(4, 10, {}) << 200 << 0 << ""
+                                                         << "";
 
         // Measurement (stage 5) and others: no stage check.
         QTest::newRow("stage 5 settled, LED 9 falling")
-            << stage(5, 60, {led(8, [](int i) { return 3000 - 40 * i; })}) << 200 << 0 << "" << "";
-        QTest::newRow("stage 1 settled") << stage(1, 40, {}) << 200 << 0 << "" << "";
+            << stage(5, 60, {led(8, [](int i) { return 3000 - 40 * i; })}) << 200 << 0 << ""
+            << "";
+        QTest::newRow("stage 1 settled") << stage(1, 40, {}) << 200 << 0 << ""
+                                         << "";
 
         // A stage code wins over a window code of the same record; a window code stays otherwise.
-        QTest::newRow("E014 over E003.2") << stage(3, 11, {ledAt(1, 500)}) << 200 << 5 << "E003.2" << "E014";
+        QTest::newRow("E014 over E003.2") << stage(3, 11, {ledAt(1, 500)}) << 200 << 5 << "E003.2"
+                                          << "E014";
         QTest::newRow("E003.2 while the stage finds nothing")
-            << stage(3, 20, {pumpsMoving, ledAt(1, 500)}) << 200 << 5 << "E003.2" << "E003.2";
+            << stage(3, 20, {pumpsMoving, ledAt(1, 500)}) << 200 << 5 << "E003.2"
+            << "E003.2";
     }
     void codes()
     {
@@ -280,9 +302,8 @@ private slots:
             << stage(5, 30, {led(8, [](int i) { return 3000 - 40 * i; })}) << "E007";
         QTest::newRow("LED 10 comes, pump 5 unchanged")
             << stage(5, 30, {led(9, [](int i) { return 3000 - 40 * i; })}) << "E007";
-        QTest::newRow("LED 9 comes, pump 5 moved") << stage(5, 30, {pumpsMoving, led(8, [](int i) {
-                                                         return 3000 - 40 * i;
-                                                     })}) << "";
+        QTest::newRow("LED 9 comes, pump 5 moved")
+            << stage(5, 30, {pumpsMoving, led(8, [](int i) { return 3000 - 40 * i; })}) << "";
         QTest::newRow("no LED comes") << stage(5, 30, {}) << "";
         QTest::newRow("350 records") << stage(5, 350, {led(8, [](int i) { return 3000 - 40 * i; })}) << "";
     }

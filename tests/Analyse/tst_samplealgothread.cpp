@@ -272,14 +272,12 @@ private slots:
         QTest::addColumn<int>("noClotChannel");
         QTest::addColumn<QList<double>>("results");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("channel 2 from 3") << 4 << 2 << QList<double>{12.0, 20.0, 45.0, 45.0}
-                                          << QList<int>{0, 0, 2, 0};
-        QTest::newRow("channel 3 from 2") << 4 << 3 << QList<double>{12.0, 20.0, 33.34, 33.34}
-                                          << QList<int>{0, 0, 0, 2};
-        QTest::newRow("channel 1 is not filled") << 4 << 1 << QList<double>{12.0, -1.0, 33.34, 45.0}
-                                                 << QList<int>{0, 2, 0, 0};
-        QTest::newRow("three channels: no fill") << 3 << 2 << QList<double>{12.0, 20.0, -1.0}
-                                                 << QList<int>{0, 0, 2};
+        QTest::newRow("channel 2 from 3") << 4 << 2 << QList<double>{12.0, 20.0, 45.0, 45.0} << QList<int>{0, 0, 2, 0};
+        QTest::newRow("channel 3 from 2")
+            << 4 << 3 << QList<double>{12.0, 20.0, 33.34, 33.34} << QList<int>{0, 0, 0, 2};
+        QTest::newRow("channel 1 is not filled")
+            << 4 << 1 << QList<double>{12.0, -1.0, 33.34, 45.0} << QList<int>{0, 2, 0, 0};
+        QTest::newRow("three channels: no fill") << 3 << 2 << QList<double>{12.0, 20.0, -1.0} << QList<int>{0, 0, 2};
     }
     void dualChannelFill()
     {

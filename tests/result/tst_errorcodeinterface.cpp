@@ -91,8 +91,7 @@ private slots:
         // Four records are never judged, however far out their values are.
         QTest::newRow("four records, pumps at 30 V") << int(Pump) << records(4, span(0, 3, pump(0, 30.0))) << false;
         QTest::newRow("four records, LEDs at 0") << int(Led) << records(4, span(0, 3, led(0, 0))) << false;
-        QTest::newRow("four records, -5000 Pa") << int(Pressure) << records(4, span(0, 3, pressure(0, -5000)))
-                                                << false;
+        QTest::newRow("four records, -5000 Pa") << int(Pressure) << records(4, span(0, 3, pressure(0, -5000))) << false;
         QTest::newRow("five normal records, pumps") << int(Pump) << records(5, none) << false;
         QTest::newRow("five normal records, LEDs") << int(Led) << records(5, none) << false;
         QTest::newRow("five normal records, pressures") << int(Pressure) << records(5, none) << false;
@@ -109,8 +108,8 @@ private slots:
         QTest::newRow("pump 1 high four times, pump 2 the fifth") << int(Pump) << records(5, split) << false;
         QTest::newRow("fault only in records 10 to 14 of 100")
             << int(Pump) << records(100, span(10, 14, pump(0, 13.0))) << false;
-        QTest::newRow("fault in the last five of 100") << int(Pump) << records(100, span(95, 99, pump(4, 13.0)))
-                                                       << true;
+        QTest::newRow("fault in the last five of 100")
+            << int(Pump) << records(100, span(95, 99, pump(4, 13.0))) << true;
         QTest::newRow("fault in the last four of 100 only")
             << int(Pump) << records(100, span(96, 99, pump(4, 13.0))) << false;
 
@@ -121,18 +120,17 @@ private slots:
         QMap<int, Edit> ledSplit = span(0, 3, led(3, 100));
         ledSplit.insert(4, led(4, 100));
         QTest::newRow("LEDs out on different positions") << int(Led) << records(5, ledSplit) << false;
-        QTest::newRow("cartridge bounds, LED at 1500") << int(LedCartridge) << records(5, span(0, 4, led(5, 1500)))
-                                                       << true;
+        QTest::newRow("cartridge bounds, LED at 1500")
+            << int(LedCartridge) << records(5, span(0, 4, led(5, 1500))) << true;
         QTest::newRow("run bounds, LED at 1500") << int(Led) << records(5, span(0, 4, led(5, 1500))) << false;
-        QTest::newRow("cartridge bounds, LED at 2000") << int(LedCartridge)
-                                                       << records(5, span(0, 4, led(5, 2000))) << false;
+        QTest::newRow("cartridge bounds, LED at 2000")
+            << int(LedCartridge) << records(5, span(0, 4, led(5, 2000))) << false;
 
         QTest::newRow("-2950 Pa in all five") << int(Pressure) << records(5, span(0, 4, pressure(4, -2950))) << true;
         QTest::newRow("+2950 Pa in all five") << int(Pressure) << records(5, span(0, 4, pressure(0, 2950))) << true;
-        QTest::newRow("2900.0 Pa in all five") << int(Pressure) << records(5, span(0, 4, pressure(1, 2900.0)))
-                                               << false;
-        QTest::newRow("-2900.0 Pa in all five") << int(Pressure) << records(5, span(0, 4, pressure(1, -2900.0)))
-                                                << false;
+        QTest::newRow("2900.0 Pa in all five") << int(Pressure) << records(5, span(0, 4, pressure(1, 2900.0))) << false;
+        QTest::newRow("-2900.0 Pa in all five")
+            << int(Pressure) << records(5, span(0, 4, pressure(1, -2900.0))) << false;
         QMap<int, Edit> pSplit = span(0, 3, pressure(0, 3100));
         pSplit.insert(4, pressure(1, 3100));
         QTest::newRow("pressures out on different channels") << int(Pressure) << records(5, pSplit) << false;

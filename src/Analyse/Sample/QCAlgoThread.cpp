@@ -123,8 +123,7 @@ void QCAlgoThread::algoThreadRunning()
                 log(QString("calc ch%1 data size:%2 start:%3").arg(i).arg(count).arg(copy.startPoint.first));
                 m_sampleAlgorithm.pairMedianFilter(i, copy.startPoint.first, points, copy.filterDataList);
                 m_sampleAlgorithm.findAllPeakValley(i, copy.filterDataList, copy);
-                m_sampleAlgorithm.syncPeakValley(copy.peakList, copy.zeroUpList, copy.zeroDownList,
-                                                 copy.valleyList);
+                m_sampleAlgorithm.syncPeakValley(copy.peakList, copy.zeroUpList, copy.zeroDownList, copy.valleyList);
                 m_sampleAlgorithm.calcStartPoint(copy.filterDataList, copy);
                 m_chParamList[i] = copy;
             }

@@ -44,9 +44,8 @@ void SampleAlgoThread::startThread(IAlgorithmApi *api, int chCount, bool offline
     api->init();
     api->initParam(m_chParamList);
     if (m_chCount > m_chParamList.size()) {
-        api->algoLog(QString("ch count %1 above the %2 channel records: %2 used")
-                         .arg(m_chCount)
-                         .arg(m_chParamList.size()));
+        api->algoLog(
+            QString("ch count %1 above the %2 channel records: %2 used").arg(m_chCount).arg(m_chParamList.size()));
         m_chCount = m_chParamList.size();
     }
     log(QString("SampleAlgoThread::startThread ch count:%1").arg(chCount));
