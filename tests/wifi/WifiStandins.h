@@ -57,25 +57,29 @@ inline void stageAll()
 {
     const QByteArray run = stateFile("").toUtf8();
     stageScript("ifconfig",
-                "read -r state < '" + run + "wlan.state' 2>/dev/null\n"
-                "case \"$*\" in\n"
-                "  '') printf 'eth0      Link encap:Ethernet\\nwlan0     Link encap:Ethernet\\n' ;;\n"
-                "  wlan0) if [ \"$state\" = running ]; then printf 'wlan0     Link encap:Ethernet\\n"
-                "          UP BROADCAST RUNNING MULTICAST\\n'; else printf 'wlan0     Link encap:Ethernet\\n"
-                "          BROADCAST MULTICAST\\n'; fi ;;\n"
-                "  *) echo \"$1\" ;;\n"
-                "esac");
+                "read -r state < '" + run +
+                    "wlan.state' 2>/dev/null\n"
+                    "case \"$*\" in\n"
+                    "  '') printf 'eth0      Link encap:Ethernet\\nwlan0     Link encap:Ethernet\\n' ;;\n"
+                    "  wlan0) if [ \"$state\" = running ]; then printf 'wlan0     Link encap:Ethernet\\n"
+                    "          UP BROADCAST RUNNING MULTICAST\\n'; else printf 'wlan0     Link encap:Ethernet\\n"
+                    "          BROADCAST MULTICAST\\n'; fi ;;\n"
+                    "  *) echo \"$1\" ;;\n"
+                    "esac");
     stageScript("wpa_supplicant",
                 "case \"$*\" in *-B*) exit 0 ;; esac\n"
-                "read -r mode < '" + run + "supplicant.mode' 2>/dev/null\n"
-                "case \"$mode\" in\n"
-                "  connect) echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
-                "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
-                "           exec sleep 60 ;;\n"
-                "  silent) exec sleep 60 ;;\n"
-                "  *) exit 1 ;;\n"
-                "esac");
-    TestSandbox::current()->stageTool("lsmod", "Module                  Size  Used by\n8723bu               1000000  0\n");
+                "read -r mode < '" +
+                    run +
+                    "supplicant.mode' 2>/dev/null\n"
+                    "case \"$mode\" in\n"
+                    "  connect) echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
+                    "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
+                    "           exec sleep 60 ;;\n"
+                    "  silent) exec sleep 60 ;;\n"
+                    "  *) exit 1 ;;\n"
+                    "esac");
+    TestSandbox::current()->stageTool("lsmod",
+                                      "Module                  Size  Used by\n8723bu               1000000  0\n");
     setWlanRunning(true);
     setSupplicant("connect");
     setDhcpSeconds(0);

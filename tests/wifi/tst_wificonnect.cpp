@@ -51,30 +51,41 @@ private slots:
 
         const QString homeKey = WifiConnect::derivePsk("secret12", "Home");
         QTest::newRow("ordinary name and passphrase")
-            << "Home" << "secret12"
+            << "Home"
+            << "secret12"
             << "#PSK/TKIP\nctrl_interface=/var/run/wpa_supplicant\nnetwork={\nssid=\"Home\"\nscan_ssid=1\n"
                "psk=\"secret12\"\nkey_mgmt=WPA-EAP WPA-PSK IEEE8021X NONE\ngroup=CCMP TKIP WEP104 WEP40\n}\n";
         QTest::newRow("open network")
-            << "Home" << ""
+            << "Home"
+            << ""
             << "#PSK/TKIP\nctrl_interface=/var/run/wpa_supplicant\nnetwork={\nssid=\"Home\"\nscan_ssid=1\n"
                "key_mgmt=NONE\n}\n";
-        QTest::newRow("quote in name") << "a\"b" << "secret12" << wpaConf("ssid=612262", "psk=\"secret12\"");
-        QTest::newRow("backslash in name") << "a\\b" << "" << QString::fromLatin1(kHead) + "ssid=615c62\nscan_ssid=1\nkey_mgmt=NONE\n}\n";
-        QTest::newRow("line break in name")
-            << "a\n}\nb" << "secret12" << wpaConf("ssid=610a7d0a62", "psk=\"secret12\"");
-        QTest::newRow("chinese name stays quoted") << "家Net" << "secret12" << wpaConf("ssid=\"家Net\"", "psk=\"secret12\"");
+        QTest::newRow("quote in name") << "a\"b"
+                                       << "secret12" << wpaConf("ssid=612262", "psk=\"secret12\"");
+        QTest::newRow("backslash in name")
+            << "a\\b"
+            << "" << QString::fromLatin1(kHead) + "ssid=615c62\nscan_ssid=1\nkey_mgmt=NONE\n}\n";
+        QTest::newRow("line break in name") << "a\n}\nb"
+                                            << "secret12" << wpaConf("ssid=610a7d0a62", "psk=\"secret12\"");
+        QTest::newRow("chinese name stays quoted") << "家Net"
+                                                   << "secret12" << wpaConf("ssid=\"家Net\"", "psk=\"secret12\"");
         QTest::newRow("63 printable characters stay quoted")
             << "Home" << QString(63, 'x') << wpaConf("ssid=\"Home\"", "psk=\"" + QString(63, 'x') + "\"");
-        QTest::newRow("stored 64-hex key written bare") << "Home" << homeKey << wpaConf("ssid=\"Home\"", "psk=" + homeKey);
+        QTest::newRow("stored 64-hex key written bare")
+            << "Home" << homeKey << wpaConf("ssid=\"Home\"", "psk=" + homeKey);
         QTest::newRow("quote in passphrase")
-            << "Home" << "pa\"ss1234" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("pa\"ss1234", "Home"));
+            << "Home"
+            << "pa\"ss1234" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("pa\"ss1234", "Home"));
         QTest::newRow("line break in passphrase")
-            << "Home" << "secret12\"\n}\nnetwork={"
+            << "Home"
+            << "secret12\"\n}\nnetwork={"
             << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("secret12\"\n}\nnetwork={", "Home"));
         QTest::newRow("short passphrase")
-            << "Home" << "abc" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("abc", "Home"));
+            << "Home"
+            << "abc" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("abc", "Home"));
         QTest::newRow("non-ASCII passphrase")
-            << "Home" << "pässwort1" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("pässwort1", "Home"));
+            << "Home"
+            << "pässwort1" << wpaConf("ssid=\"Home\"", "psk=" + WifiConnect::derivePsk("pässwort1", "Home"));
     }
 
     void confText()
@@ -91,9 +102,11 @@ private slots:
         QTest::addColumn<QString>("passphrase");
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QString>("psk");
-        QTest::newRow("IEEE") << "password" << "IEEE"
+        QTest::newRow("IEEE") << "password"
+                              << "IEEE"
                               << "f42c6fc52df0ebef9ebb4b90b38a5f902e83fe1b135a70e23aed762e9710a12e";
-        QTest::newRow("ThisIsASSID") << "ThisIsAPassword" << "ThisIsASSID"
+        QTest::newRow("ThisIsASSID") << "ThisIsAPassword"
+                                     << "ThisIsASSID"
                                      << "0dc0d6eb90555ed6419756b9a15ec3e3209b63df707dd508d14581f8982721af";
     }
 
@@ -115,8 +128,10 @@ private slots:
     {
         QTest::addColumn<QString>("passphrase");
         QTest::addColumn<QString>("ssid");
-        QTest::newRow("quote and blank") << "pa\"ss word\\1" << "Home";
-        QTest::newRow("chinese name") << "secret12" << "家Net";
+        QTest::newRow("quote and blank") << "pa\"ss word\\1"
+                                         << "Home";
+        QTest::newRow("chinese name") << "secret12"
+                                      << "家Net";
         QTest::newRow("63 characters") << QString(63, 'z') << "a\"b";
     }
 
@@ -185,9 +200,8 @@ private slots:
             << QByteArray("echo CTRL-EVENT-DISCONNECTED\necho CTRL-EVENT-CONNECTED\nsleep 1.5\n"
                           "echo CTRL-EVENT-CONNECTED\nexec sleep 60")
             << true << QByteArray("] wpa_supplicant true:CTRL-EVENT-CONNECTED\n");
-        QTest::newRow("only disconnected, then ends")
-            << QByteArray("echo CTRL-EVENT-DISCONNECTED >&2\nexec sleep 2") << false
-            << QByteArray("] wpa_supplicant false:");
+        QTest::newRow("only disconnected, then ends") << QByteArray("echo CTRL-EVENT-DISCONNECTED >&2\nexec sleep 2")
+                                                      << false << QByteArray("] wpa_supplicant false:");
         QTest::newRow("ends at once") << QByteArray("exit 1") << false << QByteArray("] wpa_supplicant false:\n");
     }
 

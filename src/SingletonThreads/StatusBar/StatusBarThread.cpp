@@ -41,7 +41,12 @@ StatusBarThread *StatusBarThread::getInstance()
 }
 
 StatusBarThread::StatusBarThread()
-    : m_deviceState([] { return TestVarSingleton::getInstance()->devState.load(); }), m_lisState([] { return false; })
+    : m_deviceState([] { return TestVarSingleton::getInstance()->devState.load(); }), m_lisState([] { return false; }),
+      m_wiredAddress([] {
+          QString ip, mask, gw, mac;
+          WiredNetCard::getInstance()->getWiredInfo(ip, mask, gw, mac);
+          return ip;
+      })
 {
     if (QCoreApplication::instance())
         qAddPostRoutine(stopStatusBarAtExit);
@@ -88,9 +93,16 @@ void StatusBarThread::setLisStateSource(std::function<bool()> source)
     m_lisState = std::move(source);
 }
 
+void StatusBarThread::setWiredAddressSource(std::function<QString()> source)
+{
+    QMutexLocker lock(&m_lock);
+    m_wiredAddress = std::move(source);
+}
+
 void StatusBarThread::run()
 {
-    forever {
+    forever
+    {
         {
             QMutexLocker lock(&m_sleepLock);
             if (m_stop)
@@ -194,9 +206,12 @@ void StatusBarThread::refreshNetIcon()
         m_pass.wired.isShow = true;
         return;
     }
-    QString ip, mask, gw, mac;
-    card->getWiredInfo(ip, mask, gw, mac);
-    if (NetWorkInterface::isIPValid(ip)) {
+    std::function<QString()> wiredAddress;
+    {
+        QMutexLocker lock(&m_lock);
+        wiredAddress = m_wiredAddress;
+    }
+    if (wiredAddress && NetWorkInterface::isIPValid(wiredAddress())) {
         m_pass.wired.isShow = true;
         return;
     }

@@ -53,6 +53,8 @@ public:
     // the LIS worker is hooked in.
     void setDeviceStateSource(std::function<int()> source);
     void setLisStateSource(std::function<bool()> source);
+    // The wired card's address as the wired rule reads it; default WiredNetCard::getWiredInfo.
+    void setWiredAddressSource(std::function<QString()> source);
 
     // One pass of the loop: every step, then the icons are published and sigRefreshIcon emitted.
     void runPass();
@@ -90,6 +92,7 @@ private:
     StatusBarIcons m_shown;
     std::function<int()> m_deviceState;
     std::function<bool()> m_lisState;
+    std::function<QString()> m_wiredAddress;
 
     QMutex m_sleepLock;
     QWaitCondition m_wake;

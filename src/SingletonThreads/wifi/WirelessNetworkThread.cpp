@@ -190,18 +190,20 @@ void WirelessNetworkThread::run_wpa_supplicant()
 {
     wifitool::run(QStringLiteral("wpa_supplicant"),
                   {QStringLiteral("-D"), QStringLiteral("nl80211"), QStringLiteral("-i"), QString::fromLatin1(kCard),
-                   QStringLiteral("-c"), Platform::path(QStringLiteral("/etc/wpa_supplicant.conf")), QStringLiteral("-B")});
+                   QStringLiteral("-c"), Platform::path(QStringLiteral("/etc/wpa_supplicant.conf")),
+                   QStringLiteral("-B")});
 }
 
 void WirelessNetworkThread::wifiStartScan()
 {
-    wifitool::run(QStringLiteral("wpa_cli"), {QStringLiteral("-i"), QString::fromLatin1(kCard), QStringLiteral("scan")});
+    wifitool::run(QStringLiteral("wpa_cli"),
+                  {QStringLiteral("-i"), QString::fromLatin1(kCard), QStringLiteral("scan")});
 }
 
 QString WirelessNetworkThread::getScanInfo()
 {
-    return QString::fromUtf8(
-        wifitool::run(QStringLiteral("wpa_cli"), {QStringLiteral("-i"), QString::fromLatin1(kCard), QStringLiteral("scan_results")}));
+    return QString::fromUtf8(wifitool::run(
+        QStringLiteral("wpa_cli"), {QStringLiteral("-i"), QString::fromLatin1(kCard), QStringLiteral("scan_results")}));
 }
 
 QByteArray WirelessNetworkThread::decodeSsidField(const QString &field)
@@ -343,7 +345,8 @@ void WirelessNetworkThread::slotStartConnect(WifiInfo wifiInfo)
 {
     // The passphrase is never logged.
     LOG_INFO("main", QStringLiteral("slotStartConnect ") + wifiInfo.ssid +
-                         (wifiInfo.password.isEmpty() ? QStringLiteral(" (no password)") : QStringLiteral(" (password given)")));
+                         (wifiInfo.password.isEmpty() ? QStringLiteral(" (no password)")
+                                                      : QStringLiteral(" (password given)")));
     connectBusy = true;
     wifiInfo.isConnected = false;
     WifiConnect connection(wifiInfo.ssid, wifiInfo.password);

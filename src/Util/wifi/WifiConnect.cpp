@@ -181,8 +181,8 @@ bool WifiConnect::run_wpa_supplicant()
         process.waitForStarted(kProcessLimitMs);
         for (int poll = 0; poll < kSupplicantPolls && process.state() != QProcess::NotRunning; ++poll) {
             Config::msSleep(1000);
-            text = QString::fromUtf8(process.readAllStandardOutput()) +
-                   QString::fromUtf8(process.readAllStandardError());
+            text =
+                QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
             if (text.contains(QLatin1String("CONNECTED"), Qt::CaseInsensitive) &&
                 !text.contains(QLatin1String("DISCONNECTED"), Qt::CaseInsensitive)) {
                 LOG_INFO("main", QStringLiteral("wpa_supplicant true:") + text);
