@@ -226,5 +226,9 @@
         <source>血清</source>
         <translation>血清</translation>
     </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(已保存)</translation>
+    </message>
 </context>
 </TS>

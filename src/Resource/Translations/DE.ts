@@ -226,5 +226,9 @@
         <source>血清</source>
         <translation>Serum</translation>
     </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Gespeichert)</translation>
+    </message>
 </context>
 </TS>

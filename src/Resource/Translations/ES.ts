@@ -226,5 +226,9 @@
         <source>血清</source>
         <translation>Suero</translation>
     </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Guardada)</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,9 @@
         <source>血清</source>
         <translation>Sérum</translation>
     </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Enregistré)</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,9 @@
         <source>血清</source>
         <translation>Siero</translation>
     </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Salvata)</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "TestSandbox.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// Scripted Wi-Fi tools of the sandbox: the card state, wpa_supplicant's behaviour and the DHCP
+// client's run time are switched by small files under var/run.
+namespace wifisim {
+
+inline QString root()
+{
+    return TestSandbox::current()->root();
+}
+
+inline void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(content);
+}
+
+inline void stageScript(const QString &tool, const QByteArray &body)
+{
+    const QString path = root() + QStringLiteral("/etc/sim/") + tool;
+    writeFile(path, "#!/bin/sh\n" + body + "\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+inline QString stateFile(const char *name)
+{
+    return root() + QStringLiteral("/var/run/") + QLatin1String(name);
+}
+
+// wlan0 has a link (ifconfig reports RUNNING) or not.
+inline void setWlanRunning(bool running)
+{
+    writeFile(stateFile("wlan.state"), running ? "running\n" : "down\n");
+}
+
+// What the foreground wpa_supplicant does: "connect" (reports a connection, then keeps
+// running), "exit" (ends at once) or "silent" (runs, reports nothing).
+inline void setSupplicant(const QByteArray &mode)
+{
+    writeFile(stateFile("supplicant.mode"), mode + "\n");
+}
+
+// Seconds the DHCP client runs before it ends (0: at once).
+inline void setDhcpSeconds(int seconds)
+{
+    stageScript("udhcpc", seconds > 0 ? "exec sleep " + QByteArray::number(seconds) : QByteArray("exit 0"));
+}
+
+inline void stageAll()
+{
+    const QByteArray run = stateFile("").toUtf8();
+    stageScript("ifconfig",
+                "read -r state < '" + run +
+                    "wlan.state' 2>/dev/null\n"
+                    "case \"$*\" in\n"
+                    "  '') printf 'eth0      Link encap:Ethernet\\nwlan0     Link encap:Ethernet\\n' ;;\n"
+                    "  wlan0) if [ \"$state\" = running ]; then printf 'wlan0     Link encap:Ethernet\\n"
+                    "          UP BROADCAST RUNNING MULTICAST\\n'; else printf 'wlan0     Link encap:Ethernet\\n"
+                    "          BROADCAST MULTICAST\\n'; fi ;;\n"
+                    "  *) echo \"$1\" ;;\n"
+                    "esac");
+    stageScript("wpa_supplicant",
+                "case \"$*\" in *-B*) exit 0 ;; esac\n"
+                "read -r mode < '" +
+                    run +
+                    "supplicant.mode' 2>/dev/null\n"
+                    "case \"$mode\" in\n"
+                    "  connect) echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
+                    "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
+                    "           exec sleep 60 ;;\n"
+                    "  silent) exec sleep 60 ;;\n"
+                    "  *) exit 1 ;;\n"
+                    "esac");
+    TestSandbox::current()->stageTool("lsmod",
+                                      "Module                  Size  Used by\n8723bu               1000000  0\n");
+    setWlanRunning(true);
+    setSupplicant("connect");
+    setDhcpSeconds(0);
+}
+
+inline QString confPath()
+{
+    return root() + QStringLiteral("/etc/wpa_supplicant.conf");
+}
+
+inline QByteArray readConf()
+{
+    QFile file(confPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace wifisim
