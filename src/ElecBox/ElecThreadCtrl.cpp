@@ -27,6 +27,7 @@ void ElecThreadCtrl::startThread(const QString &portName)
 {
     LOG_INFO("main", QStringLiteral("Start Thread:") + portName);
     m_elecUart.setPortName(portName);
+    m_elecUart.clearStop();
     m_thread.start(QThread::InheritPriority);
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Makes waits and re-send loops end at once; called before the thread is asked to quit.
     void requestStop() { m_stopping = true; }
+    // Called before the thread is (re)started.
+    void clearStop() { m_stopping = false; }
 
     // The power-cycle pauses (off 2 s, 5 s after the zero bytes, 15 s after switching on;
     // 3 s and 3 s after a send failure) are multiplied by this factor. 1 (the real times)
