@@ -2,6 +2,7 @@
 // the power cycle after a send failure, cutting frames from the line.
 #include "BoardSim.h"
 #include "ElecTestUtil.h"
+#include "Global/TestVarSingleton.h"
 #include "LinkRunner.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QMutex>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -193,6 +196,69 @@ private slots:
         QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 0d cd 01")).size(), 1);
         QVERIFY(!log.contains("slotSendErr:"));
         QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
+    }
+
+    void parameterWrittenWithSaveAndReadBack()
+    {
+        QVERIFY(startLink());
+        LogTail log("elec");
+        const int writes = sim.count("CD21");
+        link->frame().setElecParamCmd(true, {{mcuParamId(McuPumpOscPeriod1, 1), 3300}, {McuNtcCaliValue, -10}});
+        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD21"), writes + 1, 3000);
+        QTest::qWait(300);
+        link->frame().getElecParamCmd();
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("pumpOscPeriod1:3300"), 3000);
+        QVERIFY(log.lines().contains("ntcCaliValue:-10"));
+        QCOMPARE(link->frame().elecParam().pumpOscPeriod[1], quint16(3300));
+
+        // Saved: the board still has it after the power cycle of the next start.
+        log.reset();
+        QVERIFY(startLink());
+        QVERIFY(log.lines().contains("pumpOscPeriod1:3300"));
+        QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
+    }
+
+    void cardReports()
+    {
+        QVERIFY(startLink());
+        QSignalSpy insert(&link->frame(), &ElecFrame::sigInsertCard);
+        QSignalSpy pull(&link->frame(), &ElecFrame::sigPullCard);
+        QVERIFY(sim.ok("card insert APTT|LOT1|20261231"));
+        QVERIFY(insert.wait(2000));
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 1);
+        QVERIFY(sim.ok("card pull"));
+        QTRY_COMPARE_WITH_TIMEOUT(TestVarSingleton::getInstance()->cardState.load(), 0, 2000);
+        QElapsedTimer sincePull;
+        sincePull.start();
+        QCOMPARE(pull.count(), 0);
+        QVERIFY(pull.wait(1000));
+        QVERIFY(sincePull.elapsed() < 150);
+        QCOMPARE(insert.count(), 1);
+        QTRY_COMPARE(sim.count("CD0A/reply"), 2);
+        QVERIFY(link->frame().checkCardStateCmd());
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
+    }
+
+    void heatingToTarget()
+    {
+        QVERIFY(startLink());
+        QVERIFY(sim.ok("heater rate 10"));
+        QList<WidgetParam> seen;
+        QMutex lock;
+        link->frame().AddWidgetOPCallback(ElecFrame::SampleHeatWidget, [&](WidgetParam p) {
+            QMutexLocker l(&lock);
+            seen << p;
+        });
+        LogTail log("elec");
+        link->frame().elecHeatStartCmd(1, 3750);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Stop upload temp"), 8000);
+        QTRY_COMPARE(link->frame().heatState(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD0D"), 2, 2000);  // mode 1, then mode 2
+        QMutexLocker l(&lock);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last().heatStatus, QString("2"));
+        QCOMPARE(seen.last().temperature, QString("37.50"));
+        QVERIFY(log.contains("2 callback not registered"));
     }
 
     void cuttingFromTheLine_data()
