@@ -6,7 +6,6 @@
 #include "log/log.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 #include <QTimer>
 
 #include <cmath>
@@ -124,7 +123,7 @@ bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int time
     if (ticket == 0)
         ticket = ++m_nextTicket;
     {
-        QMutexLocker lock(&m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
         m_awaited.insert(ticket, false);
     }
     QByteArray payload;
@@ -134,7 +133,7 @@ bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int time
     m_ackFlag = false;
 
     auto answered = [this, ticket] {
-        QMutexLocker lock(&m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
         return m_awaited.value(ticket, false);
     };
     // The same pace as Config::waitUntilFlag: 100 ms event-processing sleeps.
@@ -143,7 +142,7 @@ bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int time
         Config::msSleep(100);
         ok = answered();
     }
-    QMutexLocker lock(&m_stateMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     m_awaited.remove(ticket);
     return ok;
 }
@@ -403,7 +402,7 @@ void ElecFrame::close(const CmdData &c)
         return;
     m_ackFlag = true;
     if (m_curTicket != 0) {
-        QMutexLocker lock(&m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
         auto it = m_awaited.find(m_curTicket);
         if (it != m_awaited.end())
             it.value() = true;
@@ -461,7 +460,7 @@ void ElecFrame::handleVersion(const CmdData &c)
     ELEC_LOG(QStringLiteral("elecPW:") + texts[3]);
     ELEC_LOG(QStringLiteral("m_mcuVersion:") + texts[2]);
     {
-        QMutexLocker lock(&m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
         m_mcuVersion = texts[2];
     }
     ELEC_LOG(QStringLiteral("elecSN:") + texts[0]);
@@ -566,7 +565,7 @@ void ElecFrame::handleParamBlock(const CmdData &c)
         return;
     }
     {
-        QMutexLocker lock(&m_stateMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
         if (th)
             std::memcpy(&m_elecThParam, d.constData() + 2, sizeof m_elecThParam);
         else
@@ -655,14 +654,14 @@ void ElecFrame::parseSampleData(const QByteArray &data)
 
 void ElecFrame::setDataToQueue(SampleRawData record)
 {
-    QMutexLocker lock(&m_dataMutex);
+    std::lock_guard<std::mutex> lock(m_dataMutex);
     m_dataQueue.append(record);
     m_testDataList.append(std::move(record));
 }
 
 bool ElecFrame::getDataFromQueue(SampleRawData &record)
 {
-    QMutexLocker lock(&m_dataMutex);
+    std::lock_guard<std::mutex> lock(m_dataMutex);
     if (m_dataQueue.isEmpty())
         return false;
     record = m_dataQueue.takeFirst();
@@ -675,7 +674,7 @@ void ElecFrame::clearDataQueue()
     QList<SampleRawData> queue;
     QList<SampleRawData> all;
     {
-        QMutexLocker lock(&m_dataMutex);
+        std::lock_guard<std::mutex> lock(m_dataMutex);
         queue.swap(m_dataQueue);
         all.swap(m_testDataList);
     }
@@ -684,13 +683,13 @@ void ElecFrame::clearDataQueue()
 
 QList<SampleRawData> ElecFrame::testDataList() const
 {
-    QMutexLocker lock(&m_dataMutex);
+    std::lock_guard<std::mutex> lock(m_dataMutex);
     return m_testDataList;
 }
 
 int ElecFrame::dataQueueSize() const
 {
-    QMutexLocker lock(&m_dataMutex);
+    std::lock_guard<std::mutex> lock(m_dataMutex);
     return m_dataQueue.size();
 }
 
@@ -702,7 +701,7 @@ void ElecFrame::AddWidgetOPCallback(WidgetOPType op, std::function<void(WidgetPa
         return;
     std::function<void(WidgetParam)> old;
     {
-        QMutexLocker lock(&m_callbackMutex);
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
         old.swap(m_widgetCallbacks[op - 1]);
         m_widgetCallbacks[op - 1] = std::move(fn);
     }
@@ -715,7 +714,7 @@ void ElecFrame::CallFuntion(WidgetOPType op, const WidgetParam &param)
         return;
     std::function<void(WidgetParam)> fn;
     {
-        QMutexLocker lock(&m_callbackMutex);
+        std::lock_guard<std::mutex> lock(m_callbackMutex);
         fn = m_widgetCallbacks[op - 1];
     }
     if (fn)
@@ -728,19 +727,19 @@ void ElecFrame::CallFuntion(WidgetOPType op, const WidgetParam &param)
 
 ElecParam ElecFrame::elecParam() const
 {
-    QMutexLocker lock(&m_stateMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     return m_elecParam;
 }
 
 ElecThParam ElecFrame::elecThParam() const
 {
-    QMutexLocker lock(&m_stateMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     return m_elecThParam;
 }
 
 QString ElecFrame::mcuVersion() const
 {
-    QMutexLocker lock(&m_stateMutex);
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     return m_mcuVersion;
 }
 

@@ -7,13 +7,13 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QString>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 struct Ack;
 
@@ -171,14 +171,14 @@ private:
     int m_lastFrameIndex = 0;
     QByteArray elecUpdateData;
 
-    mutable QMutex m_callbackMutex;
+    mutable std::mutex m_callbackMutex;
     std::function<void(WidgetParam)> m_widgetCallbacks[3];
 
     QList<SampleRawData> m_dataQueue;
     QList<SampleRawData> m_testDataList;
-    mutable QMutex m_dataMutex;
+    mutable std::mutex m_dataMutex;  // guards both lists
 
-    mutable QMutex m_stateMutex;  // the version text, the parameter blocks, the tickets
+    mutable std::mutex m_stateMutex;  // the version text, the parameter blocks, the tickets
     QString m_mcuVersion;
     ElecParam m_elecParam;
     ElecThParam m_elecThParam;
