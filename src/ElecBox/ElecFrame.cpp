@@ -22,8 +22,8 @@ inline quint16 be16(const char *p)
 
 inline quint32 be32(const char *p)
 {
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8)
-           | quint32(quint8(p[3]));
+    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8) |
+           quint32(quint8(p[3]));
 }
 
 void appendBe16(QByteArray &out, quint16 v)
@@ -73,18 +73,17 @@ QString escapeControls(const QString &text)
 } // namespace
 
 const char *const ElecThParam::kFieldNames[ElecThParam::kFieldCount] = {
-    "c_come_pd_slope",   "c_leave_pd_slope",  "c_fast_adj_v",      "c_air_ps_th",       "c_null_card_pd_low",
-    "c_null_card_pd_high", "c_null_card_ps",  "c_base_pwm_value",  "s1_pwm_start",      "s1_pwm_sum",
-    "s1_pwm_offset",     "s1_pwm_cycle",      "s2_pwm_sum",        "s2_pwm_offset",     "s2_pwm_cycle",
-    "s2_sample_ps",      "s3_pwm_sum",        "s3_pwm_offset",     "s3_pwm_cycle",      "s3_sample_ps",
-    "s3_ch1_pump_delay", "s3_ch2_pump_delay", "s3_ch3_pump_delay", "s3_ch4_pump_delay", "s4_pwm_sum",
-    "s4_pwm_offset",     "s4_pwm_cycle",      "s4_sample_ps",      "s4_led9_points",    "s5_ps_lower",
-    "s5_ps_upper",       "s5_inside_ps_ref",  "s5_pwm_lower",      "s5_pwm_upper",      "s5_pwm_extend_v",
+    "c_come_pd_slope",     "c_leave_pd_slope",  "c_fast_adj_v",      "c_air_ps_th",       "c_null_card_pd_low",
+    "c_null_card_pd_high", "c_null_card_ps",    "c_base_pwm_value",  "s1_pwm_start",      "s1_pwm_sum",
+    "s1_pwm_offset",       "s1_pwm_cycle",      "s2_pwm_sum",        "s2_pwm_offset",     "s2_pwm_cycle",
+    "s2_sample_ps",        "s3_pwm_sum",        "s3_pwm_offset",     "s3_pwm_cycle",      "s3_sample_ps",
+    "s3_ch1_pump_delay",   "s3_ch2_pump_delay", "s3_ch3_pump_delay", "s3_ch4_pump_delay", "s4_pwm_sum",
+    "s4_pwm_offset",       "s4_pwm_cycle",      "s4_sample_ps",      "s4_led9_points",    "s5_ps_lower",
+    "s5_ps_upper",         "s5_inside_ps_ref",  "s5_pwm_lower",      "s5_pwm_upper",      "s5_pwm_extend_v",
     "s5_pwm_sum",
 };
 
-ElecFrame::ElecFrame(QObject *parent)
-    : QObject(parent)
+ElecFrame::ElecFrame(QObject *parent) : QObject(parent)
 {
     std::memset(&m_elecParam, 0, sizeof m_elecParam);
     std::memset(&m_elecThParam, 0, sizeof m_elecThParam);
@@ -388,7 +387,7 @@ void ElecFrame::handleAnswer(const CmdData &c)
     case CmdUpdateReport:
         handleUpdateFrame(c);
         break;
-    default:  // generic answers
+    default: // generic answers
         if (!c.error)
             close(c);
         break;

@@ -26,7 +26,8 @@ class ElecFrame : public QObject
     Q_OBJECT
 
 public:
-    enum ElecCommand : quint16 {
+    enum ElecCommand : quint16
+    {
         CmdLogin = 0xCD01,
         CmdVersion = 0xCD02,
         CmdHWSelfCheck = 0xCD03,
@@ -51,10 +52,11 @@ public:
     };
 
     // Heater callback slots.
-    enum WidgetOPType {
-        SampleHeatWidget = 1,  // patient-test heating page
-        QCHeatWidget = 2,      // QC heating page
-        HeatTestWidget = 3,    // heat-test page
+    enum WidgetOPType
+    {
+        SampleHeatWidget = 1, // patient-test heating page
+        QCHeatWidget = 2,     // QC heating page
+        HeatTestWidget = 3,   // heat-test page
     };
 
     // Status byte of the frames the program sends.
@@ -102,7 +104,7 @@ public:
     void setDataToQueue(SampleRawData record);
     bool getDataFromQueue(SampleRawData &record);
     void clearDataQueue();
-    QList<SampleRawData> testDataList() const;  // a copy of the whole-test list
+    QList<SampleRawData> testDataList() const; // a copy of the whole-test list
     int dataQueueSize() const;
     static double adValueToPresure(quint16 ad);
     static double adValueToVot(quint16 pwm, quint16 a, quint16 b);
@@ -164,7 +166,7 @@ private:
     quint16 m_curCmd = 0;
     QByteArray m_lastSendData;
     quint32 m_curTicket = 0;
-    QByteArray m_lastCmd;  // frame (without CRC) to send again after a board-requested login
+    QByteArray m_lastCmd; // frame (without CRC) to send again after a board-requested login
 
     // Firmware upgrade.
     int m_totalPack = 0;
@@ -176,9 +178,9 @@ private:
 
     QList<SampleRawData> m_dataQueue;
     QList<SampleRawData> m_testDataList;
-    mutable std::mutex m_dataMutex;  // guards both lists
+    mutable std::mutex m_dataMutex; // guards both lists
 
-    mutable std::mutex m_stateMutex;  // the version text, the parameter blocks, the tickets
+    mutable std::mutex m_stateMutex; // the version text, the parameter blocks, the tickets
     QString m_mcuVersion;
     ElecParam m_elecParam;
     ElecThParam m_elecThParam;

@@ -15,14 +15,14 @@ struct ElecParam
 {
     quint8 ledCtrlCurrennt[16];
     quint32 pumpPWMStep[4];
-    quint16 pumpOscPeriod[4];            // milliseconds
-    qint32 ntcCaliValue;                 // tenths of a degree C
-    quint8 pumpPeriod[6];                // pump setting T
+    quint16 pumpOscPeriod[4]; // milliseconds
+    qint32 ntcCaliValue;      // tenths of a degree C
+    quint8 pumpPeriod[6];     // pump setting T
     qint16 pressuerSensorCaliValue[5];
     quint8 reserved1[10];
     quint16 ledFbBrightness[11];
     quint8 reserved2[8];
-    quint8 pumpStepWidth[6];             // pump setting V
+    quint8 pumpStepWidth[6]; // pump setting V
     quint16 led_gs_brightness[16];
     quint16 record_flag;
 };
@@ -73,27 +73,28 @@ struct ElecThParam
 };
 
 static_assert(sizeof(ElecParam) == 140, "ElecParam is the board's 140-byte block");
-static_assert(offsetof(ElecParam, pumpOscPeriod) == 32 && offsetof(ElecParam, ntcCaliValue) == 40
-                  && offsetof(ElecParam, pressuerSensorCaliValue) == 50 && offsetof(ElecParam, ledFbBrightness) == 70
-                  && offsetof(ElecParam, pumpStepWidth) == 100 && offsetof(ElecParam, led_gs_brightness) == 106
-                  && offsetof(ElecParam, record_flag) == 138,
+static_assert(offsetof(ElecParam, pumpOscPeriod) == 32 && offsetof(ElecParam, ntcCaliValue) == 40 &&
+                  offsetof(ElecParam, pressuerSensorCaliValue) == 50 && offsetof(ElecParam, ledFbBrightness) == 70 &&
+                  offsetof(ElecParam, pumpStepWidth) == 100 && offsetof(ElecParam, led_gs_brightness) == 106 &&
+                  offsetof(ElecParam, record_flag) == 138,
               "ElecParam layout");
 static_assert(sizeof(ElecThParam) == 72, "ElecThParam is the board's 72-byte block");
 
 // One element of the ElecParam block on the wire: the elements are numbered from 1 in block
 // order, every array element and every reserved byte counting as one.
-enum McuParamId : quint8 {
-    McuLedCtrlCurrent1 = 1,    // .. 16: LED 1..16
-    McuPumpPWMStep1 = 17,      // .. 20
-    McuPumpOscPeriod1 = 21,    // .. 24: pump channel 1..4
+enum McuParamId : quint8
+{
+    McuLedCtrlCurrent1 = 1, // .. 16: LED 1..16
+    McuPumpPWMStep1 = 17,   // .. 20
+    McuPumpOscPeriod1 = 21, // .. 24: pump channel 1..4
     McuNtcCaliValue = 25,
-    McuPumpPeriod1 = 26,       // .. 31: pump channel 1..6 (T)
-    McuPressureCali1 = 32,     // .. 36: pressure sensor 1..5
-    McuReserved1First = 37,    // .. 46
-    McuLedFbBrightness1 = 47,  // .. 57: LED 1..11
-    McuReserved2First = 58,    // .. 65
-    McuPumpStepWidth1 = 66,    // .. 71: pump channel 1..6 (V)
-    McuLedGsBrightness1 = 72,  // .. 87
+    McuPumpPeriod1 = 26,      // .. 31: pump channel 1..6 (T)
+    McuPressureCali1 = 32,    // .. 36: pressure sensor 1..5
+    McuReserved1First = 37,   // .. 46
+    McuLedFbBrightness1 = 47, // .. 57: LED 1..11
+    McuReserved2First = 58,   // .. 65
+    McuPumpStepWidth1 = 66,   // .. 71: pump channel 1..6 (V)
+    McuLedGsBrightness1 = 72, // .. 87
     McuRecordFlag = 88,
 };
 

@@ -55,8 +55,7 @@ QString spacedHex(const QByteArray &bytes)
 
 } // namespace
 
-ElecUart::ElecUart(QObject *parent)
-    : SerialPortObj(0x02, "elec", ElecFrame::CmdSampleData, parent)
+ElecUart::ElecUart(QObject *parent) : SerialPortObj(0x02, "elec", ElecFrame::CmdSampleData, parent)
 {
     connect(&m_elecFrame, &ElecFrame::sendDataSig, this, &SerialPortObj::sendDataSig);
     connect(this, &SerialPortObj::sendErrSig, this, &ElecUart::slotSendErr, Qt::QueuedConnection);

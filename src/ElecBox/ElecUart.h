@@ -65,7 +65,7 @@ protected:
 private:
     struct SendEntry
     {
-        QByteArray frame;  // without CRC
+        QByteArray frame; // without CRC
         bool retry = false;
         quint32 ticket = 0;
     };
@@ -84,6 +84,6 @@ private:
     QList<SendEntry> m_sendQueue;
     mutable QMutex m_textMutex;
     QString m_showText;
-    bool m_powerCycledOnError = false;  // the one power cycle of a run after a send failure
+    bool m_powerCycledOnError = false; // the one power cycle of a run after a send failure
     std::atomic<bool> m_stopping{false};
 };

@@ -12,8 +12,8 @@ inline quint16 be16(const char *p)
 
 inline quint32 be32(const char *p)
 {
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8)
-           | quint32(quint8(p[3]));
+    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8) |
+           quint32(quint8(p[3]));
 }
 
 QString spacedHex(const char *data, int size)
@@ -33,9 +33,7 @@ QString spacedHex(const char *data, int size)
 } // namespace
 
 FrameCutter::FrameCutter(char headKind, const char *logger, quint16 quietCmd)
-    : m_head{char(0x7B), headKind}
-    , m_logger(logger)
-    , m_quietCmd(quietCmd)
+    : m_head{char(0x7B), headKind}, m_logger(logger), m_quietCmd(quietCmd)
 {
 }
 

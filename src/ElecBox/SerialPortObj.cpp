@@ -45,8 +45,7 @@ inline quint32 leWord(const unsigned char *p)
 } // namespace
 
 SerialPortObj::SerialPortObj(char headKind, const char *logger, quint16 quietCmd, QObject *parent)
-    : QObject(parent)
-    , m_cutter(headKind, logger, quietCmd)
+    : QObject(parent), m_cutter(headKind, logger, quietCmd)
 {
     connect(this, &SerialPortObj::sendDataSig, this, &SerialPortObj::sendDataSlot);
 }
@@ -110,6 +109,4 @@ void SerialPortObj::emitSendDataSig(QByteArray frame, bool retry)
     emit sendDataSig(frame, retry);
 }
 
-void SerialPortObj::sendDataSlot(QByteArray, bool, quint32)
-{
-}
+void SerialPortObj::sendDataSlot(QByteArray, bool, quint32) {}

@@ -56,6 +56,6 @@ public slots:
 
 protected:
     QSerialPort *m_serialPort = nullptr;
-    FrameCutter m_cutter;  // received bytes, from a frame head on, cut into frames
+    FrameCutter m_cutter; // received bytes, from a frame head on, cut into frames
     Ack m_ack;
 };

@@ -30,8 +30,7 @@ struct Sent
 class FakeLink : public QObject
 {
 public:
-    explicit FakeLink(ElecFrame &frame)
-        : m_frame(frame)
+    explicit FakeLink(ElecFrame &frame) : m_frame(frame)
     {
         connect(&frame, &ElecFrame::sendDataSig, this, [this](QByteArray f, bool retry, quint32 ticket) {
             sent.append({f, retry, ticket});
@@ -99,8 +98,8 @@ private slots:
             padded.append('\0');
         QVector<quint32> words;
         for (int i = 0; i < padded.size(); i += 4)
-            words.append(quint32(quint8(padded[i])) | quint32(quint8(padded[i + 1])) << 8
-                         | quint32(quint8(padded[i + 2])) << 16 | quint32(quint8(padded[i + 3])) << 24);
+            words.append(quint32(quint8(padded[i])) | quint32(quint8(padded[i + 1])) << 8 |
+                         quint32(quint8(padded[i + 2])) << 16 | quint32(quint8(padded[i + 3])) << 24);
         QCOMPARE(SerialPortObj::crc32(words.constData(), words.size()), boardCrc(bytes));
 
         if (size <= SerialPortObj::kMaxSendFrame) {
@@ -119,15 +118,15 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QByteArray>("onWire");
         const char *const examples[] = {
-            "7B 02 00 07 CD 02 FF BE EA 98 3C",           // version query
-            "7B 02 00 07 CD 0A 00 83 8E C2 13",           // intact card-report reply
-            "7B 02 00 07 CD 0A 01 82 56 6E 94",           // corrupt card-report reply
-            "7B 02 00 07 CD 0C FF D1 74 64 C8",           // card check
-            "7B 02 00 0A CD 0D FF 01 0E A6 48 7D 80 7C",  // heater start
-            "7B 02 00 07 CD 20 FF 3E BB 30 15",           // read parameter block
-            "7B 02 00 07 CD 50 FF 4F 0F F1 6C",           // read threshold block
-            "7B 02 00 0E CD 21 FF 01 01 19 00 00 00 0F 3F 41 90 76",  // write one parameter
-            "7B 03 00 07 CD 02 FF A5 C2 95 44",           // status-lamp frames, same CRC
+            "7B 02 00 07 CD 02 FF BE EA 98 3C",                      // version query
+            "7B 02 00 07 CD 0A 00 83 8E C2 13",                      // intact card-report reply
+            "7B 02 00 07 CD 0A 01 82 56 6E 94",                      // corrupt card-report reply
+            "7B 02 00 07 CD 0C FF D1 74 64 C8",                      // card check
+            "7B 02 00 0A CD 0D FF 01 0E A6 48 7D 80 7C",             // heater start
+            "7B 02 00 07 CD 20 FF 3E BB 30 15",                      // read parameter block
+            "7B 02 00 07 CD 50 FF 4F 0F F1 6C",                      // read threshold block
+            "7B 02 00 0E CD 21 FF 01 01 19 00 00 00 0F 3F 41 90 76", // write one parameter
+            "7B 03 00 07 CD 02 FF A5 C2 95 44",                      // status-lamp frames, same CRC
             "7B 03 00 07 CD 03 FF 77 DB 54 98",
             "7B 03 00 07 CD 10 00 A2 4D 89 25",
             "7B 03 00 07 CD 10 01 A3 95 25 A2",
@@ -267,7 +266,7 @@ private slots:
         ElecFrame frame;
         QSignalSpy spy(&frame, &ElecFrame::sendDataSig);
         const QDateTime before = QDateTime::currentDateTime();
-        QVERIFY(!frame.loginCmd());  // nobody answers: false after 3000 ms
+        QVERIFY(!frame.loginCmd()); // nobody answers: false after 3000 ms
         QCOMPARE(spy.count(), 1);
         const QByteArray f = spy.at(0).at(0).toByteArray();
         QCOMPARE(spacedHex(f.left(7)), QString("7B 02 00 0D CD 01 FF"));
@@ -362,7 +361,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 1900);
         QCOMPARE(spy.count(), 1);
         QVERIFY(spy.at(0).at(2).toUInt() != firstTicket);
-        QVERIFY(frame.m_ackFlag);  // the late answer was handled (and its text stored)
+        QVERIFY(frame.m_ackFlag); // the late answer was handled (and its text stored)
         QCOMPARE(frame.mcuVersion(), QString("V1"));
     }
 
@@ -428,7 +427,8 @@ private slots:
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("card report") << boardFrame(0xCD0A, 0xFF, hex("01")) << hex("7B 02 00 07 CD 0A 00");
-        QTest::newRow("corrupt card report") << boardFrame(0xCD0A, 0xFF, hex("00"), true) << hex("7B 02 00 07 CD 0A 01");
+        QTest::newRow("corrupt card report")
+            << boardFrame(0xCD0A, 0xFF, hex("00"), true) << hex("7B 02 00 07 CD 0A 01");
         QTest::newRow("heater report") << boardFrame(0xCD0E, 0xFF, hex("01 0E 74")) << hex("7B 02 00 07 CD 0E 00");
         QTest::newRow("upgrade report") << boardFrame(0xCD33, 0xFF) << hex("7B 02 00 07 CD 33 00");
         QTest::newRow("corrupt upgrade report") << boardFrame(0xCD33, 0xFF, {}, true) << hex("7B 02 00 07 CD 33 01");
@@ -457,7 +457,7 @@ private slots:
     void versionAnswer_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<QStringList>("texts");  // SN, HW, FW, fourth
+        QTest::addColumn<QStringList>("texts"); // SN, HW, FW, fourth
         QTest::newRow("short texts") << hex("03 41 42 43 00 02 56 31") << QStringList{"ABC", "", "V1", ""};
         QTest::newRow("all four") << hex("02 53 4E 02 48 57 04 56 31 2E 32 02 50 57")
                                   << QStringList{"SN", "HW", "V1.2", "PW"};
@@ -491,7 +491,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         frame.parseFrame(boardFrame(0xCD01, 0xFF, hex("01")), ack);
-        QVERIFY(timer.elapsed() < 100);  // the parser does not wait for the login
+        QVERIFY(timer.elapsed() < 100); // the parser does not wait for the login
         QCOMPARE(spy.count(), 1);
         const QByteArray login = spy.at(0).at(0).toByteArray();
         QCOMPARE(spacedHex(login.left(7)), QString("7B 02 00 0D CD 01 FF"));
@@ -536,7 +536,7 @@ private slots:
         FakeLink link(frame);
         link.answers.insert(0xCD01, answer);
         QVERIFY(!frame.loginCmd());
-        QCOMPARE(link.sent.size(), 1);  // no login queued by the parser
+        QCOMPARE(link.sent.size(), 1); // no login queued by the parser
         QCOMPARE(link.ack.state, 1);
     }
 
@@ -568,7 +568,7 @@ private slots:
         frame.parseFrame(boardFrame(0xCD32, 0, hex("00 00")), ack);
         QCOMPARE(spy.count(), 3);
         frame.parseFrame(boardFrame(0xCD32, 0, hex("00 01")), ack);
-        QCOMPARE(spy.count(), 3);  // the image is used up
+        QCOMPARE(spy.count(), 3); // the image is used up
         QCOMPARE(progress.last().at(0).toInt(), 2);
     }
 
@@ -580,7 +580,8 @@ private slots:
         QTest::newRow("bad crc logged alike") << boardFrame(0xCD40, 0xFF, hex("02 4F 4B"), true) << "OK";
         QTest::newRow("controls escaped") << boardFrame(0xCD40, 0xFF, hex("06 61 0A 62 0D 1B 63")) << "a\\nb\\r\\x1bc";
         QTest::newRow("length past the end") << boardFrame(0xCD40, 0xFF, hex("09 41 42")) << "AB";
-        QTest::newRow("utf-8 up to NUL") << boardFrame(0xCD40, 0xFF, hex("05 C3 A9 00 41 41")) << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("utf-8 up to NUL") << boardFrame(0xCD40, 0xFF, hex("05 C3 A9 00 41 41"))
+                                         << QString::fromUtf8("\xc3\xa9");
     }
     void mcuText()
     {

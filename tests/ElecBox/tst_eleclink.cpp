@@ -87,7 +87,7 @@ private slots:
     void startUp()
     {
         QVERIFY(sim.ok("text fw V7.7.7-sim"));
-        setGpio("1");  // powered before the link starts: it must switch the board off first
+        setGpio("1"); // powered before the link starts: it must switch the board off first
         QTRY_VERIFY(sim.say("status").contains("power=1"));
         const int from = sim.logSize();
         LogTail log("elec");
@@ -253,7 +253,7 @@ private slots:
         link->frame().elecHeatStartCmd(1, 3750);
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("Stop upload temp"), 8000);
         QTRY_COMPARE(link->frame().heatState(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD0D"), 2, 2000);  // mode 1, then mode 2
+        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD0D"), 2, 2000); // mode 1, then mode 2
         QMutexLocker l(&lock);
         QVERIFY(!seen.isEmpty());
         QCOMPARE(seen.last().heatStatus, QString("2"));
@@ -263,20 +263,21 @@ private slots:
 
     void cuttingFromTheLine_data()
     {
-        QTest::addColumn<QStringList>("writes");  // hex of each raw write
-        QTest::addColumn<QStringList>("texts");   // board texts the parser must see, in order
+        QTest::addColumn<QStringList>("writes"); // hex of each raw write
+        QTest::addColumn<QStringList>("texts");  // board texts the parser must see, in order
         auto text = [](const char *t) {
             const QByteArray bytes(t);
             return QString::fromLatin1(boardFrame(0xCD40, 0xFF, char(bytes.size()) + bytes).toHex());
         };
         const QString f1 = text("one"), f2 = text("two"), f3 = text("three");
         QString lost = f1;
-        lost.remove(16, 2);  // one byte lost mid-frame
+        lost.remove(16, 2); // one byte lost mid-frame
         QTest::newRow("garbage before a frame") << QStringList{"00112233" + f1} << QStringList{"one"};
         QTest::newRow("two frames in one write") << QStringList{f1 + f2} << QStringList{"one", "two"};
         QTest::newRow("split 1 | 2 | rest") << QStringList{f1.left(2), f1.mid(2, 4), f1.mid(6)} << QStringList{"one"};
         QTest::newRow("lost byte, then good frames") << QStringList{lost, f2, f3} << QStringList{"two", "three"};
-        QTest::newRow("lost byte, good frames, one write") << QStringList{lost + f2 + f3} << QStringList{"two", "three"};
+        QTest::newRow("lost byte, good frames, one write")
+            << QStringList{lost + f2 + f3} << QStringList{"two", "three"};
     }
     void cuttingFromTheLine()
     {

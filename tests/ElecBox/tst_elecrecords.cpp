@@ -89,7 +89,7 @@ private slots:
             {23, hex("00 01 00 02 00 03 00 04 00 05 00 06 00 07 00 08 00 09 00 0A 0B B8")},
             {45, hex("01 00 02 03 FF")},
             {50, hex("0E A6")},
-            {52, hex("64 00 00 05 00 00 00 00 05 07")},  // A B per channel
+            {52, hex("64 00 00 05 00 00 00 00 05 07")}, // A B per channel
             {62, hex("19")},
             {63, hex("00 01 86 A0")},
             {67, hex("0A 28")},
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(qAbs(r.pumpVolList[1] - 5.0) < 1e-12);        // pwm 1000, A 0, B 5
         QVERIFY(qAbs(r.pumpVolList[2] - 100.0 / 0.7) < 1e-9); // pwm 0: 142.857...
         QVERIFY(qAbs(r.pumpVolList[3] - 500.0 / 7.0) < 1e-9);
-        QVERIFY(qAbs(r.pumpVolList[4] - 2.0) < 1e-12);        // |0 - (5 - 7)|
+        QVERIFY(qAbs(r.pumpVolList[4] - 2.0) < 1e-12); // |0 - (5 - 7)|
         QCOMPARE(r.envTemp, 25);
         QCOMPARE(r.airPressure, 100000);
         QCOMPARE(r.ds18b20Temp, 26.0);
@@ -192,7 +192,7 @@ private slots:
         SampleRawData r;
         r.status = 42;
         QVERIFY(!frame.getDataFromQueue(r));
-        QCOMPARE(r.status, 42);  // untouched
+        QCOMPARE(r.status, 42); // untouched
 
         for (int i = 0; i < 3; ++i) {
             SampleRawData rec;
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(frame.getDataFromQueue(r));
         QCOMPARE(r.status, 0);
         QCOMPARE(frame.dataQueueSize(), 2);
-        QCOMPARE(frame.testDataList().size(), 3);  // a taken record stays in the whole-test list
+        QCOMPARE(frame.testDataList().size(), 3); // a taken record stays in the whole-test list
         LogTail log("elec");
         frame.clearDataQueue();
         QVERIFY(log.lines().contains("clearDataQueue"));
@@ -302,7 +302,7 @@ private slots:
         Ack ack;
         frame.parseFrame(boardFrame(0xCD0A, 0xFF, hex("00")), ack);
         QTest::qWait(40);
-        frame.parseFrame(boardFrame(0xCD0A, 0xFF), ack);  // no data counts as pulled
+        frame.parseFrame(boardFrame(0xCD0A, 0xFF), ack); // no data counts as pulled
         QTRY_COMPARE_WITH_TIMEOUT(pull.count(), 2, 1000);
     }
 
@@ -310,8 +310,9 @@ private slots:
     {
         ElecFrame frame;
         QThread *signalled = nullptr;
-        connect(&frame, &ElecFrame::sigPullCard, &frame, [&] { signalled = QThread::currentThread(); },
-                Qt::DirectConnection);
+        connect(
+            &frame, &ElecFrame::sigPullCard, &frame, [&] { signalled = QThread::currentThread(); },
+            Qt::DirectConnection);
         QThread link;
         QObject worker;
         worker.moveToThread(&link);
@@ -349,10 +350,18 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("temp");
         QTest::addColumn<bool>("stops");
-        QTest::newRow("heating 37") << hex("01 0E 74") << "Heater status:1;temp:37" << "1" << "37.00" << false;
-        QTest::newRow("at target") << hex("02 0E A6") << "Heater status:2;temp:37.5" << "2" << "37.50" << true;
-        QTest::newRow("missing low byte") << hex("01 0E") << "Heater status:1;temp:35.84" << "1" << "35.84" << false;
-        QTest::newRow("no data") << QByteArray() << "Heater status:0;temp:0" << "0" << "0.00" << false;
+        QTest::newRow("heating 37") << hex("01 0E 74") << "Heater status:1;temp:37"
+                                    << "1"
+                                    << "37.00" << false;
+        QTest::newRow("at target") << hex("02 0E A6") << "Heater status:2;temp:37.5"
+                                   << "2"
+                                   << "37.50" << true;
+        QTest::newRow("missing low byte") << hex("01 0E") << "Heater status:1;temp:35.84"
+                                          << "1"
+                                          << "35.84" << false;
+        QTest::newRow("no data") << QByteArray() << "Heater status:0;temp:0"
+                                 << "0"
+                                 << "0.00" << false;
     }
     void heaterReport()
     {
@@ -365,7 +374,7 @@ private slots:
         QList<QPair<int, QStringList>> calls;
         for (int op : {1, 2, 3}) {
             if (op == 2)
-                continue;  // the QC heating page was never built
+                continue; // the QC heating page was never built
             frame.AddWidgetOPCallback(ElecFrame::WidgetOPType(op), [&calls, op](WidgetParam p) {
                 calls.append({op, {p.heatStatus, p.temperature}});
             });
@@ -480,21 +489,23 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QString>("logged");
         const QByteArray p150 = pattern(150, 1), t80 = pattern(80, 7);
-        QTest::newRow("150 bytes: first 140 kept") << quint16(0xCD20) << paramAnswer(0xCD20, p150) << true << "paramLen:150";
-        QTest::newRow("exactly 140") << quint16(0xCD20) << paramAnswer(0xCD20, p150.left(140)) << true << "paramLen:140";
+        QTest::newRow("150 bytes: first 140 kept")
+            << quint16(0xCD20) << paramAnswer(0xCD20, p150) << true << "paramLen:150";
+        QTest::newRow("exactly 140") << quint16(0xCD20) << paramAnswer(0xCD20, p150.left(140)) << true
+                                     << "paramLen:140";
         QTest::newRow("length only") << quint16(0xCD20) << boardFrame(0xCD20, 0, hex("00 8C")) << false
                                      << "paramArray isEmpty";
         QTest::newRow("one byte") << quint16(0xCD20) << boardFrame(0xCD20, 0, hex("00")) << false
                                   << "eCmdData.baData.size() < 2";
-        QTest::newRow("short block dropped") << quint16(0xCD20) << paramAnswer(0xCD20, p150.left(100)) << false
-                                             << "paramArray too short:100";
+        QTest::newRow("short block dropped")
+            << quint16(0xCD20) << paramAnswer(0xCD20, p150.left(100)) << false << "paramArray too short:100";
         QTest::newRow("bad crc") << quint16(0xCD20) << paramAnswer(0xCD20, p150).replace(20, 1, "\x00") << false
                                  << QString();
         QTest::newRow("th 80 bytes") << quint16(0xCD50) << paramAnswer(0xCD50, t80) << true << "th paramLen:80";
         QTest::newRow("th length only") << quint16(0xCD50) << boardFrame(0xCD50, 0, hex("00 48")) << false
                                         << "th paramArray isEmpty";
-        QTest::newRow("th short block dropped") << quint16(0xCD50) << paramAnswer(0xCD50, t80.left(71)) << false
-                                                << "th paramArray too short:71";
+        QTest::newRow("th short block dropped")
+            << quint16(0xCD50) << paramAnswer(0xCD50, t80.left(71)) << false << "th paramArray too short:71";
     }
     void blockAnswers()
     {
@@ -540,12 +551,12 @@ private slots:
     void parameterLog()
     {
         QByteArray block(140, '\0');
-        block.replace(32, 2, hex("E4 0C"));        // pumpOscPeriod0 3300
-        block.replace(40, 4, hex("F6 FF FF FF"));  // ntcCaliValue -10
-        block.replace(50, 2, hex("9C FF"));        // pressuerSensorCaliValue0 -100
-        block.replace(70, 2, hex("9C FF"));        // ledFbBrightness0 65436
-        block.replace(16, 4, hex("FF FF FF FF"));  // pumpPWMStep0 unsigned
-        block.replace(138, 2, hex("01 02"));       // record_flag 513
+        block.replace(32, 2, hex("E4 0C"));       // pumpOscPeriod0 3300
+        block.replace(40, 4, hex("F6 FF FF FF")); // ntcCaliValue -10
+        block.replace(50, 2, hex("9C FF"));       // pressuerSensorCaliValue0 -100
+        block.replace(70, 2, hex("9C FF"));       // ledFbBrightness0 65436
+        block.replace(16, 4, hex("FF FF FF FF")); // pumpPWMStep0 unsigned
+        block.replace(138, 2, hex("01 02"));      // record_flag 513
         ElecFrame frame;
         frame.setInFlight(0xCD20, QByteArray());
         Ack ack;

@@ -112,8 +112,8 @@ QStringList BoardSim::receivedCommands(int since) const
 {
     QStringList out;
     for (const QJsonObject &entry : frameLog(since)) {
-        if (entry.value("port").toString() == QLatin1String("ttyS5") && entry.value("dir").toString() == QLatin1String("rx")
-            && !entry.value("cmd").toString().isEmpty())
+        if (entry.value("port").toString() == QLatin1String("ttyS5") &&
+            entry.value("dir").toString() == QLatin1String("rx") && !entry.value("cmd").toString().isEmpty())
             out << entry.value("cmd").toString();
     }
     return out;
