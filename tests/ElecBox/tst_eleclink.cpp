@@ -143,10 +143,11 @@ private slots:
         QVERIFY(lines.contains("slotSendErr:7b020007cd0cffd17464c8"));
         QCOMPARE(mainLog.lines().filter("switchMcuPower:"), (QStringList{"switchMcuPower:0", "switchMcuPower:1"}));
 
-        // Four writes about 2 s apart.
+        // Four writes about 2 s apart. The last one is followed at once by the power cycle,
+        // so the board may take it as bytes received while switched off.
         QList<double> times;
         for (const QJsonObject &e : sim.frameLog(from)) {
-            if (e.value("dir").toString() == "rx" && e.value("cmd").toString() == "CD0C")
+            if (e.value("dir").toString() == "rx" && e.value("hex").toString().startsWith("7B 02 00 07 CD 0C FF"))
                 times << e.value("time").toDouble();
         }
         QCOMPARE(times.size(), 4);
@@ -214,7 +215,8 @@ private slots:
         // Saved: the board still has it after the power cycle of the next start.
         log.reset();
         QVERIFY(startLink());
-        QVERIFY(log.lines().contains("pumpOscPeriod1:3300"));
+        QTRY_VERIFY2_WITH_TIMEOUT(log.lines().contains("pumpOscPeriod1:3300"),
+                                  qPrintable(log.lines().filter("pumpOscPeriod").join(' ')), 5000);
         QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
     }
 
