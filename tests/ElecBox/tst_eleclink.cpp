@@ -58,6 +58,7 @@ class TestElecLink : public QObject
     // Starts a link and waits for the end of its start-up.
     bool startLink()
     {
+        link.reset();  // the port is free before the next link opens it
         link.reset(new LinkRunner("/dev/ttyS5"));
         return QTest::qWaitFor([this] { return link->uart.isInitOver(); }, 30000);
     }
