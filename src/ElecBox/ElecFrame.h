@@ -1,0 +1,192 @@
+#pragma once
+
+#include "ElecBox/ElecParam.h"
+#include "ElecBox/SampleRawData.h"
+#include "ElecBox/WidgetParam.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+struct Ack;
+
+// The protocol object of the controller board: builds every frame sent to the board, judges
+// and handles every frame received from it, and keeps what the board answered or reported.
+// Commands may be called from any thread; they reach the link through sendDataSig.
+// parseFrame runs on the link thread only.
+class ElecFrame : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ElecCommand : quint16
+    {
+        CmdLogin = 0xCD01,
+        CmdVersion = 0xCD02,
+        CmdHWSelfCheck = 0xCD03,
+        CmdCardReport = 0xCD0A,
+        CmdCardState = 0xCD0B,
+        CmdCheckCard = 0xCD0C,
+        CmdHeatStart = 0xCD0D,
+        CmdHeatReport = 0xCD0E,
+        CmdTestStart = 0xCD11,
+        CmdTestStop = 0xCD14,
+        CmdSampleData = 0xCD16,
+        CmdSampleStop = 0xCD17,
+        CmdGetParam = 0xCD20,
+        CmdSetParam = 0xCD21,
+        CmdUpdateStart = 0xCD30,
+        CmdUpdateReady = 0xCD31,
+        CmdUpdateTran = 0xCD32,
+        CmdUpdateReport = 0xCD33,
+        CmdMcuText = 0xCD40,
+        CmdGetThParam = 0xCD50,
+        CmdGetSample = 0xCD60,
+    };
+
+    // Heater callback slots.
+    enum WidgetOPType
+    {
+        SampleHeatWidget = 1, // patient-test heating page
+        QCHeatWidget = 2,     // QC heating page
+        HeatTestWidget = 3,   // heat-test page
+    };
+
+    // Status byte of the frames the program sends.
+    static constexpr quint8 kRequest = 0xFF;
+    static constexpr int kSampleRecordSize = 69;
+
+    explicit ElecFrame(QObject *parent = nullptr);
+    ~ElecFrame() override;
+
+    // 7B 02, length 6 + payload size, command, payload (beginning with the status byte).
+    // Big-endian; without CRC (the link appends it).
+    static QByteArray pack(ElecCommand cmd, const QByteArray &payload);
+
+    // Commands. Those that wait return whether the board accepted their own frame in time;
+    // the others return true once the frame is handed over.
+    bool loginCmd();
+    bool verionCmd();
+    bool elecHWSelfCheckCmd(int type);
+    bool checkCardStateCmd();
+    bool elecCheckCardCmd();
+    bool elecHeatStartCmd(quint8 mode, int target);
+    bool elecTestStartCmd(int n);
+    bool elecTestStopCmd(int n);
+    bool elecSampleStopCmd();
+    bool getElecParamCmd();
+    bool setElecParamCmd(bool bIsSave, const QList<QPair<McuParamId, qint32>> &params);
+    bool elecUpdateStartCmd(int value);
+    bool elecUpdateTranCmd(int index);
+    bool getElecThParamCmd();
+    bool getSampleDataCmd();
+    // Ends a test run: sample stop, 200 ms, test stop of the whole run.
+    void stopMcuTest();
+
+    // Judges one cut frame and handles it; `ack` is the link's acknowledgement record.
+    void parseFrame(const QByteArray &frame, Ack &ack);
+
+    // The link's record of the frame written last with retry (its command, the frame with
+    // its CRC, the ticket of a caller that waits for it).
+    void setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket = 0);
+    quint16 curCmd() const { return m_curCmd; }
+    QByteArray lastSendData() const { return m_lastSendData; }
+
+    // Sample records.
+    void parseSampleData(const QByteArray &data);
+    void setDataToQueue(SampleRawData record);
+    bool getDataFromQueue(SampleRawData &record);
+    void clearDataQueue();
+    QList<SampleRawData> testDataList() const; // a copy of the whole-test list
+    int dataQueueSize() const;
+    static double adValueToPresure(quint16 ad);
+    static double adValueToVot(quint16 pwm, quint16 a, quint16 b);
+
+    // Heater callbacks.
+    void AddWidgetOPCallback(WidgetOPType op, std::function<void(WidgetParam)> fn);
+    void CallFuntion(WidgetOPType op, const WidgetParam &param);
+
+    // Parameter blocks: consistent copies of the last block received.
+    ElecParam elecParam() const;
+    ElecThParam elecThParam() const;
+    void prinfElecParam();
+    void prinfElecThParam();
+    void checkMcuParam() {}
+
+    QString mcuVersion() const;
+    int heatState() const { return m_heatState.load(); }
+    bool ackFlag() const { return m_ackFlag.load(); }
+
+    // Firmware image being sent (filled by the upgrade).
+    void setUpdateImage(const QByteArray &imageWithCrc, int totalPack);
+
+    std::atomic<bool> m_ackFlag{false};
+
+signals:
+    void sendDataSig(QByteArray frame, bool retry, quint32 ticket = 0);
+    void sigInsertCard();
+    void sigPullCard();
+    void sigElecUpdating(int per);
+
+private:
+    struct CmdData
+    {
+        quint16 head = 0;
+        quint16 cmd = 0;
+        quint16 length = 0;
+        quint8 status = 0;
+        QByteArray baData;
+        bool error = true;
+    };
+
+    bool sendCmd(ElecCommand cmd, const QByteArray &data);
+    bool sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs);
+    QByteArray loginPayload() const;
+    void close(const CmdData &c);
+    void replyToReport(const CmdData &c);
+    void handleLogin(const CmdData &c, Ack &ack);
+    void handleAnswer(const CmdData &c);
+    void handleVersion(const CmdData &c);
+    void handleCardReport(const CmdData &c);
+    void handleCardState(const CmdData &c);
+    void handleHeatReport(const CmdData &c);
+    void handleMcuText(const CmdData &c);
+    void handleParamBlock(const CmdData &c);
+    void handleSample(const CmdData &c);
+    void handleUpdateFrame(const CmdData &c);
+
+    // In flight (link thread only).
+    quint16 m_curCmd = 0;
+    QByteArray m_lastSendData;
+    quint32 m_curTicket = 0;
+    QByteArray m_lastCmd; // frame (without CRC) to send again after a board-requested login
+
+    // Firmware upgrade.
+    int m_totalPack = 0;
+    int m_lastFrameIndex = 0;
+    QByteArray elecUpdateData;
+
+    mutable std::mutex m_callbackMutex;
+    std::function<void(WidgetParam)> m_widgetCallbacks[3];
+
+    QList<SampleRawData> m_dataQueue;
+    QList<SampleRawData> m_testDataList;
+    mutable std::mutex m_dataMutex; // guards both lists
+
+    mutable std::mutex m_stateMutex; // the version text, the parameter blocks, the tickets
+    QString m_mcuVersion;
+    ElecParam m_elecParam;
+    ElecThParam m_elecThParam;
+    std::atomic<int> m_heatState{0};
+
+    // Callers waiting for the answer of their own frame: ticket -> answered.
+    std::atomic<quint32> m_nextTicket{0};
+    QHash<quint32, bool> m_awaited;
+};

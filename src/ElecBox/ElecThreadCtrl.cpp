@@ -1,0 +1,40 @@
+#include "ElecBox/ElecThreadCtrl.h"
+
+#include "log/log.h"
+
+ElecThreadCtrl *ElecThreadCtrl::getInstance()
+{
+    static ElecThreadCtrl elecCtrl;
+    return &elecCtrl;
+}
+
+ElecThreadCtrl::ElecThreadCtrl()
+{
+    connect(&m_thread, &QThread::started, &m_elecUart, &ElecUart::startThread);
+    m_elecUart.moveToThread(&m_thread);
+}
+
+ElecThreadCtrl::~ElecThreadCtrl()
+{
+    if (m_thread.isRunning()) {
+        m_elecUart.requestStop();
+        m_thread.quit();
+        m_thread.wait();
+    }
+}
+
+void ElecThreadCtrl::startThread(const QString &portName)
+{
+    LOG_INFO("main", QStringLiteral("Start Thread:") + portName);
+    m_elecUart.setPortName(portName);
+    m_elecUart.clearStop();
+    m_thread.start(QThread::InheritPriority);
+}
+
+void ElecThreadCtrl::stopThread()
+{
+    LOG_INFO("main", QStringLiteral("stopThread"));
+    m_elecUart.requestStop();
+    m_thread.quit();
+    m_thread.wait();
+}

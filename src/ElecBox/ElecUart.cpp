@@ -1,0 +1,318 @@
+#include "ElecBox/ElecUart.h"
+
+#include "Config/Config.h"
+#include "Global/IoControl.h"
+#include "Platform/Platform.h"
+#include "log/log.h"
+
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <cmath>
+
+#define ELEC_LOG(text) LOG_INFO("elec", (text))
+
+namespace {
+
+const int kRecTickMs = 10;
+const int kSendTickMs = 50;
+const int kAckCheckMs = 50;
+const int kAckChecks = 40;
+const int kResends = 3;
+const int kLoginAttempts = 5;
+const int kZeroBytes = 40000;
+
+double initialScale()
+{
+    if (!Platform::isSandbox())
+        return 1.0;
+    bool ok = false;
+    const double scale = qEnvironmentVariable("MV410_ELEC_PAUSE_SCALE").toDouble(&ok);
+    return ok && scale >= 0.0 && scale <= 1.0 ? scale : 1.0;
+}
+
+std::atomic<double> &scaleValue()
+{
+    static std::atomic<double> scale{initialScale()};
+    return scale;
+}
+
+QString spacedHex(const QByteArray &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString text;
+    text.reserve(bytes.size() * 3);
+    for (char ch : bytes) {
+        const quint8 b = quint8(ch);
+        text.append(QLatin1Char(digits[b >> 4]));
+        text.append(QLatin1Char(digits[b & 15]));
+        text.append(QLatin1Char(' '));
+    }
+    return text;
+}
+
+} // namespace
+
+ElecUart::ElecUart(QObject *parent) : SerialPortObj(0x02, "elec", ElecFrame::CmdSampleData, parent)
+{
+    connect(&m_elecFrame, &ElecFrame::sendDataSig, this, &SerialPortObj::sendDataSig);
+    connect(this, &SerialPortObj::sendErrSig, this, &ElecUart::slotSendErr, Qt::QueuedConnection);
+}
+
+ElecUart::~ElecUart()
+{
+    delete m_sendTimer;
+    delete m_recTimer;
+}
+
+void ElecUart::setPortName(const QString &portName)
+{
+    m_portName = portName;
+}
+
+QString ElecUart::showText() const
+{
+    QMutexLocker lock(&m_textMutex);
+    return m_showText;
+}
+
+void ElecUart::setShowText(const QString &text)
+{
+    QMutexLocker lock(&m_textMutex);
+    m_showText = text;
+}
+
+void ElecUart::setPauseScale(double scale)
+{
+    scaleValue() = scale;
+}
+
+double ElecUart::pauseScale()
+{
+    return scaleValue();
+}
+
+void ElecUart::pause(int ms)
+{
+    Config::msSleep(unsigned(std::lround(ms * pauseScale())));
+}
+
+// ---- start-up --------------------------------------------------------------------------
+
+void ElecUart::startThread()
+{
+    ELEC_LOG(QStringLiteral("ElecUart::startThread"));
+    setShowText(QString());
+    m_isInitOver = false;
+    seriaPortInit();
+    restartMcuPower();
+    elecLogin();
+    m_isInitOver = true;
+
+    if (!m_stopping) {
+        QEventLoop loop;
+        loop.exec();
+    }
+    finishThread();
+}
+
+void ElecUart::finishThread()
+{
+    if (m_sendTimer)
+        m_sendTimer->stop();
+    if (m_recTimer)
+        m_recTimer->stop();
+    delete m_sendTimer;
+    delete m_recTimer;
+    m_sendTimer = nullptr;
+    m_recTimer = nullptr;
+    if (m_serialPort) {
+        if (m_serialPort->isOpen())
+            m_serialPort->close();
+        delete m_serialPort;
+        m_serialPort = nullptr;
+    }
+}
+
+bool ElecUart::seriaPortInit()
+{
+    if (m_portName.isEmpty()) {
+        ELEC_LOG(QStringLiteral("portName Empty"));
+        return false;
+    }
+    m_serialPort = new QSerialPort();
+    m_serialPort->setPortName(Platform::path(m_portName));
+    if (!m_serialPort->open(QIODevice::ReadWrite)) {
+        ELEC_LOG(QStringLiteral("can not open ") + m_portName);
+        return false;
+    }
+    m_serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    m_serialPort->setParity(QSerialPort::NoParity);
+    m_serialPort->setDataBits(QSerialPort::Data8);
+    m_serialPort->setStopBits(QSerialPort::OneStop);
+    m_serialPort->setFlowControl(QSerialPort::NoFlowControl);
+
+    m_recTimer = new QTimer();
+    connect(m_recTimer, &QTimer::timeout, this, &ElecUart::recUartTimerout);
+    m_recTimer->start(kRecTickMs);
+    m_sendTimer = new QTimer();
+    connect(m_sendTimer, &QTimer::timeout, this, &ElecUart::getSendDataTimeout);
+    m_sendTimer->start(kSendTickMs);
+    return true;
+}
+
+void ElecUart::restartMcuPower()
+{
+    IoControl::switchMcuPower(false);
+    pause(2000);
+    if (m_serialPort) {
+        // Zero bytes flush whatever the board's receiver holds while it is unpowered.
+        const QByteArray zeroData(kZeroBytes, '\0');
+        ELEC_LOG(QStringLiteral("zeroData size:%1").arg(zeroData.size()));
+        const qint64 sent = m_serialPort->isOpen() ? m_serialPort->write(zeroData) : -1;
+        const bool flushed = m_serialPort->isOpen() && m_serialPort->flush();
+        ELEC_LOG(QStringLiteral("Send size:%1;bFlush:%2").arg(sent).arg(flushed ? 1 : 0));
+        pause(5000);
+    }
+    IoControl::switchMcuPower(true);
+    pause(15000);
+}
+
+void ElecUart::elecLogin()
+{
+    ELEC_LOG(QStringLiteral("elecLogin"));
+    if (!mcuLogin()) {
+        ELEC_LOG(QStringLiteral("elecLogin failed"));
+        return;
+    }
+    elecUprade();
+    getVersion();
+    getElecParam();
+}
+
+bool ElecUart::mcuLogin()
+{
+    for (int i = 0; i < kLoginAttempts && !m_stopping; ++i) {
+        if (m_elecFrame.loginCmd())
+            return true;
+    }
+    return false;
+}
+
+void ElecUart::elecUprade()
+{
+    // The firmware upgrade plugs in here (after the first successful login).
+}
+
+void ElecUart::getVersion()
+{
+    if (!m_elecFrame.verionCmd())
+        ELEC_LOG(QStringLiteral("ElecUart::getVersion failed"));
+}
+
+void ElecUart::getElecParam()
+{
+    ELEC_LOG(QStringLiteral("getElecParam"));
+    m_elecFrame.getElecParamCmd();
+    Config::msSleep(1000);
+    m_elecFrame.getElecThParamCmd();
+    Config::msSleep(1000);
+}
+
+// ---- receiving -------------------------------------------------------------------------
+
+void ElecUart::readSerialPort()
+{
+    if (!m_serialPort || !m_serialPort->isOpen())
+        return;
+    const QByteArray bytes = m_serialPort->readAll();
+    if (bytes.isEmpty())
+        return;
+    m_cutter.feed(bytes, m_recQueue);
+}
+
+void ElecUart::recUartTimerout()
+{
+    if (!m_recTimer)
+        return;
+    m_recTimer->stop();
+    readSerialPort();
+    const QByteArray frame = getRecQueue();
+    if (!frame.isEmpty())
+        m_elecFrame.parseFrame(frame, m_ack);
+    if (m_recTimer)
+        m_recTimer->start(kRecTickMs);
+}
+
+// ---- sending ---------------------------------------------------------------------------
+
+void ElecUart::sendDataSlot(QByteArray data, bool retry, quint32 ticket)
+{
+    m_sendQueue.append(SendEntry{data, retry, ticket});
+}
+
+void ElecUart::getSendDataTimeout()
+{
+    if (m_sendQueue.isEmpty() || !m_sendTimer)
+        return;
+    m_sendTimer->stop();
+    const SendEntry entry = m_sendQueue.takeFirst();
+    sendDataToUart(entry.frame, entry.retry, entry.ticket);
+    if (m_sendTimer)
+        m_sendTimer->start(kSendTickMs);
+}
+
+void ElecUart::writeFrame(const QByteArray &frame)
+{
+    if (m_serialPort && m_serialPort->isOpen())
+        m_serialPort->write(frame);
+}
+
+void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticket)
+{
+    QByteArray out = frame;
+    if (!addCrc32(out)) {
+        ELEC_LOG(QStringLiteral("frame too long to send:%1").arg(frame.size()));
+        return;
+    }
+    if (retry) {
+        const quint16 cmd = out.size() > 4 ? quint16((quint8(out.at(4)) << 8) | quint8(out.at(5))) : 0;
+        m_elecFrame.setInFlight(cmd, out, ticket);
+    }
+    writeFrame(out);
+    QString text = QStringLiteral("S:") + spacedHex(out);
+    ELEC_LOG(text);
+    m_ack.state = 1;
+    if (!retry)
+        return;
+
+    for (int resend = 0; resend < kResends; ++resend) {
+        // 40 checks 50 ms apart; the re-send follows 50 ms after the last one.
+        for (int check = 0; check < kAckChecks; ++check) {
+            if (m_ack.state != 1 || m_stopping)
+                return;
+            Config::msSleep(kAckCheckMs);
+        }
+        writeFrame(out);
+        text.prepend(QLatin1Char('S'));
+        ELEC_LOG(text);
+        m_ack.state = 1;
+    }
+    emit sendErrSig(out);
+}
+
+void ElecUart::slotSendErr(QByteArray cmd)
+{
+    ELEC_LOG(QStringLiteral("slotSendErr:") + QString::fromLatin1(cmd.toHex()));
+    if (m_powerCycledOnError || m_stopping)
+        return;
+    m_powerCycledOnError = true;
+    IoControl::switchMcuPower(false);
+    pause(3000);
+    IoControl::switchMcuPower(true);
+    pause(3000);
+    if (!mcuLogin())
+        ELEC_LOG(QStringLiteral("mcuLogin failed"));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ElecBox/ElecFrame.h"
+#include "ElecBox/SerialPortObj.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class QTimer;
+
+// The controller-board transport; runs in the link thread. Cuts received bytes into frames
+// for the parser (one per 10 ms tick), writes queued frames with their CRC (one per 50 ms
+// tick), waits for acknowledgements with re-sends, and power-cycles the board.
+class ElecUart : public SerialPortObj
+{
+    Q_OBJECT
+
+public:
+    explicit ElecUart(QObject *parent = nullptr);
+    ~ElecUart() override;
+
+    ElecFrame &elecFrame() { return m_elecFrame; }
+    void setPortName(const QString &portName);
+
+    // Read from any thread (the boot screen polls them).
+    bool isInitOver() const { return m_isInitOver.load(); }
+    QString showText() const;
+
+    // Makes waits and re-send loops end at once; called before the thread is asked to quit.
+    void requestStop() { m_stopping = true; }
+    // Called before the thread is (re)started.
+    void clearStop() { m_stopping = false; }
+
+    // The power-cycle pauses (off 2 s, 5 s after the zero bytes, 15 s after switching on;
+    // 3 s and 3 s after a send failure) are multiplied by this factor. 1 (the real times)
+    // unless set here or, in a device sandbox only, by MV410_ELEC_PAUSE_SCALE.
+    static void setPauseScale(double scale);
+    static double pauseScale();
+
+public slots:
+    void startThread() override;
+    void finishThread();
+    void readSerialPort() override;
+    void sendDataSlot(QByteArray data, bool retry, quint32 ticket) override;
+    void getSendDataTimeout();
+    void recUartTimerout();
+    void slotSendErr(QByteArray cmd);
+
+protected:
+    bool seriaPortInit();
+    void restartMcuPower();
+    void elecLogin();
+    bool mcuLogin();
+    void elecUprade();
+    void getVersion();
+    void getElecParam();
+    void sendDataToUart(const QByteArray &frame, bool retry, quint32 ticket);
+    void setRecQueue(const QByteArray &frame) { m_recQueue.append(frame); }
+    QByteArray getRecQueue() { return m_recQueue.isEmpty() ? QByteArray() : m_recQueue.takeFirst(); }
+    void setShowText(const QString &text);
+
+private:
+    struct SendEntry
+    {
+        QByteArray frame; // without CRC
+        bool retry = false;
+        quint32 ticket = 0;
+    };
+
+    void writeFrame(const QByteArray &frame);
+    static void pause(int ms);
+
+    ElecFrame m_elecFrame;
+    QTimer *m_sendTimer = nullptr;
+    QString m_portName;
+    QTimer *m_recTimer = nullptr;
+    QList<QByteArray> m_recQueue;
+    int m_packCount = 0;
+    bool m_isUpdateOver = false;
+    std::atomic<bool> m_isInitOver{false};
+    QList<SendEntry> m_sendQueue;
+    mutable QMutex m_textMutex;
+    QString m_showText;
+    bool m_powerCycledOnError = false; // the one power cycle of a run after a send failure
+    std::atomic<bool> m_stopping{false};
+};
