@@ -1,15 +1,20 @@
 #include "Analyse/Sample/AlgorithmBoardAccess.h"
 
-#include "log/log.h"
+#include "ElecBox/ElecThreadCtrl.h"
 
 AlgorithmBoardAccess AlgorithmBoardAccess::controllerBoard()
 {
     AlgorithmBoardAccess access;
-    // Until the controller-board link is part of the program there is no queue and no board.
-    access.takeRecord = [](SampleRawData &) { return false; };
-    access.stopChannel = [](int channel) {
-        LOG_INFO("algo", QString("no controller-board link: channel %1 not stopped").arg(channel));
-        return false;
+    ElecFrame *frame = ElecThreadCtrl::getInstance()->elecFrame();
+    access.takeRecord = [frame](SampleRawData &record) { return frame->getDataFromQueue(record); };
+    access.stopChannel = [frame](int channel) { return frame->elecTestStopCmd(channel); };
+    access.checkThresholds = [frame] {
+        const ElecThParam th = frame->elecThParam();
+        AlgorithmCheckThresholds thresholds;
+        thresholds.c_come_pd_slope = th.c_come_pd_slope;
+        thresholds.c_leave_pd_slope = th.c_leave_pd_slope;
+        thresholds.c_air_ps_th = th.c_air_ps_th;
+        return thresholds;
     };
     return access;
 }
