@@ -1,0 +1,277 @@
+#include "Util/file/CsvFile.h"
+
+#include "Config/Config.h"
+#include "Global/TestVarSingleton.h"
+#include "Platform/Platform.h"
+#include "Util/file/MVFileInterface.h"
+#include "Util/file/SaveCsvFileTask.h"
+#include "log/log.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <mutex>
+
+namespace {
+
+const char *const kCsvCodec = "GB18030";
+const char *const kTestRoot = "/root/MV410/csvFile";
+const char *const kQcFolder = "/root/MV410/qcCsvFile";
+const char *const kSelfCheckFolder = "/root/MV410/selfCheckFile";
+const int kCheckFileLimit = 100;
+const int kMonthFolderDays = 179;
+const int kWaitStepMs = 100;
+
+std::mutex g_sourceMutex;
+CsvFile::RecordSource g_recordSource;
+
+QTextCodec *csvCodec()
+{
+    return QTextCodec::codecForName(kCsvCodec);
+}
+
+void makeFolder(const QString &path)
+{
+    if (QFileInfo(Platform::path(path)).isDir())
+        return;
+    LOG_INFO("main", QStringLiteral("Create dir:") + path);
+    QDir().mkpath(Platform::path(path));
+}
+
+void queueTask(const SaveCsvFileTask::CsvFileVar &var)
+{
+    auto *task = new SaveCsvFileTask;
+    task->setParam(var);
+    QThreadPool::globalInstance()->start(task, 0);
+}
+
+} // namespace
+
+CsvFile *CsvFile::getInstance()
+{
+    static CsvFile instance;
+    return &instance;
+}
+
+void CsvFile::setRecordSource(RecordSource source)
+{
+    std::lock_guard<std::mutex> lock(g_sourceMutex);
+    g_recordSource = std::move(source);
+}
+
+QList<SampleRawData> CsvFile::wholeTestRecords()
+{
+    RecordSource source;
+    {
+        std::lock_guard<std::mutex> lock(g_sourceMutex);
+        source = g_recordSource;
+    }
+    return source ? source() : QList<SampleRawData>();
+}
+
+QString CsvFile::prepareTestDayFolder(const QDateTime &now)
+{
+    const QString month = QLatin1String(kTestRoot) + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMM"));
+    LOG_INFO("main", QStringLiteral("monthPath:") + month);
+    makeFolder(month);
+    const QString day = month + QLatin1Char('/') + now.toString(QStringLiteral("yyyyMMdd"));
+    LOG_INFO("main", QStringLiteral("csvPath:") + day);
+    makeFolder(day);
+    return day;
+}
+
+void CsvFile::initCsvPath()
+{
+    m_testCsvPath = prepareTestDayFolder(QDateTime::currentDateTime());
+    delOlderTestCsv();
+}
+
+void CsvFile::delOlderTestCsv()
+{
+    delOlderTestCsv(QDateTime::currentDateTime());
+}
+
+void CsvFile::delOlderTestCsv(const QDateTime &now)
+{
+    LOG_INFO("main", "delOlderTestCsv");
+    QStringList folders;
+    MVFileInterface::getAllFolder(QLatin1String(kTestRoot), folders);
+    for (const QString &folder : qAsConst(folders)) {
+        LOG_INFO("main", QStringLiteral("dirName:") + Platform::devicePath(folder));
+        const QString name = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
+        const QDateTime first =
+            QDateTime::fromString(name + QStringLiteral("01_00:00:00"), QStringLiteral("yyyyMMdd_hh:mm:ss"));
+        const qint64 days = first.isValid() ? first.daysTo(now) : 0;
+        if (days <= kMonthFolderDays)
+            continue;
+        LOG_INFO("main",
+                 QStringLiteral("Test csv dir:%1 days:%2").arg(first.toString(QStringLiteral("yyyyMMdd"))).arg(days));
+        if (!QDir(folder).removeRecursively())
+            LOG_INFO("main", QStringLiteral("Can not del dir:") + Platform::devicePath(folder));
+    }
+}
+
+void CsvFile::saveTestCsvInThread()
+{
+    LOG_INFO("main", "saveTestCsvInThread");
+    SaveCsvFileTask::CsvFileVar var;
+    var.csvType = 0;
+    var.csvPath = m_testCsvPath;
+    var.sampleVar = TestVarSingleton::getInstance()->sampleVar;
+    var.rawDataList = wholeTestRecords();
+    var.fileLimit = 0;
+    queueTask(var);
+}
+
+void CsvFile::saveQCCsvInThread()
+{
+    LOG_INFO("main", "saveQCCsvInThread");
+    SaveCsvFileTask::CsvFileVar var;
+    var.csvType = 1;
+    var.csvPath = QLatin1String(kQcFolder);
+    var.qcVar = TestVarSingleton::getInstance()->qcVar;
+    var.rawDataList = wholeTestRecords();
+    var.fileLimit = kCheckFileLimit;
+    queueTask(var);
+}
+
+void CsvFile::saveSelfCheckCsvInThread()
+{
+    LOG_INFO("main", "saveSelfCsvInThread");
+    SaveCsvFileTask::CsvFileVar var;
+    var.csvType = 2;
+    var.csvPath = QLatin1String(kSelfCheckFolder);
+    var.rawDataList = wholeTestRecords();
+    var.fileLimit = kCheckFileLimit;
+    queueTask(var);
+}
+
+void CsvFile::saveBootCheckCsvInThread()
+{
+    LOG_INFO("main", "saveBootCsvInThread");
+    SaveCsvFileTask::CsvFileVar var;
+    var.csvType = 3;
+    var.csvPath = QLatin1String(kSelfCheckFolder);
+    var.rawDataList = wholeTestRecords();
+    var.fileLimit = kCheckFileLimit;
+    queueTask(var);
+}
+
+void CsvFile::saveCheckCardCsvInThread()
+{
+    LOG_INFO("main", "saveCheckCardCsvInThread");
+    SaveCsvFileTask::CsvFileVar var;
+    var.csvType = 4;
+    var.csvPath = QLatin1String(kSelfCheckFolder);
+    var.rawDataList = wholeTestRecords();
+    var.fileLimit = kCheckFileLimit;
+    queueTask(var);
+}
+
+bool CsvFile::saveCsvFile(const QString &path, const QStringList &lines)
+{
+    QTextCodec *codec = csvCodec();
+    QFile file(Platform::path(path));
+    if (codec == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_INFO("main", QStringLiteral("open ") + path + QStringLiteral(" failed"));
+        return false;
+    }
+    file.write(codec->fromUnicode(lines.join(QLatin1Char('\n'))));
+    file.close();
+    Config::sync();
+    return true;
+}
+
+bool CsvFile::saveCsvInThread(const QString &path, const QStringList &lines)
+{
+    QFuture<bool> run =
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, &path, &lines] { return saveCsvFile(path, lines); });
+    while (!run.isFinished())
+        Config::msSleep(kWaitStepMs);
+    return run.result();
+}
+
+QStringList CsvFile::readCsvFile(const QString &path)
+{
+    QStringList lines;
+    QFile file(Platform::path(path));
+    QTextCodec *codec = csvCodec();
+    if (codec == nullptr || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        LOG_INFO("main", QStringLiteral("open ") + path + QStringLiteral(" failed"));
+        return lines;
+    }
+    QTextStream in(&file);
+    in.setCodec(codec);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    file.close();
+    return lines;
+}
+
+void CsvFile::saveRawCsv(const QString &path, const QList<SampleRawData> &records)
+{
+    LOG_INFO("main", QStringLiteral("Raw csv filePath:") + path);
+    QStringList lines;
+    lines.reserve(records.size() + 1);
+    lines.append(SaveCsvFileTask::headerLine());
+    for (const SampleRawData &record : records)
+        lines.append(SaveCsvFileTask::rowLine(record));
+    if (!saveCsvFile(path, lines))
+        LOG_INFO("main", QStringLiteral("Can not raw csv file:") + path);
+}
+
+void CsvFile::saveRawCsvInThread(const QString &path, const QList<SampleRawData> &records)
+{
+    QFuture<void> run =
+        QtConcurrent::run(QThreadPool::globalInstance(), [this, &path, &records] { saveRawCsv(path, records); });
+    while (!run.isFinished())
+        Config::msSleep(kWaitStepMs);
+}
+
+void CsvFile::delCsvFile(const QString &folder, const QString &namePart, bool recursive)
+{
+    LOG_INFO("main", QStringLiteral("delCsvFile:") + folder + QStringLiteral("  ") + namePart);
+    const QString mapped = Platform::path(folder);
+    if (!QFileInfo(mapped).isDir()) {
+        LOG_INFO("main", folder + QStringLiteral(" is not exists "));
+        return;
+    }
+    QDirIterator it(mapped, QStringList(QStringLiteral("*.csv")), QDir::Files | QDir::NoSymLinks,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (!name.contains(namePart, Qt::CaseSensitive))
+            continue;
+        const bool removed = QFile::remove(it.filePath());
+        LOG_INFO("main", QStringLiteral("Del csv file ") + name +
+                             (removed ? QStringLiteral(" ok") : QStringLiteral(" failed")));
+        return;
+    }
+}
+
+QString CsvFile::csvField(const QString &text)
+{
+    static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
+    if (!text.contains(special))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CsvFile::csvLine(const QStringList &fields)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString &field : fields)
+        written.append(csvField(field));
+    return written.join(QLatin1Char(','));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ElecBox/SampleRawData.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class SaveCsvFileTask;
+
+// The CSV store of raw measurement data and results.
+//
+// Folders: patient test files in /root/MV410/csvFile/<yyyyMM>/<yyyyMMdd> (whole month folders
+// removed at start once they are 180 days old), QC files in /root/MV410/qcCsvFile and check files
+// in /root/MV410/selfCheckFile (each trimmed from 100 files to 90), production raw files in
+// /root/MV410/selfCheckFile/Production.
+//
+// Files are GB18030 text (the same bytes as GB2312 for every GB2312 character), fields separated
+// by ",", lines by a single line feed with none after the last line. A field holding a comma, a
+// double quote or a line break is quoted (RFC 4180). Every written file is followed by "sync".
+class CsvFile
+{
+public:
+    static CsvFile *getInstance();
+
+    // Prepares today's test folder and removes old month folders. Called once at start-up.
+    void initCsvPath();
+    // Removes the month folders of /root/MV410/csvFile more than 179 days past their first day.
+    void delOlderTestCsv();
+    // The same, judged at the clock reading `now`.
+    void delOlderTestCsv(const QDateTime &now);
+    // The test folder prepared at start-up ("" before initCsvPath).
+    QString testCsvPath() const { return m_testCsvPath; }
+    // The test day folder of `now`, /root/MV410/csvFile/<yyyyMM>/<yyyyMMdd>, created when missing.
+    static QString prepareTestDayFolder(const QDateTime &now);
+
+    // Snapshot the finished run and queue its file on the global thread pool; they return at once.
+    void saveTestCsvInThread();
+    void saveQCCsvInThread();
+    void saveSelfCheckCsvInThread();
+    void saveBootCheckCsvInThread();
+    void saveCheckCardCsvInThread();
+
+    // Writes `lines` to `path`, replacing the file; false only when it cannot be opened.
+    bool saveCsvFile(const QString &path, const QStringList &lines);
+    // saveCsvFile on the global pool, waited for while the caller's events keep flowing.
+    bool saveCsvInThread(const QString &path, const QStringList &lines);
+    // The file's lines, without line ends; empty when it cannot be read.
+    QStringList readCsvFile(const QString &path);
+    // A raw-data file: the header line and one row per record, no parameter line.
+    void saveRawCsv(const QString &path, const QList<SampleRawData> &records);
+    void saveRawCsvInThread(const QString &path, const QList<SampleRawData> &records);
+    // Removes the first "*.csv" file in `folder` (and below it when `recursive`) whose name
+    // contains `namePart`.
+    void delCsvFile(const QString &folder, const QString &namePart, bool recursive);
+
+    // One field as it is written: quoted, with doubled quotes, when it holds a comma, a double
+    // quote or a line break; otherwise unchanged.
+    static QString csvField(const QString &text);
+    // Fields joined by ",", each written by csvField.
+    static QString csvLine(const QStringList &fields);
+
+    // Where the entry points copy the controller's whole-test record list from; the source
+    // takes its copy under the lock that guards the list.
+    using RecordSource = std::function<QList<SampleRawData>()>;
+    static void setRecordSource(RecordSource source);
+
+private:
+    CsvFile() = default;
+    CsvFile(const CsvFile &) = delete;
+    CsvFile &operator=(const CsvFile &) = delete;
+
+    static QList<SampleRawData> wholeTestRecords();
+
+    QString m_testCsvPath;
+};
