@@ -2,6 +2,7 @@
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
+#include "Util/Language/MultiLanguage.h"
 #include "Util/file/CsvFile.h"
 #include "Util/file/SaveCsvFileTask.h"
 #include "log/log.h"
@@ -568,6 +569,32 @@ private slots:
         var.sampleVar = TestVarSingleton::getInstance()->sampleVar;
         task.setParam(var);
         QCOMPARE(task.getTestParam().at(2), "AnimalType=" + text);
+    }
+
+    // The parameter line carries the animal name of the current language.
+    void animalNamesTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English dog") << "EN" << 1 << "Canine";
+        QTest::newRow("German cat") << "DE" << 0 << "Katze";
+        QTest::newRow("French horse") << "FRFR" << 2 << "Équin";
+    }
+    void animalNamesTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QVERIFY(MultiLanguage::getInstance()->installLanguage(":/Resource/Translations/" + language + ".qm"));
+        SaveCsvFileTask task;
+        SaveCsvFileTask::CsvFileVar var;
+        var.csvType = 0;
+        var.sampleVar.animalType = type;
+        task.setParam(var);
+        const QString shown = task.getTestParam().at(2);
+        MultiLanguage::getInstance()->installLanguage(QString());
+        QCOMPARE(shown, "AnimalType=" + text);
     }
 
     void writerAndReader()

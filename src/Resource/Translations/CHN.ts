@@ -230,5 +230,25 @@
         <source>(已保存)</source>
         <translation>(已保存)</translation>
     </message>
+    <message>
+        <source>猫</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>其它</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
 </context>
 </TS>

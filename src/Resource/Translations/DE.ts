@@ -230,5 +230,25 @@
         <source>(已保存)</source>
         <translation>(Gespeichert)</translation>
     </message>
+    <message>
+        <source>猫</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,25 @@
         <source>(已保存)</source>
         <translation>(Saved)</translation>
     </message>
+    <message>
+        <source>猫</source>
+        <translation>Feline</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equine</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,25 @@
         <source>(已保存)</source>
         <translation>(Enregistré)</translation>
     </message>
+    <message>
+        <source>猫</source>
+        <translation>Félin</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Équin</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
 </context>
 </TS>

@@ -230,5 +230,25 @@
         <source>(已保存)</source>
         <translation>(Salvata)</translation>
     </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 </TS>
