@@ -1,4 +1,5 @@
 #include "Config/Config.h"
+#include "ElecBox/ElecThreadCtrl.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
@@ -18,40 +19,23 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 namespace {
 
-// Stands in for the controller link: a record list that a producer thread appends to under its
-// lock, read by the CSV store through its record source.
+// The controller link's whole-test record list, fed as the link thread feeds it.
 class RecordFeed
 {
 public:
-    void append(const SampleRawData &record)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_list.append(record);
-    }
+    static ElecFrame *frame() { return ElecThreadCtrl::getInstance()->elecFrame(); }
+    void append(const SampleRawData &record) { frame()->setDataToQueue(record); }
     void set(const QList<SampleRawData> &records)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_list = records;
+        frame()->clearDataQueue();
+        for (const SampleRawData &record : records)
+            frame()->setDataToQueue(record);
     }
-    QList<SampleRawData> copy() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_list;
-    }
-    int size() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_list.size();
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    QList<SampleRawData> m_list;
+    int size() const { return frame()->testDataList().size(); }
 };
 
 RecordFeed g_feed;
@@ -168,13 +152,11 @@ private slots:
     void initTestCase()
     {
         spdlog_init();
-        CsvFile::setRecordSource([] { return g_feed.copy(); });
         setSerial("SN1");
     }
     void cleanupTestCase()
     {
         waitForTasks();
-        CsvFile::setRecordSource(nullptr);
         spdlog_deinit();
     }
     void init()

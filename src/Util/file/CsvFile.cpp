@@ -1,6 +1,7 @@
 #include "Util/file/CsvFile.h"
 
 #include "Config/Config.h"
+#include "ElecBox/ElecThreadCtrl.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
 #include "Util/file/MVFileInterface.h"
@@ -17,8 +18,6 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <mutex>
-
 namespace {
 
 const char *const kCsvCodec = "GB18030";
@@ -28,9 +27,6 @@ const char *const kSelfCheckFolder = "/root/MV410/selfCheckFile";
 const int kCheckFileLimit = 100;
 const int kMonthFolderDays = 179;
 const int kWaitStepMs = 100;
-
-std::mutex g_sourceMutex;
-CsvFile::RecordSource g_recordSource;
 
 QTextCodec *csvCodec()
 {
@@ -60,20 +56,9 @@ CsvFile *CsvFile::getInstance()
     return &instance;
 }
 
-void CsvFile::setRecordSource(RecordSource source)
-{
-    std::lock_guard<std::mutex> lock(g_sourceMutex);
-    g_recordSource = std::move(source);
-}
-
 QList<SampleRawData> CsvFile::wholeTestRecords()
 {
-    RecordSource source;
-    {
-        std::lock_guard<std::mutex> lock(g_sourceMutex);
-        source = g_recordSource;
-    }
-    return source ? source() : QList<SampleRawData>();
+    return ElecThreadCtrl::getInstance()->elecFrame()->testDataList();
 }
 
 QString CsvFile::prepareTestDayFolder(const QDateTime &now)

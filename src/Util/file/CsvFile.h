@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class SaveCsvFileTask;
 
 // The CSV store of raw measurement data and results.
@@ -63,16 +61,12 @@ public:
     // Fields joined by ",", each written by csvField.
     static QString csvLine(const QStringList &fields);
 
-    // Where the entry points copy the controller's whole-test record list from; the source
-    // takes its copy under the lock that guards the list.
-    using RecordSource = std::function<QList<SampleRawData>()>;
-    static void setRecordSource(RecordSource source);
-
 private:
     CsvFile() = default;
     CsvFile(const CsvFile &) = delete;
     CsvFile &operator=(const CsvFile &) = delete;
 
+    // A copy of the controller's whole-test record list, taken under the lock that guards it.
     static QList<SampleRawData> wholeTestRecords();
 
     QString m_testCsvPath;
