@@ -1,5 +1,6 @@
 #include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "Global/TestVarSingleton.h"
+#include "ElecBox/ElecThreadCtrl.h"
 #include "TestSandbox.h"
 #include "log/log.h"
 
@@ -82,10 +83,17 @@ private slots:
         AlgorithmApiImpl api;
         SampleRawData r;
         r.status = 42;
-        // Without a controller-board link there is nothing to take and no channel to stop.
+        // By default the records come from the controller board's sample queue.
+        ElecFrame *frame = ElecThreadCtrl::getInstance()->elecFrame();
+        frame->clearDataQueue();
         QVERIFY(!api.getRawData(r));
         QCOMPARE(r.status, 42);
-        QVERIFY(!api.stopTestChannel(0));
+        SampleRawData fromBoard;
+        fromBoard.status = 7;
+        frame->setDataToQueue(fromBoard);
+        QVERIFY(api.getRawData(r));
+        QCOMPARE(r.status, 7);
+        frame->clearDataQueue();
 
         QList<SampleRawData> queue;
         SampleRawData first;

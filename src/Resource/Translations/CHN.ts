@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>设备正在初始化，请等待...</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>请选择语言</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>打开无线网络</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>自动连接</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>网络同步时间</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>先连接网络再进行下一步</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Gerät wird initialisiert, bitte warten…</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Bitte Sprache wählen</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>WLAN einschalten</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Zeit über Netzwerk synchronisieren</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Bitte zuerst mit dem Netzwerk verbinden, dann fortfahren</translation>
     </message>
 </context>
 </TS>

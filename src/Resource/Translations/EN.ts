@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialising…</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Please select a language</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Wireless network</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Turn on Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Auto connect</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Network time sync</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connect to the network first and then proceed to the next step</translation>
     </message>
 </context>
 </TS>

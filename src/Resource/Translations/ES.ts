@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inicializando, espere…</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Seleccione un idioma</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Red inalámbrica</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Activar Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Sincronizar hora por red</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Conéctese primero a la red y luego continúe</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialisation en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Veuillez choisir une langue</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Réseau sans fil</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Activer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Synchroniser l&apos;heure par le réseau</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connectez-vous d&apos;abord au réseau, puis passez à l&apos;étape suivante</translation>
     </message>
 </context>
 </TS>

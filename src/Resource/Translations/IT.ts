@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inizializzazione in corso, attendere…</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -249,6 +256,53 @@
     <message>
         <source>未知</source>
         <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Selezionare una lingua</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Rete wireless</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Attiva Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connessione automatica</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Sincronizza ora dalla rete</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connettersi prima alla rete, poi procedere</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,234 @@
+#include "Widget/Setting/Start/StartMainWidget.h"
+
+#include "Config/Config.h"
+#include "Global/TestVarSingleton.h"
+#include "Util/Language/MultiLanguage.h"
+#include "log/log.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kContext = "StartMainWidget";
+
+const char *const kDateFormats[] = {"yyyy/MM/dd", "dd/MM/yyyy", "MM/dd/yyyy"};
+
+} // namespace
+
+StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StartMainWidget"));
+    setWindowFlags(Qt::FramelessWindowHint);
+    resize(800, 1280);
+    setStyleSheet(QStringLiteral("#StartMainWidget{background-color:#FFFFFF;}"
+                                 "QLabel{font-size:28px;color:#333333;}"
+                                 "QPushButton{font-size:26px;min-height:72px;border-radius:8px;"
+                                 "background-color:#1F7BD8;color:#FFFFFF;}"
+                                 "QCheckBox{font-size:26px;}"
+                                 "QComboBox,QDateTimeEdit{font-size:24px;min-height:60px;}"));
+    m_wifiEnabled = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(60, 80, 60, 60);
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(buildLanguagePage());
+    m_stack->addWidget(buildNetworkPage());
+    m_stack->addWidget(buildTimePage());
+    layout->addWidget(m_stack, 1);
+    m_message = new QLabel(this);
+    m_message->setStyleSheet(QStringLiteral("color:#D83A3A;font-size:24px;"));
+    m_message->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_message);
+
+    auto *buttons = new QHBoxLayout;
+    auto *back = translated(new QPushButton(this), QT_TRANSLATE_NOOP("StartMainWidget", "上一步"));
+    back->setObjectName(QStringLiteral("pushButton_back"));
+    auto *next = translated(new QPushButton(this), QT_TRANSLATE_NOOP("StartMainWidget", "下一步"));
+    next->setObjectName(QStringLiteral("pushButton_next"));
+    buttons->addWidget(back);
+    buttons->addStretch(1);
+    buttons->addWidget(next);
+    layout->addLayout(buttons);
+    connect(back, &QPushButton::clicked, this, &StartMainWidget::onBack);
+    connect(next, &QPushButton::clicked, this, &StartMainWidget::onNext);
+}
+
+StartMainWidget::~StartMainWidget() = default;
+
+template <typename W>
+W *StartMainWidget::translated(W *widget, const char *source)
+{
+    m_texts.append({widget, source});
+    widget->setText(QCoreApplication::translate(kContext, source));
+    return widget;
+}
+
+int StartMainWidget::currentPage() const
+{
+    return m_stack->currentIndex();
+}
+
+QWidget *StartMainWidget::buildLanguagePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "请选择语言")));
+    m_languageButtons = new QButtonGroup(this);
+    m_languageButtons->setExclusive(true);
+    for (const QString &code : MultiLanguage::getInstance()->getSelectLanguages()) {
+        auto *button = new QPushButton(languageTypeToName(code), page);
+        button->setObjectName(code);
+        button->setCheckable(true);
+        m_languageButtons->addButton(button, lanStringToType(code));
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    connect(m_languageButtons, &QButtonGroup::idClicked, this,
+            &StartMainWidget::onLanguageChosen);
+    return page;
+}
+
+QWidget *StartMainWidget::buildNetworkPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "无线网络")));
+    m_wifiSwitch = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "打开无线网络"));
+    m_wifiSwitch->setObjectName(QStringLiteral("checkBox_wifiSwitch"));
+    m_wifiAuto = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "自动连接"));
+    m_wifiAuto->setObjectName(QStringLiteral("checkBox_wifiAuto"));
+    layout->addWidget(m_wifiSwitch);
+    layout->addWidget(m_wifiAuto);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *StartMainWidget::buildTimePage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "日期和时间")));
+    m_timeSync = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "网络同步时间"));
+    m_timeSync->setObjectName(QStringLiteral("checkBox_timeSync"));
+    layout->addWidget(m_timeSync);
+    layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "时区")));
+    m_zone = new QComboBox(page);
+    m_zone->setObjectName(QStringLiteral("comboBox_timeZone"));
+    layout->addWidget(m_zone);
+    layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "日期格式")));
+    m_dateFmt = new QComboBox(page);
+    m_dateFmt->setObjectName(QStringLiteral("comboBox_dateFmt"));
+    for (const char *format : kDateFormats)
+        m_dateFmt->addItem(QString::fromLatin1(format));
+    layout->addWidget(m_dateFmt);
+    m_dateTime = new QDateTimeEdit(QDateTime::currentDateTime(), page);
+    m_dateTime->setObjectName(QStringLiteral("dateTimeEdit"));
+    layout->addWidget(m_dateTime);
+    layout->addStretch(1);
+    return page;
+}
+
+void StartMainWidget::retranslate()
+{
+    for (const auto &text : qAsConst(m_texts)) {
+        const QString translatedText = QCoreApplication::translate(kContext, text.second);
+        if (auto *button = qobject_cast<QAbstractButton *>(text.first))
+            button->setText(translatedText);
+        else if (auto *label = qobject_cast<QLabel *>(text.first))
+            label->setText(translatedText);
+    }
+}
+
+void StartMainWidget::onLanguageChosen(int id)
+{
+    StartSettingVar::GetInstance()->language = id;
+    MultiLanguage::getInstance()->init(LanguageType(id));
+    retranslate();
+}
+
+void StartMainWidget::enterTimePage()
+{
+    StartSettingVar *choices = StartSettingVar::GetInstance();
+    const LanguageType language = choices->language == NoLanguage ? MultiLanguage::getInstance()->m_curLan
+                                                                  : LanguageType(choices->language);
+    MultiLanguage::getInstance()->initZoneMap();
+    m_zone->clear();
+    m_zone->addItems(MultiLanguage::getInstance()->getAllTimeZone());
+    const QString zoneDesc = MultiLanguage::getInstance()->getTimeZoneDesc(Config::getTimeZoneFromLan(language));
+    if (!zoneDesc.isEmpty())
+        m_zone->setCurrentText(zoneDesc);
+    m_dateFmt->setCurrentIndex(language == CHN ? 0 : 1);
+    m_timeSync->setChecked(true);
+    m_stack->setCurrentIndex(TimePage);
+}
+
+void StartMainWidget::onNext()
+{
+    m_message->clear();
+    StartSettingVar *choices = StartSettingVar::GetInstance();
+    switch (m_stack->currentIndex()) {
+    case LanguagePage:
+        if (m_wifiEnabled)
+            m_stack->setCurrentIndex(NetworkPage);
+        else
+            enterTimePage();
+        break;
+    case NetworkPage:
+        if (m_wifiSwitch->isChecked() && choices->wifiSsid.isEmpty()) {
+            m_message->setText(tr("先连接网络再进行下一步"));
+            return;
+        }
+        choices->networkDone = true;
+        choices->wifiSwitch = m_wifiSwitch->isChecked();
+        choices->wifiAuto = m_wifiAuto->isChecked();
+        enterTimePage();
+        break;
+    case TimePage:
+        choices->timeSync = m_timeSync->isChecked();
+        choices->timeZone = MultiLanguage::getInstance()->getTimeZoneId(m_zone->currentText());
+        choices->dateFmt = m_dateFmt->currentText();
+        choices->dateTime = m_dateTime->dateTime();
+        finish();
+        break;
+    default:
+        break;
+    }
+}
+
+void StartMainWidget::onBack()
+{
+    m_message->clear();
+    if (m_stack->currentIndex() == TimePage && m_wifiEnabled)
+        m_stack->setCurrentIndex(NetworkPage);
+    else
+        m_stack->setCurrentIndex(LanguagePage);
+}
+
+void StartMainWidget::finish()
+{
+    StartSettingVar *choices = StartSettingVar::GetInstance();
+    LOG_INFO("main", QStringLiteral("StartMainWidget finish language:%1").arg(choices->language));
+    if (choices->language != NoLanguage)
+        MultiLanguage::getInstance()->setCurLan(LanguageType(choices->language));
+    Config::writeIniPara(QStringLiteral("WIFI"), {QStringLiteral("wifi_sw"), QStringLiteral("wifi_auto")},
+                         {choices->wifiSwitch, choices->wifiAuto}, INIT_INI_PATH);
+    Config::writeIniPara(QStringLiteral("AreaConfig"), {QStringLiteral("TimeSync"), QStringLiteral("TimeZone")},
+                         {choices->timeSync, choices->timeZone}, INIT_INI_PATH);
+    MultiLanguage::getInstance()->setTimeZoneToLinux(choices->timeZone);
+    Config::writeIniPara(QStringLiteral("DeviceOption"), {QStringLiteral("DateFmt")}, {choices->dateFmt}, INIT_INI_PATH);
+    if (choices->dateTime.isValid())
+        Config::saveTimeToRtc(choices->dateTime);
+    Config::writeIniPara(QStringLiteral("DeviceOption"), {QStringLiteral("Reset")}, {false}, INIT_INI_PATH);
+    emit sigFinished();
+    Config::restartApp();
+}
