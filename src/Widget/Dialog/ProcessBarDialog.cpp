@@ -20,7 +20,9 @@ ProcessBarDialog::ProcessBarDialog(QWidget *parent) : BaseDialog(parent)
 
     circularProgress->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))), QBrush(QColor(QStringLiteral("#FFFFFF"))));
     circularProgress->setArcPenBrush(QBrush(QColor(QStringLiteral("#BE3731"))));
-    QFont font(QString(), 56);
+    // No family of its own: the application's font (the embedded face of the language).
+    QFont font;
+    font.setPointSize(56);
     circularProgress->setTextProperty(QColor(QStringLiteral("#BE3731")), font);
     circularProgress->setArcPenDashPattern({0.13, 0.86}, true, QBrush(QColor(QStringLiteral("#F8E1E0"))));
     circularProgress->setCircleRatio(1.0, 1.0, 0.912);
