@@ -11,7 +11,8 @@ class BaseDialog : public QDialog
 
 public:
     // Icon of the one-button dialog: 0 warning, any other value success.
-    enum DlgType {
+    enum DlgType
+    {
         Warning = 0,
         Success = 1,
     };

@@ -16,8 +16,7 @@
 
 namespace {
 
-template <typename T>
-void setSheetOnAll(QWidget *root, const QString &sheet)
+template <typename T> void setSheetOnAll(QWidget *root, const QString &sheet)
 {
     for (T *widget : root->findChildren<T *>())
         widget->setStyleSheet(sheet);

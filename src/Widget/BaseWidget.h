@@ -17,7 +17,8 @@ class BaseWidget : public QWidget
 public:
     // Page numbers of the main window's registry; the name is the page's class followed by
     // "Page". 24, 34, 41, 45, 46 and 49 name no page.
-    enum WidgetPage {
+    enum WidgetPage
+    {
         InsertCardWidgetPage = 0,
         CardInfoCheckWidgetPage = 1,
         InputPidWidgetPage = 2,

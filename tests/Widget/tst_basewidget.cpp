@@ -142,19 +142,65 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("page");
         const char *const pages[59] = {
-            "InsertCardWidget", "CardInfoCheckWidget", "InputPidWidget", "HeatingWidget", "SettingWidget",
-            "ResultWidget", "AddAntiBloodWidget", "AddSampleWidget", "TestingWidget", "TestResultWidget",
-            "TestErrorWidget", "TestErrorDetailWidget", "QueryWidget", "ResultCheckWidget", "WiredNetworkWidget",
-            "WirelessNetworkWidget", "OrbisSettingWidget", "AdvancedMaintenancePasswordWidget",
-            "DailyMaintenanceWidget", "ExportWidget", "QCResultWidget", "QCQueryWidget", "QCqueryResultsWidget",
-            "QCInputInformationWidget", nullptr, "SelfCheckResultWidget", "SelfCheckingWidget",
-            "SelfCheckFaultWidget", "AdvancedMaintenanceWidget", "CloudServerTestCloudServerWidget",
-            "HospitalInformationWidget", "SystemSettingWidget", "PersonaliseWidget", "AboutInformationWidget",
-            nullptr, "QCTestInsertCardWidget", "QCHeatingWidget", "QCAddSampleWidget", "QCTestingWidget",
-            "QCTestResultWidget", "SelfCheckInsertCardWidget", nullptr, "QueryDetailsWidget",
-            "QCResultDetailWidget", "VersionInformationWidget", nullptr, nullptr, "RNDWidget", "DebugWidget",
-            nullptr, "SystemTimeWidget", "McuParamWidget", "HeatTestWidget", "ScreenCaliWidget", "ProductionMain",
-            "QCCardInfoCheckWidget", "QCTestErrorWidget", "WifiConfigWigdet", "ListSettingWidget",
+            "InsertCardWidget",
+            "CardInfoCheckWidget",
+            "InputPidWidget",
+            "HeatingWidget",
+            "SettingWidget",
+            "ResultWidget",
+            "AddAntiBloodWidget",
+            "AddSampleWidget",
+            "TestingWidget",
+            "TestResultWidget",
+            "TestErrorWidget",
+            "TestErrorDetailWidget",
+            "QueryWidget",
+            "ResultCheckWidget",
+            "WiredNetworkWidget",
+            "WirelessNetworkWidget",
+            "OrbisSettingWidget",
+            "AdvancedMaintenancePasswordWidget",
+            "DailyMaintenanceWidget",
+            "ExportWidget",
+            "QCResultWidget",
+            "QCQueryWidget",
+            "QCqueryResultsWidget",
+            "QCInputInformationWidget",
+            nullptr,
+            "SelfCheckResultWidget",
+            "SelfCheckingWidget",
+            "SelfCheckFaultWidget",
+            "AdvancedMaintenanceWidget",
+            "CloudServerTestCloudServerWidget",
+            "HospitalInformationWidget",
+            "SystemSettingWidget",
+            "PersonaliseWidget",
+            "AboutInformationWidget",
+            nullptr,
+            "QCTestInsertCardWidget",
+            "QCHeatingWidget",
+            "QCAddSampleWidget",
+            "QCTestingWidget",
+            "QCTestResultWidget",
+            "SelfCheckInsertCardWidget",
+            nullptr,
+            "QueryDetailsWidget",
+            "QCResultDetailWidget",
+            "VersionInformationWidget",
+            nullptr,
+            nullptr,
+            "RNDWidget",
+            "DebugWidget",
+            nullptr,
+            "SystemTimeWidget",
+            "McuParamWidget",
+            "HeatTestWidget",
+            "ScreenCaliWidget",
+            "ProductionMain",
+            "QCCardInfoCheckWidget",
+            "QCTestErrorWidget",
+            "WifiConfigWigdet",
+            "ListSettingWidget",
         };
         for (int i = 0; i < 59; ++i)
             QTest::addRow("%d", i) << i << (pages[i] ? QString(pages[i]) : QString());
@@ -233,8 +279,10 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("title");
-        QTest::newRow("start") << "lineEdit_startTime" << "开始时间";
-        QTest::newRow("end") << "lineEdit_endTime" << "结束时间";
+        QTest::newRow("start") << "lineEdit_startTime"
+                               << "开始时间";
+        QTest::newRow("end") << "lineEdit_endTime"
+                             << "结束时间";
     }
     void dateFieldOpensTheCalendarTitledByItsName()
     {
@@ -275,12 +323,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&page));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QTest::mouseClick(page.plain, Qt::LeftButton);
-        const QRect forTop = GlobalKeyboard::placement(
-            screen, 300, QRect(page.plain->mapToGlobal(QPoint(0, 0)), page.plain->size()));
+        const QRect forTop =
+            GlobalKeyboard::placement(screen, 300, QRect(page.plain->mapToGlobal(QPoint(0, 0)), page.plain->size()));
         QCOMPARE(m_keyboard->geometry(), forTop);
         QTest::mouseClick(page.low, Qt::LeftButton);
-        QCOMPARE(m_keyboard->geometry(), GlobalKeyboard::placement(
-                                             screen, 300, QRect(page.low->mapToGlobal(QPoint(0, 0)), page.low->size())));
+        QCOMPARE(m_keyboard->geometry(),
+                 GlobalKeyboard::placement(screen, 300, QRect(page.low->mapToGlobal(QPoint(0, 0)), page.low->size())));
         QVERIFY(page.low->hasFocus());
     }
 
@@ -378,14 +426,30 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("present");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("page tick") << "page select" << "checkBox_true.png" << "switch-on.png";
-        QTest::newRow("page switch") << "page switch" << "outline:0px;font-size: 24px" << "checkBox_true.png";
-        QTest::newRow("dialog select is the switch") << "dialog select" << "switch-on.png" << "outline";
-        QTest::newRow("dialog switch is the tick") << "dialog switch" << "checkBox_true.png" << "switch-on.png";
-        QTest::newRow("page combo") << "page combo" << "QComboBox:disabled{" << "QComboBox:on{outline: 0px;background: #E6E6E6";
-        QTest::newRow("dialog combo") << "dialog combo" << "QComboBox:on{" << "QScrollBar";
-        QTest::newRow("page radio") << "page radio" << "QRadioButton:disabled{" << "switch";
-        QTest::newRow("dialog radio") << "dialog radio" << "radioButton_true.png" << "QRadioButton:disabled";
+        QTest::newRow("page tick") << "page select"
+                                   << "checkBox_true.png"
+                                   << "switch-on.png";
+        QTest::newRow("page switch") << "page switch"
+                                     << "outline:0px;font-size: 24px"
+                                     << "checkBox_true.png";
+        QTest::newRow("dialog select is the switch") << "dialog select"
+                                                     << "switch-on.png"
+                                                     << "outline";
+        QTest::newRow("dialog switch is the tick") << "dialog switch"
+                                                   << "checkBox_true.png"
+                                                   << "switch-on.png";
+        QTest::newRow("page combo") << "page combo"
+                                    << "QComboBox:disabled{"
+                                    << "QComboBox:on{outline: 0px;background: #E6E6E6";
+        QTest::newRow("dialog combo") << "dialog combo"
+                                      << "QComboBox:on{"
+                                      << "QScrollBar";
+        QTest::newRow("page radio") << "page radio"
+                                    << "QRadioButton:disabled{"
+                                    << "switch";
+        QTest::newRow("dialog radio") << "dialog radio"
+                                      << "radioButton_true.png"
+                                      << "QRadioButton:disabled";
     }
     void styleFunctionsSetOneSheetPerType()
     {

@@ -64,10 +64,7 @@ private slots:
         delete m_window;
         delete m_log;
     }
-    void cleanup()
-    {
-        DialogSingleton::getInstance()->hideDlg();
-    }
+    void cleanup() { DialogSingleton::getInstance()->hideDlg(); }
 
     // Runs first: the singleton is still empty.
     void beforeInitNothingShows()

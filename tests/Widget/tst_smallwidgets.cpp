@@ -75,9 +75,11 @@ private slots:
         const QString sheet = button.styleSheet();
         // Normal and pressed are pushed down by the inset; disabled is not.
         QCOMPARE(insets(sheet, "padding-top"), QStringList({QString::number(inset), QString::number(inset)}));
-        QVERIFY(sheet.contains(QRegularExpression("QPushButton:disabled\\{[^}]*url\\(:/Icon/pushButton_OK_grey.png\\)")));
+        QVERIFY(
+            sheet.contains(QRegularExpression("QPushButton:disabled\\{[^}]*url\\(:/Icon/pushButton_OK_grey.png\\)")));
         QVERIFY(!sheet.contains(QRegularExpression("QPushButton:disabled\\{[^}]*padding-top")));
-        QVERIFY(sheet.contains(QRegularExpression("QPushButton:pressed\\{[^}]*url\\(:/Icon/pushButton_OK_click.png\\)")));
+        QVERIFY(
+            sheet.contains(QRegularExpression("QPushButton:pressed\\{[^}]*url\\(:/Icon/pushButton_OK_click.png\\)")));
         QVERIFY(button.text().isEmpty());
     }
 
@@ -115,9 +117,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sheet");
         const QString base = "border: 1px solid #666666;border-radius: 10px;font-size: 28px;";
-        QTest::newRow("NO") << 0 << "NO" << "background-color: rgb(252, 233, 79);" + base;
-        QTest::newRow("PASS") << 1 << "PASS" << "background-color: rgb(115, 210, 22);" + base;
-        QTest::newRow("FAIL") << 2 << "FAIL" << "background-color: rgb(239, 41, 41);" + base;
+        QTest::newRow("NO") << 0 << "NO"
+                            << "background-color: rgb(252, 233, 79);" + base;
+        QTest::newRow("PASS") << 1 << "PASS"
+                              << "background-color: rgb(115, 210, 22);" + base;
+        QTest::newRow("FAIL") << 2 << "FAIL"
+                              << "background-color: rgb(239, 41, 41);" + base;
     }
     void statusButton()
     {

@@ -14,7 +14,8 @@ class QWidget;
 class DialogSingleton
 {
 public:
-    enum DialogType {
+    enum DialogType
+    {
         InformationType = 0,
         OKType = 1,
         ProgressType = 2,

@@ -18,7 +18,8 @@ ProcessBarDialog::ProcessBarDialog(QWidget *parent) : BaseDialog(parent)
     circularProgress->setGeometry(130, 150, 300, 300);
     label_title = DialogForm::messageLabel(frame, QStringLiteral("label_title"), QRect(38, 30, 481, 101));
 
-    circularProgress->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))), QBrush(QColor(QStringLiteral("#FFFFFF"))));
+    circularProgress->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))),
+                                     QBrush(QColor(QStringLiteral("#FFFFFF"))));
     circularProgress->setArcPenBrush(QBrush(QColor(QStringLiteral("#BE3731"))));
     // No family of its own: the application's font (the embedded face of the language).
     QFont font;

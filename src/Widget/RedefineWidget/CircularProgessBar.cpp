@@ -13,8 +13,7 @@ CircularProgessBar::CircularProgessBar(QWidget *parent) : QWidget(parent)
     resize(300, 300);
 }
 
-void CircularProgessBar::setCircleRatio(const double &arcWidthRatio, const double &outerRatio,
-                                        const double &innerRatio)
+void CircularProgessBar::setCircleRatio(const double &arcWidthRatio, const double &outerRatio, const double &innerRatio)
 {
     m_arcWidthRatio = arcWidthRatio;
     m_outerRatio = outerRatio;

@@ -14,16 +14,15 @@ const char *const kIconTemplate =
     "QPushButton:disabled{border: 0px;outline: 0px;background-image: url(%3);background-origin: content;"
     "background-position: top;background-repeat: no-repeat;}";
 
-#define MV410_TEXT_BUTTON_RULE(selector, background, border, colour, image)                                     \
-    selector "{background: " background ";font-size:28px;border: " border ";border-radius: 10px;"                \
-             "font-weight: 400;color: " colour ";outline: 0px;background-image: url(" image ");"              \
-             "background-origin: content;background-position: left;background-repeat: no-repeat;"            \
+#define MV410_TEXT_BUTTON_RULE(selector, background, border, colour, image)                                            \
+    selector "{background: " background ";font-size:28px;border: " border ";border-radius: 10px;"                      \
+             "font-weight: 400;color: " colour ";outline: 0px;background-image: url(" image ");"                       \
+             "background-origin: content;background-position: left;background-repeat: no-repeat;"                      \
              "padding-left: %4px;text-align: right;padding-right: %4px;}"
 
-const char *const kTextTemplate =
-    MV410_TEXT_BUTTON_RULE("QPushButton", "#FFFFFF", "1px solid #666666", "#666666", "%1")
-        MV410_TEXT_BUTTON_RULE("QPushButton:pressed", "#666666", "1px solid #666666", "#FFFFFF", "%2")
-            MV410_TEXT_BUTTON_RULE("QPushButton:disabled", "#CCCCCC", "1px solid #CCCCCC", "#E6E6E6", "%3");
+const char *const kTextTemplate = MV410_TEXT_BUTTON_RULE("QPushButton", "#FFFFFF", "1px solid #666666", "#666666", "%1")
+    MV410_TEXT_BUTTON_RULE("QPushButton:pressed", "#666666", "1px solid #666666", "#FFFFFF", "%2")
+        MV410_TEXT_BUTTON_RULE("QPushButton:disabled", "#CCCCCC", "1px solid #CCCCCC", "#E6E6E6", "%3");
 
 #undef MV410_TEXT_BUTTON_RULE
 

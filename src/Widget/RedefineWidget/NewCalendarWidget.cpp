@@ -8,12 +8,14 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTableView>
 #include <QTextCharFormat>
 
 namespace {
@@ -29,11 +31,11 @@ const int kOutsideX = 550;
 // Month names in both contexts that translate them (the header uses "QObject", the month
 // cells "NewCalendarWidget").
 const char *const kMonths[12] = {
-    QT_TRANSLATE_NOOP("QObject", "一月"), QT_TRANSLATE_NOOP("QObject", "二月"),
-    QT_TRANSLATE_NOOP("QObject", "三月"), QT_TRANSLATE_NOOP("QObject", "四月"),
-    QT_TRANSLATE_NOOP("QObject", "五月"), QT_TRANSLATE_NOOP("QObject", "六月"),
-    QT_TRANSLATE_NOOP("QObject", "七月"), QT_TRANSLATE_NOOP("QObject", "八月"),
-    QT_TRANSLATE_NOOP("QObject", "九月"), QT_TRANSLATE_NOOP("QObject", "十月"),
+    QT_TRANSLATE_NOOP("QObject", "一月"),   QT_TRANSLATE_NOOP("QObject", "二月"),
+    QT_TRANSLATE_NOOP("QObject", "三月"),   QT_TRANSLATE_NOOP("QObject", "四月"),
+    QT_TRANSLATE_NOOP("QObject", "五月"),   QT_TRANSLATE_NOOP("QObject", "六月"),
+    QT_TRANSLATE_NOOP("QObject", "七月"),   QT_TRANSLATE_NOOP("QObject", "八月"),
+    QT_TRANSLATE_NOOP("QObject", "九月"),   QT_TRANSLATE_NOOP("QObject", "十月"),
     QT_TRANSLATE_NOOP("QObject", "十一月"), QT_TRANSLATE_NOOP("QObject", "十二月"),
 };
 
@@ -109,10 +111,15 @@ public:
         calendarWidget->setNavigationBarVisible(false);
         calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendarWidget->setFocusPolicy(Qt::NoFocus);
-        calendarWidget->setStyleSheet(QStringLiteral(
-            "QCalendarWidget QAbstractItemView{background: #FFFFFF;font-size: 24px;color: #4D4D4D;"
-            "selection-background-color: #BE3731;selection-color: #FFFFFF;outline: 0px;}"
-            "QCalendarWidget QAbstractItemView:disabled{color: #CCCCCC;}"));
+        calendarWidget->setStyleSheet(
+            QStringLiteral("QCalendarWidget QAbstractItemView{background: #FFFFFF;font-size: 24px;color: #4D4D4D;"
+                           "selection-background-color: #BE3731;selection-color: #FFFFFF;outline: 0px;}"
+                           "QCalendarWidget QAbstractItemView:disabled{color: #CCCCCC;}"));
+        // Seven equal columns across the fixed width, whatever the font asks for.
+        if (auto *table = calendarWidget->findChild<QTableView *>()) {
+            table->horizontalHeader()->setMinimumSectionSize(1);
+            table->verticalHeader()->setMinimumSectionSize(1);
+        }
         horizontalLayout->addWidget(calendarWidget);
 
         widget_month = cellPage("widget_month", &gridLayout_month, "pushButton_month_%1", pushButton_month_n);
@@ -224,8 +231,7 @@ NewCalendarWidget::NewCalendarWidget(QWidget *parent) : QWidget(parent), ui(new 
 
     setCancelPushButtonStyle(ui->pushButton_Cancel, QStringLiteral(":/Icon/pushButton_cancel_normal.png"), 2,
                              QObject::tr("取消"));
-    setOKPushButtonStyle(ui->pushButton_OK, QStringLiteral(":/Icon/pushButton_OK_normal.png"), 2,
-                         QObject::tr("确定"));
+    setOKPushButtonStyle(ui->pushButton_OK, QStringLiteral(":/Icon/pushButton_OK_normal.png"), 2, QObject::tr("确定"));
 
     initValue();
     hideAllMonth();
@@ -257,7 +263,7 @@ void NewCalendarWidget::setLineEdit(QLineEdit *edit)
     if (!edit)
         return;
     ui->label_information->setText(edit->objectName() == QLatin1String("lineEdit_startTime") ? QObject::tr("开始时间")
-                                                                                              : QObject::tr("结束时间"));
+                                                                                             : QObject::tr("结束时间"));
 }
 
 void NewCalendarWidget::paintEvent(QPaintEvent *)
@@ -372,8 +378,7 @@ void NewCalendarWidget::on_pushButton_OK_pressed()
 
 void NewCalendarWidget::on_pushButton_OK_released()
 {
-    setOKPushButtonStyle(ui->pushButton_OK, QStringLiteral(":/Icon/pushButton_OK_normal.png"), 2,
-                         QObject::tr("确定"));
+    setOKPushButtonStyle(ui->pushButton_OK, QStringLiteral(":/Icon/pushButton_OK_normal.png"), 2, QObject::tr("确定"));
 }
 
 void NewCalendarWidget::on_pushButton_Cancel_pressed()

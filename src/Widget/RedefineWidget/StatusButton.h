@@ -13,7 +13,8 @@ class StatusButton : public QWidget
     Q_OBJECT
 
 public:
-    enum BtnStatus {
+    enum BtnStatus
+    {
         NO = 0,
         PASS = 1,
         FAIL = 2,

@@ -17,8 +17,7 @@ WarningLabel::WarningLabel(QWidget *parent) : QLabel(parent)
 
     label_text = new QLabel(this);
     label_text->setObjectName(QStringLiteral("label_text"));
-    label_text->setStyleSheet(
-        QStringLiteral("font-size: 24px;font-weight: 400;color: #4D4D4D;line-height: 33px;"));
+    label_text->setStyleSheet(QStringLiteral("font-size: 24px;font-weight: 400;color: #4D4D4D;line-height: 33px;"));
     horizontalLayout->addWidget(label_text);
 
     verticalLayout = new QVBoxLayout();
