@@ -1,6 +1,7 @@
 #include "Keyboard/GlobalKeyboard.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,6 +20,26 @@ GlobalKeyboard::GlobalKeyboard()
 void GlobalKeyboard::setKeyboard(QWidget *keyboard)
 {
     m_keyboard = keyboard;
+}
+
+QRect GlobalKeyboard::placement(const QRect &screen, int keyboardHeight, const QRect &editRect)
+{
+    const int height = qMin(keyboardHeight, screen.height());
+    const QRect bottom(screen.left(), screen.bottom() - height + 1, screen.width(), height);
+    if (!bottom.intersects(editRect))
+        return bottom;
+    return QRect(screen.left(), screen.top(), screen.width(), height);
+}
+
+bool GlobalKeyboard::showkb(QLineEdit *edit)
+{
+    if (!m_keyboard || !edit)
+        return false;
+    const QRect editRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    m_keyboard->setGeometry(placement(m_screenGeometry, m_keyboard->height(), editRect));
+    m_keyboard->show();
+    m_keyboard->raise();
+    return true;
 }
 
 void GlobalKeyboard::hidekb()

@@ -9,7 +9,8 @@ class QLineEdit;
 
 // The on-screen keyboard service: which keyboard window serves the current language, and
 // showing and hiding it. Keyboard windows are top-level widgets whose object name contains
-// "KeyBoard".
+// "KeyBoard". The keyboards send their keys to the widget that holds the input focus, so
+// callers give the line edit the focus.
 class GlobalKeyboard : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,16 @@ public:
     void setKeyboard(QWidget *keyboard);
     QWidget *keyboard() const { return m_keyboard; }
 
+    // Shows the keyboard for `edit`, across the full width of the screen, at the bottom of the
+    // screen, or at the top when it would cover the edit there. False when no keyboard window
+    // is set or `edit` is null.
+    bool showkb(QLineEdit *edit);
     // Hides the current keyboard; nothing happens when none is showing.
     void hidekb();
+
+    // Where the keyboard goes for an edit occupying `editRect` (global coordinates), for a
+    // keyboard of `keyboardHeight` on a screen of `screen`.
+    static QRect placement(const QRect &screen, int keyboardHeight, const QRect &editRect);
 
 private:
     GlobalKeyboard();

@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>周六</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -256,6 +339,70 @@
     <message>
         <source>未知</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tue.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thu.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sat.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -256,6 +339,70 @@
     <message>
         <source>未知</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,89 @@
     </message>
 </context>
 <context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Fév.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Avr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Juil.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sam.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>国际日期变更线西</source>
@@ -256,6 +339,70 @@
     <message>
         <source>未知</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Fév.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Avr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Juil.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure de fin</translation>
     </message>
 </context>
 <context>

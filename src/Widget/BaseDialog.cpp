@@ -1,0 +1,80 @@
+#include "Widget/BaseDialog.h"
+
+#include "Resource/EmbeddedResources.h"
+#include "Widget/LineEditHooks.h"
+#include "Widget/WidgetStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QRadioButton>
+
+BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
+{
+    EmbeddedResources::init();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    // Frameless alone: with a parent the dialog is drawn inside the parent's window.
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void BaseDialog::initKbEvent()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        LineEditHooks::prepare(edit, this, true);
+}
+
+void BaseDialog::initCheckBoxSelectStyle()
+{
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        box->setStyleSheet(WidgetStyle::checkBoxSwitch(false));
+}
+
+void BaseDialog::initCheckBoxSwitchStyle()
+{
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        box->setStyleSheet(WidgetStyle::checkBoxTick());
+}
+
+void BaseDialog::initComboBoxStyle()
+{
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setStyleSheet(WidgetStyle::comboBox(false));
+        box->setView(new QListView(this));
+    }
+}
+
+void BaseDialog::initRadioButtonStyle()
+{
+    for (QRadioButton *button : findChildren<QRadioButton *>())
+        button->setStyleSheet(WidgetStyle::radioButton(false));
+}
+
+void BaseDialog::setInfo(QString) {}
+
+void BaseDialog::setIconType(BaseDialog::DlgType) {}
+
+bool BaseDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && edit->isEnabled())
+            LineEditHooks::showKeyboardFor(edit);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BaseDialog::mousePressEvent(QMouseEvent *)
+{
+    // The veil takes the press: the page beneath never sees it and the dialog stays.
+}
+
+void BaseDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 60));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+// Base of every dialog: a frameless, translucent layer over the whole window of its parent,
+// the page beneath dimmed by a dark veil, the dialog's own frame in the middle. A press on
+// the veil is consumed. Dialog forms are 800 x 1280, the size of the screen.
+class BaseDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Icon of the one-button dialog: 0 warning, any other value success.
+    enum DlgType
+    {
+        Warning = 0,
+        Success = 1,
+    };
+
+    explicit BaseDialog(QWidget *parent = nullptr);
+
+    // Line edits: the dialog filters their presses (keyboard) and gives them the shared look.
+    void initKbEvent();
+    // The switch look (the pages' initCheckBoxSwitchStyle without the outline).
+    void initCheckBoxSelectStyle();
+    // The tick look (the pages' initCheckBoxSelectStyle).
+    void initCheckBoxSwitchStyle();
+    void initComboBoxStyle();
+    void initRadioButtonStyle();
+
+    virtual void setInfo(QString info);
+    virtual void setIconType(BaseDialog::DlgType type);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QRect;
+class QWidget;
+class IconButton;
+
+// Pieces of the shared dialog forms: a dimmed full-screen dialog with a white frame in the
+// middle, caption buttons and message labels.
+namespace DialogForm {
+
+// Sizes the dialog to the screen (800 x 1280), names it and gives it `dialogSheet`; returns
+// the white frame "frame" at `frameGeometry`.
+QFrame *setupDialog(QDialog *dialog, const QString &objectName, const QString &dialogSheet, const QRect &frameGeometry);
+IconButton *button(QFrame *frame, const QString &objectName, const QRect &geometry, const QString &text);
+// A centred, word-wrapped message or title label.
+QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
+
+} // namespace DialogForm

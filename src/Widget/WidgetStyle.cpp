@@ -1,0 +1,178 @@
+#include "Widget/WidgetStyle.h"
+
+#include <QStringList>
+
+namespace {
+
+QString rule(const QString &selector, const QStringList &declarations)
+{
+    return selector + QLatin1Char('{') + declarations.join(QLatin1Char(';')) + QStringLiteral(";}");
+}
+
+QString buildLineEdit()
+{
+    const QStringList tail = {"border-radius: 10px", "font-size: 24px", "font-weight: 400", "color: #4D4D4D"};
+    return rule("QLineEdit", QStringList{"outline: 0px", "background: #F5F5F5", "border: 1px solid #CCCCCC"} + tail) +
+           rule("QLineEdit:focus",
+                QStringList{"outline: 0px", "background: #FFFFFF", "border: 1px solid #BE3731"} + tail) +
+           rule("QLineEdit:disabled",
+                QStringList{"outline: 0px", "background: #CCCCCC", "border: 1px solid #CCCCCC"} + tail);
+}
+
+QString buildCheckBoxTick()
+{
+    return rule("QCheckBox",
+                {"outline: 0px", "font-size: 24px", "font-weight: 400", "color: #4D4D4D", "line-height: 33px"}) +
+           rule("QCheckBox::indicator", {"outline: 0px", "width: 32px", "height: 32px"}) +
+           rule("QCheckBox::indicator:enabled:unchecked", {"border-image: url(:/Icon/checkBox_false.png)"}) +
+           rule("QCheckBox::indicator:enabled:checked", {"border-image: url(:/Icon/checkBox_true.png)"}) +
+           rule("QCheckBox::indicator:disabled:unchecked", {"border-image: url(:/Icon/checkBox_false_disabled.png)"}) +
+           rule("QCheckBox::indicator:disabled:checked", {"border-image: url(:/Icon/checkBox_true_disabled.png)"});
+}
+
+QString buildCheckBoxSwitch(bool withOutline)
+{
+    QStringList first = {"font-size: 24px", "font-weight: 400", "color: #4D4D4D", "line-height: 33px"};
+    if (withOutline)
+        first.prepend("outline:0px");
+    return rule("QCheckBox", first) + rule("QCheckBox::indicator", {"width: 80px", "height: 40px"}) +
+           rule("QCheckBox::indicator:enabled:unchecked,QCheckBox::indicator:disabled:unchecked",
+                {"border-image: url(:/Icon/switch-off.png)"}) +
+           rule("QCheckBox::indicator:enabled:checked,QCheckBox::indicator:disabled:checked",
+                {"border-image: url(:/Icon/switch-on.png)"});
+}
+
+QString buildComboBox(bool forPage)
+{
+    const auto box = [](const char *background) {
+        return QStringList{"outline: 0px",
+                           "combobox-popup: 0",
+                           QStringLiteral("background: %1").arg(background),
+                           "border: 1px solid #CCCCCC",
+                           "border-radius: 10px",
+                           "padding-left: 24px",
+                           "font-size: 24px",
+                           "font-weight: 400",
+                           "color: #4D4D4D",
+                           "line-height: 24px"};
+    };
+    QString sheet = rule("QComboBox", box("#F5F5F5"));
+    if (forPage)
+        sheet += rule("QComboBox:disabled", box("#E6E6E6"));
+    QStringList view = {
+        "outline: 0px",   "font-size: 24px",     "background: #F5F5F5",      "border: 1px solid #CCCCCC",
+        "color: #4D4D4D", "border-radius: 10px", "selection-color: #BE3731", "selection-background-color: #FAECEB"};
+    if (forPage)
+        view << "padding-right: 5px";
+    sheet +=
+        rule("QComboBox QAbstractItemView", view) +
+        rule("QComboBox QAbstractItemView::item", {"outline: 0px", "font-size: 24px", "height: 56px"}) +
+        rule("QComboBox:on",
+             {"outline: 0px", "background: #FFFFFF", "border: 1px solid #BE3731", "border-radius: 10px"}) +
+        rule("QComboBox::drop-down", {"outline: 0px", "width:60px", "border:0"}) +
+        rule("QComboBox::down-arrow", {"outline: 0px", "width: 60px", "image: url(:/Icon/arrow_down_normal.png)"}) +
+        rule("QComboBox::down-arrow:on", {"outline: 0px", "width: 60px", "image: url(:/Icon/arrow_up_normal.png)"}) +
+        rule("QComboBox::down-arrow:pressed",
+             {"outline: 0px", "width: 60px", "image: url(:/Icon/arrow_down_click.png)"}) +
+        rule("QListView::item", {"padding-left:24px", "background:#F5F5F5", "color:#4D4D4D", "border-radius: 10px"}) +
+        rule("QListView::item:selected",
+             {"padding-left:24px", "font-size: 24px", "height: 56px", "color:#BE3731", "background:#FAECEB"});
+    if (forPage) {
+        const QStringList line = {"border: none",
+                                  "background: #F5F5F5",
+                                  "height: 60px",
+                                  "subcontrol-position: bottom",
+                                  "subcontrol-origin: margin",
+                                  "border-radius: 10px"};
+        QStringList subLine = line;
+        subLine[3] = "subcontrol-position: top";
+        sheet +=
+            rule("QScrollBar:vertical", {"border: none", "background: #F5F5F5", "width: 60px", "margin: 60px 0 60px 0",
+                                         "border-radius: 10px"}) +
+            rule("QScrollBar::handle:vertical", {"background: #CCCCCC", "min-height: 120px", "border-radius: 10px"}) +
+            rule("QScrollBar::add-line:vertical", line) + rule("QScrollBar::sub-line:vertical", subLine) +
+            rule("QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical",
+                 {"border: none", "width: 60px", "height: 60px"}) +
+            rule("QScrollBar::up-arrow:vertical", {"image: url(:/Icon/arrow_up_normal.png)"}) +
+            rule("QScrollBar::down-arrow:vertical", {"image: url(:/Icon/arrow_down_normal.png)"}) +
+            rule("QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical", {"background: none"});
+    }
+    return sheet;
+}
+
+QString buildRadioButton(bool forPage)
+{
+    const QStringList text = {"outline: 0px", "font-size: 24px", "font-weight: 400", "line-height: 33px"};
+    QStringList normal = text;
+    normal.insert(3, "color: #4D4D4D");
+    QString sheet = rule("QRadioButton", normal);
+    if (forPage) {
+        QStringList disabled = text;
+        disabled.insert(3, "color: #CCCCCC");
+        sheet += rule("QRadioButton:disabled", disabled);
+    }
+    return sheet + rule("QRadioButton::indicator", {"outline: 0px", "width: 32px", "height: 32px"}) +
+           rule("QRadioButton::indicator:enabled:unchecked", {"border-image: url(:/Icon/radioButton_false.png)"}) +
+           rule("QRadioButton::indicator:enabled:checked", {"border-image: url(:/Icon/radioButton_true.png)"}) +
+           rule("QRadioButton::indicator:disabled:unchecked",
+                {"border-image: url(:/Icon/radioButton_false_disabled.png)"}) +
+           rule("QRadioButton::indicator:disabled:checked",
+                {"border-image: url(:/Icon/radioButton_true_disabled.png)"});
+}
+
+} // namespace
+
+namespace WidgetStyle {
+
+const QString &lineEdit()
+{
+    static const QString sheet = buildLineEdit();
+    return sheet;
+}
+
+const QString &checkBoxTick()
+{
+    static const QString sheet = buildCheckBoxTick();
+    return sheet;
+}
+
+const QString &checkBoxSwitch(bool withOutline)
+{
+    static const QString page = buildCheckBoxSwitch(true);
+    static const QString dialog = buildCheckBoxSwitch(false);
+    return withOutline ? page : dialog;
+}
+
+const QString &comboBox(bool forPage)
+{
+    static const QString page = buildComboBox(true);
+    static const QString dialog = buildComboBox(false);
+    return forPage ? page : dialog;
+}
+
+const QString &radioButton(bool forPage)
+{
+    static const QString page = buildRadioButton(true);
+    static const QString dialog = buildRadioButton(false);
+    return forPage ? page : dialog;
+}
+
+QString buttonUpIcon(const QString &image)
+{
+    return QStringList{"outline: 0px",
+                       "background-color: #F5F5F5",
+                       QStringLiteral("background-image: url(%1)").arg(image),
+                       "background-origin: content",
+                       "background-position: top",
+                       "padding-top:46px",
+                       "background-repeat: no-repeat",
+                       "text-align: bottom",
+                       "padding-bottom:45px",
+                       "font-size: 28px",
+                       "color: #4D4D4D",
+                       "border-radius: 20px"}
+               .join(QLatin1Char(';')) +
+           QLatin1Char(';');
+}
+
+} // namespace WidgetStyle

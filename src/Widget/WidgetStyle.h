@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The shared style sheets of pages and dialogs. Each text is built once and then shared
+// (implicitly) by every widget that gets it.
+namespace WidgetStyle {
+
+// Line edits of pages and dialogs: normal, focused and disabled.
+const QString &lineEdit();
+// Check boxes with a tick box (32 x 32 indicator).
+const QString &checkBoxTick();
+// Check boxes drawn as a switch (80 x 40 indicator); `withOutline` adds "outline:0px" to the
+// first rule (the pages' sheet has it, the dialogs' has not).
+const QString &checkBoxSwitch(bool withOutline);
+// Combo boxes with their pop-up list. The pages' sheet also has a disabled rule, a right
+// padding in the item view and the scroll bar rules.
+const QString &comboBox(bool forPage);
+// Radio buttons; the pages' sheet also has a disabled rule.
+const QString &radioButton(bool forPage);
+// A menu tile button: picture on top, text below.
+QString buttonUpIcon(const QString &image);
+
+} // namespace WidgetStyle
