@@ -11,6 +11,12 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+using TestFiles::mainLog;
+
 // Regional configuration packages, built here independently: the record by hand, its CRC by
 // this file's own routine, the cipher by the openssl tool, the zip by the zip tool.
 class TestAreaConfig : public QObject
@@ -24,19 +30,6 @@ private:
     static QString logo() { return Platform::path("/root/MV410/logo/bootlogo.bmp"); }
     static constexpr const char *kKey = "3a7c51e2904bd86f17c5a20e6b94d3f8";
 
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static QString mainLog() { return QString::fromUtf8(read(mv410log::currentLogFolder() + "/main.txt")); }
 
     // The record's CRC fed byte by byte in the order 1, 0, 3, 2, ... (MSB first, 0xA001).
     static quint16 crcByBytes(const QByteArray &r)

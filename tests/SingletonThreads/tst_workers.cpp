@@ -13,6 +13,11 @@
 
 #include <signal.h>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+
 // Command lines and copies in worker threads, and process control, inside the sandbox.
 class TestWorkers : public QObject
 {
@@ -25,18 +30,6 @@ private:
     {
         QFile file(mv410log::currentLogFolder() + "/main.txt");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     // Running processes whose first argument is `argv0` (read straight from /proc).
     static int running(const QString &argv0)

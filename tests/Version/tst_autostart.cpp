@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+
 // The built-in start script, run with sh against the sandbox: PATH holds only the sandbox's
 // stand-ins, MV410_SYSROOT moves every path, and the program it starts is a harmless fake.
 class TestAutoStart : public QObject
@@ -20,18 +25,6 @@ private:
     static QString upgrade() { return app() + "/Upgrade"; }
     static QString started() { return root() + "/tmp/started"; }
 
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     // A stand-in program that only says which copy it is and what it was given.
     static QByteArray fakeProgram(const QByteArray &name)
     {

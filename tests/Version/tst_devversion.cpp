@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+using TestFiles::mainLog;
+
 // Version texts, package order, start-script replacement and root-file-system staging.
 class TestDevVersion : public QObject
 {
@@ -17,23 +23,10 @@ class TestDevVersion : public QObject
 private:
     static QString root() { return TestSandbox::current()->root(); }
     static QString installed() { return Platform::path("/root/MV410/AutoStart.sh"); }
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     static QByteArray sourceScript()
     {
         return read(qEnvironmentVariable("MV410_SOURCE_DIR") + "/src/Resource/Shell/AutoStart.sh");
     }
-    static QString mainLog() { return QString::fromUtf8(read(mv410log::currentLogFolder() + "/main.txt")); }
 
 private slots:
     void initTestCase() { spdlog_init(); }

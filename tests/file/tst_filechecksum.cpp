@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+
 // MD5 checks of upgrade folders and card-lot code files; digests checked against md5sum.
 class TestFileChecksum : public QObject
 {
@@ -17,13 +22,6 @@ private:
     static QString root() { return TestSandbox::current()->root(); }
     static QString work() { return root() + "/work"; }
 
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
     static QString log(const char *name)
     {
         QFile file(mv410log::currentLogFolder() + "/" + name + ".txt");

@@ -10,6 +10,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include "TestFiles.h"
+
+using TestFiles::write;
+using TestFiles::read;
+using TestFiles::mainLog;
+
 // The stick, space, search, copy, delete and trimming operations against the device sandbox.
 class TestFileInterface : public QObject
 {
@@ -19,19 +25,6 @@ private:
     static QString root() { return TestSandbox::current()->root(); }
     static QString work() { return root() + "/work"; }
 
-    static void write(const QString &path, const QByteArray &content = "x")
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static QString mainLog() { return QString::fromUtf8(read(mv410log::currentLogFolder() + "/main.txt")); }
     static void freshWork()
     {
         QDir(work()).removeRecursively();
