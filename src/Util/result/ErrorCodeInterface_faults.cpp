@@ -30,7 +30,7 @@ bool fetchFaults(const qx::QxSqlQuery &query, FaultList &faults)
 FaultInfoTable::FaultLevel levelOf(const QString &code)
 {
     return code == QLatin1String("E001.6") || code == QLatin1String("E001.8") ? FaultInfoTable::Warning
-                                                                               : FaultInfoTable::Stop;
+                                                                              : FaultInfoTable::Stop;
 }
 
 } // namespace
@@ -137,7 +137,7 @@ bool ErrorCodeInterface::solveCovered(SelfCheckType type, const QStringList &cod
         query.bind(QStringLiteral(":checkType"), int(DeviceSelfCheckReport::BootSelfCheck));
         query.bind(QStringLiteral(":isSolve"), false);
     } else {
-        return true;  // a test error solves nothing
+        return true; // a test error solves nothing
     }
     LOG_INFO("main", QStringLiteral("sql:") + query.query());
 
@@ -198,7 +198,7 @@ int ErrorCodeInterface::devStateOk()
 bool ErrorCodeInterface::isDevStateOk()
 {
     const int ok = devStateOk();
-    if (ok < 0)  // unknown: answer from the state last derived
+    if (ok < 0) // unknown: answer from the state last derived
         return TestVarSingleton::getInstance()->devState.load() != 3;
     return ok == 1;
 }
@@ -208,7 +208,8 @@ void ErrorCodeInterface::updateDevState()
     TestVarSingleton *test = TestVarSingleton::getInstance();
     const int ok = devStateOk();
     if (ok < 0) {
-        LOG_INFO("main", QStringLiteral("updateDevState: faults unreadable, device state kept:%1").arg(test->devState.load()));
+        LOG_INFO("main",
+                 QStringLiteral("updateDevState: faults unreadable, device state kept:%1").arg(test->devState.load()));
         return;
     }
     test->devState = ok == 1 ? 1 : 3;
@@ -219,8 +220,8 @@ bool ErrorCodeInterface::checkTestingFaultCode()
 {
     LOG_INFO("main", QStringLiteral("checkTestingFaultCode"));
     auto newest = [](SelfCheckType type, std::shared_ptr<DeviceSelfCheckReport> &report) {
-        qx::QxSqlQuery query(
-            QStringLiteral("WHERE DeviceSelfCheckReport.checkType = :checkType ORDER BY DeviceSelfCheckReport.check_id"));
+        qx::QxSqlQuery query(QStringLiteral(
+            "WHERE DeviceSelfCheckReport.checkType = :checkType ORDER BY DeviceSelfCheckReport.check_id"));
         query.bind(QStringLiteral(":checkType"), int(type));
         QList<std::shared_ptr<DeviceSelfCheckReport>> reports;
         const QSqlError error = qx::dao::fetch_by_query(query, reports);

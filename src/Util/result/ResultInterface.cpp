@@ -19,19 +19,27 @@ struct AnimalForms
 {
     EAnimalType type;
     const char *recognised[3];
-    const char *shown;  // translation source
+    const char *shown; // translation source
     const char *stored;
     int lis;
-    const char *report;  // translation source
+    const char *report; // translation source
 };
 
 // In the order in which a text is tested.
 const AnimalForms kAnimals[] = {
     {eDog, {"狗", "Canine", "Dog"}, QT_TRANSLATE_NOOP("QObject", "狗"), "Dog", 1, QT_TRANSLATE_NOOP("QObject", "犬")},
     {eCat, {"猫", "Feline", "Cat"}, QT_TRANSLATE_NOOP("QObject", "猫"), "Cat", 2, QT_TRANSLATE_NOOP("QObject", "猫")},
-    {eHorse, {"马", "Equine", "Horse"}, QT_TRANSLATE_NOOP("QObject", "马"), "Horse", 4,
+    {eHorse,
+     {"马", "Equine", "Horse"},
+     QT_TRANSLATE_NOOP("QObject", "马"),
+     "Horse",
+     4,
      QT_TRANSLATE_NOOP("QObject", "马")},
-    {eOther, {"其它", "其它动物", "Other"}, QT_TRANSLATE_NOOP("QObject", "其它"), "Other", 3,
+    {eOther,
+     {"其它", "其它动物", "Other"},
+     QT_TRANSLATE_NOOP("QObject", "其它"),
+     "Other",
+     3,
      QT_TRANSLATE_NOOP("QObject", "其它")},
 };
 
@@ -57,8 +65,8 @@ void readFibUnit(QString &unit, float &factor)
 {
     unit = Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("FibUnit"), QStringLiteral("g/L"),
                                QStringLiteral(INIT_INI_PATH));
-    const int coef =
-        Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("FibUnitCoef"), 1, QStringLiteral(INIT_INI_PATH));
+    const int coef = Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("FibUnitCoef"), 1,
+                                         QStringLiteral(INIT_INI_PATH));
     factor = float(coef);
     if (coef <= 0) {
         // Only an edited file holds this; a factor of 0 would turn results into 0, inf or nan.
@@ -283,8 +291,7 @@ float ResultInterface::valueConverToShow(const QString &code, float value) const
     QString unit;
     float factor = 1.0f;
     readFibUnit(unit, factor);
-    LOG_INFO("main",
-             QStringLiteral("valueConverToShow:%1;%2;%3").arg(double(value)).arg(unit).arg(double(factor)));
+    LOG_INFO("main", QStringLiteral("valueConverToShow:%1;%2;%3").arg(double(value)).arg(unit).arg(double(factor)));
     return isStoredUnit(unit) ? value : value * factor;
 }
 

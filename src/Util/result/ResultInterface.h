@@ -43,14 +43,14 @@ public:
 
     // Animal kinds. A kind text is recognised in its Chinese or English display form or its stored
     // form ("Dog", "Cat", "Horse", "Other"); anything else is no kind.
-    QString getAnimalTypeShow(EAnimalType type) const;  // translated display name; empty outside -1..3
+    QString getAnimalTypeShow(EAnimalType type) const; // translated display name; empty outside -1..3
     QString getAnimalTypeShow(const QString &text) const;
     EAnimalType getAnimalTypeEnum(const QString &text) const;
-    QString getAnimalTypeDb(EAnimalType type) const;  // "Cat", "Dog", "Horse", "Other", "Unknown" (-1)
+    QString getAnimalTypeDb(EAnimalType type) const; // "Cat", "Dog", "Horse", "Other", "Unknown" (-1)
     QString getAnimalTypeDb(const QString &text) const;
-    int localAnimalToLis(const QString &text) const;  // LIS species: 1 dog, 2 cat, 3 other, 4 horse, 0 none
+    int localAnimalToLis(const QString &text) const; // LIS species: 1 dog, 2 cat, 3 other, 4 horse, 0 none
     int localAnimalToLis(EAnimalType type) const;
-    QString getAnimalKindString(const QString &text) const;  // translated word of the reports
+    QString getAnimalKindString(const QString &text) const; // translated word of the reports
     // Sex code of a sex text in the current language: 1 male, 2 castrated male, 3 female,
     // 4 spayed female, 0 anything else.
     int genderToInt(const QString &text) const;
@@ -58,9 +58,9 @@ public:
     // ---- FIB units (settings [Personalise] FibUnit, FibUnitCoef; stored unit g/L) ----
     // Other sub-items pass through unchanged without reading the settings.
 
-    QString resultConverOfUnit(const QString &code, const QString &text) const;  // result text to display
-    QString refConverOfUnit(const QString &code, const QString &range) const;    // range text to display
-    QString refConverToUnit(const QString &code, const QString &range) const;    // range text to g/L
+    QString resultConverOfUnit(const QString &code, const QString &text) const; // result text to display
+    QString refConverOfUnit(const QString &code, const QString &range) const;   // range text to display
+    QString refConverToUnit(const QString &code, const QString &range) const;   // range text to g/L
     float valueConverToShow(const QString &code, float value) const;
     float valueConverToDb(const QString &code, float value) const;
 

@@ -92,8 +92,9 @@ bool ResultInterface::getRangeStrList(const QString &itemName, EAnimalType type,
     if (!getRangeInfoList(itemName, type, rows))
         return false;
     for (const ReferenceRangePtr &row : rows) {
-        const QString text = QStringLiteral("%1~%2").arg(QString::number(double(row->lowwerReference), 'f', row->decPrecision),
-                                                         QString::number(double(row->upperReference), 'f', row->decPrecision));
+        const QString text =
+            QStringLiteral("%1~%2").arg(QString::number(double(row->lowwerReference), 'f', row->decPrecision),
+                                        QString::number(double(row->upperReference), 'f', row->decPrecision));
         LOG_INFO("main", QStringLiteral("rangeStr:") + text);
         texts.append(text);
     }

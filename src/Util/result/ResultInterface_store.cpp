@@ -84,8 +84,22 @@ void ResultInterface::fixDualChnResult(double first, double second, double lowLi
     LOG_INFO("main", QStringLiteral("ch1_value:%1;ch2_value:%2;").arg(shortest(first), shortest(second)));
     LOG_INFO("main", QStringLiteral("minLimit:%1;maxLimit:%2;").arg(shortest(lowLimit), shortest(highLimit)));
 
-    enum Class { NoClot, Below, Within, Above };
-    enum Outcome { OutNoClot, OutLow, OutHigh, OutFirst, OutSecond, OutMean };
+    enum Class
+    {
+        NoClot,
+        Below,
+        Within,
+        Above
+    };
+    enum Outcome
+    {
+        OutNoClot,
+        OutLow,
+        OutHigh,
+        OutFirst,
+        OutSecond,
+        OutMean
+    };
     auto classify = [&](double x) {
         if (isNoClot(x))
             return NoClot;
@@ -196,13 +210,9 @@ template bool ResultInterface::getResultInfoList<QCTestVar>(QCTestVar, QList<dou
 
 namespace {
 
-void queueTestCsv()
-{
-}
+void queueTestCsv() {}
 
-void queueQCCsv()
-{
-}
+void queueQCCsv() {}
 
 } // namespace
 
@@ -228,7 +238,7 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
         LOG_INFO("main", QStringLiteral("getResultInfoList false"));
         return {};
     }
-    test.results = results;  // the CSV file reads them here
+    test.results = results; // the CSV file reads them here
     QStringList sliders;
     if (!getSliderValues(values, sliders)) {
         LOG_INFO("main", QStringLiteral("getSliderValues false"));
@@ -301,7 +311,7 @@ QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)
         return {};
     }
     QList<float> values;
-    QStringList formed;  // the patient forms; QC texts carry no "<" or ">"
+    QStringList formed; // the patient forms; QC texts carry no "<" or ">"
     if (!getResultInfoList<QCTestVar>(qc, param.chResults, values, formed)) {
         LOG_INFO("main", QStringLiteral("getResultInfoList false"));
         return {};
