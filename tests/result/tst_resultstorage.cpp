@@ -10,13 +10,21 @@
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
+#include "Util/file/CsvFile.h"
 #include "Util/result/ResultInterface.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
+
+QStringList csvFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"*.csv"}, QDir::Files, QDir::Name);
+}
 
 ResultInterface *ri()
 {
@@ -130,8 +138,14 @@ private slots:
         spdlog_init();
         sqlInit("MV410.db");
         QVERIFY(MultiLanguage::getInstance()->installLanguage(":/Resource/Translations/CHN.qm"));
+        CsvFile::getInstance()->initCsvPath();
+        QVERIFY(!CsvFile::getInstance()->testCsvPath().isEmpty());
     }
-    void cleanupTestCase() { spdlog_deinit(); }
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        spdlog_deinit();
+    }
     void init()
     {
         setFibUnit("g/L", 1);
@@ -259,8 +273,12 @@ private slots:
     {
         fourTestPatient(eDog);
         const QDateTime before = QDateTime::currentDateTime();
+        const QString folder = Platform::path(CsvFile::getInstance()->testCsvPath());
+        const int filesBefore = csvFiles(folder).size();
         const QSharedPointer<TestReport> report = ri()->saveTestResultToDb(outcome({30.0, -1.0, 2.5, 20.0}));
         QVERIFY(report);
+        // The run's CSV file follows on the thread pool.
+        QTRY_COMPARE_WITH_TIMEOUT(csvFiles(folder).size(), filesBefore + 1, 10000);
         QVERIFY(report->id > 0);
         const SampleTestVar &t = TestVarSingleton::getInstance()->sampleVar;
         QCOMPARE(t.results, (QStringList{"30.0s", "NoCoag", "2.50g/L", "20.0s"}));
@@ -343,6 +361,7 @@ private slots:
         QVERIFY(exec("ALTER TABLE TestReportAway RENAME TO TestReport"));
         QVERIFY(!report);
         QVERIFY(!log.contains("deleteOlderResult"));
+        QVERIFY(!log.contains("saveTestCsvInThread"));
         const QString sqlLog = [] {
             QFile f(mv410log::currentLogFolder() + "/sql.txt");
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -413,6 +432,10 @@ private slots:
         const QSharedPointer<QCReport> report = ri()->saveQCResultToDb(outcome(channels));
         QVERIFY(report);
         QCOMPARE(qc.qcPassed, passed);
+        // The QC file carries the verdict in its name.
+        const QString name =
+            QString("_%1_%2.csv").arg(passed ? "Pass" : "Failed", qc.detectTime.toString("yyyyMMddHHmmss"));
+        QTRY_VERIFY_WITH_TIMEOUT(csvFiles(Platform::path("/root/MV410/qcCsvFile")).join(' ').contains(name), 10000);
         QVERIFY(qc.detectTime.isValid());
         QTEST(one(QString("SELECT subItemName || '|' || detectResult || '|' || referenceRange || '|' || QCResult || "
                           "'|' || qualityControlDetectExperimentResult FROM QCReport WHERE id = %1")
@@ -473,6 +496,7 @@ private slots:
         QVERIFY(exec("ALTER TABLE QCReportAway RENAME TO QCReport"));
         QVERIFY(!report);
         QVERIFY(!qc.qcPassed);
+        QVERIFY(!log.contains("saveQCCsvInThread"));
     }
 
     void qcRetention()

@@ -4,6 +4,7 @@
 
 #include "Database/DeleteOlderResult.h"
 #include "Global/TestVarSingleton.h"
+#include "Util/file/CsvFile.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -208,14 +209,6 @@ template bool ResultInterface::getResultInfoList<SampleTestVar>(SampleTestVar, Q
 template bool ResultInterface::getResultInfoList<QCTestVar>(QCTestVar, QList<double>, QList<float> &,
                                                             QStringList &) const;
 
-namespace {
-
-void queueTestCsv() {}
-
-void queueQCCsv() {}
-
-} // namespace
-
 QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param)
 {
     LOG_INFO("main", QStringLiteral("saveTestResultToDb"));
@@ -291,7 +284,7 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
     query.bind(QStringLiteral(":bVisible"), true);
     deleteOlderResult<TestReport>(2000, query);
 
-    queueTestCsv();
+    CsvFile::getInstance()->saveTestCsvInThread();
     return report;
 }
 
@@ -368,7 +361,7 @@ QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)
         return {};
     }
     qc.qcPassed = report->qualityControlDetectExperimentResult;
-    queueQCCsv();
+    CsvFile::getInstance()->saveQCCsvInThread();
 
     qx::QxSqlQuery query(
         QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY qualityControlDetectTime"));
