@@ -404,6 +404,50 @@
         <source>结束时间</source>
         <translation>结束时间</translation>
     </message>
+    <message>
+        <source>犬</source>
+        <translation>犬</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>活化部分凝血活酶时间</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>凝血酶原时间</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>纤维蛋白原</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>凝血酶时间</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>雄性</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>雌性</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>已绝育</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>雄性(已绝育)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>雌性（已绝育）</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>异常</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

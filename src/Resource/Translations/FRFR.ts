@@ -404,6 +404,50 @@
         <source>结束时间</source>
         <translation>Heure Fin</translation>
     </message>
+    <message>
+        <source>犬</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Stérilisé</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Mâle (castré)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femelle (stérilisée)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Anormal</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -404,6 +404,50 @@
         <source>结束时间</source>
         <translation>Ora di fine</translation>
     </message>
+    <message>
+        <source>犬</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Sterilizzato</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Maschio (castrato)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femmina (sterilizzata)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Anomalo</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
