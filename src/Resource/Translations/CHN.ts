@@ -404,6 +404,24 @@
         <source>结束时间</source>
         <translation>结束时间</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>检测卡校验失败
+请拔卡重试或更换检测卡</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
