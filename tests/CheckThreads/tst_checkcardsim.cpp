@@ -72,8 +72,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
         QCOMPARE(spy.first().at(0).toString(), result);
         QVERIFY(check()->wait(2000));
-        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}), (QStringList{kCheckFrame, kStopFrame}),
-                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}),
+                                  (QStringList{kCheckFrame, kStopFrame}), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(sim.say("stream"), QString("ok none"), 3000); // the board stopped streaming
 
         QTRY_COMPARE_WITH_TIMEOUT(checkrec::checkFiles(checkFolder(), "CardCheck").size(), 1, 5000);
@@ -97,8 +97,8 @@ private slots:
         QVERIFY(check()->isRunning());
         check()->stopCheck();
         QVERIFY(check()->wait(1000));
-        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}), (QStringList{kCheckFrame, kStopFrame}),
-                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}),
+                                  (QStringList{kCheckFrame, kStopFrame}), 3000);
         QTest::qWait(500);
         QCOMPARE(spy.count(), 0);
         QVERIFY(checkrec::checkFiles(checkFolder(), "CardCheck").isEmpty());
@@ -117,8 +117,8 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(spy.first().at(0).toString(), QString::fromUtf8("E030:检测卡校验失败\n请拔卡重试或更换检测卡"));
         QVERIFY2(elapsed >= 14900 && elapsed < 20000, qPrintable(QString::number(elapsed)));
-        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}), (QStringList{kCheckFrame, kStopFrame}),
-                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD0C", "CD17"}),
+                                  (QStringList{kCheckFrame, kStopFrame}), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(checkrec::checkFiles(checkFolder(), "CardCheck").size(), 1, 5000);
     }
 };

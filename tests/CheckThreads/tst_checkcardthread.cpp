@@ -139,8 +139,9 @@ private slots:
         QTest::newRow("four equal") << repeated(record(1, 1380), 4) << false;
         QTest::newRow("five equal") << repeated(record(1, 1380), 5) << true;
         QTest::newRow("last five equal") << (QList<SampleRawData>{record(1, 1360)} + settled()) << true;
-        QTest::newRow("one differs")
-            << (settled().mid(0, 2) + QList<SampleRawData>{record(1, 1381)} + settled().mid(0, 2)) << false;
+        QTest::newRow("one differs") << (settled().mid(0, 2) + QList<SampleRawData>{record(1, 1381)} +
+                                         settled().mid(0, 2))
+                                     << false;
         SampleRawData noPwm = record(1, 1380);
         noPwm.pwmList.clear();
         QTest::newRow("one without PWM values") << (settled().mid(0, 4) + QList<SampleRawData>{noPwm}) << false;

@@ -76,8 +76,7 @@ private slots:
         QList<SampleRawData> bad = repeated(record(9, 1500, 400.0, 300, 13.0, 60.0), 19);
         QTest::newRow("19 records: no checks") << bad << QStringList();
         bad.append(bad.first());
-        QTest::newRow("20 records: all checks")
-            << bad << QStringList{"E001.1", "E001.2", "E001.3", "E001.7"};
+        QTest::newRow("20 records: all checks") << bad << QStringList{"E001.1", "E001.2", "E001.3", "E001.7"};
 
         // LED 5 reads 1000 over the first ten records and 1399 or 1400 over the last ten.
         QList<SampleRawData> led = bootRun(20);
@@ -94,8 +93,10 @@ private slots:
         setLed(ledMean, 19, 1, 0, 1390); // mean of the last ten 1399
         QTest::newRow("LED change judged on the means") << ledMean << QStringList{"E001.2"};
 
-        const QList<QPair<const char *, double>> pressures = {
-            {"pressure 150", 150.0}, {"pressure -150", -150.0}, {"pressure 150.01", 150.01}, {"pressure -150.01", -150.01}};
+        const QList<QPair<const char *, double>> pressures = {{"pressure 150", 150.0},
+                                                              {"pressure -150", -150.0},
+                                                              {"pressure 150.01", 150.01},
+                                                              {"pressure -150.01", -150.01}};
         for (const auto &p : pressures) {
             QList<SampleRawData> run = bootRun();
             setPressure(run, 33, 1, 4, p.second);

@@ -99,7 +99,7 @@ private slots:
         QVERIFY2(elapsed >= 5000, qPrintable(QString::number(elapsed)));
         QCOMPARE(simlink::received(sim, from, {"CD03"}), QStringList{"7B 02 00 08 CD 03 FF 00 3E DB 8F 1F"});
         checkCsv("bootSelfCheck", before, 200); // the board sends 225 records in 4.5 s
-        QTest::qWait(1000); // the next run's file gets a name of its own
+        QTest::qWait(1000);                     // the next run's file gets a name of its own
     }
 
     // The check folder keeps at most 100 files.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWindow = 5;       // records of one window test
+constexpr int kWindow = 5;        // records of one window test
 constexpr int kAverageCount = 10; // records of one mean
 
 ElecFrame *board()
@@ -20,8 +20,7 @@ ElecFrame *board()
 }
 
 // True for the first window L[k..k+4] that `fault` reports; shorter windows are no fault.
-template <typename Fault>
-bool anyWindowFault(const QList<SampleRawData> &records, Fault fault)
+template <typename Fault> bool anyWindowFault(const QList<SampleRawData> &records, Fault fault)
 {
     for (int k = 0; k + kWindow <= records.size(); ++k) {
         if (fault(records.mid(k, kWindow)))
@@ -71,8 +70,9 @@ void SelfCheckThread::startSelfCheck(SelfCheckType type)
 {
     if (isRunning()) {
         // The running one keeps its type; its result reaches every receiver.
-        LOG_INFO("main", QStringLiteral("SelfCheckThread::startSelfCheck type:%1 ignored, a self-check is running")
-                             .arg(int(type)));
+        LOG_INFO(
+            "main",
+            QStringLiteral("SelfCheckThread::startSelfCheck type:%1 ignored, a self-check is running").arg(int(type)));
         return;
     }
     m_selfCheckType = int(type);
