@@ -448,6 +448,24 @@
         <source>异常</source>
         <translation>Abnormal</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>Die Testkartusche wurde bereits verwendet oder der Kanaldruck ist abnormal.
+Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>Die Reflexion der Testkartusche liegt außerhalb des zulässigen Bereichs.
+Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>Die Prüfung der Testkartusche ist fehlgeschlagen.
+Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

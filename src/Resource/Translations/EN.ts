@@ -448,6 +448,24 @@
         <source>异常</source>
         <translation>Abnormal</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>The test cartridge is used or the channel pressure is abnormal.
+Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>The test cartridge reflectance is out of range.
+Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>The test cartridge verification failed.
+Remove and reinsert or replace the cartridge.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -448,6 +448,24 @@
         <source>异常</source>
         <translation>Anormal</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>El cartucho de prueba ya se ha usado o la presión del canal es anómala.
+Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>La reflectancia del cartucho de prueba está fuera de rango.
+Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>La verificación del cartucho de prueba ha fallado.
+Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -448,6 +448,24 @@
         <source>异常</source>
         <translation>Anormal</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>La cartouche de test a déjà été utilisée ou la pression du canal est anormale.
+Retirez et réinsérez la cartouche ou remplacez-la.</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>La réflectance de la cartouche de test est hors plage.
+Retirez et réinsérez la cartouche ou remplacez-la.</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>La vérification de la cartouche de test a échoué.
+Retirez et réinsérez la cartouche ou remplacez-la.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -448,6 +448,24 @@
         <source>异常</source>
         <translation>Anomalo</translation>
     </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
+ 请拔卡重试或更换检测卡</source>
+        <translation>La cartuccia di test è già stata usata o la pressione del canale è anomala.
+Rimuovere e reinserire la cartuccia o sostituirla.</translation>
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
+ 请拔卡重试或更换检测卡</source>
+        <translation>La riflettanza della cartuccia di test è fuori intervallo.
+Rimuovere e reinserire la cartuccia o sostituirla.</translation>
+    </message>
+    <message>
+        <source>检测卡校验失败
+请拔卡重试或更换检测卡</source>
+        <translation>La verifica della cartuccia di test non è riuscita.
+Rimuovere e reinserire la cartuccia o sostituirla.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

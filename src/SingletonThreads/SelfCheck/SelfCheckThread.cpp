@@ -1,0 +1,256 @@
+#include "SingletonThreads/SelfCheck/SelfCheckThread.h"
+
+#include "ElecBox/ElecThreadCtrl.h"
+#include "Util/file/CsvFile.h"
+#include "Util/result/ErrorCodeInterface.h"
+#include "log/log.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kWindow = 5;        // records of one window test
+constexpr int kAverageCount = 10; // records of one mean
+
+ElecFrame *board()
+{
+    return ElecThreadCtrl::getInstance()->elecFrame();
+}
+
+// True for the first window L[k..k+4] that `fault` reports; shorter windows are no fault.
+template <typename Fault> bool anyWindowFault(const QList<SampleRawData> &records, Fault fault)
+{
+    for (int k = 0; k + kWindow <= records.size(); ++k) {
+        if (fault(records.mid(k, kWindow)))
+            return true;
+    }
+    return false;
+}
+
+double ledMean(const QList<SampleRawData> &records, int from, int led)
+{
+    qint64 sum = 0;
+    for (int i = from; i < from + kAverageCount; ++i)
+        sum += records.at(i).ledList.value(led);
+    return double(sum) / kAverageCount;
+}
+
+double pressureMean(const QList<SampleRawData> &records, int from, int ch)
+{
+    double sum = 0.0;
+    for (int i = from; i < from + kAverageCount; ++i)
+        sum += records.at(i).pressureList.value(ch).second;
+    return sum / kAverageCount;
+}
+
+} // namespace
+
+SelfCheckThread *SelfCheckThread::getInstance()
+{
+    static SelfCheckThread instance;
+    return &instance;
+}
+
+SelfCheckThread::SelfCheckThread()
+{
+    // Made first, so they outlive this thread at program exit.
+    ElecThreadCtrl::getInstance();
+    CsvFile::getInstance();
+}
+
+SelfCheckThread::~SelfCheckThread()
+{
+    requestInterruption();
+    wait();
+}
+
+void SelfCheckThread::startSelfCheck(SelfCheckType type)
+{
+    if (isRunning()) {
+        // The running one keeps its type; its result reaches every receiver.
+        LOG_INFO(
+            "main",
+            QStringLiteral("SelfCheckThread::startSelfCheck type:%1 ignored, a self-check is running").arg(int(type)));
+        return;
+    }
+    m_selfCheckType = int(type);
+    start(QThread::InheritPriority);
+}
+
+void SelfCheckThread::run()
+{
+    const int type = m_selfCheckType.load();
+    LOG_INFO("main", QStringLiteral("SelfCheckThread::run"));
+    board()->clearDataQueue();
+    board()->elecHWSelfCheckCmd(type);
+
+    QStringList codes;
+    if (type == BootSelfCheck) {
+        if (!pause(kBootWaitMs))
+            return;
+        bootSelfCheck(codes);
+        CsvFile::getInstance()->saveBootCheckCsvInThread();
+    } else {
+        if (!pause(kCardWaitMs))
+            return;
+        cardSelfCheck(codes);
+        CsvFile::getInstance()->saveSelfCheckCsvInThread();
+    }
+    LOG_INFO("main", QStringLiteral("SelfCheckThread end type:%1 codes:%2").arg(type).arg(codes.join(';')));
+    emit sigSelfCheckEnd(codes);
+}
+
+bool SelfCheckThread::pause(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 left = ms;
+    while (left > 0) {
+        if (isInterruptionRequested())
+            return false;
+        QThread::msleep(ulong(qMin<qint64>(left, 50)));
+        left = ms - timer.elapsed();
+    }
+    return !isInterruptionRequested();
+}
+
+QList<SampleRawData> SelfCheckThread::takeQueuedRecords()
+{
+    QList<SampleRawData> records;
+    SampleRawData record;
+    while (board()->getDataFromQueue(record))
+        records.append(record);
+    return records;
+}
+
+void SelfCheckThread::bootSelfCheck(QStringList &codes)
+{
+    judgeBootSelfCheck(takeQueuedRecords(), codes);
+}
+
+void SelfCheckThread::cardSelfCheck(QStringList &codes)
+{
+    judgeCardSelfCheck(takeQueuedRecords(), codes);
+}
+
+void SelfCheckThread::judgeBootSelfCheck(const QList<SampleRawData> &records, QStringList &codes)
+{
+    if (records.size() < kMinRecords)
+        return;
+
+    if (anyWindowFault(records, [](const QList<SampleRawData> &w) { return ErrorCodeInterface::isPumpVotFault(w); }))
+        codes << QStringLiteral("E001.1");
+
+    // Every LED must change by at least 400 between the start and the end of the run.
+    const int ledCount = records.last().ledList.size();
+    const int lastFrom = records.size() - kAverageCount;
+    for (int j = 0; j < ledCount; ++j) {
+        const double avgFirst = ledMean(records, 0, j);
+        const double avgLast = ledMean(records, lastFrom, j);
+        if (std::fabs(avgLast - avgFirst) < 400.0) {
+            LOG_INFO("main", QStringLiteral("Led %1 fault avg1:%2 avg2:%3").arg(j).arg(avgLast).arg(avgFirst));
+            codes << QStringLiteral("E001.2");
+            break;
+        }
+    }
+
+    [&] {
+        for (const SampleRawData &r : records) {
+            for (const auto &p : r.pressureList) {
+                if (p.second < -150.0 || p.second > 150.0) {
+                    LOG_INFO("main", QStringLiteral("pressure fault pressure:%1").arg(p.second));
+                    codes << QStringLiteral("E001.3");
+                    return;
+                }
+            }
+        }
+    }();
+
+    for (const SampleRawData &r : records) {
+        if (r.heatTemp < 5.0 || r.heatTemp > 45.0) {
+            LOG_INFO("main", QStringLiteral("heater  fault temp:%1").arg(r.heatTemp));
+            codes << QStringLiteral("E001.7");
+            break;
+        }
+    }
+}
+
+void SelfCheckThread::judgeCardSelfCheck(const QList<SampleRawData> &records, QStringList &codes)
+{
+    if (records.size() < kMinRecords)
+        return;
+
+    if (anyWindowFault(records, [](const QList<SampleRawData> &w) { return ErrorCodeInterface::isPumpVotFault(w); }))
+        codes << QStringLiteral("E001.1");
+
+    if (anyWindowFault(records,
+                       [](const QList<SampleRawData> &w) { return ErrorCodeInterface::isLedFault(w, 2000, 4095); }))
+        codes << QStringLiteral("E002.2");
+
+    // The pressure must hold on both pump plateaus.
+    const int pwmA = getStablePwm(0, records);
+    const int pwmB = getStablePwm(pwmA, records);
+    LOG_INFO("main", QStringLiteral("pwmValue1 :%1").arg(pwmA));
+    LOG_INFO("main", QStringLiteral("pwmValue2 :%1").arg(pwmB));
+    if (pwmA > 100 && pwmB > 100) {
+        const QList<SampleRawData> la = getSamePwmRaw(pwmA, records);
+        const QList<SampleRawData> lb = getSamePwmRaw(pwmB, records);
+        if (la.size() > 170 && lb.size() > 170 && !la.first().pressureList.isEmpty()) {
+            const int channels = la.first().pressureList.size();
+            for (int ch = 0; ch < channels; ++ch) {
+                const double avg1 = pressureMean(la, 150, ch);
+                const double avg2 = pressureMean(la, la.size() - kAverageCount, ch);
+                const double avg3 = pressureMean(lb, 150, ch);
+                const double avg4 = pressureMean(lb, lb.size() - kAverageCount, ch);
+                LOG_INFO("main", QStringLiteral("avg1 :%1").arg(avg1));
+                LOG_INFO("main", QStringLiteral("avg2 :%1").arg(avg2));
+                LOG_INFO("main", QStringLiteral("avg3 :%1").arg(avg3));
+                LOG_INFO("main", QStringLiteral("avg4 :%1").arg(avg4));
+                if (avg1 <= 1000.0 || avg1 >= avg2 + 100.0 || avg3 <= avg4 - 100.0) {
+                    codes << QStringLiteral("E002.1");
+                    break;
+                }
+            }
+        }
+    }
+
+    // The heater must warm the card by more than 1 degree over 250 records.
+    if (records.size() > 250) {
+        const double t1 = records.at(0).heatTemp;
+        const double t250 = records.at(250).heatTemp;
+        if ((t250 - t1) / 5 <= 0.2) {
+            LOG_INFO("main", QStringLiteral("heater  fault temp1:%1 temp250:%2").arg(t1).arg(t250));
+            codes << QStringLiteral("E002.7");
+        }
+    }
+}
+
+int SelfCheckThread::getStablePwm(int excluded, const QList<SampleRawData> &records)
+{
+    if (records.size() <= 5)
+        return 0;
+    for (int i = 0; i + 5 < records.size(); ++i) {
+        const QList<int> &pwm = records.at(i).pwmList;
+        if (pwm.isEmpty() || pwm.first() == excluded)
+            continue;
+        const int v = pwm.first();
+        for (int d = 1; d <= 4; ++d) {
+            const QList<int> &next = records.at(i + d).pwmList;
+            if (!next.isEmpty() && next.first() == v)
+                return v;
+        }
+    }
+    return 0;
+}
+
+QList<SampleRawData> SelfCheckThread::getSamePwmRaw(int pwm, const QList<SampleRawData> &records)
+{
+    QList<SampleRawData> same;
+    for (const SampleRawData &r : records) {
+        if (!r.pwmList.isEmpty() && r.pwmList.first() == pwm)
+            same.append(r);
+    }
+    return same;
+}

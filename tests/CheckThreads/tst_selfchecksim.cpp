@@ -1,0 +1,147 @@
+// The self-checks live against the board simulator: the command with its type, the fixed waits,
+// the codes of the board's self-check records, and the run's CSV file.
+
+#include "CheckRecords.h"
+#include "Platform/Platform.h"
+#include "SimLink.h"
+#include "SingletonThreads/SelfCheck/SelfCheckThread.h"
+#include "TestSandbox.h"
+#include "log/log.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QString checkFolder()
+{
+    return Platform::path(QStringLiteral("/root/MV410/selfCheckFile"));
+}
+
+} // namespace
+
+class TestSelfCheckSim : public QObject
+{
+    Q_OBJECT
+
+    BoardSim sim;
+
+    // One run; the codes it reported and the milliseconds from the start to the signal.
+    void runOnce(SelfCheckThread::SelfCheckType type, int timeoutMs, QStringList &codes, qint64 &elapsed)
+    {
+        QSignalSpy spy(SelfCheckThread::getInstance(), &SelfCheckThread::sigSelfCheckEnd);
+        QElapsedTimer timer;
+        timer.start();
+        SelfCheckThread::getInstance()->startSelfCheck(type);
+        QVERIFY(spy.wait(timeoutMs));
+        elapsed = timer.elapsed();
+        codes = spy.first().at(0).toStringList();
+        QVERIFY(SelfCheckThread::getInstance()->wait(2000));
+        QTest::qWait(100);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // The run's CSV file: one more "<yyyyMMddHHmmss>_<kind>.csv" with the header and the records.
+    void checkCsv(const QString &kind, const QStringList &before, int minRecords)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(checkrec::checkFiles(checkFolder(), kind).size(), before.size() + 1, 5000);
+        QString name;
+        for (const QString &n : checkrec::checkFiles(checkFolder(), kind))
+            if (!before.contains(n))
+                name = n;
+        QVERIFY(QRegularExpression("^\\d{14}_" + kind + "\\.csv$").match(name).hasMatch());
+        QFile f(checkFolder() + '/' + name);
+        QTRY_VERIFY_WITH_TIMEOUT(f.size() > 0, 5000);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.first().startsWith("status,index,"));
+        QVERIFY2(lines.size() - 1 >= minRecords, qPrintable(QString::number(lines.size())));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        spdlog_init();
+        QVERIFY2(simlink::start(sim), qPrintable(sim.error()));
+        checkrec::clearFolder(checkFolder());
+    }
+    void cleanupTestCase()
+    {
+        SelfCheckThread::getInstance()->wait();
+        simlink::stop(sim);
+        spdlog_deinit();
+    }
+    void cleanup() { QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0")); }
+
+    void boot_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("passes") << "none" << QStringList();
+        QTest::newRow("pump voltage") << "pump" << QStringList{"E001.1"};
+        QTest::newRow("LEDs stay dark") << "led" << QStringList{"E001.2"};
+        QTest::newRow("pressure") << "pressure" << QStringList{"E001.3"};
+        QTest::newRow("heater") << "heater" << QStringList{"E001.7"};
+    }
+    void boot()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, codes);
+        QVERIFY(sim.ok("selfcheck " + fault));
+        const int from = sim.logSize();
+        const QStringList before = checkrec::checkFiles(checkFolder(), "bootSelfCheck");
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::BootSelfCheck, 15000, found, elapsed);
+        QCOMPARE(found, codes);
+        QVERIFY2(elapsed >= 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(simlink::received(sim, from, {"CD03"}), QStringList{"7B 02 00 08 CD 03 FF 00 3E DB 8F 1F"});
+        checkCsv("bootSelfCheck", before, 200); // the board sends 225 records in 4.5 s
+        QTest::qWait(1000);                     // the next run's file gets a name of its own
+    }
+
+    // The check folder keeps at most 100 files.
+    void folderLimit()
+    {
+        QVERIFY(sim.ok("selfcheck none"));
+        QDir dir(checkFolder());
+        for (int i = 0; i < 100; ++i) {
+            QFile old(dir.filePath(QStringLiteral("202001010000%1_CardCheck.csv").arg(i, 2, 10, QChar('0'))));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("status\n");
+        }
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::BootSelfCheck, 15000, found, elapsed);
+        QTRY_VERIFY_WITH_TIMEOUT(dir.entryList({"*.csv"}, QDir::Files).size() <= 100, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!checkrec::checkFiles(checkFolder(), "bootSelfCheck").isEmpty(), 5000);
+    }
+
+    void card_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("passes") << "none" << QStringList();
+        QTest::newRow("pressure does not hold") << "hold" << QStringList{"E002.1"};
+    }
+    void card()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, codes);
+        checkrec::clearFolder(checkFolder());
+        QVERIFY(sim.ok("selfcheck " + fault));
+        const int from = sim.logSize();
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::CardSelfCheck, 35000, found, elapsed);
+        QCOMPARE(found, codes);
+        QVERIFY2(elapsed >= 25000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(simlink::received(sim, from, {"CD03"}), QStringList{"7B 02 00 08 CD 03 FF 01 E2 B6 15 A8"});
+        checkCsv("insertCardSelfCheck", {}, 1000); // 1200 records in 24 s
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestSelfCheckSim)
+#include "tst_selfchecksim.moc"
