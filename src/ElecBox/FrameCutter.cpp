@@ -39,7 +39,8 @@ FrameCutter::FrameCutter(char headKind, const char *logger, quint16 quietCmd)
 
 void FrameCutter::drop(int count, const char *why)
 {
-    LOG_INFO(m_logger, QString::fromLatin1(why) + QString::fromLatin1(m_buf.left(count).toHex()));
+    if (m_style == LogStyle::Controller)
+        LOG_INFO(m_logger, QString::fromLatin1(why) + QString::fromLatin1(m_buf.left(count).toHex()));
     m_buf.remove(0, count);
     ++m_resyncs;
 }
@@ -50,8 +51,12 @@ void FrameCutter::feed(const QByteArray &bytes, QList<QByteArray> &frames)
     const int before = frames.size();
     cutFrames(frames);
     // The start of a next frame behind those cut now waits for the rest.
-    if (frames.size() > before && !m_buf.isEmpty())
-        LOG_INFO(m_logger, QStringLiteral("RETRY_HADLE:") + QString::fromLatin1(m_buf.toHex()));
+    if (frames.size() > before && !m_buf.isEmpty()) {
+        if (m_style == LogStyle::Lamp)
+            LOG_INFO(m_logger, QStringLiteral("RETRY_HADLE"));
+        else
+            LOG_INFO(m_logger, QStringLiteral("RETRY_HADLE:") + QString::fromLatin1(m_buf.toHex()));
+    }
 }
 
 void FrameCutter::cutFrames(QList<QByteArray> &frames)
@@ -76,9 +81,12 @@ void FrameCutter::cutFrames(QList<QByteArray> &frames)
             return;
         const int length = be16(m_buf.constData() + 2);
         if (length < kMinLength || length > kMaxLength) {
-            LOG_INFO(m_logger, QStringLiteral("Frame len error:%1 rec dataArray:%2")
-                                   .arg(length)
-                                   .arg(QString::fromLatin1(m_buf.left(length + 4).toHex())));
+            if (m_style == LogStyle::Lamp)
+                LOG_INFO(m_logger, QStringLiteral("LEN=:%1 FRAME LEN ERROR:").arg(length));
+            else
+                LOG_INFO(m_logger, QStringLiteral("Frame len error:%1 rec dataArray:%2")
+                                       .arg(length)
+                                       .arg(QString::fromLatin1(m_buf.left(length + 4).toHex())));
             // Not a frame head after all: look for the next one.
             m_buf.remove(0, 1);
             ++m_resyncs;

@@ -20,6 +20,17 @@ public:
     // cutter logs. Frames of command `quietCmd` are not dumped to the log ("R:").
     FrameCutter(char headKind, const char *logger, quint16 quietCmd = 0);
 
+    // The log lines of a link. Controller: garbage logged with "Not Contains Head:", a bad
+    // length with "Frame len error:", the rest behind a cut frame with "RETRY_HADLE:" and
+    // its bytes. Lamp: garbage dropped without a line, a bad length logged "LEN=:<n> FRAME
+    // LEN ERROR:", the rest behind a cut frame with "RETRY_HADLE" alone.
+    enum class LogStyle
+    {
+        Controller,
+        Lamp,
+    };
+    void setLogStyle(LogStyle style) { m_style = style; }
+
     // Appends `bytes` and appends every frame completed by them to `frames`, in order.
     void feed(const QByteArray &bytes, QList<QByteArray> &frames);
     void clear() { m_buf.clear(); }
@@ -36,4 +47,5 @@ private:
     const char *m_logger;
     quint16 m_quietCmd;
     int m_resyncs = 0;
+    LogStyle m_style = LogStyle::Controller;
 };
