@@ -4,6 +4,9 @@
 #include "Platform/Platform.h"
 #include "log/log.h"
 
+#include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QtConcurrent>
 
@@ -32,6 +35,18 @@ NtpAttempt runNtpdate(const QString &server)
     return attempt;
 }
 
+struct UpgradeReports
+{
+    QMutex mutex;
+    QList<CloudThread::UpgradeStatusReport> list;
+};
+
+UpgradeReports &upgradeReports()
+{
+    static UpgradeReports reports;
+    return reports;
+}
+
 } // namespace
 
 CloudThread::CloudThread(QObject *parent) : QObject(parent) {}
@@ -58,4 +73,36 @@ bool CloudThread::updateTimeFromNtp(QString &log)
     }
     log += QStringLiteral("Update time failed ");
     return false;
+}
+
+void CloudThread::setUpgradeStatus(const QString &zipName, EM_UpgaradeStatus status, const QString &errInfo)
+{
+    LOG_INFO(
+        "cloud",
+        QStringLiteral("setUpgradeStatus zipName:%1 status:%2 errInfo:%3").arg(zipName).arg(int(status)).arg(errInfo));
+    UpgradeStatusReport report;
+    report.zipName = zipName;
+    report.status = int(status);
+    report.errInfo = errInfo;
+    report.stateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    {
+        UpgradeReports &reports = upgradeReports();
+        QMutexLocker lock(&reports.mutex);
+        reports.list.append(report);
+    }
+    Config::sync();
+}
+
+QList<CloudThread::UpgradeStatusReport> CloudThread::upgradeStatusReports()
+{
+    UpgradeReports &reports = upgradeReports();
+    QMutexLocker lock(&reports.mutex);
+    return reports.list;
+}
+
+void CloudThread::clearUpgradeStatusReports()
+{
+    UpgradeReports &reports = upgradeReports();
+    QMutexLocker lock(&reports.mutex);
+    reports.list.clear();
 }

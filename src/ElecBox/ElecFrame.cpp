@@ -6,6 +6,7 @@
 #include "log/log.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QTimer>
 
 #include <cmath>
@@ -258,8 +259,8 @@ bool ElecFrame::elecUpdateTranCmd(int index)
     QByteArray data;
     appendBe16(data, quint16(m_totalPack));
     appendBe16(data, quint16(index));
-    data.append(elecUpdateData.left(1024));
-    elecUpdateData.remove(0, 1024);
+    data.append(elecUpdateData.left(kChunkSize));
+    elecUpdateData.remove(0, kChunkSize);
     return sendCmd(CmdUpdateTran, data);
 }
 
@@ -279,6 +280,42 @@ void ElecFrame::setUpdateImage(const QByteArray &imageWithCrc, int totalPack)
 {
     elecUpdateData = imageWithCrc;
     m_totalPack = totalPack;
+}
+
+void ElecFrame::calcFileCrc(QByteArray &data)
+{
+    const quint32 crc = SerialPortObj::crc32Bytes(data.constData(), data.size());
+    ELEC_LOG(QStringLiteral("mcu upgrade file crc32:%1").arg(crc, 0, 16));
+    appendBe32(data, crc);
+}
+
+int ElecFrame::setElecUpdateFile(const QString &path)
+{
+    setUpdateImage(QByteArray(), 0);
+    if (path.isEmpty()) {
+        ELEC_LOG(QStringLiteral("Update filename is Empty"));
+        return 0;
+    }
+    if (!path.endsWith(QLatin1String(".bin"), Qt::CaseSensitive)) {
+        ELEC_LOG(QStringLiteral("Update filename error"));
+        return 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ELEC_LOG(QStringLiteral("Can not open ") + path);
+        return 0;
+    }
+    QByteArray data = file.readAll();
+    ELEC_LOG(QStringLiteral("elecUpdateData size = %1").arg(data.size()));
+    if (data.size() < kMinImageSize) {
+        ELEC_LOG(QStringLiteral("Bin file size too small"));
+        return 0;
+    }
+    calcFileCrc(data);
+    ELEC_LOG(QStringLiteral("elecUpdateData crc32 file size = %1").arg(data.size()));
+    const int packs = data.size() / kChunkSize + (data.size() % kChunkSize ? 1 : 0);
+    setUpdateImage(data, packs);
+    return packs;
 }
 
 void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket)

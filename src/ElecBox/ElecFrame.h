@@ -126,6 +126,15 @@ public:
 
     // Firmware image being sent (filled by the upgrade).
     void setUpdateImage(const QByteArray &imageWithCrc, int totalPack);
+    // Loads the firmware image at `path` (a ".bin" file of at least kMinImageSize bytes) and
+    // appends its CRC; the chunk count, 0 when the image is rejected (nothing is then kept).
+    int setElecUpdateFile(const QString &path);
+    // Appends the CRC of `data` (zero padded to whole words for the CRC only), most
+    // significant byte first.
+    static void calcFileCrc(QByteArray &data);
+    int totalPack() const { return m_totalPack; }
+    static constexpr int kMinImageSize = 51200;
+    static constexpr int kChunkSize = 1024;
 
     std::atomic<bool> m_ackFlag{false};
 

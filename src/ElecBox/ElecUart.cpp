@@ -1,11 +1,16 @@
 #include "ElecBox/ElecUart.h"
 
+#include "Cloud/CloudSingleton.h"
 #include "Config/Config.h"
 #include "Global/IoControl.h"
 #include "Platform/Platform.h"
+#include "Util/file/MVFileInterface.h"
 #include "log/log.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSerialPort>
 #include <QTimer>
@@ -201,9 +206,143 @@ bool ElecUart::mcuLogin()
     return false;
 }
 
+// ---- firmware upgrade ------------------------------------------------------------------
+
+QString ElecUart::upgradeDir()
+{
+    return QStringLiteral("/root/MV410/Upgrade/");
+}
+
+QString ElecUart::mcuImagePath()
+{
+    return upgradeDir() + QStringLiteral("MV410_MCU.bin");
+}
+
+QString ElecUart::mcuMd5FilePath()
+{
+    return upgradeDir() + QStringLiteral("MD5");
+}
+
+bool ElecUart::isUpgradeMcu()
+{
+    const bool fromCloud = Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("isUpgradeOk"), false,
+                                               QStringLiteral(INIT_INI_PATH));
+    ELEC_LOG(QStringLiteral("isUpgradeOk:%1").arg(fromCloud ? 1 : 0));
+    const QString mcuName = mcuImagePath();
+    ELEC_LOG(QStringLiteral("mcuName:%1").arg(mcuName));
+    if (!QFileInfo::exists(Platform::path(mcuName))) {
+        ELEC_LOG(mcuName + QStringLiteral(" not exists"));
+        if (fromCloud)
+            setCloudStatus(UPGRADE_FILE_NOT_EXIST, QStringLiteral("Mcu upgrade file is not exist"));
+        return false;
+    }
+    if (fromCloud) {
+        ELEC_LOG(QStringLiteral("Cloud upgrade"));
+        const QString zipName = Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("ZipName"),
+                                                    QString(), QStringLiteral(INIT_INI_PATH));
+        if (!zipName.contains(QLatin1String(".zip"), Qt::CaseSensitive)) {
+            setCloudStatus(UPGRADE_FAILED, QStringLiteral("Zip name error"));
+            MVFileInterface::deleteDirFiles(upgradeDir());
+            return false;
+        }
+        return true;
+    }
+    ELEC_LOG(QStringLiteral("Udisk upgrade"));
+    return true;
+}
+
+bool ElecUart::chkMcuMd5()
+{
+    const QByteArray calcMd5 = MVFileInterface::getFileMd5(mcuImagePath());
+    QFile md5File(Platform::path(mcuMd5FilePath()));
+    if (!md5File.open(QIODevice::ReadOnly)) {
+        ELEC_LOG(QStringLiteral("md5File.open failed"));
+        return false;
+    }
+    const QByteArray content = md5File.readAll();
+    md5File.close();
+    QByteArray appMd5;
+    QByteArray mcuMd5;
+    MVFileInterface::getAllMd5(content, appMd5, mcuMd5);
+    ELEC_LOG(QStringLiteral("calcMcuMd5:") + QString::fromLatin1(calcMd5));
+    ELEC_LOG(QStringLiteral("chkMcuMd5:") + QString::fromLatin1(mcuMd5));
+    // An unreadable image and a missing digest are no match.
+    return !calcMd5.isEmpty() && calcMd5 == mcuMd5;
+}
+
+void ElecUart::setCloudStatus(EM_UpgaradeStatus status, const QString &errInfo)
+{
+    ELEC_LOG(QStringLiteral("errInfo:") + errInfo);
+    const QString zipName = Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("ZipName"), QString(),
+                                                QStringLiteral(INIT_INI_PATH));
+    CloudSingleton::getInstance()->cloudThread()->setUpgradeStatus(zipName, status, errInfo);
+    Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")},
+                         {false, QString()}, QStringLiteral(INIT_INI_PATH));
+    Config::sync();
+}
+
+void ElecUart::slotElecUpdating(int index)
+{
+    if (index >= m_packCount)
+        m_isUpdateOver = true;
+}
+
 void ElecUart::elecUprade()
 {
-    // The firmware upgrade plugs in here (after the first successful login).
+    if (!isUpgradeMcu()) {
+        ELEC_LOG(QStringLiteral("isUpgradeMcu false"));
+        return;
+    }
+    ELEC_LOG(QStringLiteral("elecUprade"));
+    const bool fromCloud = Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("isUpgradeOk"), false,
+                                               QStringLiteral(INIT_INI_PATH));
+    if (!chkMcuMd5()) {
+        ELEC_LOG(QStringLiteral("Mcu md5 error"));
+        if (fromCloud)
+            setCloudStatus(UPGRADE_FAILED, QStringLiteral("Mcu md5 error"));
+        MVFileInterface::deleteDirFiles(upgradeDir());
+        return;
+    }
+    // A rejected image (see setElecUpdateFile) sends nothing to the board and is not kept.
+    m_packCount = m_elecFrame.setElecUpdateFile(Platform::path(mcuImagePath()));
+    if (m_packCount <= 0) {
+        ELEC_LOG(QStringLiteral("Mcu upgrade file error"));
+        if (fromCloud)
+            setCloudStatus(UPGRADE_FAILED, QStringLiteral("Mcu upgrade file error"));
+        MVFileInterface::deleteDirFiles(upgradeDir());
+        return;
+    }
+
+    ELEC_LOG(QStringLiteral("Upgrade mcu start"));
+    setShowText(QCoreApplication::translate("QObject", "设备正在升级，请勿断电..."));
+    const QMetaObject::Connection progress =
+        connect(&m_elecFrame, &ElecFrame::sigElecUpdating, this, &ElecUart::slotElecUpdating);
+    m_isUpdateOver = false;
+    m_elecFrame.elecUpdateStartCmd(0);
+    // The board's answers drive the transfer while this waits (the link keeps receiving,
+    // parsing and sending).
+    for (int i = 0; i < kUpgradeWaitSeconds && !m_isUpdateOver && !m_stopping; ++i)
+        Config::msSleep(1000);
+    disconnect(progress);
+
+    if (m_isUpdateOver) {
+        if (fromCloud)
+            setCloudStatus(UPGRADE_INSTALLED, QString());
+        MVFileInterface::deleteDirFiles(upgradeDir());
+        restartMcuPower();
+        if (!mcuLogin())
+            ELEC_LOG(QStringLiteral("mcuLogin failed"));
+        return;
+    }
+    if (m_stopping)
+        return; // the link is being stopped: the next start runs the upgrade again
+    ELEC_LOG(QStringLiteral("Upgrade mcu timeout"));
+    // The transfer has ended: no chunk goes out after it. The staged files stay for the next
+    // start; a cloud package is reported failed, which clears its staged-upgrade flag (the
+    // nightly reboot into the staged upgrade would otherwise repeat every night).
+    m_elecFrame.setUpdateImage(QByteArray(), 0);
+    if (fromCloud)
+        setCloudStatus(UPGRADE_FAILED, QStringLiteral("Upgrade mcu timeout"));
 }
 
 void ElecUart::getVersion()

@@ -3,6 +3,8 @@
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/SerialPortObj.h"
 
+#include "CloudLinkKit.h"
+
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -40,6 +42,22 @@ public:
     static void setPauseScale(double scale);
     static double pauseScale();
 
+    // Controller firmware upgrade. The staged files lie in /root/MV410/Upgrade/: the image
+    // "MV410_MCU.bin" and "MD5" (key MV410_MCU_MD5). [CloudService] isUpgradeOk / ZipName of
+    // init.ini mark a package from the cloud, whose outcome is reported there.
+    static QString upgradeDir();     // "/root/MV410/Upgrade/"
+    static QString mcuImagePath();   // upgradeDir() + "MV410_MCU.bin"
+    static QString mcuMd5FilePath(); // upgradeDir() + "MD5"
+    static constexpr int kUpgradeWaitSeconds = 120;
+
+    // An image is pending and may be installed. Also called on the GUI thread before the
+    // link starts (it then reports a missing image or a bad package name of a cloud package).
+    bool isUpgradeMcu();
+    // The image's MD5 equals the firmware digest of the MD5 file (lower-case, byte for byte).
+    bool chkMcuMd5();
+    // Reports an outcome of a cloud package and clears [CloudService] isUpgradeOk / ZipName.
+    void setCloudStatus(EM_UpgaradeStatus status, const QString &errInfo);
+
 public slots:
     void startThread() override;
     void finishThread();
@@ -48,6 +66,7 @@ public slots:
     void getSendDataTimeout();
     void recUartTimerout();
     void slotSendErr(QByteArray cmd);
+    void slotElecUpdating(int index);
 
 protected:
     bool seriaPortInit();

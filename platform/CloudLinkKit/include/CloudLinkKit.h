@@ -25,6 +25,15 @@ public:
     CloudLinkKit &operator=(const CloudLinkKit &) = delete;
 };
 
+// Outcome of an upgrade package, reported with the upgrade status (the values the program
+// passes).
+enum EM_UpgaradeStatus
+{
+    UPGRADE_INSTALLED = 3,      // installed (empty error text)
+    UPGRADE_FAILED = 4,         // failed (error text)
+    UPGRADE_FILE_NOT_EXIST = 6, // the package's file was not found
+};
+
 // Registers the program's callback object (first call of the cloud start).
 CLOUDLINKKIT_EXPORT void setCloudLinkKit(CloudLinkKit *callbacks);
 // Starts the library's own supervision of the cellular and other network links.
