@@ -133,6 +133,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>设备正在升级，请勿断电...</translation>
+    </message>
+    <message>
         <source>国际日期变更线西</source>
         <translation>国际日期变更线西</translation>
     </message>

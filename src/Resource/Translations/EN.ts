@@ -133,6 +133,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Upgrading. Do not turn off…</translation>
+    </message>
+    <message>
         <source>国际日期变更线西</source>
         <translation>West of the International Date Line</translation>
     </message>

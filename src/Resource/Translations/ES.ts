@@ -133,6 +133,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Actualizando. No apague el equipo…</translation>
+    </message>
+    <message>
         <source>国际日期变更线西</source>
         <translation>Al oeste de la línea internacional de cambio de fecha</translation>
     </message>

@@ -133,6 +133,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Mise à jour en cours. Ne pas éteindre…</translation>
+    </message>
+    <message>
         <source>国际日期变更线西</source>
         <translation>Ouest de la ligne de changement de date internationale</translation>
     </message>
