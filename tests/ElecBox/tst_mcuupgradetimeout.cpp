@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -70,14 +71,14 @@ private slots:
         QVERIFY2(waited > 115000 && waited < 130000, qPrintable(QString::number(waited)));
         QTRY_VERIFY_WITH_TIMEOUT(link->uart.isInitOver(), 30000);
 
-        // Chunks 0 to 10; chunk 10 was written again three times, nothing came after it.
+        // Chunks 0 to 10; chunk 10 was written again three times (the board may be switched
+        // off by the send failure before the last copy is in), nothing came after it.
         QTest::qWait(1000);
         const QList<int> indexes = chunkIndexes(from);
-        QList<int> expected;
-        for (int i = 0; i <= 10; ++i)
-            expected.append(i);
-        expected << 10 << 10 << 10;
-        QCOMPARE(indexes, expected);
+        QVERIFY2(indexes.size() >= 13 && indexes.size() <= 14, qPrintable(QString::number(indexes.size())));
+        for (int i = 0; i < indexes.size(); ++i)
+            QCOMPARE(indexes.at(i), qMin(i, 10));
+        QCOMPARE(log.lines().filter(QRegularExpression("^SSSS:7b 02 04 0b cd 32 ff 00 33 00 0a ")).size(), 1);
         QVERIFY(log.contains("slotSendErr:"));
 
         // The staged files stay for the next start; the cloud package is reported failed,
