@@ -1,5 +1,7 @@
 #include "ElecBox/ElecFrame.h"
 
+#include <QtEndian>
+
 #include "Config/Config.h"
 #include "ElecBox/SerialPortObj.h"
 #include "Global/TestVarSingleton.h"
@@ -15,17 +17,6 @@
 #define ELEC_LOG(text) LOG_INFO("elec", (text))
 
 namespace {
-
-inline quint16 be16(const char *p)
-{
-    return quint16((quint16(quint8(p[0])) << 8) | quint8(p[1]));
-}
-
-inline quint32 be32(const char *p)
-{
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8) |
-           quint32(quint8(p[3]));
-}
 
 void appendBe16(QByteArray &out, quint16 v)
 {
@@ -333,12 +324,12 @@ void ElecFrame::parseFrame(const QByteArray &frame, Ack &ack)
     const int size = frame.size();
     if (size > 10) {
         const char *p = frame.constData();
-        c.head = be16(p);
-        c.length = be16(p + 2);
-        c.cmd = be16(p + 4);
+        c.head = qFromBigEndian<quint16>(p);
+        c.length = qFromBigEndian<quint16>(p + 2);
+        c.cmd = qFromBigEndian<quint16>(p + 4);
         c.status = quint8(p[6]);
         c.baData = frame.mid(7, size - 11);
-        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == be32(p + size - 4);
+        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
         c.error = !crcOk || (c.status >= 1 && c.status <= 254);
     }
 
@@ -588,7 +579,7 @@ void ElecFrame::handleParamBlock(const CmdData &c)
         ELEC_LOG(QStringLiteral("eCmdData.baData.size() < 2"));
         return;
     }
-    ELEC_LOG(QString::fromLatin1(th ? "th paramLen:%1" : "paramLen:%1").arg(be16(d.constData())));
+    ELEC_LOG(QString::fromLatin1(th ? "th paramLen:%1" : "paramLen:%1").arg(qFromBigEndian<quint16>(d.constData())));
     const int blockSize = d.size() - 2;
     if (blockSize == 0) {
         ELEC_LOG(QString::fromLatin1(th ? "th paramArray isEmpty" : "paramArray isEmpty"));
@@ -624,7 +615,7 @@ void ElecFrame::handleUpdateFrame(const CmdData &c)
         const QByteArray &d = c.baData;
         int index = 0;
         if (d.size() >= 2)
-            index = be16(d.constData());
+            index = qFromBigEndian<quint16>(d.constData());
         else if (d.size() == 1)
             index = quint8(d.at(0)) * 256;
         ELEC_LOG(QStringLiteral("lastIndex:%1").arg(index));
@@ -665,26 +656,26 @@ void ElecFrame::parseSampleData(const QByteArray &data)
     const char *p = data.constData();
     SampleRawData r;
     r.status = quint8(p[0]);
-    const int index = be16(p + 1);
+    const int index = qFromBigEndian<quint16>(p + 1);
     r.pressureList.reserve(5);
     r.pwmList.reserve(5);
     r.ledList.reserve(11);
     r.statusList.reserve(5);
     r.pumpVolList.reserve(5);
     for (int i = 0; i < 5; ++i)
-        r.pressureList.append(qMakePair(index, adValueToPresure(be16(p + 3 + 2 * i))));
+        r.pressureList.append(qMakePair(index, adValueToPresure(qFromBigEndian<quint16>(p + 3 + 2 * i))));
     for (int i = 0; i < 5; ++i)
-        r.pwmList.append(be16(p + 13 + 2 * i));
+        r.pwmList.append(qFromBigEndian<quint16>(p + 13 + 2 * i));
     for (int i = 0; i < 11; ++i)
-        r.ledList.append(be16(p + 23 + 2 * i));
+        r.ledList.append(qFromBigEndian<quint16>(p + 23 + 2 * i));
     for (int i = 0; i < 5; ++i)
         r.statusList.append(quint8(p[45 + i]));
-    r.heatTemp = be16(p + 50) / 100.0;
+    r.heatTemp = qFromBigEndian<quint16>(p + 50) / 100.0;
     for (int i = 0; i < 5; ++i)
         r.pumpVolList.append(adValueToVot(quint16(r.pwmList.at(i)), quint8(p[52 + 2 * i]), quint8(p[53 + 2 * i])));
     r.envTemp = quint8(p[62]);
-    r.airPressure = int(be32(p + 63));
-    r.ds18b20Temp = be16(p + 67) / 100.0;
+    r.airPressure = int(qFromBigEndian<quint32>(p + 63));
+    r.ds18b20Temp = qFromBigEndian<quint16>(p + 67) / 100.0;
     setDataToQueue(std::move(r));
 }
 

@@ -1,20 +1,11 @@
 #include "ElecBox/FrameCutter.h"
 
+#include <QtEndian>
+
 #include "ElecBox/SerialPortObj.h"
 #include "log/log.h"
 
 namespace {
-
-inline quint16 be16(const char *p)
-{
-    return quint16((quint16(quint8(p[0])) << 8) | quint8(p[1]));
-}
-
-inline quint32 be32(const char *p)
-{
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8) |
-           quint32(quint8(p[3]));
-}
 
 QString spacedHex(const char *data, int size)
 {
@@ -79,7 +70,7 @@ void FrameCutter::cutFrames(QList<QByteArray> &frames)
         }
         if (m_buf.size() < 4)
             return;
-        const int length = be16(m_buf.constData() + 2);
+        const int length = qFromBigEndian<quint16>(m_buf.constData() + 2);
         if (length < kMinLength || length > kMaxLength) {
             if (m_style == LogStyle::Lamp)
                 LOG_INFO(m_logger, QStringLiteral("LEN=:%1 FRAME LEN ERROR:").arg(length));
@@ -96,7 +87,7 @@ void FrameCutter::cutFrames(QList<QByteArray> &frames)
         if (m_buf.size() < need)
             return;
         const char *p = m_buf.constData();
-        const bool intact = SerialPortObj::crc32Bytes(p, length) == be32(p + length);
+        const bool intact = SerialPortObj::crc32Bytes(p, length) == qFromBigEndian<quint32>(p + length);
         if (!intact) {
             // Bytes lost inside this cut make it run into the next frame: resynchronise on a
             // head that begins inside it. A head split by the cut's end needs one more byte.
@@ -108,7 +99,7 @@ void FrameCutter::cutFrames(QList<QByteArray> &frames)
             if (m_buf.size() == need && m_buf.at(need - 1) == m_head[0])
                 return;
         }
-        const quint16 cmd = be16(p + 4);
+        const quint16 cmd = qFromBigEndian<quint16>(p + 4);
         if (cmd != m_quietCmd || !intact)
             LOG_INFO(m_logger, QStringLiteral("R:") + spacedHex(p, need));
         frames.append(m_buf.left(need));

@@ -1,5 +1,7 @@
 #include "LedBox/LedFrame.h"
 
+#include <QtEndian>
+
 #include "Config/Config.h"
 #include "ElecBox/SerialPortObj.h"
 #include "log/log.h"
@@ -13,17 +15,6 @@
 #define LED_LOG(text) LOG_INFO("led", (text))
 
 namespace {
-
-inline quint16 be16(const char *p)
-{
-    return quint16((quint16(quint8(p[0])) << 8) | quint8(p[1]));
-}
-
-inline quint32 be32(const char *p)
-{
-    return (quint32(quint8(p[0])) << 24) | (quint32(quint8(p[1])) << 16) | (quint32(quint8(p[2])) << 8) |
-           quint32(quint8(p[3]));
-}
 
 void appendBe16(QByteArray &out, quint16 v)
 {
@@ -195,13 +186,13 @@ void LedFrame::parseFrame(const QByteArray &frame, Ack &ack)
     const int size = frame.size();
     if (size > 10) {
         const char *p = frame.constData();
-        c.head = be16(p);
-        c.length = be16(p + 2);
-        c.cmd = be16(p + 4);
+        c.head = qFromBigEndian<quint16>(p);
+        c.length = qFromBigEndian<quint16>(p + 2);
+        c.cmd = qFromBigEndian<quint16>(p + 4);
         c.status = quint8(p[6]);
         // The data stop before the CRC, as on the controller link.
         c.data = frame.mid(7, size - 11);
-        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == be32(p + size - 4);
+        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
         c.error = !crcOk || (c.status >= 1 && c.status <= 254);
     }
     ack.state = c.error ? 1 : 0;
