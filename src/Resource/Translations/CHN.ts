@@ -478,6 +478,10 @@
         <source>选择文件</source>
         <translation>选择文件</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -478,6 +478,10 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>选择文件</source>
         <translation>Datei auswählen</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -478,6 +478,10 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>选择文件</source>
         <translation>Select file</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

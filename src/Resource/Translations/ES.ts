@@ -478,6 +478,10 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>选择文件</source>
         <translation>Seleccionar archivo</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -478,6 +478,10 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>选择文件</source>
         <translation>Sélectionner un fichier</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -478,6 +478,10 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>选择文件</source>
         <translation>Seleziona file</translation>
     </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
