@@ -155,6 +155,7 @@ def main():
     render('arrow_down_normal.png', (24, 24), [(chevron('down', 24, 2.6), TEXT)])
     render('arrow_up_normal.png', (24, 24), [(chevron('up', 24, 2.6), TEXT)])
     render('arrow_down_click.png', (24, 24), [(chevron('down', 24, 2.6), ACCENT)])
+    render('arrow_up_click.png', (24, 24), [(chevron('up', 24, 2.6), ACCENT)])
     render('arrow_left_normal.png', (24, 24), [(chevron('left', 24, 2.6), TEXT)])
     render('arrow_right_normal.png', (24, 24), [(chevron('right', 24, 2.6), TEXT)])
     # Button pictures (32 x 32): normal on white, pressed on #666666, disabled on #CCCCCC.
@@ -164,6 +165,13 @@ def main():
     # Dialog signs (80 x 80): the tips sign of questions and warnings, the success sign.
     render('MaxTips.png', (80, 80), [(circle(40, 40, 38), ACCENT), (exclamation(40, 38, 40, 7), WHITE)])
     render('20230302/OK.png', (80, 80), [(circle(40, 40, 38), SUCCESS), (tick(80, 7, 0, 1), WHITE)])
+    # File-list entries (40 x 32): a folder, and a picture with a mountain and a sun.
+    tab = rounded_box(4, 5, 18, 12, 2)
+    render('fileIcon.png', (40, 32), [(tab, TEXT), (rounded_box(4, 9, 36, 28, 3), TEXT)])
+    sheet = rounded_box(6, 3, 34, 29, 3)
+    render('pngIcon.png', (40, 32), [(sheet, WHITE), (outline(sheet, 2), TEXT),
+                                     (polyline([(9, 25), (17, 15), (22, 21), (26, 17), (31, 25)], 2), ACCENT),
+                                     (circle(27, 10, 3), ACCENT)])
     # Table-cell mark of an expired item (16 x 16).
     render('20230302/expired_clicked.png', (16, 16), [(circle(8, 8, 7.5), ACCENT), (exclamation(8, 7.6, 8, 1.8), WHITE)])
 

@@ -470,6 +470,18 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Die Prüfung der Testkartusche ist fehlgeschlagen.
 Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -470,6 +470,18 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>The test cartridge verification failed.
 Remove and reinsert or replace the cartridge.</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

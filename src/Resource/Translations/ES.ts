@@ -470,6 +470,18 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>La verificación del cartucho de prueba ha fallado.
 Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

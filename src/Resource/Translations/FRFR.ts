@@ -470,6 +470,18 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>La vérification de la cartouche de test a échoué.
 Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Sélectionner un fichier</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

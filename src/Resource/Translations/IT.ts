@@ -470,6 +470,18 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>La verifica della cartuccia di test non è riuscita.
 Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class Ui_IpWidget;
+
+// A four-field entry for a dotted IPv4 address: each field takes only 0 to 255, the focus
+// moves on after the third digit, and every change is reported as the whole dotted text.
+class IpWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit IpWidget(QWidget *parent = nullptr);
+    ~IpWidget() override;
+
+    // The four field texts joined with "." as they stand.
+    QString getIp();
+    // Needs exactly four non-empty dot-separated parts; otherwise logs and changes nothing.
+    void setIp(QString ip);
+    void clear();
+
+signals:
+    void sigIpChange(QString ip);
+
+private slots:
+    void on_lineEdit_ip_1_textChanged(const QString &text);
+    void on_lineEdit_ip_2_textChanged(const QString &text);
+    void on_lineEdit_ip_3_textChanged(const QString &text);
+    void on_lineEdit_ip_4_textChanged(const QString &text);
+
+private:
+    void moveFocusOn(const QString &text, int field);
+
+    Ui_IpWidget *ui;
+};

@@ -1,0 +1,214 @@
+#include "Screenshot.h"
+#include "TestSandbox.h"
+#include "Util/Font/AppFont.h"
+#include "Util/Language/MultiLanguage.h"
+#include "Widget/RedefineWidget/IconRadio.h"
+#include "Widget/RedefineWidget/IpWidget.h"
+#include "Widget/RedefineWidget/RangeLineEdit.h"
+#include "log/log.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QByteArray mainLog()
+{
+    QFile file(mv410log::currentLogFolder() + QStringLiteral("/main.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QLineEdit *field(IpWidget &ip, int i)
+{
+    return ip.findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_%1").arg(i));
+}
+
+} // namespace
+
+class TestInputWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        spdlog_init();
+        MultiLanguage::getInstance()->m_curLan = CHN;
+        AppFont::getInstance()->init();
+    }
+
+    void ipTypingMovesOn()
+    {
+        IpWidget ip;
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        QSignalSpy changes(&ip, &IpWidget::sigIpChange);
+        field(ip, 1)->setFocus();
+        QTest::keyClicks(field(ip, 1), "19");
+        QVERIFY(field(ip, 1)->hasFocus());
+        QTest::keyClicks(field(ip, 1), "2");
+        QCOMPARE(field(ip, 1)->text(), QString("192"));
+        QVERIFY(field(ip, 2)->hasFocus());
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.last().at(0).toString(), QString("192..."));
+
+        // Field 4 keeps the focus after its third digit.
+        field(ip, 4)->setFocus();
+        QTest::keyClicks(field(ip, 4), "254");
+        QVERIFY(field(ip, 4)->hasFocus());
+        QCOMPARE(ip.getIp(), QString("192...254"));
+    }
+
+    void ipFieldsTakeOnlyBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("256 cut to 25") << "256"
+                                       << "25";
+        QTest::newRow("300 cut to 30") << "300"
+                                       << "30";
+        QTest::newRow("255") << "255"
+                             << "255";
+        QTest::newRow("249") << "249"
+                             << "249";
+        QTest::newRow("199") << "199"
+                             << "199";
+        QTest::newRow("01") << "01"
+                            << "01";
+        QTest::newRow("00") << "00"
+                            << "00";
+        QTest::newRow("001 refused") << "001"
+                                     << "00";
+        QTest::newRow("letters refused") << "1a"
+                                         << "1";
+    }
+    void ipFieldsTakeOnlyBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        IpWidget ip;
+        QTest::keyClicks(field(ip, 3), typed);
+        QCOMPARE(field(ip, 3)->text(), kept);
+    }
+
+    void ipSetAndGet_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("four parts") << "10.0.0.1"
+                                    << "10.0.0.1" << false;
+        QTest::newRow("three parts") << "10.0.0"
+                                     << "1.2.3.4" << true;
+        QTest::newRow("five parts") << "1.2.3.4.5"
+                                    << "1.2.3.4" << true;
+        QTest::newRow("doubled dot") << "9..8.7.6"
+                                     << "9.8.7.6" << false;
+        QTest::newRow("not checked") << "300.1.1.1"
+                                     << "300.1.1.1" << false;
+    }
+    void ipSetAndGet()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, result);
+        QFETCH(bool, logged);
+        IpWidget ip;
+        QCOMPARE(ip.getIp(), QString("..."));
+        ip.setIp("1.2.3.4");
+        const int before = mainLog().size();
+        ip.setIp(given);
+        QCOMPARE(ip.getIp(), result);
+        const QByteArray line = "] ip addr error:" + given.toUtf8() + "\n";
+        QCOMPARE(mainLog().mid(before).contains(line), logged);
+    }
+
+    void ipSetFocusAndSignals()
+    {
+        IpWidget ip;
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        field(ip, 1)->setFocus();
+        QSignalSpy changes(&ip, &IpWidget::sigIpChange);
+        ip.setIp("10.0.0.1");
+        QVERIFY(field(ip, 1)->hasFocus());
+        QCOMPARE(changes.count(), 4);
+        QCOMPARE(changes.first().at(0).toString(), QString("10..."));
+        ip.setIp("300.1.1.1");
+        QVERIFY(field(ip, 2)->hasFocus());
+        ip.setIp("192.168.100.200");
+        QVERIFY(field(ip, 4)->hasFocus());
+        changes.clear();
+        ip.clear();
+        QCOMPARE(changes.count(), 4);
+        QCOMPARE(ip.getIp(), QString("..."));
+
+        ip.resize(500, 58);
+        ip.setIp("192.168.1.10");
+        QVERIFY(!saveScreenshot("ipwidget", ip.grab().toImage()).isEmpty());
+    }
+
+    void rangeLineEditReportsEveryFocusLoss()
+    {
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *edit = new RangeLineEdit(&form);
+        auto *other = new QLineEdit(&form);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy finished(edit, &RangeLineEdit::editFinshed);
+        for (int i = 1; i <= 2; ++i) {
+            edit->setFocus();
+            other->setFocus();
+            QCOMPARE(finished.count(), i);
+        }
+    }
+
+    void iconRadio()
+    {
+        QWidget form;
+        form.resize(420, 200);
+        auto *layout = new QHBoxLayout(&form);
+        QButtonGroup group;
+        QList<IconRadio *> radios;
+        for (int i = 0; i < 2; ++i) {
+            auto *radio = new IconRadio(&form);
+            radio->setFixedSize(180, 180);
+            radio->setTextAndRadioIcon(i == 0 ? "猫\nCat" : "犬", ":/Icon/radioButton_true.png",
+                                       ":/Icon/radioButton_false.png");
+            group.addButton(radio->getRadio(), i);
+            layout->addWidget(radio);
+            radios << radio;
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(radios[0]->getItemName(), QString("猫"));
+        QCOMPARE(radios[0]->getItemShortName(), QString("Cat"));
+        QCOMPARE(radios[1]->getItemName(), QString("犬"));
+        QCOMPARE(radios[1]->getItemShortName(), QString());
+        QCOMPARE(radios[0]->getLabel()->height(), 90);
+        QVERIFY(!radios[0]->getRadio()->isVisible());
+
+        auto *picture = radios[0]->findChild<QLabel *>("label_icon");
+        const QImage unchecked = picture->pixmap(Qt::ReturnByValue).toImage();
+        QTest::mouseClick(radios[0], Qt::LeftButton);
+        QVERIFY(radios[0]->getRadio()->isChecked());
+        QVERIFY(picture->pixmap(Qt::ReturnByValue).toImage() != unchecked);
+        // A second press does not uncheck; another radio of the group does.
+        QTest::mouseClick(radios[0], Qt::LeftButton);
+        QVERIFY(radios[0]->getRadio()->isChecked());
+        QTest::mouseClick(radios[1], Qt::LeftButton);
+        QCOMPARE(group.checkedId(), 1);
+        QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage(), unchecked);
+        QVERIFY(!saveScreenshot("iconradio", form.grab().toImage()).isEmpty());
+    }
+};
+
+MV410_TEST_MAIN(TestInputWidgets)
+#include "tst_inputwidgets.moc"
