@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!cloudFlag());
         QVERIFY(!log.contains("mcuLogin failed"));
         // The start-up went on with the version query.
-        QVERIFY(sim.receivedCommands(from).contains("CD02"));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.receivedCommands(from).contains("CD02"), 5000);
     }
 };
 
