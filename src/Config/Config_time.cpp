@@ -8,7 +8,7 @@ namespace {
 // would do, ten leave room.
 const int kClockCommandTimeoutMs = 10000;
 
-// "yyyy-MM-dd hh:mm:ss" of the time in its own time spec; empty for an invalid time, which
+// "yyyy-MM-dd hh:mm:ss" of the time in its own time representation (local, UTC or offset); empty for an invalid time, which
 // must not reach "date -s" (an empty text there sets the clock to midnight).
 QString clockText(const QDateTime &dateTime)
 {
