@@ -8,8 +8,8 @@ namespace {
 // would do, ten leave room.
 const int kClockCommandTimeoutMs = 10000;
 
-// "yyyy-MM-dd hh:mm:ss" of the time in its own time representation (local, UTC or offset); empty for an invalid time, which
-// must not reach "date -s" (an empty text there sets the clock to midnight).
+// "yyyy-MM-dd hh:mm:ss" of the time as it is given (local, UTC or offset); empty for an
+// invalid time, which must not reach "date -s" (an empty text there sets the clock to midnight).
 QString clockText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
