@@ -12,8 +12,20 @@
 
 namespace fuzz {
 
+void requireSandbox()
+{
+    check(Platform::isSandbox(), "no device sandbox (MV410_SYSROOT): refusing to run program code");
+}
+
+QByteArray bytes(const uint8_t *data, size_t size)
+{
+    requireSandbox();
+    return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
 QString stickFolder(const QString &name)
 {
+    requireSandbox();
     const QString folder = Platform::path(QStringLiteral("/mnt/usb/fuzz/") + name);
     QDir dir(folder);
     if (dir.exists())
@@ -24,6 +36,7 @@ QString stickFolder(const QString &name)
 
 bool writeFile(const QString &path, const uint8_t *data, size_t size)
 {
+    requireSandbox();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -13,11 +13,11 @@
 // (through the test support) for the replay of the corpus in the normal test run.
 namespace fuzz {
 
+// Aborts unless MV410_SYSROOT names a sandbox: no input may reach program code without one.
+// bytes(), stickFolder() and writeFile() check it themselves.
+void requireSandbox();
 // The input as bytes (a deep copy: the parsers may keep what they are given).
-inline QByteArray bytes(const uint8_t *data, size_t size)
-{
-    return QByteArray(reinterpret_cast<const char *>(data), int(size));
-}
+QByteArray bytes(const uint8_t *data, size_t size);
 
 // A folder on the sandbox's USB stick for the files of target `name`, created and emptied.
 // The mapped path (ready to be opened) is returned.

@@ -59,6 +59,7 @@ void checkOutgoing(const QByteArray &frame)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzz::requireSandbox();
     if (size < 2)
         return 0;
     const quint16 inFlight = kInFlight[data[0] % kInFlightCount];

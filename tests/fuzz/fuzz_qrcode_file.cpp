@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzz::requireSandbox();
     static const QString path = fuzz::stickFolder(QStringLiteral("code")) + QStringLiteral("/code.txt");
     fuzz::check(fuzz::writeFile(path, data, size), "code file written");
     QString code;
