@@ -2,6 +2,7 @@
 
 #include "Platform/Platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -47,6 +48,15 @@ bool writeFile(const QString &path, const uint8_t *data, size_t size)
 
 void settle()
 {
+    // A single-shot timer with a context object lives, as a child of the event dispatcher, until
+    // it fires, even when its context is gone; the objects of an input are, so its timers go too.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+        const QObjectList children = dispatcher->children();
+        for (QObject *child : children) {
+            if (qstrcmp(child->metaObject()->className(), "QSingleShotTimer") == 0)
+                delete child;
+        }
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -24,8 +24,8 @@ QByteArray bytes(const uint8_t *data, size_t size);
 QString stickFolder(const QString &name);
 // Writes `size` bytes to the mapped path `path`, replacing it; false when it cannot.
 bool writeFile(const QString &path, const uint8_t *data, size_t size);
-// Delivers pending deferred deletions (single-shot timers of objects destroyed by an input),
-// so that none piles up from one input to the next.
+// Removes what the objects of an input left behind them once they are destroyed (single-shot
+// timers still waiting, deferred deletions), so that nothing piles up from input to input.
 void settle();
 // Aborts the program (a crash for the fuzzer) with `what` when `ok` is false: the targets
 // check the parsers' own promises this way.

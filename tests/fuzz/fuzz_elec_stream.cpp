@@ -1,9 +1,12 @@
 // The controller-board link's receive side as the board's bytes reach it: the frame cutter cuts
 // the byte stream into frames and the protocol object judges and handles each of them.
 //
-// Input: byte 0 picks the command in flight (so that answers take their handlers' roads),
-// byte 1 seeds the sizes of the reads (1..64 bytes, as a serial line hands bytes over); the
-// rest is the stream.
+// Input: byte 0 picks the command in flight (low 5 bits, so that answers take their handlers'
+// roads) and the mode (bit 7), byte 1 seeds the sizes of the reads (1..64 bytes, as a serial
+// line hands bytes over); the rest is the stream.
+// Raw mode: the rest is the stream as it is. Frame mode: the rest is a series of frame bodies,
+// each a size byte n and n bytes (command, status, data), made into whole frames with their
+// head, length and CRC here, so that the fuzzer reaches what follows an intact frame.
 
 #include "FuzzSupport.h"
 
@@ -55,6 +58,23 @@ void checkOutgoing(const QByteArray &frame)
     fuzz::check(be16(frame, 2) == frame.size(), "outgoing frame length field");
 }
 
+QByteArray framesOf(const QByteArray &bodies)
+{
+    QByteArray stream;
+    int at = 0;
+    while (at < bodies.size()) {
+        const int n = quint8(bodies.at(at++));
+        const QByteArray body = bodies.mid(at, n);
+        at += n;
+        if (body.size() < 3)
+            break;
+        QByteArray frame = ElecFrame::pack(ElecFrame::ElecCommand(be16(body, 0)), body.mid(2));
+        SerialPortObj::addCrc32(frame);
+        stream += frame;
+    }
+    return stream;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -62,9 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::requireSandbox();
     if (size < 2)
         return 0;
-    const quint16 inFlight = kInFlight[data[0] % kInFlightCount];
+    const quint16 inFlight = kInFlight[(data[0] & 0x1F) % kInFlightCount];
+    const bool frameMode = (data[0] & 0x80) != 0;
     quint32 seed = data[1];
-    const QByteArray stream = fuzz::bytes(data + 2, size - 2);
+    QByteArray stream = fuzz::bytes(data + 2, size - 2);
+    if (frameMode)
+        stream = framesOf(stream);
     {
         ElecFrame frame;
         QObject::connect(&frame, &ElecFrame::sendDataSig, [](QByteArray out, bool, quint32) { checkOutgoing(out); });
