@@ -28,12 +28,12 @@ FrameCutter::FrameCutter(char headKind, const char *logger, quint16 quietCmd)
 {
 }
 
-void FrameCutter::drop(int count, const char *why)
+int FrameCutter::drop(int at, int count, const char *why)
 {
     if (m_style == LogStyle::Controller)
-        LOG_INFO(m_logger, QString::fromLatin1(why) + QString::fromLatin1(m_buf.left(count).toHex()));
-    m_buf.remove(0, count);
+        LOG_INFO(m_logger, QString::fromLatin1(why) + QString::fromLatin1(m_buf.mid(at, count).toHex()));
     ++m_resyncs;
+    return at + count;
 }
 
 void FrameCutter::feed(const QByteArray &bytes, QList<QByteArray> &frames)
@@ -52,57 +52,68 @@ void FrameCutter::feed(const QByteArray &bytes, QList<QByteArray> &frames)
 
 void FrameCutter::cutFrames(QList<QByteArray> &frames)
 {
+    // The buffer is walked with an offset and shortened once at the end: a read full of false
+    // heads costs time in proportion to its size, not to its square.
     const QByteArray head(m_head, 2);
+    int at = 0;
     for (;;) {
-        if (m_buf.isEmpty())
-            return;
+        const int left = m_buf.size() - at;
+        if (left <= 0)
+            break;
+        const char *p = m_buf.constData() + at;
         // A frame starts at a head; everything before one is garbage. A lone last 7B may
         // be the start of the next head and waits.
-        if (m_buf.size() < 2 || m_buf.at(0) != m_head[0] || m_buf.at(1) != m_head[1]) {
-            const int at = m_buf.indexOf(head);
-            if (at < 0) {
+        if (left < 2 || p[0] != m_head[0] || p[1] != m_head[1]) {
+            const int next = m_buf.indexOf(head, at);
+            if (next < 0) {
                 const int keep = m_buf.endsWith(m_head[0]) ? 1 : 0;
-                if (m_buf.size() > keep)
-                    drop(m_buf.size() - keep, "Not Contains Head:");
-                return;
+                if (left > keep)
+                    at = drop(at, left - keep, "Not Contains Head:");
+                break;
             }
-            drop(at, "Not Contains Head:");
+            at = drop(at, next - at, "Not Contains Head:");
+            continue;
         }
-        if (m_buf.size() < 4)
-            return;
-        const int length = qFromBigEndian<quint16>(m_buf.constData() + 2);
+        if (left < 4)
+            break;
+        const int length = qFromBigEndian<quint16>(p + 2);
         if (length < kMinLength || length > kMaxLength) {
-            if (m_style == LogStyle::Lamp)
+            // Not a frame head after all: look for the next one. The bytes shown are those of
+            // the claimed frame up to that next head (the later lines show the rest), so that a
+            // run of false heads logs each byte a bounded number of times.
+            if (m_style == LogStyle::Lamp) {
                 LOG_INFO(m_logger, QStringLiteral("LEN=:%1 FRAME LEN ERROR:").arg(length));
-            else
+            } else {
+                const int next = m_buf.indexOf(head, at + 1);
+                const int shown = qMin(length + 4, (next < 0 ? m_buf.size() : next) - at);
                 LOG_INFO(m_logger, QStringLiteral("Frame len error:%1 rec dataArray:%2")
                                        .arg(length)
-                                       .arg(QString::fromLatin1(m_buf.left(length + 4).toHex())));
-            // Not a frame head after all: look for the next one.
-            m_buf.remove(0, 1);
+                                       .arg(QString::fromLatin1(m_buf.mid(at, shown).toHex())));
+            }
+            ++at;
             ++m_resyncs;
             continue;
         }
         const int need = length + 4;
-        if (m_buf.size() < need)
-            return;
-        const char *p = m_buf.constData();
+        if (left < need)
+            break;
         const bool intact = SerialPortObj::crc32Bytes(p, length) == qFromBigEndian<quint32>(p + length);
         if (!intact) {
             // Bytes lost inside this cut make it run into the next frame: resynchronise on a
             // head that begins inside it. A head split by the cut's end needs one more byte.
-            const int next = m_buf.indexOf(head, 1);
-            if (next > 0 && next < need) {
-                drop(next, "Frame crc error, resync:");
+            const int next = m_buf.indexOf(head, at + 1);
+            if (next > at && next < at + need) {
+                at = drop(at, next - at, "Frame crc error, resync:");
                 continue;
             }
-            if (m_buf.size() == need && m_buf.at(need - 1) == m_head[0])
-                return;
+            if (left == need && p[need - 1] == m_head[0])
+                break;
         }
         const quint16 cmd = qFromBigEndian<quint16>(p + 4);
         if (cmd != m_quietCmd || !intact)
             LOG_INFO(m_logger, QStringLiteral("R:") + spacedHex(p, need));
-        frames.append(m_buf.left(need));
-        m_buf.remove(0, need);
+        frames.append(m_buf.mid(at, need));
+        at += need;
     }
+    m_buf.remove(0, at);
 }

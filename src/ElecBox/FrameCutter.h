@@ -40,7 +40,9 @@ public:
 
 private:
     void cutFrames(QList<QByteArray> &frames);
-    void drop(int count, const char *why);
+    // Drops the `count` bytes from `at` (logged after `why` in the controller style); returns
+    // the offset after them.
+    int drop(int at, int count, const char *why);
 
     QByteArray m_buf;
     char m_head[2];

@@ -122,6 +122,32 @@ private slots:
         QCOMPARE(lines, QStringList{"R:" + spacedHex(A()).toLower() + " "});
     }
 
+    // A babbling line: one read of 64 KiB holding nothing but heads with impossible lengths.
+    // Each false head once re-logged the whole rest of the read and moved it to the front, so
+    // such a read stalled the link for seconds and wrote gigabytes of log.
+    void falseHeadsCostInProportion()
+    {
+        QByteArray junk;
+        while (junk.size() < 65536)
+            junk += hex("7B 02 FF FF");
+        FrameCutter cutter(0x02, "elec");
+        Chunks out;
+        LogTail log("elec");
+        QElapsedTimer timer;
+        timer.start();
+        cutter.feed(junk + A(), out);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(out, Chunks{A()});
+        QCOMPARE(cutter.pending(), 0);
+        qint64 logged = 0;
+        const QStringList lines = log.lines();
+        for (const QString &line : lines)
+            logged += line.size();
+        // Every byte appears as two hexadecimal digits in at most two lines, plus the line texts.
+        QVERIFY2(logged < 8 * qint64(junk.size()) + 64 * lines.size(), qPrintable(QString::number(logged)));
+        QVERIFY(log.count("Frame len error:65535 rec dataArray:7b02ffff") >= 16384);
+    }
+
     void statusLampHead()
     {
         FrameCutter cutter(0x03, "led");

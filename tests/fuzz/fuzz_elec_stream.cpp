@@ -2,8 +2,9 @@
 // the byte stream into frames and the protocol object judges and handles each of them.
 //
 // Input: byte 0 picks the command in flight (low 5 bits, so that answers take their handlers'
-// roads) and the mode (bit 7), byte 1 seeds the sizes of the reads (1..64 bytes, as a serial
-// line hands bytes over); the rest is the stream.
+// roads) and the modes (bits 6, 7), byte 1 seeds the sizes of the reads (1..64 bytes, as a
+// serial line hands bytes over; with bit 6 the whole stream is one read, as when the link
+// thread was held up); the rest is the stream.
 // Raw mode: the rest is the stream as it is. Frame mode: the rest is a series of frame bodies,
 // each a size byte n and n bytes (command, status, data), made into whole frames with their
 // head, length and CRC here, so that the fuzzer reaches what follows an intact frame.
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const quint16 inFlight = kInFlight[(data[0] & 0x1F) % kInFlightCount];
     const bool frameMode = (data[0] & 0x80) != 0;
+    const bool oneRead = (data[0] & 0x40) != 0;
     quint32 seed = data[1];
     QByteArray stream = fuzz::bytes(data + 2, size - 2);
     if (frameMode)
@@ -102,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         int at = 0;
         while (at < stream.size()) {
             seed = seed * 1103515245u + 12345u;
-            const int read = qMin(int((seed >> 16) % 64) + 1, stream.size() - at);
+            const int read = oneRead ? stream.size() : qMin(int((seed >> 16) % 64) + 1, stream.size() - at);
             QList<QByteArray> frames;
             cutter.feed(stream.mid(at, read), frames);
             at += read;
