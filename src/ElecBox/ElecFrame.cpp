@@ -320,18 +320,7 @@ void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32
 
 void ElecFrame::parseFrame(const QByteArray &frame, Ack &ack)
 {
-    CmdData c;
-    const int size = frame.size();
-    if (size > 10) {
-        const char *p = frame.constData();
-        c.head = qFromBigEndian<quint16>(p);
-        c.length = qFromBigEndian<quint16>(p + 2);
-        c.cmd = qFromBigEndian<quint16>(p + 4);
-        c.status = quint8(p[6]);
-        c.baData = frame.mid(7, size - 11);
-        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
-        c.error = !crcOk || (c.status >= 1 && c.status <= 254);
-    }
+    const CmdData c = SerialPortObj::splitFrame(frame);
 
     if (c.cmd == CmdLogin) {
         handleLogin(c, ack);

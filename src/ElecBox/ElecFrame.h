@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElecBox/ElecParam.h"
+#include "ElecBox/SerialPortObj.h"
 #include "ElecBox/SampleRawData.h"
 #include "ElecBox/WidgetParam.h"
 
@@ -145,15 +146,7 @@ signals:
     void sigElecUpdating(int per);
 
 private:
-    struct CmdData
-    {
-        quint16 head = 0;
-        quint16 cmd = 0;
-        quint16 length = 0;
-        quint8 status = 0;
-        QByteArray baData;
-        bool error = true;
-    };
+    using CmdData = SerialPortObj::FrameFields;
 
     bool sendCmd(ElecCommand cmd, const QByteArray &data);
     bool sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs);

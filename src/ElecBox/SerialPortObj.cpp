@@ -1,5 +1,7 @@
 #include "ElecBox/SerialPortObj.h"
 
+#include <QtEndian>
+
 #include <QSerialPort>
 
 #include <cstring>
@@ -110,3 +112,20 @@ void SerialPortObj::emitSendDataSig(QByteArray frame, bool retry)
 }
 
 void SerialPortObj::sendDataSlot(QByteArray, bool, quint32) {}
+
+SerialPortObj::FrameFields SerialPortObj::splitFrame(const QByteArray &frame)
+{
+    FrameFields c;
+    const int size = frame.size();
+    if (size > 10) {
+        const char *p = frame.constData();
+        c.head = qFromBigEndian<quint16>(p);
+        c.length = qFromBigEndian<quint16>(p + 2);
+        c.cmd = qFromBigEndian<quint16>(p + 4);
+        c.status = quint8(p[6]);
+        c.baData = frame.mid(7, size - 11);
+        const bool crcOk = crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
+        c.error = !crcOk || (c.status >= 1 && c.status <= 254);
+    }
+    return c;
+}

@@ -41,6 +41,19 @@ public:
     // kMaxSendFrame is left unchanged and false is returned.
     static bool addCrc32(QByteArray &frame);
 
+    // The fields of a received frame (head, length, command, status, data without the CRC).
+    // `error` is set for a frame too short to hold them, a wrong CRC or a refusal status (1..254).
+    struct FrameFields
+    {
+        quint16 head = 0;
+        quint16 cmd = 0;
+        quint16 length = 0;
+        quint8 status = 0;
+        QByteArray baData;
+        bool error = true;
+    };
+    static FrameFields splitFrame(const QByteArray &frame);
+
 signals:
     // A frame without CRC for the link; `retry`: it waits for its acknowledgement.
     // `ticket` identifies a frame whose caller waits for its own answer (0: none).

@@ -182,19 +182,8 @@ int LedFrame::setLedUpdateFile(const QString &path)
 
 void LedFrame::parseFrame(const QByteArray &frame, Ack &ack)
 {
-    CmdData c;
-    const int size = frame.size();
-    if (size > 10) {
-        const char *p = frame.constData();
-        c.head = qFromBigEndian<quint16>(p);
-        c.length = qFromBigEndian<quint16>(p + 2);
-        c.cmd = qFromBigEndian<quint16>(p + 4);
-        c.status = quint8(p[6]);
-        // The data stop before the CRC, as on the controller link.
-        c.data = frame.mid(7, size - 11);
-        const bool crcOk = SerialPortObj::crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
-        c.error = !crcOk || (c.status >= 1 && c.status <= 254);
-    }
+    // The data stop before the CRC, as on the controller link.
+    const CmdData c = SerialPortObj::splitFrame(frame);
     ack.state = c.error ? 1 : 0;
 
     switch (c.cmd) {
@@ -225,7 +214,7 @@ void LedFrame::handleVersion(const CmdData &c)
     int pos = 0;
     QString texts[4];
     for (QString &text : texts)
-        text = takeText(c.data, pos);
+        text = takeText(c.baData, pos);
     LED_LOG(QStringLiteral("m_mcuVersion:") + escapeControls(texts[2]));
     QMutexLocker lock(&m_mutex);
     m_mcuVersion = texts[2];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include "ElecBox/SerialPortObj.h"
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -77,15 +78,7 @@ signals:
     void sendDataSig(QByteArray frame, bool retry, quint32 ticket = 0);
 
 private:
-    struct CmdData
-    {
-        quint16 head = 0;
-        quint16 length = 0;
-        quint16 cmd = 0;
-        quint8 status = 0;
-        QByteArray data;
-        bool error = true;
-    };
+    using CmdData = SerialPortObj::FrameFields;
 
     void handleVersion(const CmdData &c);
     void close(const CmdData &c);
