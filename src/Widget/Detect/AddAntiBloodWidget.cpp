@@ -1,0 +1,6 @@
+#include "Widget/Detect/AddAntiBloodWidget.h"
+
+AddAntiBloodWidget::AddAntiBloodWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("AddAntiBloodWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Detect/InputPidWidget.h"
+
+InputPidWidget::InputPidWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("InputPidWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Detect/InsertCardWidget.h"
+
+InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("InsertCardWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Detect/TestResultWidget.h"
+
+TestResultWidget::TestResultWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("TestResultWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/QC/QCAddSampleWidget.h"
+
+QCAddSampleWidget::QCAddSampleWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("QCAddSampleWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/QC/QCHeatingWidget.h"
+
+QCHeatingWidget::QCHeatingWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("QCHeatingWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Review/ResultCheckWidget.h"
+
+ResultCheckWidget::ResultCheckWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("ResultCheckWidget"));
+}

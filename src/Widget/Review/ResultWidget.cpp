@@ -1,0 +1,6 @@
+#include "Widget/Review/ResultWidget.h"
+
+ResultWidget::ResultWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("ResultWidget"));
+}

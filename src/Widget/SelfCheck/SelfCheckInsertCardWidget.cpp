@@ -1,0 +1,6 @@
+#include "Widget/SelfCheck/SelfCheckInsertCardWidget.h"
+
+SelfCheckInsertCardWidget::SelfCheckInsertCardWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("SelfCheckInsertCardWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Setting/AdvanceWidget/AdvancedMaintenanceWidget.h"
+
+AdvancedMaintenanceWidget::AdvancedMaintenanceWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("AdvancedMaintenanceWidget"));
+}

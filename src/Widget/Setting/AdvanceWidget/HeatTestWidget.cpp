@@ -1,0 +1,6 @@
+#include "Widget/Setting/AdvanceWidget/HeatTestWidget.h"
+
+HeatTestWidget::HeatTestWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("HeatTestWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Setting/AdvanceWidget/SystemTimeWidget.h"
+
+SystemTimeWidget::SystemTimeWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("SystemTimeWidget"));
+}

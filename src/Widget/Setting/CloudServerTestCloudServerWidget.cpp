@@ -1,0 +1,6 @@
+#include "Widget/Setting/CloudServerTestCloudServerWidget.h"
+
+CloudServerTestCloudServerWidget::CloudServerTestCloudServerWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("CloudServerTestCloudServerWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Setting/HospitalInformationWidget.h"
+
+HospitalInformationWidget::HospitalInformationWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("HospitalInformationWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Setting/OrbisSettingWidget.h"
+
+OrbisSettingWidget::OrbisSettingWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("OrbisSettingWidget"));
+}

@@ -1,0 +1,6 @@
+#include "Widget/Setting/SystemSettingWidget.h"
+
+SystemSettingWidget::SystemSettingWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("SystemSettingWidget"));
+}

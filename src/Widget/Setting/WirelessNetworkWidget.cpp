@@ -1,0 +1,6 @@
+#include "Widget/Setting/WirelessNetworkWidget.h"
+
+WirelessNetworkWidget::WirelessNetworkWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("WirelessNetworkWidget"));
+}

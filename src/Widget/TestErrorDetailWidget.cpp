@@ -1,0 +1,6 @@
+#include "Widget/TestErrorDetailWidget.h"
+
+TestErrorDetailWidget::TestErrorDetailWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("TestErrorDetailWidget"));
+}
