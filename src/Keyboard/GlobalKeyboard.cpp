@@ -17,6 +17,8 @@ GlobalKeyboard::GlobalKeyboard()
         m_screenGeometry = screen->geometry();
 }
 
+void GlobalKeyboard::initKeyBoard() {}
+
 void GlobalKeyboard::setKeyboard(QWidget *keyboard)
 {
     m_keyboard = keyboard;

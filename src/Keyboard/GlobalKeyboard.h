@@ -18,6 +18,10 @@ class GlobalKeyboard : public QObject
 public:
     static GlobalKeyboard *GetInstance();
 
+    // Builds the keyboard of the current user-interface language; called once, by the main
+    // window's constructor (or the first-start wizard's). The keyboard windows themselves are
+    // not in the program yet: until they are, nothing is built and showkb refuses.
+    void initKeyBoard();
     // The keyboard window of the current language (set when the keyboard is built).
     void setKeyboard(QWidget *keyboard);
     QWidget *keyboard() const { return m_keyboard; }

@@ -53,23 +53,203 @@
 #include "Widget/QC/QCTestErrorWidget.h"
 #include "Widget/Setting/WifiConfigWigdet.h"
 #include "Widget/Setting/ListSettingWidget.h"
+#include "Database/DeviceSelfCheckReport.h"
+#include "ElecBox/ElecThreadCtrl.h"
+#include "Global/IoControl.h"
+#include "Global/TestVarSingleton.h"
+#include "Keyboard/GlobalKeyboard.h"
+#include "SingletonThreads/StatusBar/StatusBarThread.h"
+#include "Util/Language/MultiLanguage.h"
+#include "Util/result/ErrorCodeInterface.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/RedefineWidget/GlobalCalendar.h"
+#include "Widget/RedefineWidget/RedefLabel.h"
 #include "log/log.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QtConcurrent>
 
-MV410::MV410(QWidget *parent) : QWidget(parent)
+namespace {
+
+const char *const kStatusLabelSheet = "background-color: rgb(238, 238, 236);";
+
+// The look of a navigation button: `name` is the part of the picture names ("Detection",
+// "Review", "Settings").
+QString navigationSheet(const QString &name)
 {
-    setObjectName(QStringLiteral("MV410"));
-    setWindowTitle(QStringLiteral("MV410"));
+    return QStringLiteral("QRadioButton{font-size:32px;font-weight:400;color:#4D4D4D;padding-left:40px;"
+                          "background-image:url(:/Icon/navigation_%1_normalBackground.png);}"
+                          "QRadioButton:checked{color:#FFFFFF;"
+                          "background-image:url(:/Icon/navigation_%1_clickBackground.png);}"
+                          "QRadioButton:disabled{color:#CCCCCC;}"
+                          "QRadioButton::indicator{width:56px;height:56px;}"
+                          "QRadioButton::indicator:checked{image:url(:/Icon/navigation_%1_click.png);}"
+                          "QRadioButton::indicator:unchecked{image:url(:/Icon/navigation_%1_normal.png);}")
+        .arg(name);
+}
+
+// A status icon with a fixed picture.
+QLabel *statusLabel(QLabel *label, const char *name, int x, const char *image)
+{
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, 25, 32, 32);
+    label->setStyleSheet(QLatin1String(kStatusLabelSheet));
+    if (image) {
+        label->setPixmap(QPixmap(QLatin1String(image)));
+        label->setScaledContents(true);
+    }
+    return label;
+}
+
+} // namespace
+
+class Ui_MV410
+{
+public:
+    QStackedWidget *stackedWidget;
+    QFrame *frame;
+    QLabel *label_Udisk;
+    QLabel *label_wifi;
+    QLabel *label_network;
+    QLabel *label_printer;
+    RedefLabel *label_lis;
+    RedefLabel *label_fault;
+    RedefLabel *label_sys_time;
+    QRadioButton *radioButton_Detect;
+    QLabel *label_left;
+    QRadioButton *radioButton_Review;
+    QLabel *label_right;
+    QRadioButton *radioButton_Setting;
+
+    void setupUi(QWidget *window)
+    {
+        window->setObjectName(QStringLiteral("MV410"));
+        window->resize(800, 1280);
+        window->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+
+        stackedWidget = new QStackedWidget(window);
+        stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+        stackedWidget->setGeometry(0, 216, 800, 1064);
+        stackedWidget->setFixedSize(800, 1064);
+        stackedWidget->setStyleSheet(
+            QStringLiteral("border: 0px solid #000000;\nbackground-color: rgb(255, 255, 255);"));
+
+        frame = new QFrame(window);
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->setGeometry(-3, -3, 806, 216);
+        frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: #FFFFFF;"
+                                            "background-image: url(\":/Icon/overall Background_grey.png\");}"));
+
+        label_Udisk = statusLabel(new QLabel(frame), "label_Udisk", 34, ":/Icon/statusBar_Udisk.png");
+        label_wifi = statusLabel(new QLabel(frame), "label_wifi", 96, nullptr);
+        label_wifi->setScaledContents(true);
+        label_network = statusLabel(new QLabel(frame), "label_network", 158, ":/Icon/statusBar_network.png");
+        label_printer = statusLabel(new QLabel(frame), "label_printer", 220, ":/Icon/statusBar_printer.png");
+        label_lis = new RedefLabel(frame);
+        statusLabel(label_lis, "label_lis", 282, ":/Icon/20230302/Lis_state.png");
+        label_fault = new RedefLabel(frame);
+        statusLabel(label_fault, "label_fault", 340, nullptr);
+        label_fault->setAlignment(Qt::AlignCenter);
+
+        label_sys_time = new RedefLabel(frame);
+        label_sys_time->setObjectName(QStringLiteral("label_sys_time"));
+        label_sys_time->setGeometry(389, 25, 391, 32);
+        label_sys_time->setMinimumWidth(240);
+        label_sys_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label_sys_time->setStyleSheet(QStringLiteral("font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
+                                                     "line-height: 30px;\nbackground-color: rgb(238, 238, 236);"));
+        label_sys_time->setText(QStringLiteral("2025/07/08 14:50:12"));
+
+        radioButton_Detect = navigationButton(frame, "radioButton_Detect", 22, QStringLiteral("Detection"));
+        label_left = divider(frame, "label_left", 272);
+        radioButton_Review = navigationButton(frame, "radioButton_Review", 275, QStringLiteral("Review"));
+        label_right = divider(frame, "label_right", 525);
+        radioButton_Setting = navigationButton(frame, "radioButton_Setting", 528, QStringLiteral("Settings"));
+
+        retranslateUi(window);
+        QMetaObject::connectSlotsByName(window);
+    }
+
+    void retranslateUi(QWidget *window)
+    {
+        window->setWindowTitle(QStringLiteral("MV410"));
+        radioButton_Detect->setText(QCoreApplication::translate("MV410", "检测"));
+        radioButton_Review->setText(QCoreApplication::translate("MV410", "回顾"));
+        radioButton_Setting->setText(QCoreApplication::translate("MV410", "设置"));
+    }
+
+private:
+    static QRadioButton *navigationButton(QWidget *parent, const char *name, int x, const QString &picture)
+    {
+        auto *button = new QRadioButton(parent);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 81, 250, 120);
+        button->setFixedSize(250, 120);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(navigationSheet(picture));
+        return button;
+    }
+    static QLabel *divider(QWidget *parent, const char *name, int x)
+    {
+        auto *label = new QLabel(parent);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(x, 81, 3, 120);
+        label->setFixedSize(3, 120);
+        label->setStyleSheet(QStringLiteral("background-image: url(:/Icon/navigation_Divider_Dotted.png);"));
+        return label;
+    }
+};
+
+MV410::MV410(QWidget *parent) : QWidget(parent), ui(new Ui_MV410)
+{
+    m_dstPool.setMaxThreadCount(1);
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    resize(800, 1280);
-    m_stack = new QStackedWidget(this);
-    m_stack->setGeometry(0, 216, 800, 1064);
+    GlobalKeyboard::GetInstance()->initKeyBoard();
+    DialogSingleton::getInstance()->init(this);
+    initWidget();
     initPage();
+    initSysTimer();
+
+    connect(StatusBarThread::getInstance(), &StatusBarThread::sigRefreshIcon, this, &MV410::slotRefreshBarIcon,
+            Qt::QueuedConnection);
+    StatusBarThread::getInstance()->start();
+
+    ElecFrame *board = ElecThreadCtrl::getInstance()->elecFrame();
+    connect(board, &ElecFrame::sigInsertCard, this, &MV410::slotInsertCard, Qt::QueuedConnection);
+    connect(board, &ElecFrame::sigPullCard, this, &MV410::slotPullCard, Qt::QueuedConnection);
     m_bInitEnd = true;
 }
 
-MV410::~MV410() = default;
+MV410::~MV410()
+{
+    delete ui;
+    ui = nullptr;
+    IoControl::switchMcuPower(false);
+    m_sysTimer.stop();
+    // A "date" still running is waited for here, not after the window is gone.
+    m_dstPool.clear();
+    m_dstPool.waitForDone();
+}
+
+void MV410::initWidget()
+{
+    ui->label_fault->installEventFilter(this);
+    ui->label_Udisk->hide();
+    ui->label_wifi->hide();
+    ui->label_network->hide();
+    ui->label_fault->hide();
+    ui->label_printer->hide();
+    ui->label_lis->hide();
+}
 
 void MV410::initPage()
 {
@@ -133,7 +313,17 @@ void MV410::addStackWidget(BaseWidget::WidgetPage page, BaseWidget *widget)
 {
     connect(widget, &BaseWidget::sigSwithPage, this, &MV410::slotSwithPage, Qt::DirectConnection);
     m_pageMap.insert(page, widget);
-    m_stack->addWidget(widget);
+    ui->stackedWidget->addWidget(widget);
+}
+
+void MV410::initSysTimer()
+{
+    connect(&m_dstWatcher, &QFutureWatcher<bool>::finished, this, [this] {
+        if (!m_dstWatcher.isCanceled())
+            m_dstCached = m_dstWatcher.result();
+    });
+    connect(&m_sysTimer, &QTimer::timeout, this, &MV410::slotUpdateSysTime);
+    m_sysTimer.start(1000);
 }
 
 BaseWidget *MV410::page(int page) const
@@ -143,18 +333,187 @@ BaseWidget *MV410::page(int page) const
 
 int MV410::getStackCurWidget() const
 {
-    return static_cast<int>(m_pageMap.key(static_cast<BaseWidget *>(m_stack->currentWidget()), BaseWidget::InsertCardWidgetPage));
+    auto *current = qobject_cast<BaseWidget *>(ui->stackedWidget->currentWidget());
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
+        if (it.value() == current)
+            return static_cast<int>(it.key());
+    }
+    return 0;
+}
+
+void MV410::clearWidFocus(QWidget *widget)
+{
+    for (QLineEdit *edit : widget->findChildren<QLineEdit *>())
+        edit->clearFocus();
 }
 
 void MV410::slotSwithPage(int page, QVariant param)
 {
     BaseWidget *target = this->page(page);
     if (!target) {
-        LOG_INFO("main", QStringLiteral("slotSwithPage: no page %1").arg(page));
+        LOG_INFO("main", QStringLiteral("No page %1, page %2 stays").arg(page).arg(getStackCurWidget()));
         return;
     }
-    if (target == m_stack->currentWidget())
+    if (target == ui->stackedWidget->currentWidget())
         return;
+    GlobalCalendar::GetInstance()->hideCalendar();
+    GlobalKeyboard::GetInstance()->hidekb();
+    DialogSingleton::getInstance()->hideDlg();
+    clearWidFocus(target);
     target->m_param = param;
-    m_stack->setCurrentWidget(target);
+    ui->stackedWidget->setCurrentWidget(target);
+}
+
+void MV410::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+    const int page = getStackCurWidget();
+    LOG_INFO("main", QStringLiteral("Current page %1").arg(page));
+
+    QRadioButton *checked = nullptr;
+    bool leftShown = false;
+    bool rightShown = false;
+    switch (page) {
+    case 0: case 1: case 2: case 3: case 6: case 7: case 8: case 9:
+        checked = ui->radioButton_Detect;
+        rightShown = true;
+        break;
+    case 5: case 12: case 13:
+        checked = ui->radioButton_Review;
+        break;
+    case 27:
+        checked = ui->radioButton_Setting;
+        leftShown = true;
+        break;
+    default:
+        break;
+    }
+    if (checked) {
+        const bool blocked = checked->blockSignals(true);
+        checked->setChecked(true);
+        checked->blockSignals(blocked);
+        ui->label_left->setVisible(leftShown);
+        ui->label_right->setVisible(rightShown);
+    }
+
+    bool detect = true;
+    bool review = true;
+    bool setting = true;
+    switch (page) {
+    case 1: case 2: case 3: case 6: case 7: case 8: case 9: case 10:
+        review = false;
+        setting = false;
+        break;
+    case 23: case 26: case 35: case 36: case 37: case 38: case 39: case 40: case 54: case 55: case 56:
+        detect = false;
+        review = false;
+        break;
+    default:
+        break;
+    }
+    ui->radioButton_Detect->setEnabled(detect);
+    ui->radioButton_Review->setEnabled(review);
+    ui->radioButton_Setting->setEnabled(setting);
+}
+
+void MV410::on_radioButton_Detect_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->label_left->hide();
+    ui->label_right->show();
+    slotSwithPage(BaseWidget::InsertCardWidgetPage, QVariant());
+}
+
+void MV410::on_radioButton_Review_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->label_left->hide();
+    ui->label_right->hide();
+    slotSwithPage(BaseWidget::ResultWidgetPage, QVariant());
+}
+
+void MV410::on_radioButton_Setting_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->label_left->show();
+    ui->label_right->hide();
+    slotSwithPage(BaseWidget::SettingWidgetPage, QVariant());
+}
+
+void MV410::slotInsertCard()
+{
+    if (!isVisible())
+        return;
+    const int page = getStackCurWidget();
+    LOG_INFO("main", QStringLiteral("slotInsertCard curPage:%1").arg(page));
+    switch (page) {
+    case 19: case 35: case 40: case 44: case 52: case 54: case 55:
+        return;
+    default:
+        slotSwithPage(BaseWidget::CardInfoCheckWidgetPage, QVariant());
+    }
+}
+
+void MV410::slotPullCard()
+{
+    if (!isVisible())
+        return;
+    const int page = getStackCurWidget();
+    if (page == BaseWidget::VersionInformationWidgetPage || page == BaseWidget::ProductionMainPage)
+        return;
+    ErrorCodeInterface::updateDevState();
+}
+
+void MV410::askDst()
+{
+    if (m_dstWatcher.isRunning())
+        return;
+    m_dstWatcher.setFuture(QtConcurrent::run(&m_dstPool, [] { return MultiLanguage::getInstance()->isDstEn(); }));
+}
+
+void MV410::slotUpdateSysTime()
+{
+    const MultiLanguage *language = MultiLanguage::getInstance();
+    QString text = QDateTime::currentDateTime().toString(language->m_dateFormat + QLatin1Char(' ') +
+                                                        language->m_timeFormat);
+    if (TestVarSingleton::getInstance()->showDst.load() && m_dstCached)
+        text += QStringLiteral("(BST)");
+    m_clockText = text;
+    ui->label_sys_time->drawText(text);
+    askDst();
+}
+
+void MV410::slotRefreshBarIcon()
+{
+    // A copy taken under the poller's lock: the poller goes on with its next pass meanwhile.
+    const StatusBarIcons icons = StatusBarThread::getInstance()->icons();
+    ui->label_Udisk->setVisible(icons.usb.isShow);
+    ui->label_wifi->setVisible(icons.wifi.isShow);
+    if (icons.wifi.isShow)
+        ui->label_wifi->setPixmap(QPixmap(icons.wifi.iconPath));
+    ui->label_network->setVisible(icons.wired.isShow);
+    ui->label_fault->setVisible(icons.fault.isShow);
+    if (icons.fault.isShow) {
+        if (icons.fault.iconPath.isEmpty())
+            ui->label_fault->clear();
+        else
+            ui->label_fault->setPixmap(QPixmap(icons.fault.iconPath));
+    }
+    ui->label_lis->setVisible(icons.lis.isShow);
+}
+
+bool MV410::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && obj->objectName() == QLatin1String("label_fault")) {
+        // Every kind is asked (each logs its answer).
+        const bool insertCardOk = ErrorCodeInterface::checkFaultCode(DeviceSelfCheckReport::InsertCardSelfCheck);
+        const bool bootOk = ErrorCodeInterface::checkFaultCode(DeviceSelfCheckReport::BootSelfCheck);
+        const bool testOk = ErrorCodeInterface::checkFaultCode(DeviceSelfCheckReport::TestSelfCheck);
+        if (!(insertCardOk && bootOk && testOk))
+            slotSwithPage(BaseWidget::SelfCheckFaultWidgetPage, getStackCurWidget());
+    }
+    return QObject::eventFilter(obj, event);
 }
