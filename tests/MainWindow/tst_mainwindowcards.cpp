@@ -1,0 +1,162 @@
+// The main window's card routing against the board simulator: an inserted card opens the
+// card-check page from most pages; a pulled card refreshes the device state and the status lamp.
+
+#include "BoardSim.h"
+#include "LogLines.h"
+#include "MainWindowFixture.h"
+#include "TestSandbox.h"
+#include "Database/SqlInit.h"
+#include "ElecBox/ElecThreadCtrl.h"
+#include "ElecBox/ElecUart.h"
+#include "LedBox/LedThreadCtrl.h"
+#include "Util/Language/MultiLanguage.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestMainWindowCards : public QObject
+{
+    Q_OBJECT
+
+    BoardSim sim;
+    MV410 *m_window = nullptr;
+    LogLines *m_log = nullptr;
+
+    ElecFrame *board() const { return ElecThreadCtrl::getInstance()->elecFrame(); }
+    int current() const { return m_window->getStackCurWidget(); }
+
+    // Status-lamp commands the lamp board received since `since`.
+    int lampFrames(int since) const
+    {
+        int n = 0;
+        for (const QJsonObject &e : sim.frameLog(since)) {
+            if (e.value("port").toString() == "ttyS3" && e.value("dir").toString() == "rx"
+                && e.value("cmd").toString() == "CD03")
+                ++n;
+        }
+        return n;
+    }
+
+    // Pulls the card and waits until the window had the report.
+    void pull()
+    {
+        QSignalSpy pulled(board(), &ElecFrame::sigPullCard);
+        QVERIFY(sim.ok("card pull"));
+        QTRY_COMPARE_WITH_TIMEOUT(pulled.count(), 1, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_log = new LogLines;
+        sqlInit(QStringLiteral("MV410.db"));
+        MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+        ElecUart::setPauseScale(0.05);
+        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+        QVERIFY(sim.ok("bootdelay 50"));
+        QVERIFY(sim.ok("camera none"));
+        LedThreadCtrl::getInstance()->startThread("/dev/ttyS3");
+        ElecThreadCtrl::getInstance()->startThread("/dev/ttyS5");
+        QVERIFY(QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000));
+        m_window = new MV410;
+    }
+    void cleanupTestCase()
+    {
+        delete m_window;
+        ElecThreadCtrl::getInstance()->stopThread();
+        LedThreadCtrl::getInstance()->stopThread();
+        sim.stop();
+        delete m_log;
+    }
+
+    // Runs first, while the window is still hidden (as during start-up).
+    void reportsWhileHiddenAreIgnored()
+    {
+        QVERIFY(!m_window->isVisible());
+        QSignalSpy inserted(board(), &ElecFrame::sigInsertCard);
+        m_log->mark();
+        const int lamp = sim.logSize();
+        QVERIFY(sim.ok("card insert PT|LOT2401|20261231"));
+        QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 5000);
+        QCOMPARE(current(), 0);
+        QVERIFY(!m_log->contains("slotInsertCard"));
+        pull();
+        QTest::qWait(500);
+        QCOMPARE(lampFrames(lamp), 0);
+
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void insertedCard_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("expected");
+        for (int page : {0, 5, 20, 36, 37, 38, 39, 8, 27, 18})
+            QTest::newRow(qPrintable(QStringLiteral("from %1").arg(page))) << page << 1;
+        for (int page : {19, 35, 40, 44, 52, 54, 55})
+            QTest::newRow(qPrintable(QStringLiteral("stays on %1").arg(page))) << page << page;
+    }
+    void insertedCard()
+    {
+        QFETCH(int, page);
+        QFETCH(int, expected);
+        m_window->slotSwithPage(page == 4 ? 0 : 4);
+        m_window->slotSwithPage(page, QStringLiteral("kept"));
+        QCOMPARE(current(), page);
+        m_log->mark();
+        QVERIFY(sim.ok("card insert PT|LOT2401|20261231"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("slotInsertCard curPage:%1").arg(page)), 5000);
+        QCOMPARE(current(), expected);
+        if (expected == 1)
+            QVERIFY(!m_window->page(1)->m_param.isValid());
+        else
+            QCOMPARE(m_window->page(page)->m_param, QVariant(QStringLiteral("kept")));
+        pull();
+    }
+
+    void pulledCardSetsTheLamp_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("insert-card page") << 0 << 1;
+        QTest::newRow("heating") << 3 << 1;
+        QTest::newRow("QC testing") << 38 << 1;
+        QTest::newRow("version and upgrade") << 44 << 0;
+        QTest::newRow("production") << 54 << 0;
+    }
+    void pulledCardSetsTheLamp()
+    {
+        QFETCH(int, page);
+        QFETCH(int, frames);
+        m_window->slotSwithPage(page == 4 ? 0 : 4);
+        m_window->slotSwithPage(page);
+        QTest::qWait(100);
+        const int since = sim.logSize();
+        pull();
+        QCOMPARE(current(), page);
+        if (frames)
+            QTRY_COMPARE_WITH_TIMEOUT(lampFrames(since), frames, 5000);
+        // Nothing more follows.
+        QTest::qWait(500);
+        QCOMPARE(lampFrames(since), frames);
+    }
+
+    // Runs last: the window switches the controller board's supply off when it goes.
+    void closingTheWindowSwitchesTheBoardOff()
+    {
+        QFile value(TestSandbox::current()->root() + QStringLiteral("/sys/class/gpio/gpio271/value"));
+        QVERIFY(value.open(QIODevice::ReadOnly));
+        QCOMPARE(value.readAll().trimmed(), QByteArray("1"));
+        value.close();
+        delete m_window;
+        m_window = nullptr;
+        QVERIFY(value.open(QIODevice::ReadOnly));
+        QCOMPARE(value.readAll().trimmed(), QByteArray("0"));
+    }
+};
+
+MV410_TEST_MAIN(TestMainWindowCards)
+#include "tst_mainwindowcards.moc"
