@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>日常维护</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>质控</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>自检</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -45,6 +68,21 @@
     <message>
         <source>定标文件版本低，无法导入</source>
         <translation>定标文件版本低，无法导入</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>回顾</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -128,6 +166,41 @@
     <message>
         <source>周六</source>
         <translation>周六</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>个性化</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>加样提醒</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>提醒频次</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2.5分钟</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5分钟</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10分钟</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -481,6 +554,41 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis设置</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS设置</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>日常维护</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>高级维护</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>个性化</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>关于信息</translation>
     </message>
 </context>
 <context>

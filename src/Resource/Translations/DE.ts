@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>QK</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -45,6 +68,21 @@
     <message>
         <source>定标文件版本低，无法导入</source>
         <translation>Import fehlgeschlagen – Version der Kalibrierdatei zu alt.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -128,6 +166,41 @@
     <message>
         <source>周六</source>
         <translation>Sa.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Präferenzen</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Erinnerung Probenzugabe</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Erinnerungsintervall</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 Minuten</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -481,6 +554,41 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS-Einstellungen</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Präferenzen</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autocomprobación</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -45,6 +68,21 @@
     <message>
         <source>定标文件版本低，无法导入</source>
         <translation>Error de importación: la versión del archivo de calibración es demasiado antigua.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -128,6 +166,41 @@
     <message>
         <source>周六</source>
         <translation>Sáb.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Recordatorio de añadir muestra</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Frecuencia del recordatorio</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minutos</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -481,6 +554,41 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Ajustes LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>

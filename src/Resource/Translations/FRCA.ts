@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autovérification</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -45,6 +68,21 @@
     <message>
         <source>定标文件版本低，无法导入</source>
         <translation>Échec de l&apos;importation : version du fichier d&apos;étalonnage trop ancienne.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Revue</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -128,6 +166,41 @@
     <message>
         <source>周六</source>
         <translation>Sam.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Rappel d'ajout d'échantillon</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Fréquence du rappel</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minutes</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -481,6 +554,41 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Paramètres LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Entretien</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autoverifica</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
     <name>InstallCodeThread</name>
     <message>
         <source>找不到U盘,请检查U盘!</source>
@@ -45,6 +68,21 @@
     <message>
         <source>定标文件版本低，无法导入</source>
         <translation>Importazione non riuscita: versione del file di calibrazione troppo vecchia.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -128,6 +166,41 @@
     <message>
         <source>周六</source>
         <translation>Sab</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Promemoria aggiunta campione</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Frequenza promemoria</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minuti</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -481,6 +554,41 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Impostazioni LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
