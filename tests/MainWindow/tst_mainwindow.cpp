@@ -2,11 +2,13 @@
 // navigation bar's locks, the fault icon and the clock.
 
 #include "LogLines.h"
+#include "Screenshot.h"
 #include "MainWindowFixture.h"
 #include "TestSandbox.h"
 #include "Database/DeviceSelfCheckReport.h"
 #include "Database/SqlInit.h"
 #include "Global/TestVarSingleton.h"
+#include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ErrorCodeInterface.h"
 #include "Widget/Dialog/DialogSingleton.h"
@@ -82,6 +84,7 @@ private slots:
     void initTestCase()
     {
         m_log = new LogLines;
+        AppFont::getInstance()->init();
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
         stageDate(QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
@@ -111,6 +114,28 @@ private slots:
         QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(m_window->size(), QSize(800, 1280));
         QCOMPARE(stack(m_window)->geometry(), QRect(0, 216, 800, 1064));
+        saveScreenshot(QStringLiteral("mainwindow"), m_window->grab().toImage());
+    }
+
+    void picturesOfTheFormExist_data()
+    {
+        QTest::addColumn<QString>("path");
+        QStringList paths = {":/Icon/overall Background_grey.png", ":/Icon/statusBar_Udisk.png",
+                             ":/Icon/statusBar_network.png", ":/Icon/20230302/Lis_state.png",
+                             ":/Icon/navigation_Divider_Dotted.png", ":/Icon/wifi-failed.png",
+                             ":/Icon/20230302/fault_level_stop.png", ":/Icon/20230302/fault_level_warning.png"};
+        for (int level = 0; level <= 4; ++level)
+            paths << QStringLiteral(":/Icon/wifi-%1.png").arg(level);
+        for (const char *name : {"Detection", "Review", "Settings"})
+            for (const char *state : {"clickBackground", "normalBackground", "click", "normal"})
+                paths << QStringLiteral(":/Icon/navigation_%1_%2.png").arg(QLatin1String(name), QLatin1String(state));
+        for (const QString &path : paths)
+            QTest::newRow(qPrintable(path)) << path;
+    }
+    void picturesOfTheFormExist()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!QPixmap(path).isNull());
     }
 
     void registryHoldsTheFiftyThreePagesInOrder()
@@ -319,6 +344,7 @@ private slots:
         QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
         // The poller shows the icon within a pass or two.
         QTRY_VERIFY_WITH_TIMEOUT(!fault->isHidden(), 15000);
+        saveScreenshot(QStringLiteral("mainwindow_fault"), m_window->grab().toImage());
         QTest::mousePress(fault, Qt::LeftButton);
         QCOMPARE(current(), 27);
         QCOMPARE(m_window->page(27)->m_param, QVariant(5));

@@ -28,6 +28,8 @@ BORDER = rgb('CCCCCC')
 DISABLED = rgb('E6E6E6')
 WHITE = rgb('FFFFFF')
 SUCCESS = rgb('2E9E5B')
+WARNING = rgb('F5A623')
+STRIP = rgb('EEEEEC')
 
 
 # Shapes are functions (x, y) -> signed distance (negative inside).
@@ -134,6 +136,66 @@ def exclamation(cx, cy, height, width):
     return lambda x, y: min(bar(x, y), dot(x, y))
 
 
+def intersect(*shapes):
+    return lambda x, y: max(shape(x, y) for shape in shapes)
+
+
+def union(*shapes):
+    return lambda x, y: min(shape(x, y) for shape in shapes)
+
+
+def upward_wedge(cx, cy):
+    """The quarter above (cx, cy) between the two diagonals."""
+    return lambda x, y: max((x - cx + y - cy) / math.sqrt(2), (cx - x + y - cy) / math.sqrt(2))
+
+
+def wifi_layers(level, failed=False):
+    """Dot plus three arcs; the first `level` parts (of four) dark, the others light."""
+    cx, cy = 16, 26
+    parts = [circle(cx, cy, 2.6)] + [intersect(ring(cx, cy, r, 3), upward_wedge(cx, cy)) for r in (8, 14, 20)]
+    layers = [(shape, TEXT if i < level else BORDER) for i, shape in enumerate(parts)]
+    if failed:
+        layers.append((polyline([(21, 17), (29, 25)], 2.6), ACCENT))
+        layers.append((polyline([(21, 25), (29, 17)], 2.6), ACCENT))
+    return layers
+
+
+def gear(cx, cy, outer, inner, teeth, hole):
+    def sd(x, y):
+        angle = math.atan2(y - cy, x - cx)
+        wave = 0.5 + 0.5 * math.copysign(1, math.cos(teeth * angle))
+        radius = inner + (outer - inner) * wave
+        return math.hypot(x - cx, y - cy) - radius
+    ring_shape = sd
+    return lambda x, y: max(ring_shape(x, y), -(math.hypot(x - cx, y - cy) - hole))
+
+
+def polygon(points):
+    """A filled polygon: signed distance to its edges, negative inside (even-odd rule)."""
+    edges = list(zip(points, points[1:] + points[:1]))
+    outline_shape = polyline(points + points[:1], 0)
+
+    def sd(x, y):
+        inside = False
+        for (ax, ay), (bx, by) in edges:
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        d = outline_shape(x, y)
+        return -d if inside else d
+    return sd
+
+
+def drop(cx, top, bottom, width):
+    """A drop: a circle at the bottom under a point, the sides tangent to the circle."""
+    r = width / 2
+    ccy = bottom - r
+    h = ccy - top
+    # Tangent points of the lines from the tip to the circle.
+    a = math.asin(r / h)
+    tx, ty = r * math.cos(a), ccy - r * math.sin(a)
+    return union(circle(cx, ccy, r), polygon([(cx, top), (cx + tx, ty), (cx, ccy), (cx - tx, ty)]))
+
+
 def main():
     # Check boxes and radio buttons (32 x 32, drawn by border-image).
     box = rounded_box(2, 2, 30, 30, 6)
@@ -174,6 +236,48 @@ def main():
                                      (circle(27, 10, 3), ACCENT)])
     # Table-cell mark of an expired item (16 x 16).
     render('20230302/expired_clicked.png', (16, 16), [(circle(8, 8, 7.5), ACCENT), (exclamation(8, 7.6, 8, 1.8), WHITE)])
+
+    # Main window: status bar (32 x 32 on the bar's grey).
+    render('statusBar_Udisk.png', (32, 32), [(rounded_box(9, 12, 23, 30, 2.5), TEXT),
+                                             (rounded_box(11.5, 3, 20.5, 12.5, 1), TEXT),
+                                             (rounded_box(13, 5.5, 15, 8, 0.3), WHITE),
+                                             (rounded_box(17, 5.5, 19, 8, 0.3), WHITE)])
+    render('statusBar_network.png', (32, 32), [(rounded_box(11, 3, 21, 11, 1.5), TEXT),
+                                               (polyline([(16, 11), (16, 16), (7, 16), (7, 21)], 2), TEXT),
+                                               (polyline([(16, 16), (25, 16), (25, 21)], 2), TEXT),
+                                               (rounded_box(2, 21, 12, 29, 1.5), TEXT),
+                                               (rounded_box(20, 21, 30, 29, 1.5), TEXT)])
+    render('20230302/Lis_state.png', (32, 32), [(rounded_box(3, 5, 29, 27, 3), TEXT),
+                                                (polyline([(8, 12), (22, 12)], 2.2), WHITE),
+                                                (polyline([(19, 9), (23, 12), (19, 15)], 2.2), WHITE),
+                                                (polyline([(24, 20), (10, 20)], 2.2), WHITE),
+                                                (polyline([(13, 17), (9, 20), (13, 23)], 2.2), WHITE)])
+    for level in range(5):
+        render('wifi-%d.png' % level, (32, 32), wifi_layers(level))
+    render('wifi-failed.png', (32, 32), wifi_layers(0, failed=True))
+    render('20230302/fault_level_stop.png', (32, 32), [(circle(16, 16, 14), ACCENT), (exclamation(16, 15, 16, 3.2), WHITE)])
+    triangle = polygon([(16, 3), (2, 28), (30, 28)])
+    render('20230302/fault_level_warning.png', (32, 32), [(triangle, WARNING), (outline(triangle, 2.5), WARNING),
+                                                          (exclamation(16, 18, 11, 2.6), WHITE)])
+    # Navigation bar: dotted divider (3 x 120), button backgrounds (250 x 120) and indicators (56 x 56).
+    dots = lambda x, y: math.hypot(x - 1.5, (y % 8) - 4) - 1.2
+    render('navigation_Divider_Dotted.png', (3, 120), [(dots, BORDER)])
+    glyphs = {
+        'Detection': drop(28, 4, 52, 32),
+        'Review': union(outline(rounded_box(10, 6, 46, 50, 4), 3.5), polyline([(18, 19), (38, 19)], 3.5),
+                        polyline([(18, 28), (38, 28)], 3.5), polyline([(18, 37), (30, 37)], 3.5)),
+        'Settings': gear(28, 28, 24, 18, 8, 8),
+    }
+    for name, glyph in glyphs.items():
+        render('navigation_%s_normal.png' % name, (56, 56), [(glyph, TEXT)])
+        render('navigation_%s_click.png' % name, (56, 56), [(glyph, WHITE)])
+        render('navigation_%s_clickBackground.png' % name, (250, 120), [(rounded_box(4, 4, 246, 116, 16), ACCENT)])
+        render('navigation_%s_normalBackground.png' % name, (250, 120), [(rounded_box(4, 4, 246, 116, 16), WHITE)])
+    # The status and navigation area (806 x 216): the grey status strip over white.
+    render('overall Background_grey.png', (806, 216), [(lambda x, y: -1, WHITE), (lambda x, y: y - 78, STRIP)])
+    # Back buttons (32 x 32): normal on white, pressed on #666666, disabled on #CCCCCC.
+    for state, colour in (('normal', BUTTON), ('click', WHITE), ('grey', DISABLED)):
+        render('pushButton_back_%s.png' % state, (32, 32), [(chevron('left', 32, 3.0), colour)])
 
 
 if __name__ == '__main__':
