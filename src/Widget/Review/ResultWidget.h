@@ -12,9 +12,6 @@ class ResultWidget : public BaseWidget
 public:
     explicit ResultWidget(QWidget *parent = nullptr);
 
-    int currentPage() const { return m_curPage; }
-    int selectedRow() const { return m_selectedRow; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 
