@@ -1,6 +1,7 @@
 // The settings pages the main window's roads need so far: the settings menu, the daily
 // maintenance menu and the add-sample reminder settings.
 
+#include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Config/Config.h"
 #include "Global/TestVarSingleton.h"
@@ -73,6 +74,8 @@ private slots:
         if (lisEn.isValid())
             writeIni("AreaConfig", "LisEn", lisEn);
         SettingWidget menu;
+        menu.resize(800, 1064);
+        saveScreenshot(QStringLiteral("settingmenu_%1").arg(tiles), menu.grab().toImage());
         const QStringList names = tilesOf(menu);
         QCOMPARE(names.size(), tiles);
         QCOMPARE(names.contains("pushButton_OrbisSetting"), orbis);
@@ -130,6 +133,8 @@ private slots:
         QFETCH(int, page);
         TestVarSingleton::getInstance()->solveFaultCheck = true;
         DailyMaintenanceWidget menu;
+        if (page == 4)
+            saveScreenshot(QStringLiteral("dailymaintenance"), menu.grab().toImage());
         QSignalSpy switches(&menu, &BaseWidget::sigSwithPage);
         menu.findChild<QPushButton *>(button)->click();
         QCOMPARE(switches.count(), 1);
@@ -160,6 +165,7 @@ private slots:
         // Defaults when nothing is stored.
         QVERIFY(box->isChecked());
         QCOMPARE(choice->currentIndex(), 0);
+        saveScreenshot(QStringLiteral("personalise"), window.grab().toImage());
         QCOMPARE(choice->count(), 3);
         box->setChecked(!remind);
         box->setChecked(remind);

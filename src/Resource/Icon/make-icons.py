@@ -170,6 +170,11 @@ def gear(cx, cy, outer, inner, teeth, hole):
     return lambda x, y: max(ring_shape(x, y), -(math.hypot(x - cx, y - cy) - hole))
 
 
+def scaled(shape, k):
+    """`shape` drawn k times larger."""
+    return lambda x, y: shape(x / k, y / k) * k
+
+
 def polygon(points):
     """A filled polygon: signed distance to its edges, negative inside (even-odd rule)."""
     edges = list(zip(points, points[1:] + points[:1]))
@@ -278,6 +283,32 @@ def main():
     # Back buttons (32 x 32): normal on white, pressed on #666666, disabled on #CCCCCC.
     for state, colour in (('normal', BUTTON), ('click', WHITE), ('grey', DISABLED)):
         render('pushButton_back_%s.png' % state, (32, 32), [(chevron('left', 32, 3.0), colour)])
+
+    # Menu tiles (120 x 120, above the tile's text), drawn on a 32-unit grid and scaled.
+    k = 120 / 32
+    tiles = {
+        'Setting_networkSetting.png': [rounded_box(11, 4, 21, 11, 1.5), polyline([(16, 11), (16, 16), (7, 16), (7, 21)], 2),
+                                       polyline([(16, 16), (25, 16), (25, 21)], 2), rounded_box(2, 21, 12, 28, 1.5),
+                                       rounded_box(20, 21, 30, 28, 1.5)],
+        'Setting_OrbisSetting.png': [circle(16, 16, 5), ring(16, 16, 10, 1.6), circle(16, 6, 2.6), circle(7.3, 21, 2.6),
+                                     circle(24.7, 21, 2.6)],
+        '20230302/lis.png': [outline(rounded_box(3, 5, 29, 27, 3), 2.2), polyline([(8, 12), (22, 12)], 2.2),
+                             polyline([(19, 9), (23, 12), (19, 15)], 2.2), polyline([(24, 20), (10, 20)], 2.2),
+                             polyline([(13, 17), (9, 20), (13, 23)], 2.2)],
+        'Setting_dailyMaintenance.png': [outline(rounded_box(7, 5, 25, 29, 2.5), 2.2), rounded_box(12, 3, 20, 7, 1.2),
+                                         tick(32, 2.4, 0, 2)],
+        'Setting_advancedMaintenance.png': [gear(16, 16, 13, 9.5, 8, 4)],
+        'Setting_systemSetting.png': [outline(rounded_box(3, 5, 29, 23, 2), 2.2), polyline([(16, 23), (16, 27)], 2.2),
+                                      polyline([(10, 28), (22, 28)], 2.2)],
+        'Setting_personalise.png': [circle(16, 10, 6), intersect(circle(16, 30, 12), lambda x, y: y - 28)],
+        'Setting_aboutInformation.png': [ring(16, 16, 13, 2.2), circle(16, 9.5, 1.8), polyline([(16, 14), (16, 23)], 3)],
+        'Setting_daily_export.png': [polyline([(5, 18), (5, 27), (27, 27), (27, 18)], 2.2), polyline([(16, 5), (16, 20)], 2.2),
+                                     polyline([(10, 11), (16, 5), (22, 11)], 2.2)],
+        'Setting_daily_qualityControl.png': [ring(16, 16, 13, 2.2), tick(32, 2.6)],
+        '20230302/self_checking.png': [ring(13, 13, 8.5, 2.4), polyline([(19.5, 19.5), (27, 27)], 3.4)],
+    }
+    for name, shapes in tiles.items():
+        render(name, (120, 120), [(scaled(shape, k), ACCENT) for shape in shapes])
 
 
 if __name__ == '__main__':
