@@ -1,8 +1,8 @@
 // Start-up cost of the main window: building its 53 pages (the whole MV410 constructor) and
 // its first showing, offscreen, in a device sandbox of its own.
 
-#include "TestSandbox.h"
 #include "Database/SqlInit.h"
+#include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/MV410.h"

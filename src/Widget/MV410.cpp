@@ -1,58 +1,5 @@
 #include "Widget/MV410.h"
 
-#include "Widget/Detect/InsertCardWidget.h"
-#include "Widget/Detect/CardInfoCheckWidget.h"
-#include "Widget/Detect/InputPidWidget.h"
-#include "Widget/Detect/HeatingWidget.h"
-#include "Widget/Setting/SettingWidget.h"
-#include "Widget/Review/ResultWidget.h"
-#include "Widget/Detect/AddAntiBloodWidget.h"
-#include "Widget/Detect/AddSampleWidget.h"
-#include "Widget/Detect/TestingWidget.h"
-#include "Widget/Detect/TestResultWidget.h"
-#include "Widget/TestErrorWidget.h"
-#include "Widget/TestErrorDetailWidget.h"
-#include "Widget/Review/QueryWidget.h"
-#include "Widget/Review/ResultCheckWidget.h"
-#include "Widget/Setting/WiredNetworkWidget.h"
-#include "Widget/Setting/WirelessNetworkWidget.h"
-#include "Widget/Setting/OrbisSettingWidget.h"
-#include "Widget/Setting/AdvancedMaintenancePasswordWidget.h"
-#include "Widget/Setting/DailyMaintenanceWidget.h"
-#include "Widget/Setting/ExportWidget.h"
-#include "Widget/QC/QCResultWidget.h"
-#include "Widget/QC/QCQueryWidget.h"
-#include "Widget/QC/QCqueryResultsWidget.h"
-#include "Widget/QC/QCInputInformationWidget.h"
-#include "Widget/SelfCheck/SelfCheckResultWidget.h"
-#include "Widget/SelfCheck/SelfCheckingWidget.h"
-#include "Widget/SelfCheck/SelfCheckFaultWidget.h"
-#include "Widget/Setting/AdvanceWidget/AdvancedMaintenanceWidget.h"
-#include "Widget/Setting/CloudServerTestCloudServerWidget.h"
-#include "Widget/Setting/HospitalInformationWidget.h"
-#include "Widget/Setting/SystemSettingWidget.h"
-#include "Widget/Setting/PersonaliseWidget.h"
-#include "Widget/Setting/AboutInformationWidget.h"
-#include "Widget/QC/QCTestInsertCardWidget.h"
-#include "Widget/QC/QCHeatingWidget.h"
-#include "Widget/QC/QCAddSampleWidget.h"
-#include "Widget/QC/QCTestingWidget.h"
-#include "Widget/QC/QCTestResultWidget.h"
-#include "Widget/SelfCheck/SelfCheckInsertCardWidget.h"
-#include "Widget/Review/QueryDetailsWidget.h"
-#include "Widget/QC/QCResultDetailWidget.h"
-#include "Widget/Setting/VersionInformationWidget.h"
-#include "Widget/Setting/Production/RNDWidget.h"
-#include "Widget/Setting/Production/DebugWidget.h"
-#include "Widget/Setting/AdvanceWidget/SystemTimeWidget.h"
-#include "Widget/Setting/AdvanceWidget/HeatTestWidget.h"
-#include "Widget/Setting/AdvanceWidget/McuParamWidget.h"
-#include "Widget/Setting/Production/ScreenCaliWidget.h"
-#include "Widget/Setting/Production/ProductionMain.h"
-#include "Widget/QC/QCCardInfoCheckWidget.h"
-#include "Widget/QC/QCTestErrorWidget.h"
-#include "Widget/Setting/WifiConfigWigdet.h"
-#include "Widget/Setting/ListSettingWidget.h"
 #include "Database/DeviceSelfCheckReport.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Global/IoControl.h"
@@ -61,9 +8,62 @@
 #include "SingletonThreads/StatusBar/StatusBarThread.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ErrorCodeInterface.h"
+#include "Widget/Detect/AddAntiBloodWidget.h"
+#include "Widget/Detect/AddSampleWidget.h"
+#include "Widget/Detect/CardInfoCheckWidget.h"
+#include "Widget/Detect/HeatingWidget.h"
+#include "Widget/Detect/InputPidWidget.h"
+#include "Widget/Detect/InsertCardWidget.h"
+#include "Widget/Detect/TestResultWidget.h"
+#include "Widget/Detect/TestingWidget.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/QC/QCAddSampleWidget.h"
+#include "Widget/QC/QCCardInfoCheckWidget.h"
+#include "Widget/QC/QCHeatingWidget.h"
+#include "Widget/QC/QCInputInformationWidget.h"
+#include "Widget/QC/QCQueryWidget.h"
+#include "Widget/QC/QCResultDetailWidget.h"
+#include "Widget/QC/QCResultWidget.h"
+#include "Widget/QC/QCTestErrorWidget.h"
+#include "Widget/QC/QCTestInsertCardWidget.h"
+#include "Widget/QC/QCTestResultWidget.h"
+#include "Widget/QC/QCTestingWidget.h"
+#include "Widget/QC/QCqueryResultsWidget.h"
 #include "Widget/RedefineWidget/GlobalCalendar.h"
 #include "Widget/RedefineWidget/RedefLabel.h"
+#include "Widget/Review/QueryDetailsWidget.h"
+#include "Widget/Review/QueryWidget.h"
+#include "Widget/Review/ResultCheckWidget.h"
+#include "Widget/Review/ResultWidget.h"
+#include "Widget/SelfCheck/SelfCheckFaultWidget.h"
+#include "Widget/SelfCheck/SelfCheckInsertCardWidget.h"
+#include "Widget/SelfCheck/SelfCheckResultWidget.h"
+#include "Widget/SelfCheck/SelfCheckingWidget.h"
+#include "Widget/Setting/AboutInformationWidget.h"
+#include "Widget/Setting/AdvanceWidget/AdvancedMaintenanceWidget.h"
+#include "Widget/Setting/AdvanceWidget/HeatTestWidget.h"
+#include "Widget/Setting/AdvanceWidget/McuParamWidget.h"
+#include "Widget/Setting/AdvanceWidget/SystemTimeWidget.h"
+#include "Widget/Setting/AdvancedMaintenancePasswordWidget.h"
+#include "Widget/Setting/CloudServerTestCloudServerWidget.h"
+#include "Widget/Setting/DailyMaintenanceWidget.h"
+#include "Widget/Setting/ExportWidget.h"
+#include "Widget/Setting/HospitalInformationWidget.h"
+#include "Widget/Setting/ListSettingWidget.h"
+#include "Widget/Setting/OrbisSettingWidget.h"
+#include "Widget/Setting/PersonaliseWidget.h"
+#include "Widget/Setting/Production/DebugWidget.h"
+#include "Widget/Setting/Production/ProductionMain.h"
+#include "Widget/Setting/Production/RNDWidget.h"
+#include "Widget/Setting/Production/ScreenCaliWidget.h"
+#include "Widget/Setting/SettingWidget.h"
+#include "Widget/Setting/SystemSettingWidget.h"
+#include "Widget/Setting/VersionInformationWidget.h"
+#include "Widget/Setting/WifiConfigWigdet.h"
+#include "Widget/Setting/WiredNetworkWidget.h"
+#include "Widget/Setting/WirelessNetworkWidget.h"
+#include "Widget/TestErrorDetailWidget.h"
+#include "Widget/TestErrorWidget.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -74,10 +74,21 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QtConcurrent>
 
 namespace {
+
+// Pages of the patient test (the test button is checked on them), of the review.
+const QSet<int> kDetectPages = {0, 1, 2, 3, 6, 7, 8, 9};
+const QSet<int> kReviewPages = {5, 12, 13};
+// A patient test in progress: only the test button may be pressed.
+const QSet<int> kPatientTestPages = {1, 2, 3, 6, 7, 8, 9, 10};
+// A QC run, a self-check or production: only the settings button may be pressed.
+const QSet<int> kOtherRunPages = {23, 26, 35, 36, 37, 38, 39, 40, 54, 55, 56};
+// Pages on which an inserted card does not open the card-check page.
+const QSet<int> kCardKeepsPages = {19, 35, 40, 44, 52, 54, 55};
 
 const char *const kStatusLabelSheet = "background-color: rgb(238, 238, 236);";
 
@@ -231,6 +242,8 @@ MV410::MV410(QWidget *parent) : QWidget(parent), ui(new Ui_MV410)
 
 MV410::~MV410()
 {
+    // The stack changes its current page while the pages go: nothing of the window may run then.
+    disconnect(ui->stackedWidget, nullptr, this, nullptr);
     delete ui;
     ui = nullptr;
     IoControl::switchMcuPower(false);
@@ -370,47 +383,28 @@ void MV410::on_stackedWidget_currentChanged(int index)
     const int page = getStackCurWidget();
     LOG_INFO("main", QStringLiteral("Current page %1").arg(page));
 
+    // The navigation button that belongs to the page; other pages leave it as it is.
     QRadioButton *checked = nullptr;
-    bool leftShown = false;
-    bool rightShown = false;
-    switch (page) {
-    case 0: case 1: case 2: case 3: case 6: case 7: case 8: case 9:
+    if (kDetectPages.contains(page))
         checked = ui->radioButton_Detect;
-        rightShown = true;
-        break;
-    case 5: case 12: case 13:
+    else if (kReviewPages.contains(page))
         checked = ui->radioButton_Review;
-        break;
-    case 27:
+    else if (page == BaseWidget::SelfCheckFaultWidgetPage)
         checked = ui->radioButton_Setting;
-        leftShown = true;
-        break;
-    default:
-        break;
-    }
     if (checked) {
         const bool blocked = checked->blockSignals(true);
         checked->setChecked(true);
         checked->blockSignals(blocked);
-        ui->label_left->setVisible(leftShown);
-        ui->label_right->setVisible(rightShown);
+        ui->label_left->setVisible(checked == ui->radioButton_Setting);
+        ui->label_right->setVisible(checked == ui->radioButton_Detect);
     }
 
-    bool detect = true;
-    bool review = true;
-    bool setting = true;
-    switch (page) {
-    case 1: case 2: case 3: case 6: case 7: case 8: case 9: case 10:
-        review = false;
-        setting = false;
-        break;
-    case 23: case 26: case 35: case 36: case 37: case 38: case 39: case 40: case 54: case 55: case 56:
-        detect = false;
-        review = false;
-        break;
-    default:
-        break;
-    }
+    // Locks while a run goes on.
+    const bool patientTest = kPatientTestPages.contains(page);
+    const bool otherRun = kOtherRunPages.contains(page);
+    const bool detect = !otherRun;
+    const bool review = !patientTest && !otherRun;
+    const bool setting = !patientTest;
     ui->radioButton_Detect->setEnabled(detect);
     ui->radioButton_Review->setEnabled(review);
     ui->radioButton_Setting->setEnabled(setting);
@@ -449,12 +443,9 @@ void MV410::slotInsertCard()
         return;
     const int page = getStackCurWidget();
     LOG_INFO("main", QStringLiteral("slotInsertCard curPage:%1").arg(page));
-    switch (page) {
-    case 19: case 35: case 40: case 44: case 52: case 54: case 55:
+    if (kCardKeepsPages.contains(page))
         return;
-    default:
-        slotSwithPage(BaseWidget::CardInfoCheckWidgetPage, QVariant());
-    }
+    slotSwithPage(BaseWidget::CardInfoCheckWidgetPage, QVariant());
 }
 
 void MV410::slotPullCard()
@@ -477,8 +468,8 @@ void MV410::askDst()
 void MV410::slotUpdateSysTime()
 {
     const MultiLanguage *language = MultiLanguage::getInstance();
-    QString text = QDateTime::currentDateTime().toString(language->m_dateFormat + QLatin1Char(' ') +
-                                                        language->m_timeFormat);
+    QString text =
+        QDateTime::currentDateTime().toString(language->m_dateFormat + QLatin1Char(' ') + language->m_timeFormat);
     if (TestVarSingleton::getInstance()->showDst.load() && m_dstCached)
         text += QStringLiteral("(BST)");
     m_clockText = text;

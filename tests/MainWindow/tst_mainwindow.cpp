@@ -1,13 +1,13 @@
 // The main window on its own: the page registry, the page switch and its tidying, the
 // navigation bar's locks, the fault icon and the clock.
 
-#include "LogLines.h"
-#include "Screenshot.h"
-#include "MainWindowFixture.h"
-#include "TestSandbox.h"
 #include "Database/DeviceSelfCheckReport.h"
 #include "Database/SqlInit.h"
 #include "Global/TestVarSingleton.h"
+#include "LogLines.h"
+#include "MainWindowFixture.h"
+#include "Screenshot.h"
+#include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ErrorCodeInterface.h"
@@ -28,21 +28,59 @@ namespace {
 
 // The registry in the order of the stack.
 const QList<QPair<int, const char *>> kPages = {
-    {0, "InsertCardWidget"}, {1, "CardInfoCheckWidget"}, {2, "InputPidWidget"}, {3, "HeatingWidget"},
-    {4, "SettingWidget"}, {5, "ResultWidget"}, {6, "AddAntiBloodWidget"}, {7, "AddSampleWidget"},
-    {8, "TestingWidget"}, {9, "TestResultWidget"}, {10, "TestErrorWidget"}, {11, "TestErrorDetailWidget"},
-    {12, "QueryWidget"}, {13, "ResultCheckWidget"}, {14, "WiredNetworkWidget"}, {15, "WirelessNetworkWidget"},
-    {16, "OrbisSettingWidget"}, {17, "AdvancedMaintenancePasswordWidget"}, {18, "DailyMaintenanceWidget"},
-    {19, "ExportWidget"}, {20, "QCResultWidget"}, {21, "QCQueryWidget"}, {22, "QCqueryResultsWidget"},
-    {23, "QCInputInformationWidget"}, {25, "SelfCheckResultWidget"}, {26, "SelfCheckingWidget"},
-    {27, "SelfCheckFaultWidget"}, {28, "AdvancedMaintenanceWidget"}, {29, "CloudServerTestCloudServerWidget"},
-    {30, "HospitalInformationWidget"}, {31, "SystemSettingWidget"}, {32, "PersonaliseWidget"},
-    {33, "AboutInformationWidget"}, {35, "QCTestInsertCardWidget"}, {36, "QCHeatingWidget"},
-    {37, "QCAddSampleWidget"}, {38, "QCTestingWidget"}, {39, "QCTestResultWidget"},
-    {40, "SelfCheckInsertCardWidget"}, {42, "QueryDetailsWidget"}, {43, "QCResultDetailWidget"},
-    {44, "VersionInformationWidget"}, {47, "RNDWidget"}, {48, "DebugWidget"}, {50, "SystemTimeWidget"},
-    {52, "HeatTestWidget"}, {51, "McuParamWidget"}, {53, "ScreenCaliWidget"}, {54, "ProductionMain"},
-    {55, "QCCardInfoCheckWidget"}, {56, "QCTestErrorWidget"}, {57, "WifiConfigWigdet"}, {58, "ListSettingWidget"},
+    {0, "InsertCardWidget"},
+    {1, "CardInfoCheckWidget"},
+    {2, "InputPidWidget"},
+    {3, "HeatingWidget"},
+    {4, "SettingWidget"},
+    {5, "ResultWidget"},
+    {6, "AddAntiBloodWidget"},
+    {7, "AddSampleWidget"},
+    {8, "TestingWidget"},
+    {9, "TestResultWidget"},
+    {10, "TestErrorWidget"},
+    {11, "TestErrorDetailWidget"},
+    {12, "QueryWidget"},
+    {13, "ResultCheckWidget"},
+    {14, "WiredNetworkWidget"},
+    {15, "WirelessNetworkWidget"},
+    {16, "OrbisSettingWidget"},
+    {17, "AdvancedMaintenancePasswordWidget"},
+    {18, "DailyMaintenanceWidget"},
+    {19, "ExportWidget"},
+    {20, "QCResultWidget"},
+    {21, "QCQueryWidget"},
+    {22, "QCqueryResultsWidget"},
+    {23, "QCInputInformationWidget"},
+    {25, "SelfCheckResultWidget"},
+    {26, "SelfCheckingWidget"},
+    {27, "SelfCheckFaultWidget"},
+    {28, "AdvancedMaintenanceWidget"},
+    {29, "CloudServerTestCloudServerWidget"},
+    {30, "HospitalInformationWidget"},
+    {31, "SystemSettingWidget"},
+    {32, "PersonaliseWidget"},
+    {33, "AboutInformationWidget"},
+    {35, "QCTestInsertCardWidget"},
+    {36, "QCHeatingWidget"},
+    {37, "QCAddSampleWidget"},
+    {38, "QCTestingWidget"},
+    {39, "QCTestResultWidget"},
+    {40, "SelfCheckInsertCardWidget"},
+    {42, "QueryDetailsWidget"},
+    {43, "QCResultDetailWidget"},
+    {44, "VersionInformationWidget"},
+    {47, "RNDWidget"},
+    {48, "DebugWidget"},
+    {50, "SystemTimeWidget"},
+    {52, "HeatTestWidget"},
+    {51, "McuParamWidget"},
+    {53, "ScreenCaliWidget"},
+    {54, "ProductionMain"},
+    {55, "QCCardInfoCheckWidget"},
+    {56, "QCTestErrorWidget"},
+    {57, "WifiConfigWigdet"},
+    {58, "ListSettingWidget"},
 };
 
 int dateCalls()
@@ -120,8 +158,8 @@ private slots:
     void picturesOfTheFormExist_data()
     {
         QTest::addColumn<QString>("path");
-        QStringList paths = {":/Icon/overall Background_grey.png", ":/Icon/statusBar_Udisk.png",
-                             ":/Icon/statusBar_network.png", ":/Icon/20230302/Lis_state.png",
+        QStringList paths = {":/Icon/overall Background_grey.png",   ":/Icon/statusBar_Udisk.png",
+                             ":/Icon/statusBar_network.png",         ":/Icon/20230302/Lis_state.png",
                              ":/Icon/navigation_Divider_Dotted.png", ":/Icon/wifi-failed.png",
                              ":/Icon/20230302/fault_level_stop.png", ":/Icon/20230302/fault_level_warning.png"};
         for (int level = 0; level <= 4; ++level)
@@ -191,10 +229,10 @@ private slots:
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("checked");  // empty: as before (settings, from page 27)
+        QTest::addColumn<QString>("checked"); // empty: as before (settings, from page 27)
         QTest::addColumn<bool>("leftShown");
         QTest::addColumn<bool>("rightShown");
-        QTest::addColumn<QString>("enabled");  // D R S of the buttons that may be pressed
+        QTest::addColumn<QString>("enabled"); // D R S of the buttons that may be pressed
         const QString detect = QStringLiteral("radioButton_Detect");
         const QString review = QStringLiteral("radioButton_Review");
         const QString setting = QStringLiteral("radioButton_Setting");
@@ -202,8 +240,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("detect %1").arg(page)))
                 << 27 << page << detect << false << true << (page == 0 ? "DRS" : "D");
         for (int page : {5, 12, 13})
-            QTest::newRow(qPrintable(QStringLiteral("review %1").arg(page))) << 27 << page << review << false << false
-                                                                              << "DRS";
+            QTest::newRow(qPrintable(QStringLiteral("review %1").arg(page)))
+                << 27 << page << review << false << false << "DRS";
         QTest::newRow("fault page") << 5 << 27 << setting << true << false << "DRS";
         QTest::newRow("test error locks, keeps the button") << 27 << 10 << QString() << true << false << "D";
         QTest::newRow("error detail unlocks") << 27 << 11 << QString() << true << false << "DRS";
@@ -385,7 +423,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dateCalls() >= before + 2, 6000);
         const QString text = m_window->clockText();
         QCOMPARE(text.endsWith(QLatin1String("(BST)")), marked);
-        static const QRegularExpression shape(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}(\\(BST\\))?$"));
+        static const QRegularExpression shape(
+            QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}(\\(BST\\))?$"));
         QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
         TestVarSingleton::getInstance()->showDst = false;
     }

@@ -2,13 +2,13 @@
 // card-check page from most pages; a pulled card refreshes the device state and the status lamp.
 
 #include "BoardSim.h"
-#include "LogLines.h"
-#include "MainWindowFixture.h"
-#include "TestSandbox.h"
 #include "Database/SqlInit.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "ElecBox/ElecUart.h"
 #include "LedBox/LedThreadCtrl.h"
+#include "LogLines.h"
+#include "MainWindowFixture.h"
+#include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 
 #include <QFile>
@@ -32,8 +32,8 @@ class TestMainWindowCards : public QObject
     {
         int n = 0;
         for (const QJsonObject &e : sim.frameLog(since)) {
-            if (e.value("port").toString() == "ttyS3" && e.value("dir").toString() == "rx"
-                && e.value("cmd").toString() == "CD03")
+            if (e.value("port").toString() == "ttyS3" && e.value("dir").toString() == "rx" &&
+                e.value("cmd").toString() == "CD03")
                 ++n;
         }
         return n;

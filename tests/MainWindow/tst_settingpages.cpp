@@ -1,11 +1,11 @@
 // The settings pages the main window's roads need so far: the settings menu, the daily
 // maintenance menu and the add-sample reminder settings.
 
-#include "Screenshot.h"
-#include "TestSandbox.h"
 #include "Config/Config.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
+#include "Screenshot.h"
+#include "TestSandbox.h"
 #include "Widget/Setting/DailyMaintenanceWidget.h"
 #include "Widget/Setting/PersonaliseWidget.h"
 #include "Widget/Setting/SettingWidget.h"
@@ -90,8 +90,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("network, keys absent") << "pushButton_networkSetting" << QVariant() << QVariant() << 15;
         QTest::newRow("network, wired in use") << "pushButton_networkSetting" << QVariant(true) << QVariant(0) << 14;
-        QTest::newRow("network, Wi-Fi not allowed") << "pushButton_networkSetting" << QVariant(false) << QVariant(1)
-                                                    << 14;
+        QTest::newRow("network, Wi-Fi not allowed")
+            << "pushButton_networkSetting" << QVariant(false) << QVariant(1) << 14;
         QTest::newRow("Orbis") << "pushButton_OrbisSetting" << QVariant() << QVariant() << 16;
         QTest::newRow("LIS") << "pushButton_Lis" << QVariant() << QVariant() << 58;
         QTest::newRow("maintenance") << "pushButton_dailyMaintenance" << QVariant() << QVariant() << 18;

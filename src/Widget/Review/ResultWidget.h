@@ -16,6 +16,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int m_curPage = 1;       // list page shown, counted from 1
-    int m_selectedRow = -1;  // -1 none
+    int m_curPage = 1;      // list page shown, counted from 1
+    int m_selectedRow = -1; // -1 none
 };

@@ -34,7 +34,7 @@ void SettingWidget::initFace()
         const char *name;
         QString text;
         const char *icon;
-        const char *shownBy;  // AreaConfig key, or null: always
+        const char *shownBy; // AreaConfig key, or null: always
         void (SettingWidget::*slot)();
     };
     const Tile tiles[] = {
@@ -42,7 +42,8 @@ void SettingWidget::initFace()
          &SettingWidget::on_pushButton_networkSetting_clicked},
         {"pushButton_OrbisSetting", tr("Orbis设置"), ":/Icon/Setting_OrbisSetting.png", "OrbisEn",
          &SettingWidget::on_pushButton_OrbisSetting_clicked},
-        {"pushButton_Lis", tr("LIS设置"), ":/Icon/20230302/lis.png", "LisEn", &SettingWidget::on_pushButton_Lis_clicked},
+        {"pushButton_Lis", tr("LIS设置"), ":/Icon/20230302/lis.png", "LisEn",
+         &SettingWidget::on_pushButton_Lis_clicked},
         {"pushButton_dailyMaintenance", tr("日常维护"), ":/Icon/Setting_dailyMaintenance.png", nullptr,
          &SettingWidget::on_pushButton_dailyMaintenance_clicked},
         {"pushButton_advancedMaintenance", tr("高级维护"), ":/Icon/Setting_advancedMaintenance.png", nullptr,
