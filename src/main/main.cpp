@@ -18,6 +18,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The start-up timings the boot screen logs count from here.
+    BootWidget::startBootClock();
     auto app = std::make_unique<MVApplication>(argc, argv);
     EmbeddedResources::init();
     DevVersion::initResources();
