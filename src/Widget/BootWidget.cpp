@@ -86,7 +86,7 @@ void Ui_BootWidget::setupUi(QWidget *BootWidget)
 
 void Ui_BootWidget::retranslateUi(QWidget *BootWidget)
 {
-    BootWidget->setWindowTitle(QCoreApplication::translate("BootWidget", "Form"));
+    BootWidget->setWindowTitle(QStringLiteral("Form"));
     label_information->setText(QCoreApplication::translate("BootWidget", "设备正在初始化，请等待..."));
 }
 

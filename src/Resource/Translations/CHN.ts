@@ -555,6 +555,42 @@
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>泵组件电压异常</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>光学组件采样差值异常</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>开机压力异常</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>内置二维码解码错误</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>上下位机通讯异常</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>状态灯通讯异常</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>加热组件获取温度超出范围</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>读取环境参数错误</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>设备正在初始化，请等待...</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>

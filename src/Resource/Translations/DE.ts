@@ -555,6 +555,42 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Fehler der Pumpenspannung.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Fehler des optischen Systems.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Druckfehler beim Start</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Fehler beim Dekodieren des eingebauten Codes</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Interner Kommunikationsfehler des Geräts.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Fehler der Statusleuchte</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Heiztemperatur außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Fehler beim Lesen der Umgebungsparameter</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Gerät wird initialisiert, bitte warten…</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>

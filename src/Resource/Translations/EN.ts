@@ -555,6 +555,42 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Pump voltage error.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Optical system error.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Startup pressure error</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Built-in code decoding error</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Internal device communication error.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Status light error</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Heater temperature out of range</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Error in reading environmental parameters</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialising…</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>

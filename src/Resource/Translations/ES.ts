@@ -555,6 +555,42 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Error de tensión de la bomba.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Error del sistema óptico.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Error de presión en el arranque</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Error al descodificar el código integrado</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Error de comunicación interna del dispositivo.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Error del indicador de estado</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Temperatura del calentador fuera de rango</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Error al leer los parámetros ambientales</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inicializando, espere…</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>

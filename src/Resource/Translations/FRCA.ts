@@ -555,6 +555,42 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Erreur de tension de la pompe.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Erreur du système optique.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Erreur de pression au démarrage</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Erreur de décodage du code intégré</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Erreur de communication interne de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Erreur du voyant d&apos;état</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Température du chauffage hors plage</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Erreur de lecture des paramètres environnementaux</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialisation en cours, veuillez patienter…</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>

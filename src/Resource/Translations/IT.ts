@@ -555,6 +555,42 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>.</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Errore di tensione della pompa.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Errore del sistema ottico.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Errore di pressione all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Errore di decodifica del codice integrato</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Errore di comunicazione interna del dispositivo.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Errore della spia di stato</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Temperatura del riscaldatore fuori intervallo</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Errore nella lettura dei parametri ambientali</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inizializzazione in corso, attendere…</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
