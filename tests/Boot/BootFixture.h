@@ -1,0 +1,85 @@
+#pragma once
+
+#include "BoardSim.h"
+#include "Platform/Platform.h"
+#include "Widget/BootWidget.h"
+#include "Widget/Dialog/OKInformationDialog.h"
+#include "Widget/MV410.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProcess>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTimer>
+#include <QtTest>
+
+// Shared pieces of the boot screen tests.
+namespace boottest {
+
+// Rows of the self-check reports, "checkType|selfCheckResult|selfCheckDetail", read with the
+// sqlite3 tool (a test tool, not a device program) from the sandbox's database.
+inline QStringList reports()
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {Platform::appDir() + QStringLiteral("/Database/MV410.db"),
+                                        QStringLiteral("select checkType,selfCheckResult,selfCheckDetail from "
+                                                       "DeviceSelfCheckReport order by check_id")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return {QStringLiteral("<sqlite3 failed>")};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Answers the boot screen's message with OK whenever it shows and keeps the texts it showed.
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(QWidget *boot) : m_boot(boot)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (OKInformationDialog *dlg : m_boot->findChildren<OKInformationDialog *>()) {
+                if (!dlg->isVisible())
+                    continue;
+                auto *text = dlg->findChild<QLabel *>(QStringLiteral("label_Message"));
+                texts.append(text ? text->text() : QString());
+                if (auto *ok = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK")))
+                    ok->click();
+            }
+        });
+        m_timer.start(100);
+    }
+    QStringList texts;
+
+private:
+    QWidget *m_boot;
+    QTimer m_timer;
+};
+
+// The main window the boot screen built, or null.
+inline MV410 *mainWindow(BootWidget *boot)
+{
+    return boot->findChild<MV410 *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The class name of the page the main window shows.
+inline QString currentPage(MV410 *window)
+{
+    auto *stack = window->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!stack || !stack->currentWidget())
+        return QString();
+    return QString::fromLatin1(stack->currentWidget()->metaObject()->className());
+}
+
+// Both boards in the simulator, ready for a start-up of the program.
+inline bool startBoards(BoardSim &sim, const QStringList &commands = {})
+{
+    if (!sim.start({QStringLiteral("--no-record-log")}) || !sim.ok(QStringLiteral("bootdelay 50")))
+        return false;
+    for (const QString &c : commands)
+        if (!sim.ok(c))
+            return false;
+    return true;
+}
+
+} // namespace boottest
