@@ -59,6 +59,11 @@ protected:
     // Logs the time to the first frame once.
     void paintEvent(QPaintEvent *event) override;
 
+private slots:
+    void slotRecvCode(QString msg);
+    void slotScanCodeFail();
+
+private:
     // The steps of the start sequence.
     // True when a new kernel was written and the device reboots (the sequence ends there).
     bool upgradeKernel();
@@ -75,11 +80,6 @@ protected:
     // The device serial (init.ini [DeviceOption] SNcode) is one of m_snCodeList, exactly.
     bool isIncludeSNCode();
 
-private slots:
-    void slotRecvCode(QString msg);
-    void slotScanCodeFail();
-
-private:
     void initFace();
     void initScanCode();
     void initErrCodeMap();

@@ -9,6 +9,7 @@
 #include "ElecBox/ElecUart.h"
 #include "LedBox/LedThreadCtrl.h"
 #include "LogLines.h"
+#include "SingletonThreads/Camera/QRCodeSingleton.h"
 #include "TestSandbox.h"
 
 #include <QShowEvent>
@@ -103,6 +104,49 @@ private slots:
         QCOMPARE(rows.last(), stored);
         QCOMPARE(answerer->texts, shown.isEmpty() ? QStringList() : QStringList{shown});
         QCOMPARE(log->contains("E001.7 waived for serial " + serial), waived);
+    }
+
+    // The camera check's verdicts (the boot starts no scan; a code that arrives is judged).
+    void cameraVerdict_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("decoded");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("verdict");
+
+        QTest::newRow("built-in code") << "" << true << "VarloMedtrix" << "usb camera is ok";
+        QTest::newRow("other code") << "" << true << "1071BG0612" << "usb camera is bad E001.4";
+        QTest::newRow("other code, waived") << "60000EK00003" << true << "1071BG0612" << "";
+        QTest::newRow("no code") << "" << false << "" << "usb camera is bad E001.4";
+        QTest::newRow("no code, waived") << "60000EK00003" << false << "" << "";
+    }
+    void cameraVerdict()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, decoded);
+        QFETCH(QString, code);
+        QFETCH(QString, verdict);
+
+        Config::writeIniPara("DeviceOption", {"SNcode"}, {serial}, INIT_INI_PATH);
+        log->mark();
+        if (decoded)
+            emit QRCodeSingleton::getInstance()->sigSendCode(code);
+        else
+            emit QRCodeSingleton::getInstance()->sigScanCodeFail();
+        QTRY_COMPARE(log->contains("slotRecvCode " + code), decoded);
+        QCOMPARE(log->contains("usb camera is"), !verdict.isEmpty());
+        if (!verdict.isEmpty())
+            QVERIFY(log->contains(verdict));
+
+        // Hidden, the boot screen judges nothing.
+        boot->hide();
+        log->mark();
+        emit QRCodeSingleton::getInstance()->sigScanCodeFail();
+        emit QRCodeSingleton::getInstance()->sigSendCode(code);
+        QTest::qWait(50);
+        QVERIFY(log->messages().filter("camera").isEmpty());
+        boot->show();
+        QVERIFY(QTest::qWaitForWindowExposed(boot));
     }
 };
 
