@@ -62,23 +62,22 @@ void Ui_BootWidget::setupUi(QWidget *BootWidget)
     progressSlider->setObjectName(QStringLiteral("progressSlider"));
     progressSlider->setGeometry(QRect(110, 1145, 581, 20));
     progressSlider->setOrientation(Qt::Horizontal);
-    progressSlider->setStyleSheet(QStringLiteral(
-        "QSlider::groove:horizontal {\n"
-        "height: 16px;\n"
-        "border-radius: 8px;\n"
-        "margin-left: 5px;\n"
-        "margin-right: 5px;\n"
-        "border-image: url(:/Icon/progressSlider_back.png);\n"
-        "}\n"
-        "QSlider::handle:horizontal {\n"
-        "width: 16px;\n"
-        "height: 16px;\n"
-        "border-image: url(:/Icon/progressSlider_circle.png);\n"
-        "}\n"
-        "QSlider::sub-page:horizontal {\n"
-        "border-radius: 8px;\n"
-        "border-image: url(:/Icon/progressSlider_front.png);\n"
-        "}"));
+    progressSlider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal {\n"
+                                                 "height: 16px;\n"
+                                                 "border-radius: 8px;\n"
+                                                 "margin-left: 5px;\n"
+                                                 "margin-right: 5px;\n"
+                                                 "border-image: url(:/Icon/progressSlider_back.png);\n"
+                                                 "}\n"
+                                                 "QSlider::handle:horizontal {\n"
+                                                 "width: 16px;\n"
+                                                 "height: 16px;\n"
+                                                 "border-image: url(:/Icon/progressSlider_circle.png);\n"
+                                                 "}\n"
+                                                 "QSlider::sub-page:horizontal {\n"
+                                                 "border-radius: 8px;\n"
+                                                 "border-image: url(:/Icon/progressSlider_front.png);\n"
+                                                 "}"));
 
     retranslateUi(BootWidget);
     QMetaObject::connectSlotsByName(BootWidget);
@@ -98,7 +97,8 @@ BootWidget::BootWidget(QWidget *parent) : QWidget(parent), ui(new Ui_BootWidget)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    m_snCodeList = QStringList{QStringLiteral("60000EK00001"), QStringLiteral("60000EK00002"), QStringLiteral("60000EK00003"),
+    m_snCodeList =
+        QStringList{QStringLiteral("60000EK00001"), QStringLiteral("60000EK00002"), QStringLiteral("60000EK00003"),
                     QStringLiteral("60000EK00004"), QStringLiteral("60000EK00005"), QStringLiteral("60000EK00006"),
                     QStringLiteral("60000EK00007"), QStringLiteral("60000EK00008"), QStringLiteral("60000EK00009"),
                     QStringLiteral("60000EK00010"), QStringLiteral("202211210021"), QStringLiteral("202211230024"),
@@ -394,8 +394,8 @@ void BootWidget::bootSelfCheck()
 
 bool BootWidget::isIncludeSNCode()
 {
-    const QString sn =
-        Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("SNcode"), QString(), QStringLiteral(INIT_INI_PATH));
+    const QString sn = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("SNcode"), QString(),
+                                           QStringLiteral(INIT_INI_PATH));
     return m_snCodeList.contains(sn, Qt::CaseSensitive);
 }
 

@@ -16,10 +16,7 @@ private slots:
         r = new BootRun;
         QVERIFY2(boottest::startBoards(r->sim, {"card state 1"}), qPrintable(r->sim.error()));
     }
-    void cleanupTestCase()
-    {
-        delete r;
-    }
+    void cleanupTestCase() { delete r; }
 
     void cardAtPowerOnSkipsTheSelfCheck()
     {

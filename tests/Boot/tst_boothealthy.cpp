@@ -20,10 +20,7 @@ private slots:
         r = new BootRun;
         QVERIFY2(boottest::startBoards(r->sim), qPrintable(r->sim.error()));
     }
-    void cleanupTestCase()
-    {
-        delete r;
-    }
+    void cleanupTestCase() { delete r; }
 
     void healthyBoardsEndOnPageZero()
     {
@@ -58,8 +55,8 @@ private slots:
         const QStringList shows = log.filter(shown);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(shows.size(), 1);
-        QVERIFY(firstFrame.match(frames.first()).captured(1).toLongLong()
-                < shown.match(shows.first()).captured(1).toLongLong());
+        QVERIFY(firstFrame.match(frames.first()).captured(1).toLongLong() <
+                shown.match(shows.first()).captured(1).toLongLong());
         QVERIFY(log.indexOf(frames.first()) < log.indexOf("m_barRange:225"));
 
         MV410 *window = boottest::mainWindow(r->boot.get());

@@ -104,8 +104,8 @@ private slots:
         const QString v17 = "#17 SMP PREEMPT Fri Jun 9 08:00:00 CST 2023\n";
         QTest::newRow("older kernel, image") << v16 << qint64(12582912) << 0 << true << true << "getKernelVersion:16";
         QTest::newRow("current kernel, image") << v17 << qint64(12582912) << 0 << false << false << "kVersion >= 17";
-        QTest::newRow("no number, image") << "SMP PREEMPT\n" << qint64(12582912) << 0 << true << true
-                                          << "getKernelVersion:0";
+        QTest::newRow("no number, image") << "SMP PREEMPT\n"
+                                          << qint64(12582912) << 0 << true << true << "getKernelVersion:0";
         QTest::newRow("image too small") << v16 << qint64(12582911) << 0 << false << false
                                          << "kernel file size < 12M size:12582911";
         QTest::newRow("no image") << v16 << qint64(-1) << 0 << false << false << "kernel file not exists";
@@ -185,7 +185,8 @@ private slots:
         QVERIFY(log.indexOf("MV410 show") > log.indexOf("BootWidget::slotSelfCheckEnd"));
         QVERIFY(!log.contains("mcu E001.5"));
         QVERIFY(!log.contains("led E001.6"));
-        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"), QString("1|1|"));
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QString("1|1|"));
         QCOMPARE(sim.say("lamp"), QString("ok code=3 history=1,3"));
         sim.stop();
     }

@@ -17,10 +17,7 @@ private slots:
         QVERIFY2(boottest::startBoards(r->sim, {"power off", "fail silence on port=ttyS3"}),
                  qPrintable(r->sim.error()));
     }
-    void cleanupTestCase()
-    {
-        delete r;
-    }
+    void cleanupTestCase() { delete r; }
 
     void silentBoardsEndOnPageZeroAfterTheMessage()
     {

@@ -68,20 +68,25 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("waived");
 
-        QTest::newRow("waived, heater only") << "60000EK00001" << QStringList{"E001.7"} << "1|1|" << "" << true;
+        QTest::newRow("waived, heater only") << "60000EK00001" << QStringList{"E001.7"} << "1|1|"
+                                             << "" << true;
         QTest::newRow("waived, optics and heater")
             << "202211230025" << QStringList{"E001.2", "E001.7"} << "1|0|E001.2:光学组件采样差值异常;"
-            << "E001.2:光学组件采样差值异常\n" << true;
-        QTest::newRow("last of the list") << "212211230026" << QStringList{"E001.7"} << "1|1|" << "" << true;
-        QTest::newRow("lower case") << "60000ek00001" << QStringList{"E001.7"}
-                                    << "1|0|E001.7:加热组件获取温度超出范围;" << "E001.7:加热组件获取温度超出范围\n"
+            << "E001.2:光学组件采样差值异常\n"
+            << true;
+        QTest::newRow("last of the list") << "212211230026" << QStringList{"E001.7"} << "1|1|"
+                                          << "" << true;
+        QTest::newRow("lower case") << "60000ek00001" << QStringList{"E001.7"} << "1|0|E001.7:加热组件获取温度超出范围;"
+                                    << "E001.7:加热组件获取温度超出范围\n"
                                     << false;
         QTest::newRow("trailing blank") << "60000EK00001 " << QStringList{"E001.7"}
                                         << "1|0|E001.7:加热组件获取温度超出范围;"
-                                        << "E001.7:加热组件获取温度超出范围\n" << false;
+                                        << "E001.7:加热组件获取温度超出范围\n"
+                                        << false;
         QTest::newRow("no serial") << "" << QStringList{"E001.3", "E001.7"}
                                    << "1|0|E001.3:开机压力异常;E001.7:加热组件获取温度超出范围;"
-                                   << "E001.3:开机压力异常\nE001.7:加热组件获取温度超出范围\n" << false;
+                                   << "E001.3:开机压力异常\nE001.7:加热组件获取温度超出范围\n"
+                                   << false;
     }
     void outcome()
     {
@@ -114,11 +119,16 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("verdict");
 
-        QTest::newRow("built-in code") << "" << true << "VarloMedtrix" << "usb camera is ok";
-        QTest::newRow("other code") << "" << true << "1071BG0612" << "usb camera is bad E001.4";
-        QTest::newRow("other code, waived") << "60000EK00003" << true << "1071BG0612" << "";
-        QTest::newRow("no code") << "" << false << "" << "usb camera is bad E001.4";
-        QTest::newRow("no code, waived") << "60000EK00003" << false << "" << "";
+        QTest::newRow("built-in code") << "" << true << "VarloMedtrix"
+                                       << "usb camera is ok";
+        QTest::newRow("other code") << "" << true << "1071BG0612"
+                                    << "usb camera is bad E001.4";
+        QTest::newRow("other code, waived") << "60000EK00003" << true << "1071BG0612"
+                                            << "";
+        QTest::newRow("no code") << "" << false << ""
+                                 << "usb camera is bad E001.4";
+        QTest::newRow("no code, waived") << "60000EK00003" << false << ""
+                                         << "";
     }
     void cameraVerdict()
     {
