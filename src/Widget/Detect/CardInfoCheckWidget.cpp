@@ -65,7 +65,7 @@ public:
 
     void retranslateUi(QWidget *page)
     {
-        page->setWindowTitle(QCoreApplication::translate("CardInfoCheckWidget", "Form"));
+        page->setWindowTitle(QStringLiteral("Form"));
         label_10->setText(QCoreApplication::translate("CardInfoCheckWidget", "检测卡信息校验中"));
     }
 };

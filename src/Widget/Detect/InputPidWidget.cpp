@@ -133,7 +133,7 @@ public:
 
     void retranslateUi(QWidget *page)
     {
-        page->setWindowTitle(QCoreApplication::translate("InputPidWidget", "Form"));
+        page->setWindowTitle(QStringLiteral("Form"));
         label_imput_pw->setText(QCoreApplication::translate("InputPidWidget", "样本编号"));
         label_pid_warning->setText(QCoreApplication::translate("InputPidWidget", "请输入样本编号"));
         label_4->setText(QCoreApplication::translate("InputPidWidget", "宠物昵称"));

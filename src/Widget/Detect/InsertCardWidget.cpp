@@ -47,7 +47,7 @@ public:
 
     void retranslateUi(QWidget *page)
     {
-        page->setWindowTitle(QCoreApplication::translate("InsertCardWidget", "Form"));
+        page->setWindowTitle(QStringLiteral("Form"));
         label_10->setText(QCoreApplication::translate("InsertCardWidget", "请插入检测卡"));
         label->setText(
             QCoreApplication::translate("InsertCardWidget", "*请插入检测卡后采集样本，“滴”声后，插卡成功"));
