@@ -7,6 +7,7 @@
 #include "Global/GlobalEnum.h"
 #include "Global/TestVarSingleton.h"
 #include "PageHost.h"
+#include "Resource/EmbeddedResources.h"
 #include "TestSandbox.h"
 #include "Widget/Detect/InputPidWidget.h"
 
@@ -70,6 +71,7 @@ class TestInputPidPage : public QObject
 private slots:
     void initTestCase()
     {
+        EmbeddedResources::init();
         setNumbering(0);
         TestVarSingleton::getInstance()->sampleVar.init();
         host = new PageHost;
@@ -81,6 +83,10 @@ private slots:
         QCOMPARE(page->findChild<QWidget *>("widget_animalType")->geometry(), QRect(40, 529, 701, 391));
         QCOMPARE(combo("comboBox_sexual")->count(), 4);
         QCOMPARE(combo("comboBox_animalAge")->itemText(1), QString::fromUtf8("月"));
+        for (const char *name : {"cat", "dog", "horse", "other"}) {
+            const QLabel *icon = page->findChild<QWidget *>(QString("iconRadio_") + name)->findChild<QLabel *>("label_icon");
+            QVERIFY2(!icon->pixmap(Qt::ReturnByValue).isNull(), name);
+        }
     }
     void cleanupTestCase()
     {

@@ -2,6 +2,7 @@
 // check for an inserted, unchecked card only.
 
 #include "Global/TestVarSingleton.h"
+#include "Resource/EmbeddedResources.h"
 #include "LogLines.h"
 #include "PageHost.h"
 #include "TestSandbox.h"
@@ -9,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,12 +24,26 @@ class TestInsertCardPage : public QObject
 private slots:
     void initTestCase()
     {
+        EmbeddedResources::init();
         host = new PageHost;
         page = host->add<InsertCardWidget>(0);
         host->show();
         QCOMPARE(page->objectName(), QString("InsertCardWidget"));
         QCOMPARE(page->findChild<QLabel *>("label_10")->text(), QString::fromUtf8("请插入检测卡"));
         QCOMPARE(page->findChild<QLabel *>("label_shouGif")->geometry(), QRect(40, 217, 720, 480));
+    }
+
+    // The animation runs exactly while the page shows.
+    void animation()
+    {
+        QMovie *movie = page->findChild<QLabel *>("label_shouGif")->movie();
+        QVERIFY(movie && movie->isValid());
+        QVERIFY(movie->frameCount() > 1);
+        QCOMPARE(movie->state(), QMovie::NotRunning);
+        page->show();
+        QCOMPARE(movie->state(), QMovie::Running);
+        page->hide();
+        QCOMPARE(movie->state(), QMovie::NotRunning);
     }
     void cleanupTestCase() { delete host; }
     void cleanup()
