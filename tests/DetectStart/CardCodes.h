@@ -11,15 +11,16 @@ namespace cardcodes {
 
 inline int parameterCount(const QString &project)
 {
-    static const QMap<QString, int> counts{{"00", 3}, {"01", 2}, {"02", 4}, {"03", 2}, {"04", 5},
+    static const QMap<QString, int> counts{{"00", 3}, {"01", 2}, {"02", 4},  {"03", 2}, {"04", 5},
                                            {"05", 9}, {"06", 9}, {"07", 11}, {"99", 0}};
     return counts.value(project, 2);
 }
 
 inline QString lot(const QString &project, QDate produced, int validityMonths, QChar sampleType = '3')
 {
-    return QString("1") + project + sampleType + QChar('A' + produced.year() - 2022) + QChar('A' + produced.month() - 1)
-           + QString("%1").arg(produced.day(), 2, 10, QChar('0')) + QString("%1").arg(validityMonths, 2, 10, QChar('0'));
+    return QString("1") + project + sampleType + QChar('A' + produced.year() - 2022) +
+           QChar('A' + produced.month() - 1) + QString("%1").arg(produced.day(), 2, 10, QChar('0')) +
+           QString("%1").arg(validityMonths, 2, 10, QChar('0'));
 }
 
 // `group` is repeated for every parameter: 112501 reads +1.25 x 10^1.

@@ -27,8 +27,7 @@ public:
         DialogSingleton::getInstance()->init(this);
     }
 
-    template <class Page>
-    Page *add(int number)
+    template <class Page> Page *add(int number)
     {
         auto *page = new Page(this);
         page->hide();

@@ -73,8 +73,8 @@ class TestCardCheckSim : public QObject
     {
         QStringList frames;
         for (const QJsonObject &e : sim.frameLog(since)) {
-            if (e.value("port").toString() == port && e.value("dir").toString() == "rx"
-                && !e.value("error").toBool() && e.value("cmd").toString() == cmd)
+            if (e.value("port").toString() == port && e.value("dir").toString() == "rx" && !e.value("error").toBool() &&
+                e.value("cmd").toString() == cmd)
                 frames.append(e.value("hex").toString());
         }
         return frames;
@@ -156,21 +156,35 @@ private slots:
         QTest::addColumn<QString>("group");
         const QDate made = QDate::currentDate().addDays(-30);
         auto card = [made](const char *project) { return cardcodes::code(project, made, 12); };
-        QTest::newRow("APTT") << card("00") << "ok" << kWrongCard << "" << "";
-        QTest::newRow("PT") << card("01") << "ok" << kWrongCard << "" << "";
-        QTest::newRow("TT") << card("03") << "ok" << kWrongCard << "" << "";
-        QTest::newRow("Fib") << card("02") << "ok" << "" << "FIB" << QString::fromUtf8("凝血一项");
-        QTest::newRow("APTT-PT") << card("04") << "ok" << "" << "aPTT/PT" << QString::fromUtf8("凝血二项");
-        QTest::newRow("APTT-PT-Fib-TT1") << card("05") << "ok" << "" << "aPTT/PT/FIB/TT"
-                                         << QString::fromUtf8("凝血四项");
-        QTest::newRow("APTT-PT-Fib-TT2") << card("06") << "ok" << "" << "aPTT/PT/FIB/TT"
-                                         << QString::fromUtf8("凝血四项");
-        QTest::newRow("APTT-PT-Fib-TT1-TT2") << card("07") << "ok" << "" << "aPTT/PT/FIB/TT"
-                                             << QString::fromUtf8("凝血四项");
-        QTest::newRow("self-check card") << card("99") << "ok" << kSelfCheckCard << "" << "";
-        QTest::newRow("unknown project") << card("08") << "ok" << kScanFail << "" << "";
-        QTest::newRow("too short to parse") << card("02").left(17) << "ok" << kScanFail << "" << "";
-        QTest::newRow("no code in the image") << card("02") << "blank" << kScanFail << "" << "";
+        QTest::newRow("APTT") << card("00") << "ok" << kWrongCard << ""
+                              << "";
+        QTest::newRow("PT") << card("01") << "ok" << kWrongCard << ""
+                            << "";
+        QTest::newRow("TT") << card("03") << "ok" << kWrongCard << ""
+                            << "";
+        QTest::newRow("Fib") << card("02") << "ok"
+                             << ""
+                             << "FIB" << QString::fromUtf8("凝血一项");
+        QTest::newRow("APTT-PT") << card("04") << "ok"
+                                 << ""
+                                 << "aPTT/PT" << QString::fromUtf8("凝血二项");
+        QTest::newRow("APTT-PT-Fib-TT1") << card("05") << "ok"
+                                         << ""
+                                         << "aPTT/PT/FIB/TT" << QString::fromUtf8("凝血四项");
+        QTest::newRow("APTT-PT-Fib-TT2") << card("06") << "ok"
+                                         << ""
+                                         << "aPTT/PT/FIB/TT" << QString::fromUtf8("凝血四项");
+        QTest::newRow("APTT-PT-Fib-TT1-TT2") << card("07") << "ok"
+                                             << ""
+                                             << "aPTT/PT/FIB/TT" << QString::fromUtf8("凝血四项");
+        QTest::newRow("self-check card") << card("99") << "ok" << kSelfCheckCard << ""
+                                         << "";
+        QTest::newRow("unknown project") << card("08") << "ok" << kScanFail << ""
+                                         << "";
+        QTest::newRow("too short to parse") << card("02").left(17) << "ok" << kScanFail << ""
+                                            << "";
+        QTest::newRow("no code in the image") << card("02") << "blank" << kScanFail << ""
+                                              << "";
     }
     void cardKind()
     {
@@ -221,8 +235,8 @@ private slots:
         QTest::addColumn<bool>("answerOk");
         QTest::addColumn<QString>("question"); // empty: none asked
         QTest::addColumn<bool>("passes");
-        const QString overdue1 = QString::fromUtf8(
-            "当前试剂已过期1天。\n如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?");
+        const QString overdue1 =
+            QString::fromUtf8("当前试剂已过期1天。\n如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?");
         QTest::newRow("ends tomorrow") << 1 << true << QString() << true;
         QTest::newRow("ends today, Cancel") << 0 << false << overdue1 << false;
         QTest::newRow("ends today, OK") << 0 << true << overdue1 << true;

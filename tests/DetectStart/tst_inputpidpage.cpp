@@ -57,10 +57,7 @@ class TestInputPidPage : public QObject
     {
         return page->findChild<QWidget *>(QString("iconRadio_") + name)->findChild<QRadioButton *>();
     }
-    QList<QRadioButton *> animals()
-    {
-        return {animal("cat"), animal("dog"), animal("horse"), animal("other")};
-    }
+    QList<QRadioButton *> animals() { return {animal("cat"), animal("dog"), animal("horse"), animal("other")}; }
     void showPage()
     {
         host->switchTo(0);
@@ -84,7 +81,8 @@ private slots:
         QCOMPARE(combo("comboBox_sexual")->count(), 4);
         QCOMPARE(combo("comboBox_animalAge")->itemText(1), QString::fromUtf8("月"));
         for (const char *name : {"cat", "dog", "horse", "other"}) {
-            const QLabel *icon = page->findChild<QWidget *>(QString("iconRadio_") + name)->findChild<QLabel *>("label_icon");
+            const QLabel *icon =
+                page->findChild<QWidget *>(QString("iconRadio_") + name)->findChild<QLabel *>("label_icon");
             QVERIFY2(!icon->pixmap(Qt::ReturnByValue).isNull(), name);
         }
     }
@@ -137,13 +135,24 @@ private slots:
         QTest::newRow("number: 26th cut") << "lineEdit_pid" << QString(26, 'A') << QString(25, 'A');
         QTest::newRow("name: 26th cut") << "lineEdit_animalName" << QString(26, 'b') << QString(25, 'b');
         QTest::newRow("name: 11th Chinese removed") << "lineEdit_animalName" << chinese11 << chinese11.left(10);
-        QTest::newRow("name: 10 Chinese among Latin")
-            << "lineEdit_animalName" << "ab" + chinese11.left(10) + "cd" << "ab" + chinese11.left(10) + "cd";
-        QTest::newRow("age: 0 cleared") << "lineEdit_animalAge" << "0" << "";
-        QTest::newRow("age: 05 cleared") << "lineEdit_animalAge" << "05" << "5";
-        QTest::newRow("age: 1234 cut") << "lineEdit_animalAge" << "1234" << "123";
-        QTest::newRow("age: letters refused") << "lineEdit_animalAge" << "1a2" << "12";
-        QTest::newRow("age: 999") << "lineEdit_animalAge" << "999" << "999";
+        QTest::newRow("name: 10 Chinese among Latin") << "lineEdit_animalName"
+                                                      << "ab" + chinese11.left(10) + "cd"
+                                                      << "ab" + chinese11.left(10) + "cd";
+        QTest::newRow("age: 0 cleared") << "lineEdit_animalAge"
+                                        << "0"
+                                        << "";
+        QTest::newRow("age: 05 cleared") << "lineEdit_animalAge"
+                                         << "05"
+                                         << "5";
+        QTest::newRow("age: 1234 cut") << "lineEdit_animalAge"
+                                       << "1234"
+                                       << "123";
+        QTest::newRow("age: letters refused") << "lineEdit_animalAge"
+                                              << "1a2"
+                                              << "12";
+        QTest::newRow("age: 999") << "lineEdit_animalAge"
+                                  << "999"
+                                  << "999";
     }
     void typingRules()
     {
@@ -170,17 +179,34 @@ private slots:
     {
         QTest::addColumn<int>("numbering");
         QTest::addColumn<QString>("pid");
-        QTest::addColumn<QString>("radio"); // empty: none chosen
+        QTest::addColumn<QString>("radio");   // empty: none chosen
         QTest::addColumn<QString>("outcome"); // "page 3", "number warning", "animal warning", "all zeros"
-        QTest::newRow("automatic number") << 0 << QString() << "dog" << "page 3";
-        QTest::newRow("manual, empty number") << 1 << "" << "cat" << "number warning";
-        QTest::newRow("no animal chosen") << 1 << "A12" << "" << "animal warning";
-        QTest::newRow("empty number before animal") << 1 << "" << "" << "number warning";
-        QTest::newRow("0") << 1 << "0" << "cat" << "all zeros";
-        QTest::newRow("00") << 1 << "00" << "horse" << "all zeros";
-        QTest::newRow("0000") << 1 << "0000" << "other" << "all zeros";
-        QTest::newRow("0a0") << 1 << "0a0" << "cat" << "page 3";
-        QTest::newRow("10") << 1 << "10" << "other" << "page 3";
+        QTest::newRow("automatic number") << 0 << QString() << "dog"
+                                          << "page 3";
+        QTest::newRow("manual, empty number") << 1 << ""
+                                              << "cat"
+                                              << "number warning";
+        QTest::newRow("no animal chosen") << 1 << "A12"
+                                          << ""
+                                          << "animal warning";
+        QTest::newRow("empty number before animal") << 1 << ""
+                                                    << ""
+                                                    << "number warning";
+        QTest::newRow("0") << 1 << "0"
+                           << "cat"
+                           << "all zeros";
+        QTest::newRow("00") << 1 << "00"
+                            << "horse"
+                            << "all zeros";
+        QTest::newRow("0000") << 1 << "0000"
+                              << "other"
+                              << "all zeros";
+        QTest::newRow("0a0") << 1 << "0a0"
+                             << "cat"
+                             << "page 3";
+        QTest::newRow("10") << 1 << "10"
+                            << "other"
+                            << "page 3";
     }
     void next()
     {

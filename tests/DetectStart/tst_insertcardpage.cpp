@@ -2,9 +2,9 @@
 // check for an inserted, unchecked card only.
 
 #include "Global/TestVarSingleton.h"
-#include "Resource/EmbeddedResources.h"
 #include "LogLines.h"
 #include "PageHost.h"
+#include "Resource/EmbeddedResources.h"
 #include "TestSandbox.h"
 #include "Widget/Detect/InsertCardWidget.h"
 

@@ -261,8 +261,8 @@ bool CardInfoCheckWidget::decodeString(QString code)
         LOG_INFO("main", QStringLiteral("expiredDays:%1").arg(days));
         test.isExpired = true;
         test.daysOfExpired = days;
-        const int answer =
-            DialogSingleton::getInstance()->showInfoDlg(overdueQuestion(days), QObject::tr("确定"), QObject::tr("取消"));
+        const int answer = DialogSingleton::getInstance()->showInfoDlg(overdueQuestion(days), QObject::tr("确定"),
+                                                                       QObject::tr("取消"));
         if (answer != 1) {
             showDlg(expiredText(), false);
             return false;

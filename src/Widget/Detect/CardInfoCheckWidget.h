@@ -42,7 +42,7 @@ public:
     static QString scanFailText();      // E004
     static QString selfCheckCardText(); // E005
     static QString wrongCardText();
-    static QString expiredText();       // E008
+    static QString expiredText(); // E008
     static QString overdueQuestion(int days);
 
 public slots:

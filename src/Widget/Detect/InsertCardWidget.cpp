@@ -49,8 +49,7 @@ public:
     {
         page->setWindowTitle(QStringLiteral("Form"));
         label_10->setText(QCoreApplication::translate("InsertCardWidget", "请插入检测卡"));
-        label->setText(
-            QCoreApplication::translate("InsertCardWidget", "*请插入检测卡后采集样本，“滴”声后，插卡成功"));
+        label->setText(QCoreApplication::translate("InsertCardWidget", "*请插入检测卡后采集样本，“滴”声后，插卡成功"));
     }
 };
 
