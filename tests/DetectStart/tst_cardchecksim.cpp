@@ -89,7 +89,10 @@ class TestCardCheckSim : public QObject
         host->switches.clear();
         if (!sim.ok("card insert " + code))
             return false;
-        QTest::qWaitFor([this] { return host->current() == 2 || host->switches.endsWith(0); }, timeoutMs);
+        if (!QTest::qWaitFor([this] { return host->current() == 2 || host->switches.endsWith(0); }, timeoutMs)) {
+            qWarning("the card's road did not end");
+            host->switches.append(-1); // no row expects this
+        }
         return host->current() == 2;
     }
     QStringList messages() const { return dialogs->texts(); }
