@@ -21,6 +21,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -325,6 +326,29 @@ private slots:
         QCOMPARE(m_stateAtMessage, 2);
         QCOMPARE(host->switches, (QList<int>{1, 0}));
         QTRY_VERIFY_WITH_TIMEOUT(received(from, "CD03", "ttyS3").contains(kLampFault), 3000);
+    }
+
+    // Pulled while the board still checks: the check stops without a verdict, back to page 0.
+    void pullDuringCartridgeCheck()
+    {
+        QVERIFY(sim.ok("cardcheck nosettle"));
+        const int from = sim.logSize();
+        dialogs->seen.clear();
+        host->switches.clear();
+        QSignalSpy verdicts(CheckCardThread::getInstance(), &CheckCardThread::sigCheckCardEnd);
+        QVERIFY(sim.ok("card insert " + cardcodes::code("04", QDate::currentDate().addDays(-3), 12)));
+        QTRY_COMPARE_WITH_TIMEOUT(received(from, "CD0C").size(), 1, 10000);
+        QTest::qWait(300);
+        QVERIFY(CheckCardThread::getInstance()->isRunning());
+        QVERIFY(sim.ok("card pull"));
+        QTRY_COMPARE_WITH_TIMEOUT(host->current(), 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!CheckCardThread::getInstance()->isRunning(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(received(from, "CD17").size(), 1, 3000);
+        QCOMPARE(host->switches, (QList<int>{1, 0}));
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
+        QTest::qWait(300);
+        QCOMPARE(verdicts.count(), 0);
+        QVERIFY(messages().isEmpty());
     }
 
     void sampleInputHeatsTheCard()
