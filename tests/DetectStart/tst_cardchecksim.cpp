@@ -351,6 +351,21 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    // With the camera bypassed the built-in four-item code arrives inside the page's show.
+    void cameraBypassed()
+    {
+        TestVarSingleton::getInstance()->closeCamera = true;
+        const int days = int(QDate(2024, 7, 5).daysTo(QDate::currentDate()));
+        const bool passed = insert(cardcodes::code("02", QDate::currentDate(), 12));
+        TestVarSingleton::getInstance()->closeCamera = false;
+        QVERIFY(passed);
+        QCOMPARE(messages(), QStringList{CardInfoCheckWidget::overdueQuestion(days)});
+        const SampleTestVar &test = TestVarSingleton::getInstance()->sampleVar;
+        QCOMPARE(test.cardLot, QString("1071BG0612"));
+        QCOMPARE(test.itemName, QString("aPTT/PT/FIB/TT"));
+        QCOMPARE(test.daysOfExpired, days);
+    }
+
     void sampleInputHeatsTheCard()
     {
         const int from = sim.logSize();
