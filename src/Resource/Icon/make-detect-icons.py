@@ -11,9 +11,9 @@ import os
 import struct
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('icons', os.path.join(here, 'make-icons.py'))
-icons = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icons)
+module_spec = importlib.util.spec_from_file_location('icons', os.path.join(here, 'make-icons.py'))
+icons = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(icons)
 
 circle, rounded_box, outline, polyline, render, chevron, rgb = (
     icons.circle, icons.rounded_box, icons.outline, icons.polyline, icons.render, icons.chevron, icons.rgb)
