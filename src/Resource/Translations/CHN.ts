@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>检测卡信息校验中</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>请输入样本编号</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>宠物昵称</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>宠物性别</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>雄性</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>雄性（已绝育）</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>雌性</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>雌性（已绝育）</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>宠物年龄</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>岁</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>检测项目:</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>样本类型:</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>动物种类</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>请选择动物种类</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>其它</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>样本编号输入错误，不能全部为0</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>请插入检测卡</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*请插入检测卡后采集样本，“滴”声后，插卡成功</translation>
     </message>
 </context>
 <context>
@@ -590,6 +703,44 @@
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>设备正在初始化，请等待...</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>二维码解析错误
+ 请拔卡重试或更换检测卡</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>此卡为自检卡，请插入检测卡</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>检测卡类型错误</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>检测卡已过期
+ 请更换有效期内的检测卡</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>凝血四项</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>凝血二项</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>凝血一项</translation>
     </message>
 </context>
 <context>

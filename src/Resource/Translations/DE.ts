@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Kartuscheninformationen werden geprüft…</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Proben-ID eingeben.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Männlich (kastriert)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Weiblich (kastriert)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Tierart auswählen.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>Die Proben-ID darf nicht nur aus Nullen bestehen.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Testkartusche einsetzen.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Setzen Sie die Kartusche ein, bevor Sie die Probe entnehmen. Ein Signalton bestätigt das korrekte Einsetzen.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +703,41 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>Gerät wird initialisiert, bitte warten…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>Fehler beim Lesen des Codes. Kartusche entnehmen und neu einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Dies ist eine Selbsttestkartusche. Bitte die richtige Kartusche einsetzen.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Falscher Kartuschentyp</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>Kartusche abgelaufen. Kartusche ersetzen.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>Kartusche seit XX Tagen abgelaufen. Die Ergebnisse sind möglicherweise unzuverlässig. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
     </message>
 </context>
 <context>

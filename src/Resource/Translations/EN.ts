@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verifying cartridge information…</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Enter sample ID.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Male (Castrated)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Female (Spayed)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Select species.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Feline</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equine</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>Sample ID number cannot be all zeros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insert test cartridge.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Insert cartridge before collecting the sample. Analyser will beep if the cartridge is inserted correctly.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +703,41 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>Initialising…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>QR code parsing error. Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>This is an auto-check cartridge. Please insert the correct cartridge.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Incorrect type of test card</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>Expired cartridge. Replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>Expired cartridge (XX days). Test results may be unreliable. Continue?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verificando la información del cartucho…</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Introduzca el ID de muestra.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Macho (castrado)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Hembra (esterilizada)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Seleccione la especie.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>El ID de muestra no puede ser todo ceros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserte el cartucho de prueba.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Inserte el cartucho antes de recoger la muestra. El analizador emitirá un pitido si el cartucho se ha insertado correctamente.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +703,41 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>Inicializando, espere…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>Error al leer el código. Retire y vuelva a insertar o sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Este es un cartucho de autocomprobación. Inserte el cartucho correcto.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Tipo de cartucho incorrecto</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>Cartucho caducado. Sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>Cartucho caducado hace XX días. Los resultados pueden no ser fiables. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
     </message>
 </context>
 <context>

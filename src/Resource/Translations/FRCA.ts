@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Vérification des informations de la cartouche…</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Saisissez l&apos;ID de l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Mâle (castré)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femelle (stérilisée)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Sélectionnez l&apos;espèce.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Félin</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Équin</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>L&apos;ID de l&apos;échantillon ne peut pas être composé uniquement de zéros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insérez la cartouche de test.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Insérez la cartouche avant de prélever l&apos;échantillon. L&apos;analyseur émet un bip si la cartouche est bien insérée.</translation>
     </message>
 </context>
 <context>
@@ -176,7 +289,7 @@
     </message>
     <message>
         <source>加样提醒</source>
-        <translation>Rappel d'ajout d'échantillon</translation>
+        <translation>Rappel d&apos;ajout d&apos;échantillon</translation>
     </message>
     <message>
         <source>提醒频次</source>
@@ -590,6 +703,41 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>Initialisation en cours, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>Erreur de lecture du code. Retirez et réinsérez ou remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Ceci est une cartouche d&apos;autocontrôle. Insérez la bonne cartouche.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Type de cartouche incorrect</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>Cartouche expirée. Remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>Cartouche expirée depuis XX jours. Les résultats peuvent ne pas être fiables. Continuer?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
     </message>
 </context>
 <context>

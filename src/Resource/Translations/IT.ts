@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verifica delle informazioni della cartuccia…</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
@@ -29,6 +36,112 @@
     <message>
         <source>返回</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Inserire l&apos;ID campione.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Maschio (castrato)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femmina (sterilizzata)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Età</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Selezionare la specie.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>L&apos;ID campione non può essere composto solo da zeri.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserire la cartuccia di test.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Inserire la cartuccia prima di prelevare il campione. L&apos;analizzatore emette un segnale acustico se la cartuccia è inserita correttamente.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +703,41 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>设备正在初始化，请等待...</source>
         <translation>Inizializzazione in corso, attendere…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
+ 请拔卡重试或更换检测卡</source>
+        <translation>Errore di lettura del codice. Rimuovere e reinserire o sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Questa è una cartuccia di autoverifica. Inserire la cartuccia corretta.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Tipo di cartuccia errato</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
+ 请更换有效期内的检测卡</source>
+        <translation>Cartuccia scaduta. Sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
+如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
+        <translation>Cartuccia scaduta da XX giorni. I risultati potrebbero non essere affidabili. Continuare?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Pannello 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Pannello 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Pannello 1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,90 @@
 #include "Widget/Detect/InsertCardWidget.h"
 
-InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent)
+#include "Global/TestVarSingleton.h"
+#include "log/log.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMovie>
+
+class Ui_InsertCardWidget
 {
-    setObjectName(QStringLiteral("InsertCardWidget"));
+public:
+    QLabel *label_shouGif;
+    QLabel *label_10;
+    QLabel *label;
+
+    void setupUi(QWidget *page)
+    {
+        page->setObjectName(QStringLiteral("InsertCardWidget"));
+        page->resize(800, 1064);
+        page->setStyleSheet(QString());
+
+        label_shouGif = new QLabel(page);
+        label_shouGif->setObjectName(QStringLiteral("label_shouGif"));
+        label_shouGif->setGeometry(QRect(40, 217, 720, 480));
+        label_shouGif->setStyleSheet(QStringLiteral("width: 720px;\nheight: 480px;\nbackground: #F5F5F5;\n"
+                                                    "border-radius: 20px;"));
+        label_shouGif->setAlignment(Qt::AlignCenter);
+
+        label_10 = new QLabel(page);
+        label_10->setObjectName(QStringLiteral("label_10"));
+        label_10->setGeometry(QRect(44, 32, 711, 56));
+        label_10->setStyleSheet(QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
+                                               "line-height: 30px;"));
+        label_10->setAlignment(Qt::AlignCenter);
+
+        label = new QLabel(page);
+        label->setObjectName(QStringLiteral("label"));
+        label->setGeometry(QRect(40, 779, 721, 191));
+        label->setStyleSheet(QStringLiteral("font-size: 28px;\nfont-weight: 400;\ncolor: rgb(239, 41, 41);\n"
+                                            "line-height: 30px;"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+
+        retranslateUi(page);
+    }
+
+    void retranslateUi(QWidget *page)
+    {
+        page->setWindowTitle(QStringLiteral("Form"));
+        label_10->setText(QCoreApplication::translate("InsertCardWidget", "请插入检测卡"));
+        label->setText(QCoreApplication::translate("InsertCardWidget", "*请插入检测卡后采集样本，“滴”声后，插卡成功"));
+    }
+};
+
+InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_InsertCardWidget)
+{
+    ui->setupUi(this);
+    m_movie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
+    ui->label_shouGif->setScaledContents(true);
+    ui->label_shouGif->setMovie(m_movie);
+    connect(&m_timer, &QTimer::timeout, this, &InsertCardWidget::slotGetCardState);
+}
+
+InsertCardWidget::~InsertCardWidget()
+{
+    delete ui;
+}
+
+void InsertCardWidget::showEvent(QShowEvent *event)
+{
+    m_timer.start(kPollMs);
+    m_movie->start();
+    BaseWidget::showEvent(event);
+}
+
+void InsertCardWidget::hideEvent(QHideEvent *event)
+{
+    m_timer.stop();
+    m_movie->stop();
+    BaseWidget::hideEvent(event);
+}
+
+void InsertCardWidget::slotGetCardState()
+{
+    if (TestVarSingleton::getInstance()->cardState.load() != 1)
+        return;
+    LOG_INFO("main", QStringLiteral("InsertCardWidget:Insert Card"));
+    emit sigSwithPage(CardInfoCheckWidgetPage, QVariant());
 }
