@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Widget/BaseWidget.h"
+#include "Widget/Detect/AddSamplePage.h"
 
-// Page 6: Add anticoagulated whole blood.
-class AddAntiBloodWidget : public BaseWidget
+// Page 6: adding an anticoagulated whole-blood sample (see AddSamplePage).
+class AddAntiBloodWidget : public AddSamplePage
 {
     Q_OBJECT
 

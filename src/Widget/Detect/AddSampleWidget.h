@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Widget/BaseWidget.h"
+#include "Widget/Detect/AddSamplePage.h"
 
-// Page 7: Add fresh whole blood.
-class AddSampleWidget : public BaseWidget
+// Page 7: adding a fresh sample, any sample type but anticoagulated whole blood (see
+// AddSamplePage).
+class AddSampleWidget : public AddSamplePage
 {
     Q_OBJECT
 

@@ -1,6 +1,189 @@
 #include "Widget/Detect/HeatingWidget.h"
 
-HeatingWidget::HeatingWidget(QWidget *parent) : BaseWidget(parent)
+#include "Config/Config.h"
+#include "ElecBox/ElecThreadCtrl.h"
+#include "Global/TestVarSingleton.h"
+#include "Util/result/ResultInterface.h"
+#include "Widget/Detect/DetectTiming.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "log/log.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+
+namespace {
+
+const int kHeatTimeoutMs = 180000;
+const int kTargetTemp = 3750; // 37.50 C
+
+const char kTitleStyle[] = "font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 30px;";
+const char kCaptionStyle[] = "font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 24px;";
+const char kValueStyle[] = "font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 36px;";
+
+} // namespace
+
+class Ui_HeatingWidget
 {
-    setObjectName(QStringLiteral("HeatingWidget"));
+public:
+    QLabel *label_2;
+    QWidget *layoutWidget;
+    QGridLayout *gridLayout;
+    QLabel *label_3;
+    QLabel *label_detectProject;
+    QLabel *label_7;
+    QLabel *label_sampleNum;
+    QLabel *label_5;
+    QLabel *label_sampleType;
+    QLabel *label_6;
+    QLabel *label_animalName;
+    QLabel *label;
+    QLabel *label_animalType;
+    QLabel *label_10;
+    QLabel *label_reagentLotNumber;
+    QLabel *label_temp;
+
+    void setupUi(QWidget *widget)
+    {
+        widget->setObjectName(QStringLiteral("HeatingWidget"));
+        widget->resize(800, 1064);
+        label_2 = new QLabel(widget);
+        label_2->setObjectName(QStringLiteral("label_2"));
+        label_2->setGeometry(43, 32, 691, 50);
+        label_2->setStyleSheet(QLatin1String(kTitleStyle));
+        label_2->setAlignment(Qt::AlignCenter);
+
+        layoutWidget = new QWidget(widget);
+        layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+        layoutWidget->setGeometry(40, 102, 721, 321);
+        gridLayout = new QGridLayout(layoutWidget);
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setContentsMargins(0, 0, 0, 0);
+        row(layoutWidget, 0, "label_3", "label_detectProject", &label_3, &label_detectProject);
+        row(layoutWidget, 1, "label_7", "label_sampleNum", &label_7, &label_sampleNum);
+        row(layoutWidget, 2, "label_5", "label_sampleType", &label_5, &label_sampleType);
+        row(layoutWidget, 3, "label_6", "label_animalName", &label_6, &label_animalName);
+        row(layoutWidget, 4, "label", "label_animalType", &label, &label_animalType);
+        row(layoutWidget, 5, "label_10", "label_reagentLotNumber", &label_10, &label_reagentLotNumber);
+
+        label_temp = new QLabel(widget);
+        label_temp->setObjectName(QStringLiteral("label_temp"));
+        label_temp->setGeometry(40, 440, 720, 480);
+        label_temp->setStyleSheet(QStringLiteral("background: #F5F5F5;\nborder-radius: 20px;"));
+        label_temp->setAlignment(Qt::AlignCenter);
+
+        retranslateUi(widget);
+    }
+
+    void retranslateUi(QWidget *widget)
+    {
+        widget->setWindowTitle(QStringLiteral("Form"));
+        label_2->setText(QCoreApplication::translate("HeatingWidget", "正在加热"));
+        label_3->setText(QCoreApplication::translate("HeatingWidget", "检测项目"));
+        label_7->setText(QCoreApplication::translate("HeatingWidget", "样本编号"));
+        label_5->setText(QCoreApplication::translate("HeatingWidget", "样本类型"));
+        label_6->setText(QCoreApplication::translate("HeatingWidget", "宠物昵称"));
+        label->setText(QCoreApplication::translate("HeatingWidget", "动物种类"));
+        label_10->setText(QCoreApplication::translate("HeatingWidget", "检测卡批号"));
+    }
+
+private:
+    void row(QWidget *parent, int r, const char *captionName, const char *valueName, QLabel **caption, QLabel **value)
+    {
+        *caption = new QLabel(parent);
+        (*caption)->setObjectName(QString::fromLatin1(captionName));
+        (*caption)->setStyleSheet(QLatin1String(kCaptionStyle));
+        *value = new QLabel(parent);
+        (*value)->setObjectName(QString::fromLatin1(valueName));
+        (*value)->setStyleSheet(QLatin1String(kValueStyle));
+        (*value)->setFrameShape(QFrame::NoFrame);
+        gridLayout->addWidget(*caption, r, 0);
+        gridLayout->addWidget(*value, r, 1);
+    }
+};
+
+HeatingWidget::HeatingWidget(QWidget *parent)
+    : BaseWidget(parent), ui(new Ui_HeatingWidget), m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
+      m_heaterWatch(ElecFrame::SampleHeatWidget, [this](const WidgetParam &param) { setTemp(param); })
+{
+    ui->setupUi(this);
+    ui->label_temp->setScaledContents(true);
+    ui->label_temp->setMovie(m_movie);
+    connect(&m_timer, &QTimer::timeout, this, &HeatingWidget::heatTimerout);
+    connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard, this, &HeatingWidget::slotPullCard);
+}
+
+HeatingWidget::~HeatingWidget()
+{
+    m_heaterWatch.disarm();
+    delete ui;
+}
+
+void HeatingWidget::showEvent(QShowEvent *event)
+{
+    LOG_INFO("main", "HeatingWidget::showEvent");
+    showTestInfo();
+    // The sample type is written before heating starts; the link thread reads only this choice.
+    const QString sampleType = TestVarSingleton::getInstance()->sampleVar.sampleType;
+    m_nextPage = sampleType == QCoreApplication::translate("QObject", "抗凝全血") ? AddAntiBloodWidgetPage
+                                                                                : AddSampleWidgetPage;
+    m_timer.start(DetectTiming::ms(kHeatTimeoutMs));
+    m_movie->start();
+    m_heaterWatch.setShown(true);
+    ElecThreadCtrl::getInstance()->elecFrame()->elecHeatStartCmd(1, kTargetTemp);
+    BaseWidget::showEvent(event);
+}
+
+void HeatingWidget::hideEvent(QHideEvent *event)
+{
+    m_heaterWatch.setShown(false);
+    m_timer.stop();
+    m_movie->stop();
+    BaseWidget::hideEvent(event);
+}
+
+void HeatingWidget::showTestInfo()
+{
+    const SampleTestVar &test = TestVarSingleton::getInstance()->sampleVar;
+    ui->label_detectProject->setText(test.itemName);
+    ui->label_sampleNum->setText(test.pid);
+    ui->label_sampleType->setText(test.sampleType);
+    ui->label_animalName->setText(test.animalName);
+    ui->label_animalType->setText(ResultInterface::getInstance()->getAnimalTypeShow(EAnimalType(test.animalType)));
+    ui->label_reagentLotNumber->setText(test.cardLot);
+}
+
+void HeatingWidget::setTemp(WidgetParam param)
+{
+    if (!m_heaterWatch.isShown())
+        return;
+    switch (HeaterWatch::status(param)) {
+    case 1:
+        LOG_INFO("main", QStringLiteral("It is heating; temp is ") + param.temperature);
+        break;
+    case 2:
+        LOG_INFO("main", "heating is done");
+        emit sigSwithPage(m_nextPage.load(), QVariant());
+        break;
+    default:
+        break;
+    }
+}
+
+void HeatingWidget::heatTimerout()
+{
+    if (!isVisible())
+        return;
+    LOG_INFO("main", "E017");
+    DialogSingleton::getInstance()->showOkDlg(HeaterWatch::timeoutMessage(), BaseDialog::Warning, true, true);
+    emit sigSwithPage(InsertCardWidgetPage, QVariant());
+}
+
+void HeatingWidget::slotPullCard()
+{
+    if (!isVisible())
+        return;
+    ElecThreadCtrl::getInstance()->elecFrame()->elecHeatStartCmd(2, kTargetTemp);
+    emit sigSwithPage(InsertCardWidgetPage, QVariant());
 }
