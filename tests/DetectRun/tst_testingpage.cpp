@@ -176,10 +176,11 @@ private slots:
     {
         DetectTiming::setTimeScale(0.01); // a tick every 10 ms
         MainLog log;
+        MainLog algoLog("algo");
         stack->open(8);
         QTRY_COMPARE_WITH_TIMEOUT(stack->current(), 9, 20000);
         QCOMPARE(log.count("TestingWidget timeCountEnd"), 1);
-        QVERIFY(log.contains("SampleAlgoThread stopThread"));
+        QVERIFY(algoLog.contains("SampleAlgoThread stopThread"));
         const QVariant id = stack->switches.last().second;
         QCOMPARE(id.type(), QVariant::Int);
         QCOMPARE(sqlite("SELECT count(*) FROM TestReport;"), QString("1"));
@@ -193,7 +194,8 @@ private slots:
     // An outcome that cannot be formed into a report: page 9 without an id, then the message.
     void unstorableResultGivesPage9AndTheMessage()
     {
-        TestVarSingleton::getInstance()->sampleVar.itemName.clear();
+        // A sub-item without reference ranges: the result cannot be formed.
+        TestVarSingleton::getInstance()->sampleVar.itemName = "aPTT/XX";
         DetectTiming::setTimeScale(0.01);
         MessageCloser closer(20);
         stack->open(8);
