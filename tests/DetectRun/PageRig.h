@@ -159,7 +159,8 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         f.seek(m_start);
-        static const QRegularExpression pattern(QStringLiteral("^\\[[^\\]]*\\] \\[[^\\]]*\\] \\[thread \\d+\\] \\[[^\\]]*\\] (.*)$"));
+        static const QRegularExpression pattern(
+            QStringLiteral("^\\[[^\\]]*\\] \\[[^\\]]*\\] \\[thread \\d+\\] \\[[^\\]]*\\] (.*)$"));
         QStringList out;
         for (const QString &line : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
             const QRegularExpressionMatch m = pattern.match(line);

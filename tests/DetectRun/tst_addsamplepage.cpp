@@ -71,10 +71,7 @@ class TestAddSamplePage : public QObject
                                        : static_cast<BaseWidget *>(new AddSampleWidget));
         return number;
     }
-    void pageColumn()
-    {
-        QTest::addColumn<QString>("kind");
-    }
+    void pageColumn() { QTest::addColumn<QString>("kind"); }
 
 private slots:
     void initTestCase()
@@ -214,8 +211,10 @@ private slots:
         pageColumn();
         QTest::addColumn<QString>("step1");
         QTest::addColumn<int>("height");
-        QTest::newRow("page 6") << "AddAntiBloodWidget" << "①请加入全血至抗凝管刻度线，上下颠倒混匀" << 1082;
-        QTest::newRow("page 7") << "AddSampleWidget" << "①请拔掉针头\n     排出气泡" << 1064;
+        QTest::newRow("page 6") << "AddAntiBloodWidget"
+                                << "①请加入全血至抗凝管刻度线，上下颠倒混匀" << 1082;
+        QTest::newRow("page 7") << "AddSampleWidget"
+                                << "①请拔掉针头\n     排出气泡" << 1064;
     }
     void formShowsTheTestAndAHiddenRing()
     {

@@ -61,10 +61,7 @@ class TestTestingPage : public QObject
         QVERIFY(QTest::qWaitFor([] { return !SampleAlgoThread::getInstance()->isRunning(); }, 10000));
         QTest::qWait(50);
     }
-    int frameCount(int from, const QString &hex)
-    {
-        return hexes(received(sim, from, "ttyS5", {})).count(hex);
-    }
+    int frameCount(int from, const QString &hex) { return hexes(received(sim, from, "ttyS5", {})).count(hex); }
 
 private slots:
     void initTestCase()

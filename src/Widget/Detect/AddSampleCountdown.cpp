@@ -51,8 +51,8 @@ void AddSampleCountdown::circleProgressShow()
 {
     const QString ini = QStringLiteral(INIT_INI_PATH);
     m_bIsReminder = Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("SampleReminder"), true, ini);
-    m_reminderFre =
-        reminderSeconds(Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("ReminderFrequency"), 0, ini));
+    m_reminderFre = reminderSeconds(
+        Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("ReminderFrequency"), 0, ini));
     LOG_INFO("main", QStringLiteral("m_bIsReminder:%1;m_reminderFre:%2").arg(m_bIsReminder ? 1 : 0).arg(m_reminderFre));
 }
 

@@ -94,10 +94,9 @@ AddSamplePage::~AddSamplePage()
 
 void AddSamplePage::initFace()
 {
-    ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/PreviousStep.png"),
-                                       QStringLiteral(":/Icon/PreviousStep_clicked.png"),
-                                       QStringLiteral(":/Icon/PreviousStep_disable.png"),
-                                       QCoreApplication::translate("QObject", "上一步"));
+    ui->pushButton_back->setIconAndQss(
+        QStringLiteral(":/Icon/PreviousStep.png"), QStringLiteral(":/Icon/PreviousStep_clicked.png"),
+        QStringLiteral(":/Icon/PreviousStep_disable.png"), QCoreApplication::translate("QObject", "上一步"));
     ui->pushButton_startDetect->setIconAndQss(QStringLiteral(":/Icon/pushButton_startDetection_normal.png"),
                                               QStringLiteral(":/Icon/pushButton_startDetection_click.png"),
                                               QStringLiteral(":/Icon/pushButton_startDetection_grey.png"),

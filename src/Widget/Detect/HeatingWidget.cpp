@@ -104,7 +104,8 @@ private:
 };
 
 HeatingWidget::HeatingWidget(QWidget *parent)
-    : BaseWidget(parent), ui(new Ui_HeatingWidget), m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
+    : BaseWidget(parent), ui(new Ui_HeatingWidget),
+      m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
       m_heaterWatch(ElecFrame::SampleHeatWidget, [this](const WidgetParam &param) { setTemp(param); })
 {
     ui->setupUi(this);
@@ -126,8 +127,8 @@ void HeatingWidget::showEvent(QShowEvent *event)
     showTestInfo();
     // The sample type is written before heating starts; the link thread reads only this choice.
     const QString sampleType = TestVarSingleton::getInstance()->sampleVar.sampleType;
-    m_nextPage = sampleType == QCoreApplication::translate("QObject", "抗凝全血") ? AddAntiBloodWidgetPage
-                                                                                : AddSampleWidgetPage;
+    m_nextPage =
+        sampleType == QCoreApplication::translate("QObject", "抗凝全血") ? AddAntiBloodWidgetPage : AddSampleWidgetPage;
     m_timer.start(DetectTiming::ms(kHeatTimeoutMs));
     m_movie->start();
     m_heaterWatch.setShown(true);
