@@ -2,12 +2,14 @@
 // and only the first "target reached" report after it shows moves the test on.
 
 #include "BoardSim.h"
+#include "Database/SqlInit.h"
 #include "Global/TestVarSingleton.h"
 #include "PageRig.h"
 #include "SimBoard.h"
 #include "TestSandbox.h"
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Detect/HeatingWidget.h"
+#include "Widget/MV410.h"
 
 #include <QtTest>
 
@@ -52,6 +54,7 @@ private slots:
     void initTestCase()
     {
         spdlog_init();
+        sqlInit("MV410.db"); // for the main window's pages
         QVERIFY2(startBoards(sim, false), qPrintable(sim.error()));
     }
     void cleanupTestCase()
@@ -195,6 +198,26 @@ private slots:
         QTRY_VERIFY(elecLog.contains("Stop upload temp"));
         QTest::qWait(100);
         QVERIFY(!log.contains("heating is done"));
+    }
+
+    // Through the main window: the report arrives on the link thread, the switch happens on
+    // the GUI thread; with the sample input page on screen the report does nothing. Runs last:
+    // the window switches the board's supply off when it goes.
+    void theMainWindowOpensTheAddSamplePage()
+    {
+        stack.reset();
+        TestVarSingleton::getInstance()->sampleVar.sampleType = "抗凝全血";
+        QScopedPointer<MV410> window(new MV410);
+        window->show();
+        window->slotSwithPage(BaseWidget::InputPidWidgetPage);
+        QVERIFY(sim.ok(report(2, 37.5)));
+        QTest::qWait(300);
+        QCOMPARE(window->getStackCurWidget(), 2);
+        window->slotSwithPage(BaseWidget::HeatingWidgetPage);
+        QCOMPARE(window->getStackCurWidget(), 3);
+        QVERIFY(sim.ok(report(1, 36.5)));
+        QVERIFY(sim.ok(report(2, 37.5)));
+        QTRY_COMPARE(window->getStackCurWidget(), 6);
     }
 };
 

@@ -121,22 +121,24 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("frames");
-        QTest::newRow("insert-card page") << 0 << 1;
-        QTest::newRow("heating") << 3 << 1;
-        QTest::newRow("QC testing") << 38 << 1;
-        QTest::newRow("version and upgrade") << 44 << 0;
-        QTest::newRow("production") << 54 << 0;
+        QTest::addColumn<int>("after"); // the page on screen after the pull (the page's own answer)
+        QTest::newRow("insert-card page") << 0 << 1 << 0;
+        QTest::newRow("heating") << 3 << 1 << 0;
+        QTest::newRow("QC testing") << 38 << 1 << 38;
+        QTest::newRow("version and upgrade") << 44 << 0 << 44;
+        QTest::newRow("production") << 54 << 0 << 54;
     }
     void pulledCardSetsTheLamp()
     {
         QFETCH(int, page);
         QFETCH(int, frames);
+        QFETCH(int, after);
         m_window->slotSwithPage(page == 4 ? 0 : 4);
         m_window->slotSwithPage(page);
         QTest::qWait(100);
         const int since = sim.logSize();
         pull();
-        QCOMPARE(current(), page);
+        QTRY_COMPARE(current(), after);
         if (frames)
             QTRY_COMPARE_WITH_TIMEOUT(lampFrames(since), frames, 5000);
         // Nothing more follows.

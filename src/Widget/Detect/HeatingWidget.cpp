@@ -112,6 +112,7 @@ HeatingWidget::HeatingWidget(QWidget *parent)
     ui->label_temp->setScaledContents(true);
     ui->label_temp->setMovie(m_movie);
     connect(&m_timer, &QTimer::timeout, this, &HeatingWidget::heatTimerout);
+    connect(this, &HeatingWidget::sigHeatingDone, this, &HeatingWidget::slotHeatingDone, Qt::QueuedConnection);
     connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard, this, &HeatingWidget::slotPullCard);
 }
 
@@ -165,11 +166,18 @@ void HeatingWidget::setTemp(WidgetParam param)
         break;
     case 2:
         LOG_INFO("main", "heating is done");
-        emit sigSwithPage(m_nextPage.load(), QVariant());
+        emit sigHeatingDone(m_nextPage.load());
         break;
     default:
         break;
     }
+}
+
+void HeatingWidget::slotHeatingDone(int page)
+{
+    // A card pulled meanwhile has already left the page: no add-sample page without a card.
+    if (isVisible())
+        emit sigSwithPage(page, QVariant());
 }
 
 void HeatingWidget::heatTimerout()

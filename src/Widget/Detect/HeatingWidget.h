@@ -23,8 +23,15 @@ public:
     explicit HeatingWidget(QWidget *parent = nullptr);
     ~HeatingWidget() override;
 
-    // The heater callback: runs on the board link's thread and touches no widget.
+    // The heater callback: runs on the board link's thread, touches no widget and only emits
+    // sigHeatingDone.
     void setTemp(WidgetParam param);
+
+signals:
+    // The target was reached while the page showed: `page` is the add-sample page to open.
+    // Emitted on the link thread and received queued on the GUI thread, which asks for the page
+    // switch (whatever connection the main window makes to sigSwithPage).
+    void sigHeatingDone(int page);
 
 public slots:
     void heatTimerout();
@@ -36,6 +43,7 @@ protected:
 
 private:
     void showTestInfo();
+    void slotHeatingDone(int page);
 
     Ui_HeatingWidget *ui;
     QMovie *m_movie;
