@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>样本准备</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>检测项目</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>样本类型</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>宠物昵称</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>①请加入全血至抗凝管刻度线，上下颠倒混匀</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>②请加入100μL全血样本</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>样本准备</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>检测项目</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>样本类型</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>宠物昵称</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>①请拔掉针头
+     排出气泡</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>②请在采血后30s内
+    悬空滴加足量样本</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +94,37 @@
     <message>
         <source>返回</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>正在加热</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>检测项目</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>样本类型</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>宠物昵称</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>动物种类</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
     </message>
 </context>
 <context>
@@ -742,6 +831,30 @@
         <source>凝血一项</source>
         <translation>凝血一项</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>加样超时，请拔卡重试或更换检测卡</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>加热超时，请拔卡重试或联系客服</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>算法错误</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -823,6 +936,13 @@
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>先连接网络再进行下一步</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>正在检测</translation>
     </message>
 </context>
 </TS>

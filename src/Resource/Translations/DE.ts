@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Probenvorbereitung</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Vollblut bis zur Markierung einfüllen und durch Umdrehen des Röhrchens mischen.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. 100 μL Vollblutprobe zugeben.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Probenvorbereitung</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>1. Nadel entfernen und Luftblasen ausstoßen.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>2. Probe innerhalb von 30 Sekunden nach der Blutentnahme frei tropfend zugeben.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +92,37 @@
     <message>
         <source>返回</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Aufheizen läuft.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +826,30 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>凝血一项</source>
         <translation>Panel 1</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Zeitüberschreitung bei der Probenzugabe. Kartusche entfernen und erneut einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Zeitüberschreitung beim Aufheizen. Kartusche entfernen und erneut einsetzen oder den Kundendienst kontaktieren.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Algorithmusfehler</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -820,6 +931,13 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>Bitte zuerst mit dem Netzwerk verbinden, dann fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test läuft</translation>
     </message>
 </context>
 </TS>

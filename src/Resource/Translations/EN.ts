@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Sample Preparation</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Add whole blood sample to the mark, then mix by inverting the tube up and down.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Add 100 μL of whole blood sample.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Sample Preparation</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>1. Remove the needle to expel air bubbles.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>2. Add sample by hanging drops within 30 seconds of blood collection.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +92,37 @@
     <message>
         <source>返回</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Heating in progress.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +826,30 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>凝血一项</source>
         <translation>Panel 1</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>count down</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Sample loading timeout. Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Start Test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Heating timeout. Please remove and reinsert the cartridge or contact support.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Algorithm error</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -820,6 +931,13 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>Connect to the network first and then proceed to the next step</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Testing</translation>
     </message>
 </context>
 </TS>

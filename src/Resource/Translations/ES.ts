@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparación de la muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Añada sangre entera hasta la marca y mezcle invirtiendo el tubo.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Añada 100 μL de muestra de sangre entera.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparación de la muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>1. Retire la aguja para expulsar las burbujas de aire.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>2. Añada la muestra gota a gota en los 30 segundos siguientes a la extracción.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +92,37 @@
     <message>
         <source>返回</source>
         <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Calentando.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
     </message>
 </context>
 <context>
@@ -739,6 +826,30 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>凝血一项</source>
         <translation>Panel 1</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>cuenta atrás</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Tiempo de carga de muestra agotado. Retire y vuelva a insertar o sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Tiempo de calentamiento agotado. Retire y vuelva a insertar el cartucho o contacte con soporte.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Error de algoritmo</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -820,6 +931,13 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>Conéctese primero a la red y luego continúe</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Analizando</translation>
     </message>
 </context>
 </TS>

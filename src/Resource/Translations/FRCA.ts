@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Préparation de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Ajoutez le sang total jusqu&apos;au trait, puis mélangez en retournant le tube.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Ajoutez 100 μL d&apos;échantillon de sang total.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Préparation de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>1. Retirez l&apos;aiguille pour expulser les bulles d&apos;air.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>2. Ajoutez l&apos;échantillon goutte à goutte dans les 30 secondes suivant le prélèvement.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +92,37 @@
     <message>
         <source>返回</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Chauffage en cours.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
     </message>
 </context>
 <context>
@@ -739,6 +826,30 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>凝血一项</source>
         <translation>Panel 1</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>compte à rebours</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Délai de chargement de l&apos;échantillon dépassé. Retirez et réinsérez ou remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Démarrer le test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Délai de chauffage dépassé. Retirez et réinsérez la cartouche ou contactez le soutien.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Erreur d&apos;algorithme</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -820,6 +931,13 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>Connectez-vous d&apos;abord au réseau, puis passez à l&apos;étape suivante</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test en cours</translation>
     </message>
 </context>
 </TS>

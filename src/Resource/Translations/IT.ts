@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparazione del campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Aggiungere sangue intero fino al segno, quindi mescolare capovolgendo la provetta.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Aggiungere 100 μL di campione di sangue intero.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparazione del campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
+     排出气泡</source>
+        <translation>1. Rimuovere l&apos;ago per espellere le bolle d&apos;aria.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
+    悬空滴加足量样本</source>
+        <translation>2. Aggiungere il campione a gocce entro 30 secondi dal prelievo.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -36,6 +92,37 @@
     <message>
         <source>返回</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Riscaldamento in corso.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
     </message>
 </context>
 <context>
@@ -739,6 +826,30 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>凝血一项</source>
         <translation>Pannello 1</translation>
     </message>
+    <message>
+        <source>倒计时</source>
+        <translation>conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Timeout di caricamento del campione. Rimuovere e reinserire o sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Avvia test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Timeout di riscaldamento. Rimuovere e reinserire la cartuccia o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Errore dell&apos;algoritmo</translation>
+    </message>
 </context>
 <context>
     <name>SettingWidget</name>
@@ -820,6 +931,13 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>Connettersi prima alla rete, poi procedere</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test in corso</translation>
     </message>
 </context>
 </TS>
