@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Database/TestReport.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+
+// The LIS worker: sends patient reports to the laboratory information system. The result and
+// error pages hand each stored report over here and do not wait for the send.
+//
+// The link itself is not in place yet: the worker is never connected, so nothing is queued and
+// every hand-over answers false. The link's thread, queue and sending go behind this interface.
+class LisThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    static LisThread *getInstance();
+
+    // Queues the reports while the link is connected (only the valid ones are sent unless
+    // `alsoInvalid`); returns the connected flag, false meaning nothing was queued.
+    bool sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool alsoInvalid);
+    bool isConnected() const { return m_connected; }
+
+private:
+    LisThread() = default;
+    LisThread(const LisThread &) = delete;
+    LisThread &operator=(const LisThread &) = delete;
+
+    bool m_connected = false;
+};
