@@ -1,0 +1,292 @@
+#include "DemoDriver.h"
+
+#include "Database/TestReport.h"
+#include "Global/TestVarSingleton.h"
+#include "Platform/Platform.h"
+#include "Util/result/ResultInterface.h"
+#include "Widget/BaseWidget.h"
+#include "Widget/Dialog/DialogSingleton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QMetaEnum>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void say(const QString &line)
+{
+    out() << "demo: " << line << Qt::endl;
+}
+
+int pageNumber(const QString &objectName)
+{
+    const QMetaEnum pages = QMetaEnum::fromType<BaseWidget::WidgetPage>();
+    bool ok = false;
+    const int value = pages.keyToValue(QString(objectName + QStringLiteral("Page")).toLatin1().constData(), &ok);
+    return ok ? value : -1;
+}
+
+// Runs inside the QApplication constructor, before main() goes on: a demo outside a device
+// sandbox would run the device's start-up on this machine, so it stops here.
+void startDemo()
+{
+    if (!Platform::isSandbox()) {
+        std::fputs("mv410-demo: MV410_SYSROOT is not set; the demo runs only in a device sandbox\n", stderr);
+        std::fflush(stderr);
+        _exit(3);
+    }
+    new DemoDriver;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDemo)
+
+DemoDriver::DemoDriver()
+{
+    m_shots = qEnvironmentVariable("MV410_DEMO_SHOTS", Platform::sysroot() + QStringLiteral("/var/demo"));
+    QDir().mkpath(m_shots);
+    const int timeout = qEnvironmentVariableIntValue("MV410_DEMO_TIMEOUT");
+    if (timeout > 0)
+        m_timeoutMs = timeout * 1000;
+    m_clot = qEnvironmentVariable("MV410_DEMO_CLOT", QStringLiteral("35.0 18.0 10.0 20.0")).split(' ', Qt::SkipEmptyParts);
+    m_clock.start();
+    m_onPage.start();
+    connect(&m_tick, &QTimer::timeout, this, &DemoDriver::step);
+    m_tick.start(200);
+    say(QStringLiteral("pictures in ") + m_shots);
+}
+
+QString DemoDriver::cardCode(const QDate &made)
+{
+    // Lot: platform 1, project 07 (four items), sample type 3 (plasma), production date as
+    // year letter (A = 2022), month letter (A = January) and day, 12 months' validity.
+    const QString lot = QStringLiteral("1073") + QChar('A' + (made.year() - 2022)) + QChar('A' + (made.month() - 1)) +
+                        QStringLiteral("%1").arg(made.day(), 2, 10, QLatin1Char('0')) + QStringLiteral("12");
+    // Groups of six digits: sign, three mantissa digits, exponent sign, exponent.
+    // aPTT a x^2 + b x + c = 0, 1, 0; PT a x + b = 1, 0; FIB e^(a + b ln x) = 3, -1;
+    // TT1 a x + b = 1, 0; TT2 = 1, 0.
+    const QString groups = QStringLiteral("100000110000100000"
+                                          "110000100000"
+                                          "130000010000"
+                                          "110000100000"
+                                          "110000100000");
+    return lot + groups + made.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QWidget *DemoDriver::mainWindow() const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("MV410") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget *DemoDriver::currentPage() const
+{
+    QWidget *window = mainWindow();
+    if (!window)
+        return nullptr;
+    for (QStackedWidget *stack : window->findChildren<QStackedWidget *>()) {
+        if (stack->currentWidget() && pageNumber(stack->currentWidget()->objectName()) >= 0)
+            return stack->currentWidget();
+    }
+    return nullptr;
+}
+
+void DemoDriver::shoot(QWidget *window, const QString &name)
+{
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_shotCount, 2, 10, QLatin1Char('0')).arg(name);
+    if (window->grab().save(path))
+        say(QStringLiteral("picture ") + path);
+    else
+        say(QStringLiteral("picture failed ") + path);
+}
+
+bool DemoDriver::click(QWidget *page, const char *button)
+{
+    auto *b = page->findChild<QAbstractButton *>(QLatin1String(button));
+    if (!b || !b->isEnabled() || !b->isVisible())
+        return false;
+    say(QStringLiteral("press %1 on %2").arg(QLatin1String(button), page->objectName()));
+    b->click();
+    return true;
+}
+
+bool DemoDriver::sim(const QString &command)
+{
+    QLocalSocket socket;
+    socket.connectToServer(Platform::sysroot() + QStringLiteral("/var/run/boardsim.sock"));
+    if (!socket.waitForConnected(2000)) {
+        say(QStringLiteral("board simulator not reachable: ") + socket.errorString());
+        return false;
+    }
+    socket.write(command.toUtf8() + '\n');
+    QByteArray reply;
+    while (!reply.contains('\n') && socket.waitForReadyRead(3000))
+        reply += socket.readAll();
+    socket.disconnectFromServer();
+    const QString text = QString::fromUtf8(reply).trimmed();
+    say(QStringLiteral("simulator: %1 -> %2").arg(command, text));
+    return text.startsWith(QLatin1String("ok"));
+}
+
+void DemoDriver::finish(int code, const QString &why)
+{
+    m_tick.stop();
+    say(why);
+    out().flush();
+    QCoreApplication::exit(code);
+}
+
+void DemoDriver::printResult()
+{
+    QList<QSharedPointer<TestReport>> reports;
+    qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY id DESC LIMIT 1")), reports);
+    if (reports.isEmpty()) {
+        say(QStringLiteral("no stored report"));
+        return;
+    }
+    const QSharedPointer<TestReport> r = reports.first();
+    say(QStringLiteral("stored report %1: sample number %2, %3, %4, item %5, valid %6, error %7")
+            .arg(r->id)
+            .arg(r->pid, r->animalType, r->sampleType, r->itemName)
+            .arg(r->isValid)
+            .arg(r->isError));
+    const QStringList items = r->subItemName.split(';', Qt::SkipEmptyParts);
+    const QStringList results = r->testResult.split(';', Qt::SkipEmptyParts);
+    const QStringList ranges = r->referenceRange.split(';', Qt::SkipEmptyParts);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString result = results.value(i);
+        const QString range = ranges.value(i);
+        const int tip = ResultInterface::getInstance()->getResultTip(result, range);
+        const QString flag = tip == 1 ? QStringLiteral("high") : tip == 2 ? QStringLiteral("low") : QStringLiteral("normal");
+        say(QStringLiteral("  %1  result %2  reference %3  %4").arg(items.at(i), -5).arg(result, -9).arg(range, -11).arg(flag));
+    }
+}
+
+void DemoDriver::step()
+{
+    if (m_clock.elapsed() > m_timeoutMs) {
+        if (QWidget *window = mainWindow())
+            shoot(window, QStringLiteral("timeout"));
+        finish(2, QStringLiteral("time-out on page ") + m_page);
+        return;
+    }
+    if (!m_bootShot) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("BootWidget") && w->isVisible() && m_clock.elapsed() > 1500) {
+                shoot(w, QStringLiteral("boot"));
+                m_bootShot = true;
+            }
+        }
+    }
+    QWidget *window = mainWindow();
+    QWidget *page = currentPage();
+    if (!window || !page)
+        return;
+    const QString name = page->objectName();
+    if (name != m_page) {
+        m_page = name;
+        m_onPage.restart();
+        m_seen << name;
+        say(QStringLiteral("page %1 %2 at %3 s").arg(pageNumber(name)).arg(name).arg(m_clock.elapsed() / 1000.0, 0, 'f', 1));
+        return;
+    }
+    // A page is pictured once it settled (its animations and 10 ms loads have run).
+    if (m_onPage.elapsed() < 800)
+        return;
+    if (m_seen.last() == name && !m_seen.last().endsWith(QLatin1Char('*'))) {
+        shoot(window, QStringLiteral("page%1-%2").arg(pageNumber(name)).arg(name));
+        m_seen.last() += QLatin1Char('*');
+    }
+
+    BaseDialog *message = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+    if (message && message->isVisible() && !m_finishing) {
+        const QLabel *text = message->findChild<QLabel *>(QStringLiteral("label_Message"));
+        shoot(window, QStringLiteral("message"));
+        finish(1, QStringLiteral("a message stopped the test: ") + (text ? text->text() : QString()));
+        return;
+    }
+
+    const int number = pageNumber(name);
+    switch (number) {
+    case BaseWidget::InsertCardWidgetPage:
+        if (m_finishing) {
+            finish(0, QStringLiteral("the test ended on the result page; back on the insert-card page"));
+            return;
+        }
+        if (!m_cardIn && m_onPage.elapsed() > 2000) {
+            bool ok = true;
+            for (int ch = 0; ch < 4 && ok; ++ch)
+                ok = sim(QStringLiteral("clot %1 %2").arg(ch + 1).arg(m_clot.value(ch, QStringLiteral("20.0"))));
+            const QString code = cardCode(QDate::currentDate().addDays(-10));
+            say(QStringLiteral("card code ") + code);
+            if (!ok || !sim(QStringLiteral("card insert ") + code)) {
+                finish(3, QStringLiteral("the board simulator refused a command"));
+                return;
+            }
+            m_cardIn = true;
+        }
+        break;
+    case BaseWidget::InputPidWidgetPage:
+        if (!m_inputDone) {
+            auto *group = page->findChild<QButtonGroup *>();
+            QAbstractButton *dog = group ? group->button(eDog) : nullptr;
+            if (!dog) {
+                finish(1, QStringLiteral("no animal buttons on the sample input page"));
+                return;
+            }
+            dog->click();
+            say(QStringLiteral("animal: dog"));
+            m_inputDone = click(page, "pushButton_next");
+        }
+        break;
+    case BaseWidget::AddAntiBloodWidgetPage:
+    case BaseWidget::AddSampleWidgetPage:
+        if (!m_started)
+            m_started = click(page, "pushButton_startDetect");
+        break;
+    case BaseWidget::TestResultWidgetPage:
+        if (!m_resultShown) {
+            m_resultShown = true;
+            printResult();
+        } else if (!m_pulled) {
+            m_pulled = sim(QStringLiteral("card pull"));
+            if (!m_pulled) {
+                finish(3, QStringLiteral("the board simulator refused the card pull"));
+                return;
+            }
+        } else if (TestVarSingleton::getInstance()->cardState == 0 && !m_finishing) {
+            m_finishing = click(page, "pushButton_Finish");
+        }
+        break;
+    case BaseWidget::TestErrorWidgetPage: {
+        const QLabel *code = page->findChild<QLabel *>(QStringLiteral("label_error"));
+        const QLabel *text = page->findChild<QLabel *>(QStringLiteral("label_information"));
+        printResult();
+        finish(1, QStringLiteral("the test ended on the error page: %1 %2")
+                      .arg(code ? code->text() : QString(), text ? text->text() : QString()));
+        return;
+    }
+    default:
+        break;
+    }
+}

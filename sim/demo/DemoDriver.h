@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+// The operator of one patient test: started by the Qt start-up hook inside the program, it
+// waits for the main window, inserts a four-item card with set clotting times through the
+// board simulator, fills the sample input with a dog, starts the test, waits for the result,
+// pulls the card and presses Finish. Every page it sees is saved as a PNG picture.
+//
+// Settings (environment): MV410_DEMO_SHOTS the folder of the pictures (default
+// <sysroot>/var/demo), MV410_DEMO_TIMEOUT seconds before it gives up (default 170),
+// MV410_DEMO_CLOT the four clotting times (default "35.0 18.0 10.0 20.0").
+// Exit code of the program: 0 the test ended on the result page and Finish returned to the
+// insert-card page; 1 the test ended on the error page; 2 time-out; 3 a simulator failure.
+class DemoDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    DemoDriver();
+
+    // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t) made `daysAgo` days ago.
+    static QString cardCode(const QDate &made);
+
+private:
+    void step();
+    void finish(int code, const QString &why);
+    QWidget *mainWindow() const;
+    QWidget *currentPage() const;
+    void shoot(QWidget *window, const QString &name);
+    bool click(QWidget *page, const char *button);
+    bool sim(const QString &command);
+    void printResult();
+
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_onPage;
+    QString m_shots;
+    QString m_page;
+    QStringList m_seen;
+    int m_shotCount = 0;
+    int m_timeoutMs = 170000;
+    QStringList m_clot;
+    bool m_bootShot = false;
+    bool m_cardIn = false;
+    bool m_inputDone = false;
+    bool m_started = false;
+    bool m_resultShown = false;
+    bool m_pulled = false;
+    bool m_finishing = false;
+};
