@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QMetaEnum>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextStream>
 
@@ -65,7 +66,8 @@ DemoDriver::DemoDriver()
     const int timeout = qEnvironmentVariableIntValue("MV410_DEMO_TIMEOUT");
     if (timeout > 0)
         m_timeoutMs = timeout * 1000;
-    m_clot = qEnvironmentVariable("MV410_DEMO_CLOT", QStringLiteral("35.0 18.0 10.0 20.0")).split(' ', Qt::SkipEmptyParts);
+    m_clot =
+        qEnvironmentVariable("MV410_DEMO_CLOT", QStringLiteral("35.0 18.0 10.0 20.0")).split(' ', Qt::SkipEmptyParts);
     m_clock.start();
     m_onPage.start();
     connect(&m_tick, &QTimer::timeout, this, &DemoDriver::step);
@@ -113,7 +115,8 @@ QWidget *DemoDriver::currentPage() const
 
 void DemoDriver::shoot(QWidget *window, const QString &name)
 {
-    const QString path = QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_shotCount, 2, 10, QLatin1Char('0')).arg(name);
+    const QString path =
+        QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_shotCount, 2, 10, QLatin1Char('0')).arg(name);
     if (window->grab().save(path))
         say(QStringLiteral("picture ") + path);
     else
@@ -176,9 +179,19 @@ void DemoDriver::printResult()
     for (int i = 0; i < items.size(); ++i) {
         const QString result = results.value(i);
         const QString range = ranges.value(i);
-        const int tip = ResultInterface::getInstance()->getResultTip(result, range);
-        const QString flag = tip == 1 ? QStringLiteral("high") : tip == 2 ? QStringLiteral("low") : QStringLiteral("normal");
-        say(QStringLiteral("  %1  result %2  reference %3  %4").arg(items.at(i), -5).arg(result, -9).arg(range, -11).arg(flag));
+        QString number;
+        QString unit;
+        ResultInterface::getInstance()->grapNumAndUint(result, number, unit);
+        const int tip = ResultInterface::getInstance()->getResultTip(number.trimmed(), range);
+        const QString flag = number.trimmed().isEmpty() ? QStringLiteral("-")
+                             : tip == 1                 ? QStringLiteral("high")
+                             : tip == 2                 ? QStringLiteral("low")
+                                                        : QStringLiteral("normal");
+        say(QStringLiteral("  %1  result %2  reference %3  %4")
+                .arg(items.at(i), -5)
+                .arg(result, -9)
+                .arg(range, -11)
+                .arg(flag));
     }
 }
 
@@ -207,7 +220,10 @@ void DemoDriver::step()
         m_page = name;
         m_onPage.restart();
         m_seen << name;
-        say(QStringLiteral("page %1 %2 at %3 s").arg(pageNumber(name)).arg(name).arg(m_clock.elapsed() / 1000.0, 0, 'f', 1));
+        say(QStringLiteral("page %1 %2 at %3 s")
+                .arg(pageNumber(name))
+                .arg(name)
+                .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1));
         return;
     }
     // A page is pictured once it settled (its animations and 10 ms loads have run).
@@ -248,8 +264,14 @@ void DemoDriver::step()
         break;
     case BaseWidget::InputPidWidgetPage:
         if (!m_inputDone) {
-            auto *group = page->findChild<QButtonGroup *>();
-            QAbstractButton *dog = group ? group->button(eDog) : nullptr;
+            // The animal radios share one button group whose ids are the animal kinds.
+            QAbstractButton *dog = nullptr;
+            for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
+                if (radio->group()) {
+                    dog = radio->group()->button(eDog);
+                    break;
+                }
+            }
             if (!dog) {
                 finish(1, QStringLiteral("no animal buttons on the sample input page"));
                 return;

@@ -70,7 +70,7 @@ public:
         itemFont.setPixelSize(24);
         widget_item->setTextFont(itemFont);
         widget_item->setStyleSheet(text24);
-        gridLayout->addWidget(widget_item, 0, 1);
+        gridLayout->addWidget(widget_item, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
         label_sampleType = value(layoutWidget, "label_sampleType", 1, text24);
         label_sampleNum = value(layoutWidget, "label_sampleNum", 2, text24);
         label_animalName = value(layoutWidget, "label_animalName", 3, text24);
