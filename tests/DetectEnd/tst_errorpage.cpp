@@ -1,6 +1,7 @@
 // The test error page: what an error code stores for a patient test, a QC run and a
 // self-check, the fault it opens and the lamp, Finish, and leaving the page.
 
+#include "../Widget/Screenshot.h"
 #include "BoardSim.h"
 #include "Database/SqlInit.h"
 #include "DetectFixture.h"
@@ -118,6 +119,7 @@ private slots:
 
         QCOMPARE(label("label_error"), QString::fromUtf8("错误代码:  E015"));
         QCOMPARE(label("label_information"), QString::fromUtf8("仪器测试过程中检测卡被拔出"));
+        saveScreenshot("errorpage-E015", page->grab().toImage());
         QCOMPARE(lastReport(), QStringList{QString::fromUtf8("E015:仪器测试过程中检测卡被拔出|0|1|1|Admin")});
         QCOMPARE(sqlite("select pid,animalType,itemName,subItemName,itemShortName,Lot,QRCodeInformation,"
                         "detectCardType from TestReport"),

@@ -1,6 +1,7 @@
 // The test result page and its detail panel: the bars, the out-of-range warning, reports the
 // panel cannot show, the hand-over to the hub and LIS workers, Finish and leaving the page.
 
+#include "../Widget/Screenshot.h"
 #include "Database/SqlInit.h"
 #include "DetectFixture.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
@@ -99,6 +100,7 @@ private slots:
             ResultWarningDlg *dlg = page->warningDlg();
             if (dlg->isVisible() && !dialogWasVisible) {
                 ++dialogShows;
+                saveScreenshot("resultwarningdlg", overPage(dlg->grab()));
                 dlg->findChild<QPushButton *>("pushButton_OK")->click();
             }
             dialogWasVisible = dlg->isVisible();
@@ -198,6 +200,8 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(bar(i));
         QCOMPARE(row(1).at(1), results.split(';').at(1));
+        if (warned)
+            saveScreenshot("resultpage-warning", page->grab().toImage());
     }
 
     void reportsThePanelCannotShow_data()

@@ -69,7 +69,8 @@ public:
         QFont itemFont = widget_item->font();
         itemFont.setPixelSize(24);
         widget_item->setTextFont(itemFont);
-        widget_item->setStyleSheet(text24);
+        if (QLabel *itemText = widget_item->findChild<QLabel *>(QStringLiteral("label_text")))
+            itemText->setStyleSheet(text24);
         gridLayout->addWidget(widget_item, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
         label_sampleType = value(layoutWidget, "label_sampleType", 1, text24);
         label_sampleNum = value(layoutWidget, "label_sampleNum", 2, text24);
