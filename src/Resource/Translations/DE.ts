@@ -1,1107 +1,1107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
-    <context>
-        <name>AddAntiBloodWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Probenvorbereitung</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Probentyp</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patientenname</translation>
-        </message>
-        <message>
-            <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
-            <translation>1. Vollblut bis zur Markierung einfüllen und durch Umdrehen des Röhrchens mischen.</translation>
-        </message>
-        <message>
-            <source>②请加入100μL全血样本</source>
-            <translation>2. 100 μL Vollblutprobe zugeben.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddSampleWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Probenvorbereitung</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Probentyp</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patientenname</translation>
-        </message>
-        <message>
-            <source>①请拔掉针头
+<context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Probenvorbereitung</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Vollblut bis zur Markierung einfüllen und durch Umdrehen des Röhrchens mischen.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. 100 μL Vollblutprobe zugeben.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Probenvorbereitung</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
      排出气泡</source>
-            <translation>1. Nadel entfernen und Luftblasen ausstoßen.</translation>
-        </message>
-        <message>
-            <source>②请在采血后30s内
+        <translation>1. Nadel entfernen und Luftblasen ausstoßen.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
     悬空滴加足量样本</source>
-            <translation>2. Probe innerhalb von 30 Sekunden nach der Blutentnahme frei tropfend zugeben.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BootWidget</name>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Gerät wird initialisiert, bitte warten…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardInfoCheckWidget</name>
-        <message>
-            <source>检测卡信息校验中</source>
-            <translation>Kartuscheninformationen werden geprüft…</translation>
-        </message>
-    </context>
-    <context>
-        <name>DailyMaintenanceWidget</name>
-        <message>
-            <source>日常维护</source>
-            <translation>Wartung</translation>
-        </message>
-        <message>
-            <source>导出</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>质控</source>
-            <translation>QK</translation>
-        </message>
-        <message>
-            <source>自检</source>
-            <translation>Selbsttest</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Zurück</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeatingWidget</name>
-        <message>
-            <source>正在加热</source>
-            <translation>Aufheizen läuft.</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>Proben-ID</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Probentyp</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patientenname</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Tierart</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>Chargennr.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputPidWidget</name>
-        <message>
-            <source>样本编号</source>
-            <translation>Proben-ID</translation>
-        </message>
-        <message>
-            <source>请输入样本编号</source>
-            <translation>Proben-ID eingeben.</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patientenname</translation>
-        </message>
-        <message>
-            <source>宠物性别</source>
-            <translation>Geschlecht</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Männlich</translation>
-        </message>
-        <message>
-            <source>雄性（已绝育）</source>
-            <translation>Männlich (kastriert)</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Weiblich</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Weiblich (kastriert)</translation>
-        </message>
-        <message>
-            <source>宠物年龄</source>
-            <translation>Alter</translation>
-        </message>
-        <message>
-            <source>岁</source>
-            <translation>Jahr</translation>
-        </message>
-        <message>
-            <source>月</source>
-            <translation>Monat</translation>
-        </message>
-        <message>
-            <source>周</source>
-            <translation>Woche</translation>
-        </message>
-        <message>
-            <source>天</source>
-            <translation>Tag</translation>
-        </message>
-        <message>
-            <source>检测项目:</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型:</source>
-            <translation>Probentyp</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Tierart</translation>
-        </message>
-        <message>
-            <source>请选择动物种类</source>
-            <translation>Tierart auswählen.</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Weiter</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Katze</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Hund</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Pferd</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Andere</translation>
-        </message>
-        <message>
-            <source>样本编号输入错误，不能全部为0</source>
-            <translation>Die Proben-ID darf nicht nur aus Nullen bestehen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InsertCardWidget</name>
-        <message>
-            <source>请插入检测卡</source>
-            <translation>Testkartusche einsetzen.</translation>
-        </message>
-        <message>
-            <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
-            <translation>*Setzen Sie die Kartusche ein, bevor Sie die Probe entnehmen. Ein Signalton bestätigt das korrekte Einsetzen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstallCodeThread</name>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
-        </message>
-        <message>
-            <source>未找到定标文件</source>
-            <translation>Kalibrierdatei nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>定标文件名错误</source>
-            <translation>Fehler im Namen der Kalibrierdatei.</translation>
-        </message>
-        <message>
-            <source>导入成功,仪器即将重启</source>
-            <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
-        </message>
-        <message>
-            <source>解压定标文件失败</source>
-            <translation>Kalibrierdatei konnte nicht entpackt werden.</translation>
-        </message>
-        <message>
-            <source>定标压缩文件错误</source>
-            <translation>Fehler in der komprimierten Kalibrierdatei.</translation>
-        </message>
-        <message>
-            <source>定标文件错误</source>
-            <translation>Fehler in der Kalibrierdatei.</translation>
-        </message>
-        <message>
-            <source>数据库操作错误</source>
-            <translation>Fehler beim Datenbankzugriff.</translation>
-        </message>
-        <message>
-            <source>定标文件版本低，无法导入</source>
-            <translation>Import fehlgeschlagen – Version der Kalibrierdatei zu alt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MV410</name>
-        <message>
-            <source>检测</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>回顾</source>
-            <translation>Verlauf</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Einstellungen</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewCalendarWidget</name>
-        <message>
-            <source>开始时间</source>
-            <translation>Startzeit</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mär.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Okt.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dez.</translation>
-        </message>
-        <message>
-            <source>周日</source>
-            <translation>So.</translation>
-        </message>
-        <message>
-            <source>周一</source>
-            <translation>Mo.</translation>
-        </message>
-        <message>
-            <source>周二</source>
-            <translation>Di.</translation>
-        </message>
-        <message>
-            <source>周三</source>
-            <translation>Mi.</translation>
-        </message>
-        <message>
-            <source>周四</source>
-            <translation>Do.</translation>
-        </message>
-        <message>
-            <source>周五</source>
-            <translation>Fr.</translation>
-        </message>
-        <message>
-            <source>周六</source>
-            <translation>Sa.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PersonaliseWidget</name>
-        <message>
-            <source>个性化</source>
-            <translation>Präferenzen</translation>
-        </message>
-        <message>
-            <source>加样提醒</source>
-            <translation>Erinnerung Probenzugabe</translation>
-        </message>
-        <message>
-            <source>提醒频次</source>
-            <translation>Erinnerungsintervall</translation>
-        </message>
-        <message>
-            <source>2.5分钟</source>
-            <translation>2,5 Minuten</translation>
-        </message>
-        <message>
-            <source>5分钟</source>
-            <translation>5 Minuten</translation>
-        </message>
-        <message>
-            <source>10分钟</source>
-            <translation>10 Minuten</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>设备正在升级，请勿断电...</source>
-            <translation>Aktualisierung läuft. Nicht ausschalten…</translation>
-        </message>
-        <message>
-            <source>国际日期变更线西</source>
-            <translation>Westlich der internationalen Datumsgrenze</translation>
-        </message>
-        <message>
-            <source>中途岛，萨摩亚群岛</source>
-            <translation>Midwayinseln, Samoa-Inseln</translation>
-        </message>
-        <message>
-            <source>夏威夷</source>
-            <translation>Hawaii</translation>
-        </message>
-        <message>
-            <source>阿拉斯加</source>
-            <translation>Alaska</translation>
-        </message>
-        <message>
-            <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-            <translation>Pacific Time (USA und Kanada), Tijuana</translation>
-        </message>
-        <message>
-            <source>山地时间(美国和加拿大)</source>
-            <translation>Mountain Time (USA und Kanada)</translation>
-        </message>
-        <message>
-            <source>中部时间(美国和加拿大)，墨西哥城</source>
-            <translation>Central Time (USA und Kanada), Mexiko-Stadt</translation>
-        </message>
-        <message>
-            <source>东部时间(美国和加拿大)，波哥大，利马</source>
-            <translation>Eastern Time (USA und Kanada), Bogotá, Lima</translation>
-        </message>
-        <message>
-            <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-            <translation>Atlantic Time (Kanada), Caracas, La Paz</translation>
-        </message>
-        <message>
-            <source>纽芬兰</source>
-            <translation>Neufundland</translation>
-        </message>
-        <message>
-            <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
-            <translation>Brasília, Buenos Aires, Georgetown</translation>
-        </message>
-        <message>
-            <source>中大西洋</source>
-            <translation>Mittelatlantik</translation>
-        </message>
-        <message>
-            <source>亚速尔群岛，佛得角群岛</source>
-            <translation>Azoren, Kapverdische Inseln</translation>
-        </message>
-        <message>
-            <source>都柏林，爱丁堡，伦敦，里斯本</source>
-            <translation>Dublin, Edinburgh, London, Lissabon</translation>
-        </message>
-        <message>
-            <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
-            <translation>Amsterdam, Berlin, Rom, Paris, Madrid</translation>
-        </message>
-        <message>
-            <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
-            <translation>Athen, Istanbul, Kairo, Helsinki</translation>
-        </message>
-        <message>
-            <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-            <translation>Moskau, Sankt Petersburg, Nairobi, Kuwait-Stadt, Riad</translation>
-        </message>
-        <message>
-            <source>德黑兰</source>
-            <translation>Teheran</translation>
-        </message>
-        <message>
-            <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
-            <translation>Abu Dhabi, Baku, Maskat, Tiflis</translation>
-        </message>
-        <message>
-            <source>喀布尔</source>
-            <translation>Kabul</translation>
-        </message>
-        <message>
-            <source>伊斯兰堡，卡拉奇，塔什干</source>
-            <translation>Islamabad, Karatschi, Taschkent</translation>
-        </message>
-        <message>
-            <source>钦奈，加尔各答，孟买，新德里</source>
-            <translation>Chennai, Kolkata, Mumbai, Neu-Delhi</translation>
-        </message>
-        <message>
-            <source>加德满都</source>
-            <translation>Kathmandu</translation>
-        </message>
-        <message>
-            <source>阿拉木图，达卡，新西伯利亚</source>
-            <translation>Almaty, Dhaka, Nowosibirsk</translation>
-        </message>
-        <message>
-            <source>仰光</source>
-            <translation>Yangon (Rangun)</translation>
-        </message>
-        <message>
-            <source>曼谷，河内，雅加达</source>
-            <translation>Bangkok, Hanoi, Jakarta</translation>
-        </message>
-        <message>
-            <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-            <translation>Peking, Chongqing, Sonderverwaltungszone Hongkong, Ürümqi</translation>
-        </message>
-        <message>
-            <source>东京，首尔，大阪，札幌，雅库茨克</source>
-            <translation>Tokio, Seoul, Osaka, Sapporo, Jakutsk</translation>
-        </message>
-        <message>
-            <source>阿德莱德，达尔文</source>
-            <translation>Adelaide, Darwin</translation>
-        </message>
-        <message>
-            <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-            <translation>Canberra, Guam, Melbourne, Sydney, Wladiwostok</translation>
-        </message>
-        <message>
-            <source>马加丹，所罗门群岛，新喀里多尼亚</source>
-            <translation>Magadan, Salomonen, Neukaledonien</translation>
-        </message>
-        <message>
-            <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
-            <translation>Auckland, Wellington, Fidschi, Marshallinseln</translation>
-        </message>
-        <message>
-            <source>仪器重启中，请稍侯...</source>
-            <translation>Neustart…</translation>
-        </message>
-        <message>
-            <source>未找到区域配置文件</source>
-            <translation>Regionale Konfigurationsdatei nicht gefunden</translation>
-        </message>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
-        </message>
-        <message>
-            <source>解压区域配置文件失败</source>
-            <translation>Regionale Konfigurationsdatei konnte nicht entpackt werden</translation>
-        </message>
-        <message>
-            <source>无法打开配置文件</source>
-            <translation>Konfigurationsdatei kann nicht geöffnet werden</translation>
-        </message>
-        <message>
-            <source>读取配置文件失败</source>
-            <translation>Konfigurationsdatei konnte nicht gelesen werden</translation>
-        </message>
-        <message>
-            <source>配置数据解密失败</source>
-            <translation>Konfigurationsdaten konnten nicht entschlüsselt werden</translation>
-        </message>
-        <message>
-            <source>配置文件CRC校验失败</source>
-            <translation>CRC-Prüfung der Konfigurationsdatei fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>复制logo文件失败</source>
-            <translation>Logodatei konnte nicht kopiert werden</translation>
-        </message>
-        <message>
-            <source>凝血平台</source>
-            <translation>Gerinnungsplattform</translation>
-        </message>
-        <message>
-            <source>抗凝全血</source>
-            <translation>Citrat-Vollblut</translation>
-        </message>
-        <message>
-            <source>新鲜全血</source>
-            <translation>Frisches Vollblut</translation>
-        </message>
-        <message>
-            <source>血浆</source>
-            <translation>Plasma</translation>
-        </message>
-        <message>
-            <source>血清</source>
-            <translation>Serum</translation>
-        </message>
-        <message>
-            <source>(已保存)</source>
-            <translation>(Gespeichert)</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Katze</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Hund</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Pferd</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Andere</translation>
-        </message>
-        <message>
-            <source>未知</source>
-            <translation>Unbekannt</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mär.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Okt.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dez.</translation>
-        </message>
-        <message>
-            <source>开始时间</source>
-            <translation>Startzeit</translation>
-        </message>
-        <message>
-            <source>结束时间</source>
-            <translation>Endzeit</translation>
-        </message>
-        <message>
-            <source>犬</source>
-            <translation>Hund</translation>
-        </message>
-        <message>
-            <source>活化部分凝血活酶时间</source>
-            <translation>aPTT</translation>
-        </message>
-        <message>
-            <source>凝血酶原时间</source>
-            <translation>PT</translation>
-        </message>
-        <message>
-            <source>纤维蛋白原</source>
-            <translation>FIB</translation>
-        </message>
-        <message>
-            <source>凝血酶时间</source>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Männlich</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Weiblich</translation>
-        </message>
-        <message>
-            <source>已绝育</source>
-            <translation>kastriert</translation>
-        </message>
-        <message>
-            <source>雄性(已绝育)</source>
-            <translation>Männlich (kastriert)</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Weiblich (kastriert)</translation>
-        </message>
-        <message>
-            <source>异常</source>
-            <translation>Abnormal</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用或流道压力异常
+        <translation>2. Probe innerhalb von 30 Sekunden nach der Blutentnahme frei tropfend zugeben.</translation>
+    </message>
+</context>
+<context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Gerät wird initialisiert, bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Kartuscheninformationen werden geprüft…</translation>
+    </message>
+</context>
+<context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>QK</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Aufheizen läuft.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Proben-ID eingeben.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Männlich (kastriert)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Weiblich (kastriert)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Tierart auswählen.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>Die Proben-ID darf nicht nur aus Nullen bestehen.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Testkartusche einsetzen.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Setzen Sie die Kartusche ein, bevor Sie die Probe entnehmen. Ein Signalton bestätigt das korrekte Einsetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Kalibrierdatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Fehler im Namen der Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Kalibrierdatei konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Fehler in der komprimierten Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Fehler in der Kalibrierdatei.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Fehler beim Datenbankzugriff.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Import fehlgeschlagen – Version der Kalibrierdatei zu alt.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mär.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>So.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Mi.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sa.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Präferenzen</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Erinnerung Probenzugabe</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Erinnerungsintervall</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 Minuten</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Aktualisierung läuft. Nicht ausschalten…</translation>
+    </message>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>Westlich der internationalen Datumsgrenze</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Midwayinseln, Samoa-Inseln</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Pacific Time (USA und Kanada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Mountain Time (USA und Kanada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Central Time (USA und Kanada), Mexiko-Stadt</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Eastern Time (USA und Kanada), Bogotá, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Atlantic Time (Kanada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Neufundland</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasília, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Mittelatlantik</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azoren, Kapverdische Inseln</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublin, Edinburgh, London, Lissabon</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlin, Rom, Paris, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Athen, Istanbul, Kairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moskau, Sankt Petersburg, Nairobi, Kuwait-Stadt, Riad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Teheran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dhabi, Baku, Maskat, Tiflis</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karatschi, Taschkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Kolkata, Mumbai, Neu-Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Kathmandu</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dhaka, Nowosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangun)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Peking, Chongqing, Sonderverwaltungszone Hongkong, Ürümqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokio, Seoul, Osaka, Sapporo, Jakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Wladiwostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Salomonen, Neukaledonien</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fidschi, Marshallinseln</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Neustart…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Regionale Konfigurationsdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB-Stick nicht gefunden. Bitte einstecken und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Regionale Konfigurationsdatei konnte nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Konfigurationsdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Konfigurationsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Konfigurationsdaten konnten nicht entschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>CRC-Prüfung der Konfigurationsdatei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Logodatei konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Gerinnungsplattform</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Citrat-Vollblut</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Frisches Vollblut</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Gespeichert)</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mär.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>kastriert</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Männlich (kastriert)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Weiblich (kastriert)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
  请拔卡重试或更换检测卡</source>
-            <translation>Die Testkartusche wurde bereits verwendet oder der Kanaldruck ist abnormal.
+        <translation>Die Testkartusche wurde bereits verwendet oder der Kanaldruck ist abnormal.
 Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
-        </message>
-        <message>
-            <source>检测卡反射率超出范围
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
  请拔卡重试或更换检测卡</source>
-            <translation>Die Reflexion der Testkartusche liegt außerhalb des zulässigen Bereichs.
+        <translation>Die Reflexion der Testkartusche liegt außerhalb des zulässigen Bereichs.
 Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
-        </message>
-        <message>
-            <source>检测卡校验失败
+    </message>
+    <message>
+        <source>检测卡校验失败
 请拔卡重试或更换检测卡</source>
-            <translation>Die Prüfung der Testkartusche ist fehlgeschlagen.
+        <translation>Die Prüfung der Testkartusche ist fehlgeschlagen.
 Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>选择文件</source>
-            <translation>Datei auswählen</translation>
-        </message>
-        <message>
-            <source>.</source>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>泵组件电压异常</source>
-            <translation>Fehler der Pumpenspannung.</translation>
-        </message>
-        <message>
-            <source>光学组件采样差值异常</source>
-            <translation>Fehler des optischen Systems.</translation>
-        </message>
-        <message>
-            <source>开机压力异常</source>
-            <translation>Druckfehler beim Start</translation>
-        </message>
-        <message>
-            <source>内置二维码解码错误</source>
-            <translation>Fehler beim Dekodieren des eingebauten Codes</translation>
-        </message>
-        <message>
-            <source>上下位机通讯异常</source>
-            <translation>Interner Kommunikationsfehler des Geräts.</translation>
-        </message>
-        <message>
-            <source>状态灯通讯异常</source>
-            <translation>Fehler der Statusleuchte</translation>
-        </message>
-        <message>
-            <source>加热组件获取温度超出范围</source>
-            <translation>Heiztemperatur außerhalb des Bereichs</translation>
-        </message>
-        <message>
-            <source>读取环境参数错误</source>
-            <translation>Fehler beim Lesen der Umgebungsparameter</translation>
-        </message>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Gerät wird initialisiert, bitte warten…</translation>
-        </message>
-        <message>
-            <source>二维码解析错误
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Fehler der Pumpenspannung.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Fehler des optischen Systems.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Druckfehler beim Start</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Fehler beim Dekodieren des eingebauten Codes</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Interner Kommunikationsfehler des Geräts.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Fehler der Statusleuchte</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Heiztemperatur außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Fehler beim Lesen der Umgebungsparameter</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Gerät wird initialisiert, bitte warten…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
  请拔卡重试或更换检测卡</source>
-            <translation>Fehler beim Lesen des Codes. Kartusche entnehmen und neu einsetzen oder ersetzen.</translation>
-        </message>
-        <message>
-            <source>此卡为自检卡，请插入检测卡</source>
-            <translation>Dies ist eine Selbsttestkartusche. Bitte die richtige Kartusche einsetzen.</translation>
-        </message>
-        <message>
-            <source>检测卡类型错误</source>
-            <translation>Falscher Kartuschentyp</translation>
-        </message>
-        <message>
-            <source>检测卡已过期
+        <translation>Fehler beim Lesen des Codes. Kartusche entnehmen und neu einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Dies ist eine Selbsttestkartusche. Bitte die richtige Kartusche einsetzen.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Falscher Kartuschentyp</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
  请更换有效期内的检测卡</source>
-            <translation>Kartusche abgelaufen. Kartusche ersetzen.</translation>
-        </message>
-        <message>
-            <source>当前试剂已过期XX天。
+        <translation>Kartusche abgelaufen. Kartusche ersetzen.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
 如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
-            <translation>Kartusche seit XX Tagen abgelaufen. Die Ergebnisse sind möglicherweise unzuverlässig. Fortfahren?</translation>
-        </message>
-        <message>
-            <source>凝血四项</source>
-            <translation>Panel 4</translation>
-        </message>
-        <message>
-            <source>凝血二项</source>
-            <translation>Panel 2</translation>
-        </message>
-        <message>
-            <source>凝血一项</source>
-            <translation>Panel 1</translation>
-        </message>
-        <message>
-            <source>倒计时</source>
-            <translation>Countdown</translation>
-        </message>
-        <message>
-            <source>加样超时，请拔卡重试或更换检测卡</source>
-            <translation>Zeitüberschreitung bei der Probenzugabe. Kartusche entfernen und erneut einsetzen oder ersetzen.</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>开始检测</source>
-            <translation>Test starten</translation>
-        </message>
-        <message>
-            <source>加热超时，请拔卡重试或联系客服</source>
-            <translation>Zeitüberschreitung beim Aufheizen. Kartusche entfernen und erneut einsetzen oder den Kundendienst kontaktieren.</translation>
-        </message>
-        <message>
-            <source>算法错误</source>
-            <translation>Algorithmusfehler</translation>
-        </message>
-        <message>
-            <source>项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Ergebnis</translation>
-        </message>
-        <message>
-            <source>参考范围</source>
-            <translation>Referenzbereich</translation>
-        </message>
-        <message>
-            <source>低      中      高</source>
-            <translation>Niedrig  Normal  Hoch</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
-            <source>请拔出已使用的检测卡</source>
-            <translation>Entfernen Sie die benutzte Kartusche.</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Fehlercode:</translation>
-        </message>
-        <message>
-            <source>泵组件实时电压异常</source>
-            <translation>Echtzeitfehler der Pumpenspannung.</translation>
-        </message>
-        <message>
-            <source>光学组件实时采样异常</source>
-            <translation>Echtzeitfehler der optischen Messung.</translation>
-        </message>
-        <message>
-            <source>压力实时读取异常</source>
-            <translation>Echtzeitfehler der Druckmessung.</translation>
-        </message>
-        <message>
-            <source>样本量不足</source>
-            <translation>Zu wenig Probe</translation>
-        </message>
-        <message>
-            <source>样本量过多</source>
-            <translation>Zu viel Probe</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用过</source>
-            <translation>Diese Testkartusche wurde bereits verwendet.</translation>
-        </message>
-        <message>
-            <source>样本已凝固或HCT值超出范围</source>
-            <translation>Probe geronnen oder HKT außerhalb des Bereichs</translation>
-        </message>
-        <message>
-            <source>仪器测试过程中检测卡被拔出</source>
-            <translation>Die Testkartusche wurde während des Tests entfernt.</translation>
-        </message>
-        <message>
-            <source>未检测到样本</source>
-            <translation>Keine Probe erkannt</translation>
-        </message>
-        <message>
-            <source>检测卡漏气</source>
-            <translation>Testkartusche undicht.</translation>
-        </message>
-        <message>
-            <source>测试流道初始压力异常</source>
-            <translation>Fehler des Anfangsdrucks im Kanal.</translation>
-        </message>
-        <message>
-            <source>检测结果保存失败</source>
-            <translation>Das Testergebnis konnte nicht gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>请拔出无效的检测卡</source>
-            <translation>Entfernen Sie die ungültige Kartusche.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingWidget</name>
-        <message>
-            <source>网络设置</source>
-            <translation>Netzwerk</translation>
-        </message>
-        <message>
-            <source>Orbis设置</source>
-            <translation>Orbis</translation>
-        </message>
-        <message>
-            <source>LIS设置</source>
-            <translation>LIS-Einstellungen</translation>
-        </message>
-        <message>
-            <source>日常维护</source>
-            <translation>Wartung</translation>
-        </message>
-        <message>
-            <source>高级维护</source>
-            <translation>Erweitert</translation>
-        </message>
-        <message>
-            <source>系统设置</source>
-            <translation>System</translation>
-        </message>
-        <message>
-            <source>个性化</source>
-            <translation>Präferenzen</translation>
-        </message>
-        <message>
-            <source>关于信息</source>
-            <translation>Info</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartMainWidget</name>
-        <message>
-            <source>上一步</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Weiter</translation>
-        </message>
-        <message>
-            <source>请选择语言</source>
-            <translation>Bitte Sprache wählen</translation>
-        </message>
-        <message>
-            <source>无线网络</source>
-            <translation>WLAN</translation>
-        </message>
-        <message>
-            <source>打开无线网络</source>
-            <translation>WLAN einschalten</translation>
-        </message>
-        <message>
-            <source>自动连接</source>
-            <translation>Automatisch verbinden</translation>
-        </message>
-        <message>
-            <source>日期和时间</source>
-            <translation>Datum und Uhrzeit</translation>
-        </message>
-        <message>
-            <source>网络同步时间</source>
-            <translation>Zeit über Netzwerk synchronisieren</translation>
-        </message>
-        <message>
-            <source>时区</source>
-            <translation>Zeitzone</translation>
-        </message>
-        <message>
-            <source>日期格式</source>
-            <translation>Datumsformat</translation>
-        </message>
-        <message>
-            <source>先连接网络再进行下一步</source>
-            <translation>Bitte zuerst mit dem Netzwerk verbinden, dann fortfahren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestingWidget</name>
-        <message>
-            <source>正在检测</source>
-            <translation>Test läuft</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultWarningDlg</name>
-        <message>
-            <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-            <translation>Testergebnis außerhalb des Messbereichs. Mit Symptomen abgleichen oder erneut testen.</translation>
-        </message>
-        <message>
-            <source>注：以下情况也可能导致结果超过检测上/下限</source>
-            <translation>Hinweis: Folgendes kann Ergebnisse außerhalb des Bereichs verursachen.</translation>
-        </message>
-        <message>
-            <source>1、样本中有气泡或少量凝块；</source>
-            <translation>1. Blasen oder kleine Gerinnsel in der Probe.</translation>
-        </message>
-        <message>
-            <source>2、检测卡与样本类型不匹配；</source>
-            <translation>2. Kartusche passt nicht zum Probentyp.</translation>
-        </message>
-        <message>
-            <source>3、抗凝血未按比例制备或充分混匀.</source>
-            <translation>3. Antikoaguliertes Blut nicht korrekt vorbereitet oder gemischt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorDetailWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Testfehler</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Fehlercode:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Testfehler</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Fehlercode:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestResultDetailWidget</name>
-        <message>
-            <source>检测结果</source>
-            <translation>Ergebnis</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Probentyp</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>Proben-ID</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patientenname</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Tierart</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>Chargen-Nr.</translation>
-        </message>
-        <message>
-            <source>检测时间</source>
-            <translation>Testzeit</translation>
-        </message>
-        <message>
-            <source>注意：检测结果超限，请结合临床症状判断或复检</source>
-            <translation>Hinweis: Testergebnis außerhalb des Bereichs. Bitte mit klinischen Symptomen abgleichen oder erneut testen.</translation>
-        </message>
-    </context>
+        <translation>Kartusche seit XX Tagen abgelaufen. Die Ergebnisse sind möglicherweise unzuverlässig. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>倒计时</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Zeitüberschreitung bei der Probenzugabe. Kartusche entfernen und erneut einsetzen oder ersetzen.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Zeitüberschreitung beim Aufheizen. Kartusche entfernen und erneut einsetzen oder den Kundendienst kontaktieren.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Algorithmusfehler</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>低      中      高</source>
+        <translation>Niedrig  Normal  Hoch</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>请拔出已使用的检测卡</source>
+        <translation>Entfernen Sie die benutzte Kartusche.</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Fehlercode:</translation>
+    </message>
+    <message>
+        <source>泵组件实时电压异常</source>
+        <translation>Echtzeitfehler der Pumpenspannung.</translation>
+    </message>
+    <message>
+        <source>光学组件实时采样异常</source>
+        <translation>Echtzeitfehler der optischen Messung.</translation>
+    </message>
+    <message>
+        <source>压力实时读取异常</source>
+        <translation>Echtzeitfehler der Druckmessung.</translation>
+    </message>
+    <message>
+        <source>样本量不足</source>
+        <translation>Zu wenig Probe</translation>
+    </message>
+    <message>
+        <source>样本量过多</source>
+        <translation>Zu viel Probe</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用过</source>
+        <translation>Diese Testkartusche wurde bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>样本已凝固或HCT值超出范围</source>
+        <translation>Probe geronnen oder HKT außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>仪器测试过程中检测卡被拔出</source>
+        <translation>Die Testkartusche wurde während des Tests entfernt.</translation>
+    </message>
+    <message>
+        <source>未检测到样本</source>
+        <translation>Keine Probe erkannt</translation>
+    </message>
+    <message>
+        <source>检测卡漏气</source>
+        <translation>Testkartusche undicht.</translation>
+    </message>
+    <message>
+        <source>测试流道初始压力异常</source>
+        <translation>Fehler des Anfangsdrucks im Kanal.</translation>
+    </message>
+    <message>
+        <source>检测结果保存失败</source>
+        <translation>Das Testergebnis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>请拔出无效的检测卡</source>
+        <translation>Entfernen Sie die ungültige Kartusche.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWarningDlg</name>
+    <message>
+        <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
+        <translation>Testergebnis außerhalb des Messbereichs. Mit Symptomen abgleichen oder erneut testen.</translation>
+    </message>
+    <message>
+        <source>注：以下情况也可能导致结果超过检测上/下限</source>
+        <translation>Hinweis: Folgendes kann Ergebnisse außerhalb des Bereichs verursachen.</translation>
+    </message>
+    <message>
+        <source>1、样本中有气泡或少量凝块；</source>
+        <translation>1. Blasen oder kleine Gerinnsel in der Probe.</translation>
+    </message>
+    <message>
+        <source>2、检测卡与样本类型不匹配；</source>
+        <translation>2. Kartusche passt nicht zum Probentyp.</translation>
+    </message>
+    <message>
+        <source>3、抗凝血未按比例制备或充分混匀.</source>
+        <translation>3. Antikoaguliertes Blut nicht korrekt vorbereitet oder gemischt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS-Einstellungen</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Präferenzen</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Bitte Sprache wählen</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>WLAN einschalten</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Zeit über Netzwerk synchronisieren</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Bitte zuerst mit dem Netzwerk verbinden, dann fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Testfehler</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Fehlercode:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Testfehler</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Fehlercode:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultDetailWidget</name>
+    <message>
+        <source>检测结果</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Probentyp</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patientenname</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargen-Nr.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Testzeit</translation>
+    </message>
+    <message>
+        <source>注意：检测结果超限，请结合临床症状判断或复检</source>
+        <translation>Hinweis: Testergebnis außerhalb des Bereichs. Bitte mit klinischen Symptomen abgleichen oder erneut testen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test läuft</translation>
+    </message>
+</context>
 </TS>

@@ -1,1107 +1,1107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-    <context>
-        <name>AddAntiBloodWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Sample Preparation</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Sample Type</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patient name</translation>
-        </message>
-        <message>
-            <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
-            <translation>1. Add whole blood sample to the mark, then mix by inverting the tube up and down.</translation>
-        </message>
-        <message>
-            <source>②请加入100μL全血样本</source>
-            <translation>2. Add 100 μL of whole blood sample.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddSampleWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Sample Preparation</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Sample Type</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patient name</translation>
-        </message>
-        <message>
-            <source>①请拔掉针头
+<context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Sample Preparation</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Add whole blood sample to the mark, then mix by inverting the tube up and down.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Add 100 μL of whole blood sample.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Sample Preparation</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
      排出气泡</source>
-            <translation>1. Remove the needle to expel air bubbles.</translation>
-        </message>
-        <message>
-            <source>②请在采血后30s内
+        <translation>1. Remove the needle to expel air bubbles.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
     悬空滴加足量样本</source>
-            <translation>2. Add sample by hanging drops within 30 seconds of blood collection.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BootWidget</name>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Initialising…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardInfoCheckWidget</name>
-        <message>
-            <source>检测卡信息校验中</source>
-            <translation>Verifying cartridge information…</translation>
-        </message>
-    </context>
-    <context>
-        <name>DailyMaintenanceWidget</name>
-        <message>
-            <source>日常维护</source>
-            <translation>Maintenance</translation>
-        </message>
-        <message>
-            <source>导出</source>
-            <translation>Export</translation>
-        </message>
-        <message>
-            <source>质控</source>
-            <translation>QC</translation>
-        </message>
-        <message>
-            <source>自检</source>
-            <translation>Auto-Check</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Back</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeatingWidget</name>
-        <message>
-            <source>正在加热</source>
-            <translation>Heating in progress.</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>Sample ID</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Sample Type</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patient name</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Species</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>Lot No.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputPidWidget</name>
-        <message>
-            <source>样本编号</source>
-            <translation>Sample ID</translation>
-        </message>
-        <message>
-            <source>请输入样本编号</source>
-            <translation>Enter sample ID.</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patient name</translation>
-        </message>
-        <message>
-            <source>宠物性别</source>
-            <translation>Gender</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Male</translation>
-        </message>
-        <message>
-            <source>雄性（已绝育）</source>
-            <translation>Male (Castrated)</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Female</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Female (Spayed)</translation>
-        </message>
-        <message>
-            <source>宠物年龄</source>
-            <translation>Age</translation>
-        </message>
-        <message>
-            <source>岁</source>
-            <translation>Year</translation>
-        </message>
-        <message>
-            <source>月</source>
-            <translation>Month</translation>
-        </message>
-        <message>
-            <source>周</source>
-            <translation>Week</translation>
-        </message>
-        <message>
-            <source>天</source>
-            <translation>Day</translation>
-        </message>
-        <message>
-            <source>检测项目:</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型:</source>
-            <translation>Sample Type</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Species</translation>
-        </message>
-        <message>
-            <source>请选择动物种类</source>
-            <translation>Select species.</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Next</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Feline</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canine</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equine</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Other</translation>
-        </message>
-        <message>
-            <source>样本编号输入错误，不能全部为0</source>
-            <translation>Sample ID number cannot be all zeros.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InsertCardWidget</name>
-        <message>
-            <source>请插入检测卡</source>
-            <translation>Insert test cartridge.</translation>
-        </message>
-        <message>
-            <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
-            <translation>*Insert cartridge before collecting the sample. Analyser will beep if the cartridge is inserted correctly.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstallCodeThread</name>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>USB drive not found. Insert and try again.</translation>
-        </message>
-        <message>
-            <source>未找到定标文件</source>
-            <translation>Calibration file not found.</translation>
-        </message>
-        <message>
-            <source>定标文件名错误</source>
-            <translation>Calibration file name error.</translation>
-        </message>
-        <message>
-            <source>导入成功,仪器即将重启</source>
-            <translation>Import successful. The device will restart.</translation>
-        </message>
-        <message>
-            <source>解压定标文件失败</source>
-            <translation>Failed to unzip calibration file.</translation>
-        </message>
-        <message>
-            <source>定标压缩文件错误</source>
-            <translation>Calibration compressed file error.</translation>
-        </message>
-        <message>
-            <source>定标文件错误</source>
-            <translation>Calibration file error.</translation>
-        </message>
-        <message>
-            <source>数据库操作错误</source>
-            <translation>Database operation error.</translation>
-        </message>
-        <message>
-            <source>定标文件版本低，无法导入</source>
-            <translation>Import failed – calibration file version too old.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MV410</name>
-        <message>
-            <source>检测</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>回顾</source>
-            <translation>Review</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewCalendarWidget</name>
-        <message>
-            <source>开始时间</source>
-            <translation>Start Time</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>May</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dec.</translation>
-        </message>
-        <message>
-            <source>周日</source>
-            <translation>Sun.</translation>
-        </message>
-        <message>
-            <source>周一</source>
-            <translation>Mon.</translation>
-        </message>
-        <message>
-            <source>周二</source>
-            <translation>Tue.</translation>
-        </message>
-        <message>
-            <source>周三</source>
-            <translation>Wed.</translation>
-        </message>
-        <message>
-            <source>周四</source>
-            <translation>Thu.</translation>
-        </message>
-        <message>
-            <source>周五</source>
-            <translation>Fri.</translation>
-        </message>
-        <message>
-            <source>周六</source>
-            <translation>Sat.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PersonaliseWidget</name>
-        <message>
-            <source>个性化</source>
-            <translation>Preferences</translation>
-        </message>
-        <message>
-            <source>加样提醒</source>
-            <translation>Add sample reminder</translation>
-        </message>
-        <message>
-            <source>提醒频次</source>
-            <translation>Reminder Frequency</translation>
-        </message>
-        <message>
-            <source>2.5分钟</source>
-            <translation>2.5 minutes</translation>
-        </message>
-        <message>
-            <source>5分钟</source>
-            <translation>5 minutes</translation>
-        </message>
-        <message>
-            <source>10分钟</source>
-            <translation>10 minutes</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>设备正在升级，请勿断电...</source>
-            <translation>Upgrading. Do not turn off…</translation>
-        </message>
-        <message>
-            <source>国际日期变更线西</source>
-            <translation>West of the International Date Line</translation>
-        </message>
-        <message>
-            <source>中途岛，萨摩亚群岛</source>
-            <translation>Midway Island, Samoan Islands</translation>
-        </message>
-        <message>
-            <source>夏威夷</source>
-            <translation>Hawaii</translation>
-        </message>
-        <message>
-            <source>阿拉斯加</source>
-            <translation>Alaska</translation>
-        </message>
-        <message>
-            <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-            <translation>Pacific Time (United States and Canada), Tijuana</translation>
-        </message>
-        <message>
-            <source>山地时间(美国和加拿大)</source>
-            <translation>Mountain Time (United States and Canada)</translation>
-        </message>
-        <message>
-            <source>中部时间(美国和加拿大)，墨西哥城</source>
-            <translation>Central Time (United States and Canada), Mexico City</translation>
-        </message>
-        <message>
-            <source>东部时间(美国和加拿大)，波哥大，利马</source>
-            <translation>Eastern Time (United States and Canada), Bogotá, Lima</translation>
-        </message>
-        <message>
-            <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-            <translation>Atlantic Time (Canada), Caracas, La Paz</translation>
-        </message>
-        <message>
-            <source>纽芬兰</source>
-            <translation>Newfoundland</translation>
-        </message>
-        <message>
-            <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
-            <translation>Brasília, Buenos Aires, Georgetown</translation>
-        </message>
-        <message>
-            <source>中大西洋</source>
-            <translation>Mid-Atlantic</translation>
-        </message>
-        <message>
-            <source>亚速尔群岛，佛得角群岛</source>
-            <translation>Azores, Cape Verde Islands</translation>
-        </message>
-        <message>
-            <source>都柏林，爱丁堡，伦敦，里斯本</source>
-            <translation>Dublin, Edinburgh, London, Lisbon</translation>
-        </message>
-        <message>
-            <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
-            <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
-        </message>
-        <message>
-            <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
-            <translation>Athens, Istanbul, Cairo, Helsinki</translation>
-        </message>
-        <message>
-            <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-            <translation>Moscow, St. Petersburg, Nairobi, Kuwait City, Riyadh</translation>
-        </message>
-        <message>
-            <source>德黑兰</source>
-            <translation>Tehran</translation>
-        </message>
-        <message>
-            <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
-            <translation>Abu Dhabi, Baku, Muscat, Tbilisi</translation>
-        </message>
-        <message>
-            <source>喀布尔</source>
-            <translation>Kabul</translation>
-        </message>
-        <message>
-            <source>伊斯兰堡，卡拉奇，塔什干</source>
-            <translation>Islamabad, Karachi, Tashkent</translation>
-        </message>
-        <message>
-            <source>钦奈，加尔各答，孟买，新德里</source>
-            <translation>Chennai, Kolkata, Mumbai, New Delhi</translation>
-        </message>
-        <message>
-            <source>加德满都</source>
-            <translation>Kathmandu</translation>
-        </message>
-        <message>
-            <source>阿拉木图，达卡，新西伯利亚</source>
-            <translation>Almaty, Dhaka, Novosibirsk</translation>
-        </message>
-        <message>
-            <source>仰光</source>
-            <translation>Yangon (Rangoon)</translation>
-        </message>
-        <message>
-            <source>曼谷，河内，雅加达</source>
-            <translation>Bangkok, Hanoi, Jakarta</translation>
-        </message>
-        <message>
-            <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-            <translation>Beijing, Chongqing, Hong Kong Special Administrative Region, Urumqi</translation>
-        </message>
-        <message>
-            <source>东京，首尔，大阪，札幌，雅库茨克</source>
-            <translation>Tokyo, Seoul, Osaka, Sapporo, Yakutsk</translation>
-        </message>
-        <message>
-            <source>阿德莱德，达尔文</source>
-            <translation>Adelaide, Darwin</translation>
-        </message>
-        <message>
-            <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-            <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
-        </message>
-        <message>
-            <source>马加丹，所罗门群岛，新喀里多尼亚</source>
-            <translation>Magadan, Solomon Islands, New Caledonia</translation>
-        </message>
-        <message>
-            <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
-            <translation>Auckland, Wellington, Fiji, Marshall Islands</translation>
-        </message>
-        <message>
-            <source>仪器重启中，请稍侯...</source>
-            <translation>Restarting…</translation>
-        </message>
-        <message>
-            <source>未找到区域配置文件</source>
-            <translation>Reg cfg not found</translation>
-        </message>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>USB drive not found. Insert and try again.</translation>
-        </message>
-        <message>
-            <source>解压区域配置文件失败</source>
-            <translation>Fail extract reg cfg</translation>
-        </message>
-        <message>
-            <source>无法打开配置文件</source>
-            <translation>Can't open cfg</translation>
-        </message>
-        <message>
-            <source>读取配置文件失败</source>
-            <translation>Fail read cfg</translation>
-        </message>
-        <message>
-            <source>配置数据解密失败</source>
-            <translation>Fail decrypt cfg data</translation>
-        </message>
-        <message>
-            <source>配置文件CRC校验失败</source>
-            <translation>Cfg CRC check fail</translation>
-        </message>
-        <message>
-            <source>复制logo文件失败</source>
-            <translation>Failed to copy the logo file</translation>
-        </message>
-        <message>
-            <source>凝血平台</source>
-            <translation>Coagulation platform</translation>
-        </message>
-        <message>
-            <source>抗凝全血</source>
-            <translation>Citrated Whole Blood</translation>
-        </message>
-        <message>
-            <source>新鲜全血</source>
-            <translation>Fresh Whole Blood</translation>
-        </message>
-        <message>
-            <source>血浆</source>
-            <translation>Plasma</translation>
-        </message>
-        <message>
-            <source>血清</source>
-            <translation>Serum</translation>
-        </message>
-        <message>
-            <source>(已保存)</source>
-            <translation>(Saved)</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Feline</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canine</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equine</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Other</translation>
-        </message>
-        <message>
-            <source>未知</source>
-            <translation>Unknown</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>May</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dec.</translation>
-        </message>
-        <message>
-            <source>开始时间</source>
-            <translation>Start Time</translation>
-        </message>
-        <message>
-            <source>结束时间</source>
-            <translation>End Time</translation>
-        </message>
-        <message>
-            <source>犬</source>
-            <translation>Canine</translation>
-        </message>
-        <message>
-            <source>活化部分凝血活酶时间</source>
-            <translation>aPTT</translation>
-        </message>
-        <message>
-            <source>凝血酶原时间</source>
-            <translation>PT</translation>
-        </message>
-        <message>
-            <source>纤维蛋白原</source>
-            <translation>FIB</translation>
-        </message>
-        <message>
-            <source>凝血酶时间</source>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Male</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Female</translation>
-        </message>
-        <message>
-            <source>已绝育</source>
-            <translation>Neutered</translation>
-        </message>
-        <message>
-            <source>雄性(已绝育)</source>
-            <translation>Male (Castrated)</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Female (Spayed)</translation>
-        </message>
-        <message>
-            <source>异常</source>
-            <translation>Abnormal</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用或流道压力异常
+        <translation>2. Add sample by hanging drops within 30 seconds of blood collection.</translation>
+    </message>
+</context>
+<context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialising…</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verifying cartridge information…</translation>
+    </message>
+</context>
+<context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>QC</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Auto-Check</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Heating in progress.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Enter sample ID.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Male (Castrated)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Female (Spayed)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Select species.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Feline</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equine</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>Sample ID number cannot be all zeros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insert test cartridge.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Insert cartridge before collecting the sample. Analyser will beep if the cartridge is inserted correctly.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Calibration file not found.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Calibration file name error.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import successful. The device will restart.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Failed to unzip calibration file.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Calibration compressed file error.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Calibration file error.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Database operation error.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Import failed – calibration file version too old.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Sun.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tue.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wed.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thu.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fri.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sat.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Add sample reminder</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Reminder Frequency</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2.5 minutes</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Upgrading. Do not turn off…</translation>
+    </message>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>West of the International Date Line</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Midway Island, Samoan Islands</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Pacific Time (United States and Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Mountain Time (United States and Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Central Time (United States and Canada), Mexico City</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Eastern Time (United States and Canada), Bogotá, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Atlantic Time (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Newfoundland</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasília, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Mid-Atlantic</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azores, Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublin, Edinburgh, London, Lisbon</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Athens, Istanbul, Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscow, St. Petersburg, Nairobi, Kuwait City, Riyadh</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Tehran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dhabi, Baku, Muscat, Tbilisi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Kolkata, Mumbai, New Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Kathmandu</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dhaka, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoon)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoi, Jakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Beijing, Chongqing, Hong Kong Special Administrative Region, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Seoul, Osaka, Sapporo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Solomon Islands, New Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fiji, Marshall Islands</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Restarting…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Reg cfg not found</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>USB drive not found. Insert and try again.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Fail extract reg cfg</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Can&apos;t open cfg</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Fail read cfg</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Fail decrypt cfg data</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Cfg CRC check fail</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Failed to copy the logo file</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Coagulation platform</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Citrated Whole Blood</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Fresh Whole Blood</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Serum</translation>
+    </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Saved)</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Feline</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equine</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dec.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Neutered</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Male (Castrated)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Female (Spayed)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
  请拔卡重试或更换检测卡</source>
-            <translation>The test cartridge is used or the channel pressure is abnormal.
+        <translation>The test cartridge is used or the channel pressure is abnormal.
 Remove and reinsert or replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>检测卡反射率超出范围
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
  请拔卡重试或更换检测卡</source>
-            <translation>The test cartridge reflectance is out of range.
+        <translation>The test cartridge reflectance is out of range.
 Remove and reinsert or replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>检测卡校验失败
+    </message>
+    <message>
+        <source>检测卡校验失败
 请拔卡重试或更换检测卡</source>
-            <translation>The test cartridge verification failed.
+        <translation>The test cartridge verification failed.
 Remove and reinsert or replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>选择文件</source>
-            <translation>Select file</translation>
-        </message>
-        <message>
-            <source>.</source>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>泵组件电压异常</source>
-            <translation>Pump voltage error.</translation>
-        </message>
-        <message>
-            <source>光学组件采样差值异常</source>
-            <translation>Optical system error.</translation>
-        </message>
-        <message>
-            <source>开机压力异常</source>
-            <translation>Startup pressure error</translation>
-        </message>
-        <message>
-            <source>内置二维码解码错误</source>
-            <translation>Built-in code decoding error</translation>
-        </message>
-        <message>
-            <source>上下位机通讯异常</source>
-            <translation>Internal device communication error.</translation>
-        </message>
-        <message>
-            <source>状态灯通讯异常</source>
-            <translation>Status light error</translation>
-        </message>
-        <message>
-            <source>加热组件获取温度超出范围</source>
-            <translation>Heater temperature out of range</translation>
-        </message>
-        <message>
-            <source>读取环境参数错误</source>
-            <translation>Error in reading environmental parameters</translation>
-        </message>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Initialising…</translation>
-        </message>
-        <message>
-            <source>二维码解析错误
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Pump voltage error.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Optical system error.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Startup pressure error</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Built-in code decoding error</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Internal device communication error.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Status light error</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Heater temperature out of range</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Error in reading environmental parameters</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialising…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
  请拔卡重试或更换检测卡</source>
-            <translation>QR code parsing error. Remove and reinsert or replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>此卡为自检卡，请插入检测卡</source>
-            <translation>This is an auto-check cartridge. Please insert the correct cartridge.</translation>
-        </message>
-        <message>
-            <source>检测卡类型错误</source>
-            <translation>Incorrect type of test card</translation>
-        </message>
-        <message>
-            <source>检测卡已过期
+        <translation>QR code parsing error. Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>This is an auto-check cartridge. Please insert the correct cartridge.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Incorrect type of test card</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
  请更换有效期内的检测卡</source>
-            <translation>Expired cartridge. Replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>当前试剂已过期XX天。
+        <translation>Expired cartridge. Replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
 如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
-            <translation>Expired cartridge (XX days). Test results may be unreliable. Continue?</translation>
-        </message>
-        <message>
-            <source>凝血四项</source>
-            <translation>Panel 4</translation>
-        </message>
-        <message>
-            <source>凝血二项</source>
-            <translation>Panel 2</translation>
-        </message>
-        <message>
-            <source>凝血一项</source>
-            <translation>Panel 1</translation>
-        </message>
-        <message>
-            <source>倒计时</source>
-            <translation>count down</translation>
-        </message>
-        <message>
-            <source>加样超时，请拔卡重试或更换检测卡</source>
-            <translation>Sample loading timeout. Remove and reinsert or replace the cartridge.</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Previous</translation>
-        </message>
-        <message>
-            <source>开始检测</source>
-            <translation>Start Test</translation>
-        </message>
-        <message>
-            <source>加热超时，请拔卡重试或联系客服</source>
-            <translation>Heating timeout. Please remove and reinsert the cartridge or contact support.</translation>
-        </message>
-        <message>
-            <source>算法错误</source>
-            <translation>Algorithm error</translation>
-        </message>
-        <message>
-            <source>项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Result</translation>
-        </message>
-        <message>
-            <source>参考范围</source>
-            <translation>Ref. Range</translation>
-        </message>
-        <message>
-            <source>低      中      高</source>
-            <translation>Low  Normal  High</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Finish</translation>
-        </message>
-        <message>
-            <source>请拔出已使用的检测卡</source>
-            <translation>Remove the used cartridge.</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Error code:</translation>
-        </message>
-        <message>
-            <source>泵组件实时电压异常</source>
-            <translation>Real-time pump voltage error.</translation>
-        </message>
-        <message>
-            <source>光学组件实时采样异常</source>
-            <translation>Real-time optical sampling error.</translation>
-        </message>
-        <message>
-            <source>压力实时读取异常</source>
-            <translation>Real-time pressure reading error.</translation>
-        </message>
-        <message>
-            <source>样本量不足</source>
-            <translation>Insufficient sample</translation>
-        </message>
-        <message>
-            <source>样本量过多</source>
-            <translation>Excessive sample</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用过</source>
-            <translation>This test cartridge has already been used.</translation>
-        </message>
-        <message>
-            <source>样本已凝固或HCT值超出范围</source>
-            <translation>Sample coagulated or HCT is out of range</translation>
-        </message>
-        <message>
-            <source>仪器测试过程中检测卡被拔出</source>
-            <translation>Test cartridge was removed during test.</translation>
-        </message>
-        <message>
-            <source>未检测到样本</source>
-            <translation>No sample detected</translation>
-        </message>
-        <message>
-            <source>检测卡漏气</source>
-            <translation>Test cartridge leaking.</translation>
-        </message>
-        <message>
-            <source>测试流道初始压力异常</source>
-            <translation>Initial channel pressure error.</translation>
-        </message>
-        <message>
-            <source>检测结果保存失败</source>
-            <translation>The test result could not be saved.</translation>
-        </message>
-        <message>
-            <source>请拔出无效的检测卡</source>
-            <translation>Remove invalid cartridge.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingWidget</name>
-        <message>
-            <source>网络设置</source>
-            <translation>Network</translation>
-        </message>
-        <message>
-            <source>Orbis设置</source>
-            <translation>Orbis</translation>
-        </message>
-        <message>
-            <source>LIS设置</source>
-            <translation>LIS Settings</translation>
-        </message>
-        <message>
-            <source>日常维护</source>
-            <translation>Maintenance</translation>
-        </message>
-        <message>
-            <source>高级维护</source>
-            <translation>Advanced</translation>
-        </message>
-        <message>
-            <source>系统设置</source>
-            <translation>System</translation>
-        </message>
-        <message>
-            <source>个性化</source>
-            <translation>Preferences</translation>
-        </message>
-        <message>
-            <source>关于信息</source>
-            <translation>About</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartMainWidget</name>
-        <message>
-            <source>上一步</source>
-            <translation>Back</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Next</translation>
-        </message>
-        <message>
-            <source>请选择语言</source>
-            <translation>Please select a language</translation>
-        </message>
-        <message>
-            <source>无线网络</source>
-            <translation>Wireless network</translation>
-        </message>
-        <message>
-            <source>打开无线网络</source>
-            <translation>Turn on Wi-Fi</translation>
-        </message>
-        <message>
-            <source>自动连接</source>
-            <translation>Auto connect</translation>
-        </message>
-        <message>
-            <source>日期和时间</source>
-            <translation>Date and time</translation>
-        </message>
-        <message>
-            <source>网络同步时间</source>
-            <translation>Network time sync</translation>
-        </message>
-        <message>
-            <source>时区</source>
-            <translation>Time zone</translation>
-        </message>
-        <message>
-            <source>日期格式</source>
-            <translation>Date format</translation>
-        </message>
-        <message>
-            <source>先连接网络再进行下一步</source>
-            <translation>Connect to the network first and then proceed to the next step</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestingWidget</name>
-        <message>
-            <source>正在检测</source>
-            <translation>Testing</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultWarningDlg</name>
-        <message>
-            <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-            <translation>Test result out of range. Confirm with symptoms or retest.</translation>
-        </message>
-        <message>
-            <source>注：以下情况也可能导致结果超过检测上/下限</source>
-            <translation>Note: The following may cause out-of-range results.</translation>
-        </message>
-        <message>
-            <source>1、样本中有气泡或少量凝块；</source>
-            <translation>1. Bubbles or small clots in sample.</translation>
-        </message>
-        <message>
-            <source>2、检测卡与样本类型不匹配；</source>
-            <translation>2. Cartridge does not match sample type.</translation>
-        </message>
-        <message>
-            <source>3、抗凝血未按比例制备或充分混匀.</source>
-            <translation>3. Anticoagulated blood not properly prepared or mixed.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorDetailWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Test Error</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Error code:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Test Error</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Error code:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestResultDetailWidget</name>
-        <message>
-            <source>检测结果</source>
-            <translation>Result</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Sample Type</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>Sample ID</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Patient name</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Species</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>Lot No.</translation>
-        </message>
-        <message>
-            <source>检测时间</source>
-            <translation>Test Time</translation>
-        </message>
-        <message>
-            <source>注意：检测结果超限，请结合临床症状判断或复检</source>
-            <translation>Note: Test result out of range. Please confirm with clinical symptoms or retest.</translation>
-        </message>
-    </context>
+        <translation>Expired cartridge (XX days). Test results may be unreliable. Continue?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>倒计时</source>
+        <translation>count down</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Sample loading timeout. Remove and reinsert or replace the cartridge.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Start Test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Heating timeout. Please remove and reinsert the cartridge or contact support.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Algorithm error</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Ref. Range</translation>
+    </message>
+    <message>
+        <source>低      中      高</source>
+        <translation>Low  Normal  High</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>请拔出已使用的检测卡</source>
+        <translation>Remove the used cartridge.</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Error code:</translation>
+    </message>
+    <message>
+        <source>泵组件实时电压异常</source>
+        <translation>Real-time pump voltage error.</translation>
+    </message>
+    <message>
+        <source>光学组件实时采样异常</source>
+        <translation>Real-time optical sampling error.</translation>
+    </message>
+    <message>
+        <source>压力实时读取异常</source>
+        <translation>Real-time pressure reading error.</translation>
+    </message>
+    <message>
+        <source>样本量不足</source>
+        <translation>Insufficient sample</translation>
+    </message>
+    <message>
+        <source>样本量过多</source>
+        <translation>Excessive sample</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用过</source>
+        <translation>This test cartridge has already been used.</translation>
+    </message>
+    <message>
+        <source>样本已凝固或HCT值超出范围</source>
+        <translation>Sample coagulated or HCT is out of range</translation>
+    </message>
+    <message>
+        <source>仪器测试过程中检测卡被拔出</source>
+        <translation>Test cartridge was removed during test.</translation>
+    </message>
+    <message>
+        <source>未检测到样本</source>
+        <translation>No sample detected</translation>
+    </message>
+    <message>
+        <source>检测卡漏气</source>
+        <translation>Test cartridge leaking.</translation>
+    </message>
+    <message>
+        <source>测试流道初始压力异常</source>
+        <translation>Initial channel pressure error.</translation>
+    </message>
+    <message>
+        <source>检测结果保存失败</source>
+        <translation>The test result could not be saved.</translation>
+    </message>
+    <message>
+        <source>请拔出无效的检测卡</source>
+        <translation>Remove invalid cartridge.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWarningDlg</name>
+    <message>
+        <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
+        <translation>Test result out of range. Confirm with symptoms or retest.</translation>
+    </message>
+    <message>
+        <source>注：以下情况也可能导致结果超过检测上/下限</source>
+        <translation>Note: The following may cause out-of-range results.</translation>
+    </message>
+    <message>
+        <source>1、样本中有气泡或少量凝块；</source>
+        <translation>1. Bubbles or small clots in sample.</translation>
+    </message>
+    <message>
+        <source>2、检测卡与样本类型不匹配；</source>
+        <translation>2. Cartridge does not match sample type.</translation>
+    </message>
+    <message>
+        <source>3、抗凝血未按比例制备或充分混匀.</source>
+        <translation>3. Anticoagulated blood not properly prepared or mixed.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS Settings</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Please select a language</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Wireless network</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Turn on Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Auto connect</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Network time sync</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connect to the network first and then proceed to the next step</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Test Error</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Error code:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Test Error</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Error code:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultDetailWidget</name>
+    <message>
+        <source>检测结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Sample Type</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Patient name</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Test Time</translation>
+    </message>
+    <message>
+        <source>注意：检测结果超限，请结合临床症状判断或复检</source>
+        <translation>Note: Test result out of range. Please confirm with clinical symptoms or retest.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Testing</translation>
+    </message>
+</context>
 </TS>

@@ -1,1107 +1,1107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
-    <context>
-        <name>AddAntiBloodWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Preparación de la muestra</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo de muestra</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nombre del paciente</translation>
-        </message>
-        <message>
-            <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
-            <translation>1. Añada sangre entera hasta la marca y mezcle invirtiendo el tubo.</translation>
-        </message>
-        <message>
-            <source>②请加入100μL全血样本</source>
-            <translation>2. Añada 100 μL de muestra de sangre entera.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddSampleWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Preparación de la muestra</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo de muestra</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nombre del paciente</translation>
-        </message>
-        <message>
-            <source>①请拔掉针头
+<context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparación de la muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Añada sangre entera hasta la marca y mezcle invirtiendo el tubo.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Añada 100 μL de muestra de sangre entera.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparación de la muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
      排出气泡</source>
-            <translation>1. Retire la aguja para expulsar las burbujas de aire.</translation>
-        </message>
-        <message>
-            <source>②请在采血后30s内
+        <translation>1. Retire la aguja para expulsar las burbujas de aire.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
     悬空滴加足量样本</source>
-            <translation>2. Añada la muestra gota a gota en los 30 segundos siguientes a la extracción.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BootWidget</name>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Inicializando, espere…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardInfoCheckWidget</name>
-        <message>
-            <source>检测卡信息校验中</source>
-            <translation>Verificando la información del cartucho…</translation>
-        </message>
-    </context>
-    <context>
-        <name>DailyMaintenanceWidget</name>
-        <message>
-            <source>日常维护</source>
-            <translation>Mantenimiento</translation>
-        </message>
-        <message>
-            <source>导出</source>
-            <translation>Exportar</translation>
-        </message>
-        <message>
-            <source>质控</source>
-            <translation>CC</translation>
-        </message>
-        <message>
-            <source>自检</source>
-            <translation>Autocomprobación</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Volver</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeatingWidget</name>
-        <message>
-            <source>正在加热</source>
-            <translation>Calentando.</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID de muestra</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo de muestra</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nombre del paciente</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Especie</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N.º de lote</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputPidWidget</name>
-        <message>
-            <source>样本编号</source>
-            <translation>ID de muestra</translation>
-        </message>
-        <message>
-            <source>请输入样本编号</source>
-            <translation>Introduzca el ID de muestra.</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nombre del paciente</translation>
-        </message>
-        <message>
-            <source>宠物性别</source>
-            <translation>Sexo</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Macho</translation>
-        </message>
-        <message>
-            <source>雄性（已绝育）</source>
-            <translation>Macho (castrado)</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Hembra</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Hembra (esterilizada)</translation>
-        </message>
-        <message>
-            <source>宠物年龄</source>
-            <translation>Edad</translation>
-        </message>
-        <message>
-            <source>岁</source>
-            <translation>Año</translation>
-        </message>
-        <message>
-            <source>月</source>
-            <translation>Mes</translation>
-        </message>
-        <message>
-            <source>周</source>
-            <translation>Semana</translation>
-        </message>
-        <message>
-            <source>天</source>
-            <translation>Día</translation>
-        </message>
-        <message>
-            <source>检测项目:</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>样本类型:</source>
-            <translation>Tipo de muestra</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Especie</translation>
-        </message>
-        <message>
-            <source>请选择动物种类</source>
-            <translation>Seleccione la especie.</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Siguiente</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Felino</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equino</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Otro</translation>
-        </message>
-        <message>
-            <source>样本编号输入错误，不能全部为0</source>
-            <translation>El ID de muestra no puede ser todo ceros.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InsertCardWidget</name>
-        <message>
-            <source>请插入检测卡</source>
-            <translation>Inserte el cartucho de prueba.</translation>
-        </message>
-        <message>
-            <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
-            <translation>*Inserte el cartucho antes de recoger la muestra. El analizador emitirá un pitido si el cartucho se ha insertado correctamente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstallCodeThread</name>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
-        </message>
-        <message>
-            <source>未找到定标文件</source>
-            <translation>No se encontró el archivo de calibración.</translation>
-        </message>
-        <message>
-            <source>定标文件名错误</source>
-            <translation>Error en el nombre del archivo de calibración.</translation>
-        </message>
-        <message>
-            <source>导入成功,仪器即将重启</source>
-            <translation>Importación correcta. El dispositivo se reiniciará.</translation>
-        </message>
-        <message>
-            <source>解压定标文件失败</source>
-            <translation>No se pudo descomprimir el archivo de calibración.</translation>
-        </message>
-        <message>
-            <source>定标压缩文件错误</source>
-            <translation>Error en el archivo comprimido de calibración.</translation>
-        </message>
-        <message>
-            <source>定标文件错误</source>
-            <translation>Error en el archivo de calibración.</translation>
-        </message>
-        <message>
-            <source>数据库操作错误</source>
-            <translation>Error de operación de la base de datos.</translation>
-        </message>
-        <message>
-            <source>定标文件版本低，无法导入</source>
-            <translation>Error de importación: la versión del archivo de calibración es demasiado antigua.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MV410</name>
-        <message>
-            <source>检测</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>回顾</source>
-            <translation>Revisión</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Ajustes</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewCalendarWidget</name>
-        <message>
-            <source>开始时间</source>
-            <translation>Hora inic.</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Ene.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Abr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>May.</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Ago.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dic.</translation>
-        </message>
-        <message>
-            <source>周日</source>
-            <translation>Dom.</translation>
-        </message>
-        <message>
-            <source>周一</source>
-            <translation>Lun.</translation>
-        </message>
-        <message>
-            <source>周二</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>周三</source>
-            <translation>Mié.</translation>
-        </message>
-        <message>
-            <source>周四</source>
-            <translation>Jue.</translation>
-        </message>
-        <message>
-            <source>周五</source>
-            <translation>Vie.</translation>
-        </message>
-        <message>
-            <source>周六</source>
-            <translation>Sáb.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PersonaliseWidget</name>
-        <message>
-            <source>个性化</source>
-            <translation>Preferencias</translation>
-        </message>
-        <message>
-            <source>加样提醒</source>
-            <translation>Recordatorio de añadir muestra</translation>
-        </message>
-        <message>
-            <source>提醒频次</source>
-            <translation>Frecuencia del recordatorio</translation>
-        </message>
-        <message>
-            <source>2.5分钟</source>
-            <translation>2,5 minutos</translation>
-        </message>
-        <message>
-            <source>5分钟</source>
-            <translation>5 minutos</translation>
-        </message>
-        <message>
-            <source>10分钟</source>
-            <translation>10 minutos</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Volver</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>Aceptar</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>设备正在升级，请勿断电...</source>
-            <translation>Actualizando. No apague el equipo…</translation>
-        </message>
-        <message>
-            <source>国际日期变更线西</source>
-            <translation>Al oeste de la línea internacional de cambio de fecha</translation>
-        </message>
-        <message>
-            <source>中途岛，萨摩亚群岛</source>
-            <translation>Islas Midway, Islas Samoa</translation>
-        </message>
-        <message>
-            <source>夏威夷</source>
-            <translation>Hawái</translation>
-        </message>
-        <message>
-            <source>阿拉斯加</source>
-            <translation>Alaska</translation>
-        </message>
-        <message>
-            <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-            <translation>Hora del Pacífico (EE. UU. y Canadá), Tijuana</translation>
-        </message>
-        <message>
-            <source>山地时间(美国和加拿大)</source>
-            <translation>Hora de las Montañas (EE. UU. y Canadá)</translation>
-        </message>
-        <message>
-            <source>中部时间(美国和加拿大)，墨西哥城</source>
-            <translation>Hora central (EE. UU. y Canadá), Ciudad de México</translation>
-        </message>
-        <message>
-            <source>东部时间(美国和加拿大)，波哥大，利马</source>
-            <translation>Hora del Este (EE. UU. y Canadá), Bogotá, Lima</translation>
-        </message>
-        <message>
-            <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-            <translation>Hora del Atlántico (Canadá), Caracas, La Paz</translation>
-        </message>
-        <message>
-            <source>纽芬兰</source>
-            <translation>Terranova</translation>
-        </message>
-        <message>
-            <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
-            <translation>Brasilia, Buenos Aires, Georgetown</translation>
-        </message>
-        <message>
-            <source>中大西洋</source>
-            <translation>Atlántico medio</translation>
-        </message>
-        <message>
-            <source>亚速尔群岛，佛得角群岛</source>
-            <translation>Azores, Islas de Cabo Verde</translation>
-        </message>
-        <message>
-            <source>都柏林，爱丁堡，伦敦，里斯本</source>
-            <translation>Dublín, Edimburgo, Londres, Lisboa</translation>
-        </message>
-        <message>
-            <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
-            <translation>Ámsterdam, Berlín, Roma, París, Madrid</translation>
-        </message>
-        <message>
-            <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
-            <translation>Atenas, Estambul, El Cairo, Helsinki</translation>
-        </message>
-        <message>
-            <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-            <translation>Moscú, San Petersburgo, Nairobi, Ciudad de Kuwait, Riad</translation>
-        </message>
-        <message>
-            <source>德黑兰</source>
-            <translation>Teherán</translation>
-        </message>
-        <message>
-            <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
-            <translation>Abu Dabi, Bakú, Mascate, Tiflis</translation>
-        </message>
-        <message>
-            <source>喀布尔</source>
-            <translation>Kabul</translation>
-        </message>
-        <message>
-            <source>伊斯兰堡，卡拉奇，塔什干</source>
-            <translation>Islamabad, Karachi, Taskent</translation>
-        </message>
-        <message>
-            <source>钦奈，加尔各答，孟买，新德里</source>
-            <translation>Chennai, Calcuta, Bombay, Nueva Delhi</translation>
-        </message>
-        <message>
-            <source>加德满都</source>
-            <translation>Katmandú</translation>
-        </message>
-        <message>
-            <source>阿拉木图，达卡，新西伯利亚</source>
-            <translation>Almaty, Daca, Novosibirsk</translation>
-        </message>
-        <message>
-            <source>仰光</source>
-            <translation>Yangón (Rangún)</translation>
-        </message>
-        <message>
-            <source>曼谷，河内，雅加达</source>
-            <translation>Bangkok, Hanói, Yakarta</translation>
-        </message>
-        <message>
-            <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-            <translation>Pekín, Chongqing, Región Administrativa Especial de Hong Kong, Urumqi</translation>
-        </message>
-        <message>
-            <source>东京，首尔，大阪，札幌，雅库茨克</source>
-            <translation>Tokio, Seúl, Osaka, Sapporo, Yakutsk</translation>
-        </message>
-        <message>
-            <source>阿德莱德，达尔文</source>
-            <translation>Adelaida, Darwin</translation>
-        </message>
-        <message>
-            <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-            <translation>Canberra, Guam, Melbourne, Sídney, Vladivostok</translation>
-        </message>
-        <message>
-            <source>马加丹，所罗门群岛，新喀里多尼亚</source>
-            <translation>Magadán, Islas Salomón, Nueva Caledonia</translation>
-        </message>
-        <message>
-            <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
-            <translation>Auckland, Wellington, Fiyi, Islas Marshall</translation>
-        </message>
-        <message>
-            <source>仪器重启中，请稍侯...</source>
-            <translation>Reiniciando…</translation>
-        </message>
-        <message>
-            <source>未找到区域配置文件</source>
-            <translation>No se encontró el archivo de configuración regional</translation>
-        </message>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
-        </message>
-        <message>
-            <source>解压区域配置文件失败</source>
-            <translation>No se pudo extraer el archivo de configuración regional</translation>
-        </message>
-        <message>
-            <source>无法打开配置文件</source>
-            <translation>No se puede abrir el archivo de configuración</translation>
-        </message>
-        <message>
-            <source>读取配置文件失败</source>
-            <translation>No se pudo leer el archivo de configuración</translation>
-        </message>
-        <message>
-            <source>配置数据解密失败</source>
-            <translation>No se pudieron descifrar los datos de configuración</translation>
-        </message>
-        <message>
-            <source>配置文件CRC校验失败</source>
-            <translation>Error en la comprobación CRC del archivo de configuración</translation>
-        </message>
-        <message>
-            <source>复制logo文件失败</source>
-            <translation>No se pudo copiar el archivo del logotipo</translation>
-        </message>
-        <message>
-            <source>凝血平台</source>
-            <translation>Plataforma de coagulación</translation>
-        </message>
-        <message>
-            <source>抗凝全血</source>
-            <translation>Sangre total citratada</translation>
-        </message>
-        <message>
-            <source>新鲜全血</source>
-            <translation>Sangre total fresca</translation>
-        </message>
-        <message>
-            <source>血浆</source>
-            <translation>Plasma</translation>
-        </message>
-        <message>
-            <source>血清</source>
-            <translation>Suero</translation>
-        </message>
-        <message>
-            <source>(已保存)</source>
-            <translation>(Guardada)</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Felino</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equino</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Otro</translation>
-        </message>
-        <message>
-            <source>未知</source>
-            <translation>Desconocido</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>De acuerdo</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Ene.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Abr.</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>May.</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Jun.</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Jul.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Ago.</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dic.</translation>
-        </message>
-        <message>
-            <source>开始时间</source>
-            <translation>Hora inic.</translation>
-        </message>
-        <message>
-            <source>结束时间</source>
-            <translation>Hora fin</translation>
-        </message>
-        <message>
-            <source>犬</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>活化部分凝血活酶时间</source>
-            <translation>aPTT</translation>
-        </message>
-        <message>
-            <source>凝血酶原时间</source>
-            <translation>PT</translation>
-        </message>
-        <message>
-            <source>纤维蛋白原</source>
-            <translation>FIB</translation>
-        </message>
-        <message>
-            <source>凝血酶时间</source>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Macho</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Hembra</translation>
-        </message>
-        <message>
-            <source>已绝育</source>
-            <translation>Esterilizado</translation>
-        </message>
-        <message>
-            <source>雄性(已绝育)</source>
-            <translation>Macho (castrado)</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Hembra (esterilizada)</translation>
-        </message>
-        <message>
-            <source>异常</source>
-            <translation>Anormal</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用或流道压力异常
+        <translation>2. Añada la muestra gota a gota en los 30 segundos siguientes a la extracción.</translation>
+    </message>
+</context>
+<context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inicializando, espere…</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verificando la información del cartucho…</translation>
+    </message>
+</context>
+<context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autocomprobación</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Calentando.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Introduzca el ID de muestra.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Macho (castrado)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Hembra (esterilizada)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Seleccione la especie.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>El ID de muestra no puede ser todo ceros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserte el cartucho de prueba.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Inserte el cartucho antes de recoger la muestra. El analizador emitirá un pitido si el cartucho se ha insertado correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>No se encontró el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Error en el nombre del archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importación correcta. El dispositivo se reiniciará.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>No se pudo descomprimir el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Error en el archivo comprimido de calibración.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Error en el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Error de operación de la base de datos.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Error de importación: la versión del archivo de calibración es demasiado antigua.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora inic.</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Ene.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Abr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May.</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Ago.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dic.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Mié.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Jue.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Vie.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sáb.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Recordatorio de añadir muestra</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Frecuencia del recordatorio</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minutos</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Actualizando. No apague el equipo…</translation>
+    </message>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>Al oeste de la línea internacional de cambio de fecha</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Islas Midway, Islas Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawái</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Hora del Pacífico (EE. UU. y Canadá), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Hora de las Montañas (EE. UU. y Canadá)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Hora central (EE. UU. y Canadá), Ciudad de México</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Hora del Este (EE. UU. y Canadá), Bogotá, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Hora del Atlántico (Canadá), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terranova</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Atlántico medio</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azores, Islas de Cabo Verde</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublín, Edimburgo, Londres, Lisboa</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Ámsterdam, Berlín, Roma, París, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Atenas, Estambul, El Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscú, San Petersburgo, Nairobi, Ciudad de Kuwait, Riad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Teherán</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dabi, Bakú, Mascate, Tiflis</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Taskent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcuta, Bombay, Nueva Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Katmandú</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Daca, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangón (Rangún)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanói, Yakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pekín, Chongqing, Región Administrativa Especial de Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokio, Seúl, Osaka, Sapporo, Yakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaida, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sídney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadán, Islas Salomón, Nueva Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fiyi, Islas Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Reiniciando…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>No se encontró el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>No se encontró la unidad USB. Insértela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>No se pudo extraer el archivo de configuración regional</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>No se puede abrir el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>No se pudo leer el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>No se pudieron descifrar los datos de configuración</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Error en la comprobación CRC del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>No se pudo copiar el archivo del logotipo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plataforma de coagulación</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sangre total citratada</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sangre total fresca</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Suero</translation>
+    </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Guardada)</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>De acuerdo</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Ene.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Abr.</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>May.</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Jun.</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Jul.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Ago.</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dic.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora inic.</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Hora fin</translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Esterilizado</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Macho (castrado)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Hembra (esterilizada)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Anormal</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
  请拔卡重试或更换检测卡</source>
-            <translation>El cartucho de prueba ya se ha usado o la presión del canal es anómala.
+        <translation>El cartucho de prueba ya se ha usado o la presión del canal es anómala.
 Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
-        </message>
-        <message>
-            <source>检测卡反射率超出范围
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
  请拔卡重试或更换检测卡</source>
-            <translation>La reflectancia del cartucho de prueba está fuera de rango.
+        <translation>La reflectancia del cartucho de prueba está fuera de rango.
 Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
-        </message>
-        <message>
-            <source>检测卡校验失败
+    </message>
+    <message>
+        <source>检测卡校验失败
 请拔卡重试或更换检测卡</source>
-            <translation>La verificación del cartucho de prueba ha fallado.
+        <translation>La verificación del cartucho de prueba ha fallado.
 Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Volver</translation>
-        </message>
-        <message>
-            <source>选择文件</source>
-            <translation>Seleccionar archivo</translation>
-        </message>
-        <message>
-            <source>.</source>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>泵组件电压异常</source>
-            <translation>Error de tensión de la bomba.</translation>
-        </message>
-        <message>
-            <source>光学组件采样差值异常</source>
-            <translation>Error del sistema óptico.</translation>
-        </message>
-        <message>
-            <source>开机压力异常</source>
-            <translation>Error de presión en el arranque</translation>
-        </message>
-        <message>
-            <source>内置二维码解码错误</source>
-            <translation>Error al descodificar el código integrado</translation>
-        </message>
-        <message>
-            <source>上下位机通讯异常</source>
-            <translation>Error de comunicación interna del dispositivo.</translation>
-        </message>
-        <message>
-            <source>状态灯通讯异常</source>
-            <translation>Error del indicador de estado</translation>
-        </message>
-        <message>
-            <source>加热组件获取温度超出范围</source>
-            <translation>Temperatura del calentador fuera de rango</translation>
-        </message>
-        <message>
-            <source>读取环境参数错误</source>
-            <translation>Error al leer los parámetros ambientales</translation>
-        </message>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Inicializando, espere…</translation>
-        </message>
-        <message>
-            <source>二维码解析错误
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Error de tensión de la bomba.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Error del sistema óptico.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Error de presión en el arranque</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Error al descodificar el código integrado</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Error de comunicación interna del dispositivo.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Error del indicador de estado</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Temperatura del calentador fuera de rango</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Error al leer los parámetros ambientales</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inicializando, espere…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
  请拔卡重试或更换检测卡</source>
-            <translation>Error al leer el código. Retire y vuelva a insertar o sustituya el cartucho.</translation>
-        </message>
-        <message>
-            <source>此卡为自检卡，请插入检测卡</source>
-            <translation>Este es un cartucho de autocomprobación. Inserte el cartucho correcto.</translation>
-        </message>
-        <message>
-            <source>检测卡类型错误</source>
-            <translation>Tipo de cartucho incorrecto</translation>
-        </message>
-        <message>
-            <source>检测卡已过期
+        <translation>Error al leer el código. Retire y vuelva a insertar o sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Este es un cartucho de autocomprobación. Inserte el cartucho correcto.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Tipo de cartucho incorrecto</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
  请更换有效期内的检测卡</source>
-            <translation>Cartucho caducado. Sustituya el cartucho.</translation>
-        </message>
-        <message>
-            <source>当前试剂已过期XX天。
+        <translation>Cartucho caducado. Sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
 如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
-            <translation>Cartucho caducado hace XX días. Los resultados pueden no ser fiables. ¿Continuar?</translation>
-        </message>
-        <message>
-            <source>凝血四项</source>
-            <translation>Panel 4</translation>
-        </message>
-        <message>
-            <source>凝血二项</source>
-            <translation>Panel 2</translation>
-        </message>
-        <message>
-            <source>凝血一项</source>
-            <translation>Panel 1</translation>
-        </message>
-        <message>
-            <source>倒计时</source>
-            <translation>cuenta atrás</translation>
-        </message>
-        <message>
-            <source>加样超时，请拔卡重试或更换检测卡</source>
-            <translation>Tiempo de carga de muestra agotado. Retire y vuelva a insertar o sustituya el cartucho.</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Anterior</translation>
-        </message>
-        <message>
-            <source>开始检测</source>
-            <translation>Iniciar prueba</translation>
-        </message>
-        <message>
-            <source>加热超时，请拔卡重试或联系客服</source>
-            <translation>Tiempo de calentamiento agotado. Retire y vuelva a insertar el cartucho o contacte con soporte.</translation>
-        </message>
-        <message>
-            <source>算法错误</source>
-            <translation>Error de algoritmo</translation>
-        </message>
-        <message>
-            <source>项目</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Resultado</translation>
-        </message>
-        <message>
-            <source>参考范围</source>
-            <translation>Rango de ref.</translation>
-        </message>
-        <message>
-            <source>低      中      高</source>
-            <translation>Bajo  Normal  Alto</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Finalizar</translation>
-        </message>
-        <message>
-            <source>请拔出已使用的检测卡</source>
-            <translation>Retire el cartucho usado.</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Código de error:</translation>
-        </message>
-        <message>
-            <source>泵组件实时电压异常</source>
-            <translation>Error de tensión de la bomba en tiempo real.</translation>
-        </message>
-        <message>
-            <source>光学组件实时采样异常</source>
-            <translation>Error de muestreo óptico en tiempo real.</translation>
-        </message>
-        <message>
-            <source>压力实时读取异常</source>
-            <translation>Error de lectura de presión en tiempo real.</translation>
-        </message>
-        <message>
-            <source>样本量不足</source>
-            <translation>Muestra insuficiente</translation>
-        </message>
-        <message>
-            <source>样本量过多</source>
-            <translation>Exceso de muestra</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用过</source>
-            <translation>Este cartucho de prueba ya se ha utilizado.</translation>
-        </message>
-        <message>
-            <source>样本已凝固或HCT值超出范围</source>
-            <translation>Muestra coagulada o HCT fuera de rango</translation>
-        </message>
-        <message>
-            <source>仪器测试过程中检测卡被拔出</source>
-            <translation>El cartucho se retiró durante la prueba.</translation>
-        </message>
-        <message>
-            <source>未检测到样本</source>
-            <translation>No se detectó muestra</translation>
-        </message>
-        <message>
-            <source>检测卡漏气</source>
-            <translation>Fuga en el cartucho de prueba.</translation>
-        </message>
-        <message>
-            <source>测试流道初始压力异常</source>
-            <translation>Error de presión inicial del canal.</translation>
-        </message>
-        <message>
-            <source>检测结果保存失败</source>
-            <translation>No se pudo guardar el resultado.</translation>
-        </message>
-        <message>
-            <source>请拔出无效的检测卡</source>
-            <translation>Retire el cartucho no válido.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingWidget</name>
-        <message>
-            <source>网络设置</source>
-            <translation>Red</translation>
-        </message>
-        <message>
-            <source>Orbis设置</source>
-            <translation>Orbis</translation>
-        </message>
-        <message>
-            <source>LIS设置</source>
-            <translation>Ajustes LIS</translation>
-        </message>
-        <message>
-            <source>日常维护</source>
-            <translation>Mantenimiento</translation>
-        </message>
-        <message>
-            <source>高级维护</source>
-            <translation>Avanzado</translation>
-        </message>
-        <message>
-            <source>系统设置</source>
-            <translation>Sistema</translation>
-        </message>
-        <message>
-            <source>个性化</source>
-            <translation>Preferencias</translation>
-        </message>
-        <message>
-            <source>关于信息</source>
-            <translation>Acerca de</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartMainWidget</name>
-        <message>
-            <source>上一步</source>
-            <translation>Atrás</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Siguiente</translation>
-        </message>
-        <message>
-            <source>请选择语言</source>
-            <translation>Seleccione un idioma</translation>
-        </message>
-        <message>
-            <source>无线网络</source>
-            <translation>Red inalámbrica</translation>
-        </message>
-        <message>
-            <source>打开无线网络</source>
-            <translation>Activar Wi-Fi</translation>
-        </message>
-        <message>
-            <source>自动连接</source>
-            <translation>Conexión automática</translation>
-        </message>
-        <message>
-            <source>日期和时间</source>
-            <translation>Fecha y hora</translation>
-        </message>
-        <message>
-            <source>网络同步时间</source>
-            <translation>Sincronizar hora por red</translation>
-        </message>
-        <message>
-            <source>时区</source>
-            <translation>Zona horaria</translation>
-        </message>
-        <message>
-            <source>日期格式</source>
-            <translation>Formato de fecha</translation>
-        </message>
-        <message>
-            <source>先连接网络再进行下一步</source>
-            <translation>Conéctese primero a la red y luego continúe</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestingWidget</name>
-        <message>
-            <source>正在检测</source>
-            <translation>Analizando</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultWarningDlg</name>
-        <message>
-            <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-            <translation>Resultado fuera de rango. Confirme con los síntomas o repita la prueba.</translation>
-        </message>
-        <message>
-            <source>注：以下情况也可能导致结果超过检测上/下限</source>
-            <translation>Nota: lo siguiente puede causar resultados fuera de rango.</translation>
-        </message>
-        <message>
-            <source>1、样本中有气泡或少量凝块；</source>
-            <translation>1. Burbujas o pequeños coágulos en la muestra.</translation>
-        </message>
-        <message>
-            <source>2、检测卡与样本类型不匹配；</source>
-            <translation>2. El cartucho no coincide con el tipo de muestra.</translation>
-        </message>
-        <message>
-            <source>3、抗凝血未按比例制备或充分混匀.</source>
-            <translation>3. Sangre anticoagulada mal preparada o mezclada.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorDetailWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Error de prueba</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Código de error:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Error de prueba</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Código de error:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestResultDetailWidget</name>
-        <message>
-            <source>检测结果</source>
-            <translation>Resultado</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Prueba</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo de muestra</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID de muestra</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nombre del paciente</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Especie</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N.º de lote</translation>
-        </message>
-        <message>
-            <source>检测时间</source>
-            <translation>Hora de prueba</translation>
-        </message>
-        <message>
-            <source>注意：检测结果超限，请结合临床症状判断或复检</source>
-            <translation>Nota: resultado fuera de rango. Confirme con los síntomas clínicos o repita la prueba.</translation>
-        </message>
-    </context>
+        <translation>Cartucho caducado hace XX días. Los resultados pueden no ser fiables. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>倒计时</source>
+        <translation>cuenta atrás</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Tiempo de carga de muestra agotado. Retire y vuelva a insertar o sustituya el cartucho.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Tiempo de calentamiento agotado. Retire y vuelva a insertar el cartucho o contacte con soporte.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Error de algoritmo</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Rango de ref.</translation>
+    </message>
+    <message>
+        <source>低      中      高</source>
+        <translation>Bajo  Normal  Alto</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>请拔出已使用的检测卡</source>
+        <translation>Retire el cartucho usado.</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Código de error:</translation>
+    </message>
+    <message>
+        <source>泵组件实时电压异常</source>
+        <translation>Error de tensión de la bomba en tiempo real.</translation>
+    </message>
+    <message>
+        <source>光学组件实时采样异常</source>
+        <translation>Error de muestreo óptico en tiempo real.</translation>
+    </message>
+    <message>
+        <source>压力实时读取异常</source>
+        <translation>Error de lectura de presión en tiempo real.</translation>
+    </message>
+    <message>
+        <source>样本量不足</source>
+        <translation>Muestra insuficiente</translation>
+    </message>
+    <message>
+        <source>样本量过多</source>
+        <translation>Exceso de muestra</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用过</source>
+        <translation>Este cartucho de prueba ya se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>样本已凝固或HCT值超出范围</source>
+        <translation>Muestra coagulada o HCT fuera de rango</translation>
+    </message>
+    <message>
+        <source>仪器测试过程中检测卡被拔出</source>
+        <translation>El cartucho se retiró durante la prueba.</translation>
+    </message>
+    <message>
+        <source>未检测到样本</source>
+        <translation>No se detectó muestra</translation>
+    </message>
+    <message>
+        <source>检测卡漏气</source>
+        <translation>Fuga en el cartucho de prueba.</translation>
+    </message>
+    <message>
+        <source>测试流道初始压力异常</source>
+        <translation>Error de presión inicial del canal.</translation>
+    </message>
+    <message>
+        <source>检测结果保存失败</source>
+        <translation>No se pudo guardar el resultado.</translation>
+    </message>
+    <message>
+        <source>请拔出无效的检测卡</source>
+        <translation>Retire el cartucho no válido.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWarningDlg</name>
+    <message>
+        <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
+        <translation>Resultado fuera de rango. Confirme con los síntomas o repita la prueba.</translation>
+    </message>
+    <message>
+        <source>注：以下情况也可能导致结果超过检测上/下限</source>
+        <translation>Nota: lo siguiente puede causar resultados fuera de rango.</translation>
+    </message>
+    <message>
+        <source>1、样本中有气泡或少量凝块；</source>
+        <translation>1. Burbujas o pequeños coágulos en la muestra.</translation>
+    </message>
+    <message>
+        <source>2、检测卡与样本类型不匹配；</source>
+        <translation>2. El cartucho no coincide con el tipo de muestra.</translation>
+    </message>
+    <message>
+        <source>3、抗凝血未按比例制备或充分混匀.</source>
+        <translation>3. Sangre anticoagulada mal preparada o mezclada.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Ajustes LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Seleccione un idioma</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Red inalámbrica</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Activar Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Sincronizar hora por red</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Conéctese primero a la red y luego continúe</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Error de prueba</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Código de error:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Error de prueba</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Código de error:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultDetailWidget</name>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo de muestra</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Hora de prueba</translation>
+    </message>
+    <message>
+        <source>注意：检测结果超限，请结合临床症状判断或复检</source>
+        <translation>Nota: resultado fuera de rango. Confirme con los síntomas clínicos o repita la prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Analizando</translation>
+    </message>
+</context>
 </TS>

@@ -1,1107 +1,1107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
-    <context>
-        <name>AddAntiBloodWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Préparation de l'échantillon</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Type d'échantillon</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nom du patient</translation>
-        </message>
-        <message>
-            <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
-            <translation>1. Ajoutez le sang total jusqu'au trait, puis mélangez en retournant le tube.</translation>
-        </message>
-        <message>
-            <source>②请加入100μL全血样本</source>
-            <translation>2. Ajoutez 100 μL d'échantillon de sang total.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddSampleWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Préparation de l'échantillon</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Type d'échantillon</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nom du patient</translation>
-        </message>
-        <message>
-            <source>①请拔掉针头
+<context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Préparation de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Ajoutez le sang total jusqu&apos;au trait, puis mélangez en retournant le tube.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Ajoutez 100 μL d&apos;échantillon de sang total.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Préparation de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
      排出气泡</source>
-            <translation>1. Retirez l'aiguille pour expulser les bulles d'air.</translation>
-        </message>
-        <message>
-            <source>②请在采血后30s内
+        <translation>1. Retirez l&apos;aiguille pour expulser les bulles d&apos;air.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
     悬空滴加足量样本</source>
-            <translation>2. Ajoutez l'échantillon goutte à goutte dans les 30 secondes suivant le prélèvement.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BootWidget</name>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Initialisation en cours, veuillez patienter…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardInfoCheckWidget</name>
-        <message>
-            <source>检测卡信息校验中</source>
-            <translation>Vérification des informations de la cartouche…</translation>
-        </message>
-    </context>
-    <context>
-        <name>DailyMaintenanceWidget</name>
-        <message>
-            <source>日常维护</source>
-            <translation>Maintenance</translation>
-        </message>
-        <message>
-            <source>导出</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>质控</source>
-            <translation>CQ</translation>
-        </message>
-        <message>
-            <source>自检</source>
-            <translation>Autotest</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Retour</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeatingWidget</name>
-        <message>
-            <source>正在加热</source>
-            <translation>Chauffage en cours.</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID de l'échantillon</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Type d'échantillon</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nom du patient</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Espèce</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N° de lot</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputPidWidget</name>
-        <message>
-            <source>样本编号</source>
-            <translation>ID de l'échantillon</translation>
-        </message>
-        <message>
-            <source>请输入样本编号</source>
-            <translation>Saisissez l'ID de l'échantillon.</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nom du patient</translation>
-        </message>
-        <message>
-            <source>宠物性别</source>
-            <translation>Sexe</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Mâle</translation>
-        </message>
-        <message>
-            <source>雄性（已绝育）</source>
-            <translation>Mâle (castré)</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Femelle</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Femelle (stérilisée)</translation>
-        </message>
-        <message>
-            <source>宠物年龄</source>
-            <translation>Âge</translation>
-        </message>
-        <message>
-            <source>岁</source>
-            <translation>An</translation>
-        </message>
-        <message>
-            <source>月</source>
-            <translation>Mois</translation>
-        </message>
-        <message>
-            <source>周</source>
-            <translation>Semaine</translation>
-        </message>
-        <message>
-            <source>天</source>
-            <translation>Jour</translation>
-        </message>
-        <message>
-            <source>检测项目:</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型:</source>
-            <translation>Type d'échantillon</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Espèce</translation>
-        </message>
-        <message>
-            <source>请选择动物种类</source>
-            <translation>Sélectionnez l'espèce.</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Suivant</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Félin</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canin</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Équin</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Autre</translation>
-        </message>
-        <message>
-            <source>样本编号输入错误，不能全部为0</source>
-            <translation>L'ID de l'échantillon ne peut pas être composé uniquement de zéros.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InsertCardWidget</name>
-        <message>
-            <source>请插入检测卡</source>
-            <translation>Insérez la cartouche de test.</translation>
-        </message>
-        <message>
-            <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
-            <translation>*Insérez la cartouche avant de prélever l'échantillon. L'analyseur émet un bip si la cartouche est bien insérée.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstallCodeThread</name>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
-        </message>
-        <message>
-            <source>未找到定标文件</source>
-            <translation>Fichier d'étalonnage introuvable.</translation>
-        </message>
-        <message>
-            <source>定标文件名错误</source>
-            <translation>Nom du fichier d'étalonnage incorrect.</translation>
-        </message>
-        <message>
-            <source>导入成功,仪器即将重启</source>
-            <translation>Importation réussie. L'appareil va redémarrer.</translation>
-        </message>
-        <message>
-            <source>解压定标文件失败</source>
-            <translation>Échec de la décompression du fichier d'étalonnage.</translation>
-        </message>
-        <message>
-            <source>定标压缩文件错误</source>
-            <translation>Fichier d'étalonnage compressé incorrect.</translation>
-        </message>
-        <message>
-            <source>定标文件错误</source>
-            <translation>Fichier d'étalonnage incorrect.</translation>
-        </message>
-        <message>
-            <source>数据库操作错误</source>
-            <translation>Erreur d'accès à la base de données.</translation>
-        </message>
-        <message>
-            <source>定标文件版本低，无法导入</source>
-            <translation>Échec de l'importation : version du fichier d'étalonnage trop ancienne.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MV410</name>
-        <message>
-            <source>检测</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>回顾</source>
-            <translation>Historique</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Paramètres</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewCalendarWidget</name>
-        <message>
-            <source>开始时间</source>
-            <translation>Heure Début</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Fév.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mars</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Avril</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Juin</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Juil.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Août</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sept.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Déc.</translation>
-        </message>
-        <message>
-            <source>周日</source>
-            <translation>Dim.</translation>
-        </message>
-        <message>
-            <source>周一</source>
-            <translation>Lun.</translation>
-        </message>
-        <message>
-            <source>周二</source>
-            <translation>Mar.</translation>
-        </message>
-        <message>
-            <source>周三</source>
-            <translation>Mer.</translation>
-        </message>
-        <message>
-            <source>周四</source>
-            <translation>Jeu.</translation>
-        </message>
-        <message>
-            <source>周五</source>
-            <translation>Ven.</translation>
-        </message>
-        <message>
-            <source>周六</source>
-            <translation>Sam.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PersonaliseWidget</name>
-        <message>
-            <source>个性化</source>
-            <translation>Préférences</translation>
-        </message>
-        <message>
-            <source>加样提醒</source>
-            <translation>Rappel d'ajout d'échantillon</translation>
-        </message>
-        <message>
-            <source>提醒频次</source>
-            <translation>Fréquence du rappel</translation>
-        </message>
-        <message>
-            <source>2.5分钟</source>
-            <translation>2,5 minutes</translation>
-        </message>
-        <message>
-            <source>5分钟</source>
-            <translation>5 minutes</translation>
-        </message>
-        <message>
-            <source>10分钟</source>
-            <translation>10 minutes</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Retour</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>设备正在升级，请勿断电...</source>
-            <translation>Mise à jour en cours. Ne pas éteindre…</translation>
-        </message>
-        <message>
-            <source>国际日期变更线西</source>
-            <translation>Ouest de la ligne de changement de date internationale</translation>
-        </message>
-        <message>
-            <source>中途岛，萨摩亚群岛</source>
-            <translation>Îles Midway, Îles Samoa</translation>
-        </message>
-        <message>
-            <source>夏威夷</source>
-            <translation>Hawaï</translation>
-        </message>
-        <message>
-            <source>阿拉斯加</source>
-            <translation>Alaska</translation>
-        </message>
-        <message>
-            <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-            <translation>Heure du Pacifique (États-Unis et Canada), Tijuana</translation>
-        </message>
-        <message>
-            <source>山地时间(美国和加拿大)</source>
-            <translation>Heure des Rocheuses (États-Unis et Canada)</translation>
-        </message>
-        <message>
-            <source>中部时间(美国和加拿大)，墨西哥城</source>
-            <translation>Heure du Centre (États-Unis et Canada), Mexico</translation>
-        </message>
-        <message>
-            <source>东部时间(美国和加拿大)，波哥大，利马</source>
-            <translation>Heure de l'Est (États-Unis et Canada), Bogota, Lima</translation>
-        </message>
-        <message>
-            <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-            <translation>Heure de l'Atlantique (Canada), Caracas, La Paz</translation>
-        </message>
-        <message>
-            <source>纽芬兰</source>
-            <translation>Terre-Neuve</translation>
-        </message>
-        <message>
-            <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
-            <translation>Brasilia, Buenos Aires, Georgetown</translation>
-        </message>
-        <message>
-            <source>中大西洋</source>
-            <translation>Atlantique central</translation>
-        </message>
-        <message>
-            <source>亚速尔群岛，佛得角群岛</source>
-            <translation>Açores, Îles du Cap-Vert</translation>
-        </message>
-        <message>
-            <source>都柏林，爱丁堡，伦敦，里斯本</source>
-            <translation>Dublin, Édimbourg, Londres, Lisbonne</translation>
-        </message>
-        <message>
-            <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
-            <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
-        </message>
-        <message>
-            <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
-            <translation>Athènes, Istanbul, Le Caire, Helsinki</translation>
-        </message>
-        <message>
-            <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-            <translation>Moscou, Saint-Pétersbourg, Nairobi, Koweït, Riyad</translation>
-        </message>
-        <message>
-            <source>德黑兰</source>
-            <translation>Téhéran</translation>
-        </message>
-        <message>
-            <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
-            <translation>Abou Dabi, Bakou, Mascate, Tbilissi</translation>
-        </message>
-        <message>
-            <source>喀布尔</source>
-            <translation>Kaboul</translation>
-        </message>
-        <message>
-            <source>伊斯兰堡，卡拉奇，塔什干</source>
-            <translation>Islamabad, Karachi, Tachkent</translation>
-        </message>
-        <message>
-            <source>钦奈，加尔各答，孟买，新德里</source>
-            <translation>Chennai, Calcutta, Bombay, New Delhi</translation>
-        </message>
-        <message>
-            <source>加德满都</source>
-            <translation>Katmandou</translation>
-        </message>
-        <message>
-            <source>阿拉木图，达卡，新西伯利亚</source>
-            <translation>Almaty, Dacca, Novossibirsk</translation>
-        </message>
-        <message>
-            <source>仰光</source>
-            <translation>Yangon (Rangoun)</translation>
-        </message>
-        <message>
-            <source>曼谷，河内，雅加达</source>
-            <translation>Bangkok, Hanoï, Jakarta</translation>
-        </message>
-        <message>
-            <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-            <translation>Pékin, Chongqing, Région administrative spéciale de Hong Kong, Urumqi</translation>
-        </message>
-        <message>
-            <source>东京，首尔，大阪，札幌，雅库茨克</source>
-            <translation>Tokyo, Séoul, Osaka, Sapporo, Iakoutsk</translation>
-        </message>
-        <message>
-            <source>阿德莱德，达尔文</source>
-            <translation>Adélaïde, Darwin</translation>
-        </message>
-        <message>
-            <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-            <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
-        </message>
-        <message>
-            <source>马加丹，所罗门群岛，新喀里多尼亚</source>
-            <translation>Magadan, Îles Salomon, Nouvelle-Calédonie</translation>
-        </message>
-        <message>
-            <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
-            <translation>Auckland, Wellington, Fidji, Îles Marshall</translation>
-        </message>
-        <message>
-            <source>仪器重启中，请稍侯...</source>
-            <translation>Redémarrage…</translation>
-        </message>
-        <message>
-            <source>未找到区域配置文件</source>
-            <translation>Fichier de configuration régionale introuvable</translation>
-        </message>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
-        </message>
-        <message>
-            <source>解压区域配置文件失败</source>
-            <translation>Échec de l'extraction du fichier de configuration régionale</translation>
-        </message>
-        <message>
-            <source>无法打开配置文件</source>
-            <translation>Impossible d'ouvrir le fichier de configuration</translation>
-        </message>
-        <message>
-            <source>读取配置文件失败</source>
-            <translation>Échec de la lecture du fichier de configuration</translation>
-        </message>
-        <message>
-            <source>配置数据解密失败</source>
-            <translation>Échec du déchiffrement des données de configuration</translation>
-        </message>
-        <message>
-            <source>配置文件CRC校验失败</source>
-            <translation>Échec du contrôle CRC du fichier de configuration</translation>
-        </message>
-        <message>
-            <source>复制logo文件失败</source>
-            <translation>Échec de la copie du fichier du logo</translation>
-        </message>
-        <message>
-            <source>凝血平台</source>
-            <translation>Plateforme de coagulation</translation>
-        </message>
-        <message>
-            <source>抗凝全血</source>
-            <translation>Sang total citraté</translation>
-        </message>
-        <message>
-            <source>新鲜全血</source>
-            <translation>Sang total frais</translation>
-        </message>
-        <message>
-            <source>血浆</source>
-            <translation>Plasma</translation>
-        </message>
-        <message>
-            <source>血清</source>
-            <translation>Sérum</translation>
-        </message>
-        <message>
-            <source>(已保存)</source>
-            <translation>(Enregistré)</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Félin</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canin</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Équin</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Autre</translation>
-        </message>
-        <message>
-            <source>未知</source>
-            <translation>Inconnu</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Fév.</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mars</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Avril</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Juin</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Juil.</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Août</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Sept.</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Oct.</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Déc.</translation>
-        </message>
-        <message>
-            <source>开始时间</source>
-            <translation>Heure Début</translation>
-        </message>
-        <message>
-            <source>结束时间</source>
-            <translation>Heure Fin</translation>
-        </message>
-        <message>
-            <source>犬</source>
-            <translation>Canin</translation>
-        </message>
-        <message>
-            <source>活化部分凝血活酶时间</source>
-            <translation>aPTT</translation>
-        </message>
-        <message>
-            <source>凝血酶原时间</source>
-            <translation>PT</translation>
-        </message>
-        <message>
-            <source>纤维蛋白原</source>
-            <translation>FIB</translation>
-        </message>
-        <message>
-            <source>凝血酶时间</source>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Mâle</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Femelle</translation>
-        </message>
-        <message>
-            <source>已绝育</source>
-            <translation>Stérilisé</translation>
-        </message>
-        <message>
-            <source>雄性(已绝育)</source>
-            <translation>Mâle (castré)</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Femelle (stérilisée)</translation>
-        </message>
-        <message>
-            <source>异常</source>
-            <translation>Anormal</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用或流道压力异常
+        <translation>2. Ajoutez l&apos;échantillon goutte à goutte dans les 30 secondes suivant le prélèvement.</translation>
+    </message>
+</context>
+<context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialisation en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Vérification des informations de la cartouche…</translation>
+    </message>
+</context>
+<context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Chauffage en cours.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Saisissez l&apos;ID de l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Mâle (castré)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femelle (stérilisée)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Sélectionnez l&apos;espèce.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Félin</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Équin</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>L&apos;ID de l&apos;échantillon ne peut pas être composé uniquement de zéros.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insérez la cartouche de test.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Insérez la cartouche avant de prélever l&apos;échantillon. L&apos;analyseur émet un bip si la cartouche est bien insérée.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>Fichier d&apos;étalonnage introuvable.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Nom du fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Échec de la décompression du fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>Fichier d&apos;étalonnage compressé incorrect.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>Fichier d&apos;étalonnage incorrect.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Erreur d&apos;accès à la base de données.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Échec de l&apos;importation : version du fichier d&apos;étalonnage trop ancienne.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Fév.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Juil.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sam.</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Rappel d&apos;ajout d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Fréquence du rappel</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minutes</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Mise à jour en cours. Ne pas éteindre…</translation>
+    </message>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>Ouest de la ligne de changement de date internationale</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Îles Midway, Îles Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaï</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Heure du Pacifique (États-Unis et Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Heure des Rocheuses (États-Unis et Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Heure du Centre (États-Unis et Canada), Mexico</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Heure de l&apos;Est (États-Unis et Canada), Bogota, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Heure de l&apos;Atlantique (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terre-Neuve</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Atlantique central</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Açores, Îles du Cap-Vert</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublin, Édimbourg, Londres, Lisbonne</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlin, Rome, Paris, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Athènes, Istanbul, Le Caire, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Moscou, Saint-Pétersbourg, Nairobi, Koweït, Riyad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Téhéran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abou Dabi, Bakou, Mascate, Tbilissi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kaboul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tachkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcutta, Bombay, New Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Katmandou</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dacca, Novossibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoun)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoï, Jakarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pékin, Chongqing, Région administrative spéciale de Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Séoul, Osaka, Sapporo, Iakoutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adélaïde, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Îles Salomon, Nouvelle-Calédonie</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Fidji, Îles Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Redémarrage…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>Fichier de configuration régionale introuvable</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Clé USB introuvable. Insérez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Échec de l&apos;extraction du fichier de configuration régionale</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier de configuration</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Échec de la lecture du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Échec du déchiffrement des données de configuration</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Échec du contrôle CRC du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Échec de la copie du fichier du logo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Plateforme de coagulation</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sang total citraté</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sang total frais</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Sérum</translation>
+    </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Enregistré)</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Félin</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Équin</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Fév.</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Juil.</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Oct.</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Déc.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure Fin</translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Stérilisé</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Mâle (castré)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femelle (stérilisée)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Anormal</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
  请拔卡重试或更换检测卡</source>
-            <translation>La cartouche de test a déjà été utilisée ou la pression du canal est anormale.
+        <translation>La cartouche de test a déjà été utilisée ou la pression du canal est anormale.
 Retirez et réinsérez la cartouche ou remplacez-la.</translation>
-        </message>
-        <message>
-            <source>检测卡反射率超出范围
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
  请拔卡重试或更换检测卡</source>
-            <translation>La réflectance de la cartouche de test est hors plage.
+        <translation>La réflectance de la cartouche de test est hors plage.
 Retirez et réinsérez la cartouche ou remplacez-la.</translation>
-        </message>
-        <message>
-            <source>检测卡校验失败
+    </message>
+    <message>
+        <source>检测卡校验失败
 请拔卡重试或更换检测卡</source>
-            <translation>La vérification de la cartouche de test a échoué.
+        <translation>La vérification de la cartouche de test a échoué.
 Retirez et réinsérez la cartouche ou remplacez-la.</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Retour</translation>
-        </message>
-        <message>
-            <source>选择文件</source>
-            <translation>Sélectionner un fichier</translation>
-        </message>
-        <message>
-            <source>.</source>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>泵组件电压异常</source>
-            <translation>Erreur de tension de la pompe.</translation>
-        </message>
-        <message>
-            <source>光学组件采样差值异常</source>
-            <translation>Erreur du système optique.</translation>
-        </message>
-        <message>
-            <source>开机压力异常</source>
-            <translation>Erreur de pression au démarrage</translation>
-        </message>
-        <message>
-            <source>内置二维码解码错误</source>
-            <translation>Erreur de décodage du code intégré</translation>
-        </message>
-        <message>
-            <source>上下位机通讯异常</source>
-            <translation>Erreur de communication interne de l'appareil.</translation>
-        </message>
-        <message>
-            <source>状态灯通讯异常</source>
-            <translation>Erreur du voyant d'état</translation>
-        </message>
-        <message>
-            <source>加热组件获取温度超出范围</source>
-            <translation>Température du chauffage hors plage</translation>
-        </message>
-        <message>
-            <source>读取环境参数错误</source>
-            <translation>Erreur de lecture des paramètres environnementaux</translation>
-        </message>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Initialisation en cours, veuillez patienter…</translation>
-        </message>
-        <message>
-            <source>二维码解析错误
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Sélectionner un fichier</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Erreur de tension de la pompe.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Erreur du système optique.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Erreur de pression au démarrage</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Erreur de décodage du code intégré</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Erreur de communication interne de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Erreur du voyant d&apos;état</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Température du chauffage hors plage</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Erreur de lecture des paramètres environnementaux</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Initialisation en cours, veuillez patienter…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
  请拔卡重试或更换检测卡</source>
-            <translation>Erreur de lecture du code. Retirez et réinsérez ou remplacez la cartouche.</translation>
-        </message>
-        <message>
-            <source>此卡为自检卡，请插入检测卡</source>
-            <translation>Ceci est une cartouche d'autocontrôle. Insérez la bonne cartouche.</translation>
-        </message>
-        <message>
-            <source>检测卡类型错误</source>
-            <translation>Type de cartouche incorrect</translation>
-        </message>
-        <message>
-            <source>检测卡已过期
+        <translation>Erreur de lecture du code. Retirez et réinsérez ou remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Ceci est une cartouche d&apos;autocontrôle. Insérez la bonne cartouche.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Type de cartouche incorrect</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
  请更换有效期内的检测卡</source>
-            <translation>Cartouche expirée. Remplacez la cartouche.</translation>
-        </message>
-        <message>
-            <source>当前试剂已过期XX天。
+        <translation>Cartouche expirée. Remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
 如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
-            <translation>Cartouche expirée depuis XX jours. Les résultats peuvent ne pas être fiables. Continuer ?</translation>
-        </message>
-        <message>
-            <source>凝血四项</source>
-            <translation>Panel 4</translation>
-        </message>
-        <message>
-            <source>凝血二项</source>
-            <translation>Panel 2</translation>
-        </message>
-        <message>
-            <source>凝血一项</source>
-            <translation>Panel 1</translation>
-        </message>
-        <message>
-            <source>倒计时</source>
-            <translation>compte à rebours</translation>
-        </message>
-        <message>
-            <source>加样超时，请拔卡重试或更换检测卡</source>
-            <translation>Délai de chargement de l'échantillon dépassé. Retirez et réinsérez ou remplacez la cartouche.</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Précédent</translation>
-        </message>
-        <message>
-            <source>开始检测</source>
-            <translation>Démarrer le test</translation>
-        </message>
-        <message>
-            <source>加热超时，请拔卡重试或联系客服</source>
-            <translation>Délai de chauffage dépassé. Retirez et réinsérez la cartouche ou contactez l'assistance.</translation>
-        </message>
-        <message>
-            <source>算法错误</source>
-            <translation>Erreur d'algorithme</translation>
-        </message>
-        <message>
-            <source>项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Résultat</translation>
-        </message>
-        <message>
-            <source>参考范围</source>
-            <translation>Plage de réf.</translation>
-        </message>
-        <message>
-            <source>低      中      高</source>
-            <translation>Bas  Normal  Élevé</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Terminer</translation>
-        </message>
-        <message>
-            <source>请拔出已使用的检测卡</source>
-            <translation>Retirez la cartouche utilisée.</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Code d'erreur :</translation>
-        </message>
-        <message>
-            <source>泵组件实时电压异常</source>
-            <translation>Erreur de tension de la pompe en temps réel.</translation>
-        </message>
-        <message>
-            <source>光学组件实时采样异常</source>
-            <translation>Erreur d'échantillonnage optique en temps réel.</translation>
-        </message>
-        <message>
-            <source>压力实时读取异常</source>
-            <translation>Erreur de lecture de pression en temps réel.</translation>
-        </message>
-        <message>
-            <source>样本量不足</source>
-            <translation>Échantillon insuffisant</translation>
-        </message>
-        <message>
-            <source>样本量过多</source>
-            <translation>Échantillon excessif</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用过</source>
-            <translation>Cette cartouche de test a déjà été utilisée.</translation>
-        </message>
-        <message>
-            <source>样本已凝固或HCT值超出范围</source>
-            <translation>Échantillon coagulé ou HCT hors plage</translation>
-        </message>
-        <message>
-            <source>仪器测试过程中检测卡被拔出</source>
-            <translation>La cartouche a été retirée pendant le test.</translation>
-        </message>
-        <message>
-            <source>未检测到样本</source>
-            <translation>Aucun échantillon détecté</translation>
-        </message>
-        <message>
-            <source>检测卡漏气</source>
-            <translation>Fuite de la cartouche de test.</translation>
-        </message>
-        <message>
-            <source>测试流道初始压力异常</source>
-            <translation>Erreur de pression initiale du canal.</translation>
-        </message>
-        <message>
-            <source>检测结果保存失败</source>
-            <translation>Le résultat n'a pas pu être enregistré.</translation>
-        </message>
-        <message>
-            <source>请拔出无效的检测卡</source>
-            <translation>Retirez la cartouche non valide.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingWidget</name>
-        <message>
-            <source>网络设置</source>
-            <translation>Réseau</translation>
-        </message>
-        <message>
-            <source>Orbis设置</source>
-            <translation>Orbis</translation>
-        </message>
-        <message>
-            <source>LIS设置</source>
-            <translation>Paramètres LIS</translation>
-        </message>
-        <message>
-            <source>日常维护</source>
-            <translation>Maintenance</translation>
-        </message>
-        <message>
-            <source>高级维护</source>
-            <translation>Avancé</translation>
-        </message>
-        <message>
-            <source>系统设置</source>
-            <translation>Système</translation>
-        </message>
-        <message>
-            <source>个性化</source>
-            <translation>Préférences</translation>
-        </message>
-        <message>
-            <source>关于信息</source>
-            <translation>À propos</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartMainWidget</name>
-        <message>
-            <source>上一步</source>
-            <translation>Précédent</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Suivant</translation>
-        </message>
-        <message>
-            <source>请选择语言</source>
-            <translation>Veuillez choisir une langue</translation>
-        </message>
-        <message>
-            <source>无线网络</source>
-            <translation>Réseau sans fil</translation>
-        </message>
-        <message>
-            <source>打开无线网络</source>
-            <translation>Activer le Wi-Fi</translation>
-        </message>
-        <message>
-            <source>自动连接</source>
-            <translation>Connexion automatique</translation>
-        </message>
-        <message>
-            <source>日期和时间</source>
-            <translation>Date et heure</translation>
-        </message>
-        <message>
-            <source>网络同步时间</source>
-            <translation>Synchroniser l'heure par le réseau</translation>
-        </message>
-        <message>
-            <source>时区</source>
-            <translation>Fuseau horaire</translation>
-        </message>
-        <message>
-            <source>日期格式</source>
-            <translation>Format de date</translation>
-        </message>
-        <message>
-            <source>先连接网络再进行下一步</source>
-            <translation>Connectez-vous d'abord au réseau, puis passez à l'étape suivante</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestingWidget</name>
-        <message>
-            <source>正在检测</source>
-            <translation>Test en cours</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultWarningDlg</name>
-        <message>
-            <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-            <translation>Résultat hors plage. Confirmez avec les symptômes ou refaites le test.</translation>
-        </message>
-        <message>
-            <source>注：以下情况也可能导致结果超过检测上/下限</source>
-            <translation>Remarque : les cas suivants peuvent causer des résultats hors plage.</translation>
-        </message>
-        <message>
-            <source>1、样本中有气泡或少量凝块；</source>
-            <translation>1. Bulles ou petits caillots dans l'échantillon.</translation>
-        </message>
-        <message>
-            <source>2、检测卡与样本类型不匹配；</source>
-            <translation>2. La cartouche ne correspond pas au type d'échantillon.</translation>
-        </message>
-        <message>
-            <source>3、抗凝血未按比例制备或充分混匀.</source>
-            <translation>3. Sang anticoagulé mal préparé ou mal mélangé.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorDetailWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Erreur de test</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Code d'erreur :</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Erreur de test</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Code d'erreur :</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestResultDetailWidget</name>
-        <message>
-            <source>检测结果</source>
-            <translation>Résultat</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Type d'échantillon</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID d'échantillon</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nom du patient</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Espèce</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N° de lot</translation>
-        </message>
-        <message>
-            <source>检测时间</source>
-            <translation>Heure du test</translation>
-        </message>
-        <message>
-            <source>注意：检测结果超限，请结合临床症状判断或复检</source>
-            <translation>Remarque : résultat hors plage. Confirmez avec les symptômes cliniques ou refaites le test.</translation>
-        </message>
-    </context>
+        <translation>Cartouche expirée depuis XX jours. Les résultats peuvent ne pas être fiables. Continuer ?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>倒计时</source>
+        <translation>compte à rebours</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Délai de chargement de l&apos;échantillon dépassé. Retirez et réinsérez ou remplacez la cartouche.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Démarrer le test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Délai de chauffage dépassé. Retirez et réinsérez la cartouche ou contactez l&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Erreur d&apos;algorithme</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Plage de réf.</translation>
+    </message>
+    <message>
+        <source>低      中      高</source>
+        <translation>Bas  Normal  Élevé</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>请拔出已使用的检测卡</source>
+        <translation>Retirez la cartouche utilisée.</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Code d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>泵组件实时电压异常</source>
+        <translation>Erreur de tension de la pompe en temps réel.</translation>
+    </message>
+    <message>
+        <source>光学组件实时采样异常</source>
+        <translation>Erreur d&apos;échantillonnage optique en temps réel.</translation>
+    </message>
+    <message>
+        <source>压力实时读取异常</source>
+        <translation>Erreur de lecture de pression en temps réel.</translation>
+    </message>
+    <message>
+        <source>样本量不足</source>
+        <translation>Échantillon insuffisant</translation>
+    </message>
+    <message>
+        <source>样本量过多</source>
+        <translation>Échantillon excessif</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用过</source>
+        <translation>Cette cartouche de test a déjà été utilisée.</translation>
+    </message>
+    <message>
+        <source>样本已凝固或HCT值超出范围</source>
+        <translation>Échantillon coagulé ou HCT hors plage</translation>
+    </message>
+    <message>
+        <source>仪器测试过程中检测卡被拔出</source>
+        <translation>La cartouche a été retirée pendant le test.</translation>
+    </message>
+    <message>
+        <source>未检测到样本</source>
+        <translation>Aucun échantillon détecté</translation>
+    </message>
+    <message>
+        <source>检测卡漏气</source>
+        <translation>Fuite de la cartouche de test.</translation>
+    </message>
+    <message>
+        <source>测试流道初始压力异常</source>
+        <translation>Erreur de pression initiale du canal.</translation>
+    </message>
+    <message>
+        <source>检测结果保存失败</source>
+        <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>请拔出无效的检测卡</source>
+        <translation>Retirez la cartouche non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWarningDlg</name>
+    <message>
+        <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
+        <translation>Résultat hors plage. Confirmez avec les symptômes ou refaites le test.</translation>
+    </message>
+    <message>
+        <source>注：以下情况也可能导致结果超过检测上/下限</source>
+        <translation>Remarque : les cas suivants peuvent causer des résultats hors plage.</translation>
+    </message>
+    <message>
+        <source>1、样本中有气泡或少量凝块；</source>
+        <translation>1. Bulles ou petits caillots dans l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>2、检测卡与样本类型不匹配；</source>
+        <translation>2. La cartouche ne correspond pas au type d&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>3、抗凝血未按比例制备或充分混匀.</source>
+        <translation>3. Sang anticoagulé mal préparé ou mal mélangé.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Paramètres LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Veuillez choisir une langue</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Réseau sans fil</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Activer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Synchroniser l&apos;heure par le réseau</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connectez-vous d&apos;abord au réseau, puis passez à l&apos;étape suivante</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Erreur de test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Code d&apos;erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Erreur de test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Code d&apos;erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultDetailWidget</name>
+    <message>
+        <source>检测结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Type d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Heure du test</translation>
+    </message>
+    <message>
+        <source>注意：检测结果超限，请结合临床症状判断或复检</source>
+        <translation>Remarque : résultat hors plage. Confirmez avec les symptômes cliniques ou refaites le test.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test en cours</translation>
+    </message>
+</context>
 </TS>

@@ -1,1107 +1,1107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
-    <context>
-        <name>AddAntiBloodWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Preparazione del campione</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo di campione</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nome del paziente</translation>
-        </message>
-        <message>
-            <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
-            <translation>1. Aggiungere sangue intero fino al segno, quindi mescolare capovolgendo la provetta.</translation>
-        </message>
-        <message>
-            <source>②请加入100μL全血样本</source>
-            <translation>2. Aggiungere 100 μL di campione di sangue intero.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddSampleWidget</name>
-        <message>
-            <source>样本准备</source>
-            <translation>Preparazione del campione</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo di campione</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nome del paziente</translation>
-        </message>
-        <message>
-            <source>①请拔掉针头
+<context>
+    <name>AddAntiBloodWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparazione del campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>①请加入全血至抗凝管刻度线，上下颠倒混匀</source>
+        <translation>1. Aggiungere sangue intero fino al segno, quindi mescolare capovolgendo la provetta.</translation>
+    </message>
+    <message>
+        <source>②请加入100μL全血样本</source>
+        <translation>2. Aggiungere 100 μL di campione di sangue intero.</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleWidget</name>
+    <message>
+        <source>样本准备</source>
+        <translation>Preparazione del campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>①请拔掉针头
      排出气泡</source>
-            <translation>1. Rimuovere l'ago per espellere le bolle d'aria.</translation>
-        </message>
-        <message>
-            <source>②请在采血后30s内
+        <translation>1. Rimuovere l&apos;ago per espellere le bolle d&apos;aria.</translation>
+    </message>
+    <message>
+        <source>②请在采血后30s内
     悬空滴加足量样本</source>
-            <translation>2. Aggiungere il campione a gocce entro 30 secondi dal prelievo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BootWidget</name>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Inizializzazione in corso, attendere…</translation>
-        </message>
-    </context>
-    <context>
-        <name>CardInfoCheckWidget</name>
-        <message>
-            <source>检测卡信息校验中</source>
-            <translation>Verifica delle informazioni della cartuccia…</translation>
-        </message>
-    </context>
-    <context>
-        <name>DailyMaintenanceWidget</name>
-        <message>
-            <source>日常维护</source>
-            <translation>Manutenzione</translation>
-        </message>
-        <message>
-            <source>导出</source>
-            <translation>Esporta</translation>
-        </message>
-        <message>
-            <source>质控</source>
-            <translation>CQ</translation>
-        </message>
-        <message>
-            <source>自检</source>
-            <translation>Autoverifica</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Indietro</translation>
-        </message>
-    </context>
-    <context>
-        <name>HeatingWidget</name>
-        <message>
-            <source>正在加热</source>
-            <translation>Riscaldamento in corso.</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID campione</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo di campione</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nome del paziente</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Specie</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N. lotto</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputPidWidget</name>
-        <message>
-            <source>样本编号</source>
-            <translation>ID campione</translation>
-        </message>
-        <message>
-            <source>请输入样本编号</source>
-            <translation>Inserire l'ID campione.</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nome del paziente</translation>
-        </message>
-        <message>
-            <source>宠物性别</source>
-            <translation>Sesso</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Maschio</translation>
-        </message>
-        <message>
-            <source>雄性（已绝育）</source>
-            <translation>Maschio (castrato)</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Femmina</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Femmina (sterilizzata)</translation>
-        </message>
-        <message>
-            <source>宠物年龄</source>
-            <translation>Età</translation>
-        </message>
-        <message>
-            <source>岁</source>
-            <translation>Anno</translation>
-        </message>
-        <message>
-            <source>月</source>
-            <translation>Mese</translation>
-        </message>
-        <message>
-            <source>周</source>
-            <translation>Settimana</translation>
-        </message>
-        <message>
-            <source>天</source>
-            <translation>Giorno</translation>
-        </message>
-        <message>
-            <source>检测项目:</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型:</source>
-            <translation>Tipo di campione</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Specie</translation>
-        </message>
-        <message>
-            <source>请选择动物种类</source>
-            <translation>Selezionare la specie.</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Felino</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equino</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Altro</translation>
-        </message>
-        <message>
-            <source>样本编号输入错误，不能全部为0</source>
-            <translation>L'ID campione non può essere composto solo da zeri.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InsertCardWidget</name>
-        <message>
-            <source>请插入检测卡</source>
-            <translation>Inserire la cartuccia di test.</translation>
-        </message>
-        <message>
-            <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
-            <translation>*Inserire la cartuccia prima di prelevare il campione. L'analizzatore emette un segnale acustico se la cartuccia è inserita correttamente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>InstallCodeThread</name>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
-        </message>
-        <message>
-            <source>未找到定标文件</source>
-            <translation>File di calibrazione non trovato.</translation>
-        </message>
-        <message>
-            <source>定标文件名错误</source>
-            <translation>Nome del file di calibrazione errato.</translation>
-        </message>
-        <message>
-            <source>导入成功,仪器即将重启</source>
-            <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
-        </message>
-        <message>
-            <source>解压定标文件失败</source>
-            <translation>Impossibile decomprimere il file di calibrazione.</translation>
-        </message>
-        <message>
-            <source>定标压缩文件错误</source>
-            <translation>File di calibrazione compresso errato.</translation>
-        </message>
-        <message>
-            <source>定标文件错误</source>
-            <translation>File di calibrazione errato.</translation>
-        </message>
-        <message>
-            <source>数据库操作错误</source>
-            <translation>Errore nell'operazione sul database.</translation>
-        </message>
-        <message>
-            <source>定标文件版本低，无法导入</source>
-            <translation>Importazione non riuscita: versione del file di calibrazione troppo vecchia.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MV410</name>
-        <message>
-            <source>检测</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>回顾</source>
-            <translation>Revisione</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Impostazioni</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewCalendarWidget</name>
-        <message>
-            <source>开始时间</source>
-            <translation>Ora di inizio</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Gen</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mag</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Giu</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Lug</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Ago</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Set</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Ott</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dic</translation>
-        </message>
-        <message>
-            <source>周日</source>
-            <translation>Dom</translation>
-        </message>
-        <message>
-            <source>周一</source>
-            <translation>Lun</translation>
-        </message>
-        <message>
-            <source>周二</source>
-            <translation>Mar</translation>
-        </message>
-        <message>
-            <source>周三</source>
-            <translation>Mer</translation>
-        </message>
-        <message>
-            <source>周四</source>
-            <translation>Gio</translation>
-        </message>
-        <message>
-            <source>周五</source>
-            <translation>Ven</translation>
-        </message>
-        <message>
-            <source>周六</source>
-            <translation>Sab</translation>
-        </message>
-    </context>
-    <context>
-        <name>PersonaliseWidget</name>
-        <message>
-            <source>个性化</source>
-            <translation>Preferenze</translation>
-        </message>
-        <message>
-            <source>加样提醒</source>
-            <translation>Promemoria aggiunta campione</translation>
-        </message>
-        <message>
-            <source>提醒频次</source>
-            <translation>Frequenza promemoria</translation>
-        </message>
-        <message>
-            <source>2.5分钟</source>
-            <translation>2,5 minuti</translation>
-        </message>
-        <message>
-            <source>5分钟</source>
-            <translation>5 minuti</translation>
-        </message>
-        <message>
-            <source>10分钟</source>
-            <translation>10 minuti</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>设备正在升级，请勿断电...</source>
-            <translation>Aggiornamento in corso. Non spegnere…</translation>
-        </message>
-        <message>
-            <source>国际日期变更线西</source>
-            <translation>A ovest della linea internazionale del cambio di data</translation>
-        </message>
-        <message>
-            <source>中途岛，萨摩亚群岛</source>
-            <translation>Isole Midway, Isole Samoa</translation>
-        </message>
-        <message>
-            <source>夏威夷</source>
-            <translation>Hawaii</translation>
-        </message>
-        <message>
-            <source>阿拉斯加</source>
-            <translation>Alaska</translation>
-        </message>
-        <message>
-            <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-            <translation>Ora del Pacifico (USA e Canada), Tijuana</translation>
-        </message>
-        <message>
-            <source>山地时间(美国和加拿大)</source>
-            <translation>Ora delle Montagne Rocciose (USA e Canada)</translation>
-        </message>
-        <message>
-            <source>中部时间(美国和加拿大)，墨西哥城</source>
-            <translation>Ora centrale (USA e Canada), Città del Messico</translation>
-        </message>
-        <message>
-            <source>东部时间(美国和加拿大)，波哥大，利马</source>
-            <translation>Ora orientale (USA e Canada), Bogotà, Lima</translation>
-        </message>
-        <message>
-            <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-            <translation>Ora dell'Atlantico (Canada), Caracas, La Paz</translation>
-        </message>
-        <message>
-            <source>纽芬兰</source>
-            <translation>Terranova</translation>
-        </message>
-        <message>
-            <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
-            <translation>Brasilia, Buenos Aires, Georgetown</translation>
-        </message>
-        <message>
-            <source>中大西洋</source>
-            <translation>Medio Atlantico</translation>
-        </message>
-        <message>
-            <source>亚速尔群岛，佛得角群岛</source>
-            <translation>Azzorre, Isole di Capo Verde</translation>
-        </message>
-        <message>
-            <source>都柏林，爱丁堡，伦敦，里斯本</source>
-            <translation>Dublino, Edimburgo, Londra, Lisbona</translation>
-        </message>
-        <message>
-            <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
-            <translation>Amsterdam, Berlino, Roma, Parigi, Madrid</translation>
-        </message>
-        <message>
-            <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
-            <translation>Atene, Istanbul, Il Cairo, Helsinki</translation>
-        </message>
-        <message>
-            <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-            <translation>Mosca, San Pietroburgo, Nairobi, Kuwait City, Riad</translation>
-        </message>
-        <message>
-            <source>德黑兰</source>
-            <translation>Teheran</translation>
-        </message>
-        <message>
-            <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
-            <translation>Abu Dhabi, Baku, Mascate, Tbilisi</translation>
-        </message>
-        <message>
-            <source>喀布尔</source>
-            <translation>Kabul</translation>
-        </message>
-        <message>
-            <source>伊斯兰堡，卡拉奇，塔什干</source>
-            <translation>Islamabad, Karachi, Tashkent</translation>
-        </message>
-        <message>
-            <source>钦奈，加尔各答，孟买，新德里</source>
-            <translation>Chennai, Calcutta, Mumbai, Nuova Delhi</translation>
-        </message>
-        <message>
-            <source>加德满都</source>
-            <translation>Kathmandu</translation>
-        </message>
-        <message>
-            <source>阿拉木图，达卡，新西伯利亚</source>
-            <translation>Almaty, Dacca, Novosibirsk</translation>
-        </message>
-        <message>
-            <source>仰光</source>
-            <translation>Yangon (Rangoon)</translation>
-        </message>
-        <message>
-            <source>曼谷，河内，雅加达</source>
-            <translation>Bangkok, Hanoi, Giacarta</translation>
-        </message>
-        <message>
-            <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-            <translation>Pechino, Chongqing, Regione amministrativa speciale di Hong Kong, Urumqi</translation>
-        </message>
-        <message>
-            <source>东京，首尔，大阪，札幌，雅库茨克</source>
-            <translation>Tokyo, Seul, Osaka, Sapporo, Jakutsk</translation>
-        </message>
-        <message>
-            <source>阿德莱德，达尔文</source>
-            <translation>Adelaide, Darwin</translation>
-        </message>
-        <message>
-            <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-            <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
-        </message>
-        <message>
-            <source>马加丹，所罗门群岛，新喀里多尼亚</source>
-            <translation>Magadan, Isole Salomone, Nuova Caledonia</translation>
-        </message>
-        <message>
-            <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
-            <translation>Auckland, Wellington, Figi, Isole Marshall</translation>
-        </message>
-        <message>
-            <source>仪器重启中，请稍侯...</source>
-            <translation>Riavvio in corso…</translation>
-        </message>
-        <message>
-            <source>未找到区域配置文件</source>
-            <translation>File di configurazione regionale non trovato</translation>
-        </message>
-        <message>
-            <source>找不到U盘,请检查U盘!</source>
-            <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
-        </message>
-        <message>
-            <source>解压区域配置文件失败</source>
-            <translation>Impossibile estrarre il file di configurazione regionale</translation>
-        </message>
-        <message>
-            <source>无法打开配置文件</source>
-            <translation>Impossibile aprire il file di configurazione</translation>
-        </message>
-        <message>
-            <source>读取配置文件失败</source>
-            <translation>Impossibile leggere il file di configurazione</translation>
-        </message>
-        <message>
-            <source>配置数据解密失败</source>
-            <translation>Impossibile decifrare i dati di configurazione</translation>
-        </message>
-        <message>
-            <source>配置文件CRC校验失败</source>
-            <translation>Controllo CRC del file di configurazione non riuscito</translation>
-        </message>
-        <message>
-            <source>复制logo文件失败</source>
-            <translation>Impossibile copiare il file del logo</translation>
-        </message>
-        <message>
-            <source>凝血平台</source>
-            <translation>Piattaforma di coagulazione</translation>
-        </message>
-        <message>
-            <source>抗凝全血</source>
-            <translation>Sangue intero citratato</translation>
-        </message>
-        <message>
-            <source>新鲜全血</source>
-            <translation>Sangue intero fresco</translation>
-        </message>
-        <message>
-            <source>血浆</source>
-            <translation>Plasma</translation>
-        </message>
-        <message>
-            <source>血清</source>
-            <translation>Siero</translation>
-        </message>
-        <message>
-            <source>(已保存)</source>
-            <translation>(Salvata)</translation>
-        </message>
-        <message>
-            <source>猫</source>
-            <translation>Felino</translation>
-        </message>
-        <message>
-            <source>狗</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>马</source>
-            <translation>Equino</translation>
-        </message>
-        <message>
-            <source>其它</source>
-            <translation>Altro</translation>
-        </message>
-        <message>
-            <source>未知</source>
-            <translation>Sconosciuto</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>一月</source>
-            <translation>Gen</translation>
-        </message>
-        <message>
-            <source>二月</source>
-            <translation>Feb</translation>
-        </message>
-        <message>
-            <source>三月</source>
-            <translation>Mar</translation>
-        </message>
-        <message>
-            <source>四月</source>
-            <translation>Apr</translation>
-        </message>
-        <message>
-            <source>五月</source>
-            <translation>Mag</translation>
-        </message>
-        <message>
-            <source>六月</source>
-            <translation>Giu</translation>
-        </message>
-        <message>
-            <source>七月</source>
-            <translation>Lug</translation>
-        </message>
-        <message>
-            <source>八月</source>
-            <translation>Ago</translation>
-        </message>
-        <message>
-            <source>九月</source>
-            <translation>Set</translation>
-        </message>
-        <message>
-            <source>十月</source>
-            <translation>Ott</translation>
-        </message>
-        <message>
-            <source>十一月</source>
-            <translation>Nov</translation>
-        </message>
-        <message>
-            <source>十二月</source>
-            <translation>Dic</translation>
-        </message>
-        <message>
-            <source>开始时间</source>
-            <translation>Ora di inizio</translation>
-        </message>
-        <message>
-            <source>结束时间</source>
-            <translation>Ora di fine</translation>
-        </message>
-        <message>
-            <source>犬</source>
-            <translation>Canino</translation>
-        </message>
-        <message>
-            <source>活化部分凝血活酶时间</source>
-            <translation>aPTT</translation>
-        </message>
-        <message>
-            <source>凝血酶原时间</source>
-            <translation>PT</translation>
-        </message>
-        <message>
-            <source>纤维蛋白原</source>
-            <translation>FIB</translation>
-        </message>
-        <message>
-            <source>凝血酶时间</source>
-            <translation>TT</translation>
-        </message>
-        <message>
-            <source>雄性</source>
-            <translation>Maschio</translation>
-        </message>
-        <message>
-            <source>雌性</source>
-            <translation>Femmina</translation>
-        </message>
-        <message>
-            <source>已绝育</source>
-            <translation>Sterilizzato</translation>
-        </message>
-        <message>
-            <source>雄性(已绝育)</source>
-            <translation>Maschio (castrato)</translation>
-        </message>
-        <message>
-            <source>雌性（已绝育）</source>
-            <translation>Femmina (sterilizzata)</translation>
-        </message>
-        <message>
-            <source>异常</source>
-            <translation>Anomalo</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用或流道压力异常
+        <translation>2. Aggiungere il campione a gocce entro 30 secondi dal prelievo.</translation>
+    </message>
+</context>
+<context>
+    <name>BootWidget</name>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inizializzazione in corso, attendere…</translation>
+    </message>
+</context>
+<context>
+    <name>CardInfoCheckWidget</name>
+    <message>
+        <source>检测卡信息校验中</source>
+        <translation>Verifica delle informazioni della cartuccia…</translation>
+    </message>
+</context>
+<context>
+    <name>DailyMaintenanceWidget</name>
+    <message>
+        <source>日常维护</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+    <message>
+        <source>自检</source>
+        <translation>Autoverifica</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>HeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Riscaldamento in corso.</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+</context>
+<context>
+    <name>InputPidWidget</name>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>请输入样本编号</source>
+        <translation>Inserire l&apos;ID campione.</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>宠物性别</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>雄性（已绝育）</source>
+        <translation>Maschio (castrato)</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femmina (sterilizzata)</translation>
+    </message>
+    <message>
+        <source>宠物年龄</source>
+        <translation>Età</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>周</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>检测项目:</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型:</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>请选择动物种类</source>
+        <translation>Selezionare la specie.</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>样本编号输入错误，不能全部为0</source>
+        <translation>L&apos;ID campione non può essere composto solo da zeri.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserire la cartuccia di test.</translation>
+    </message>
+    <message>
+        <source>*请插入检测卡后采集样本，“滴”声后，插卡成功</source>
+        <translation>*Inserire la cartuccia prima di prelevare il campione. L&apos;analizzatore emette un segnale acustico se la cartuccia è inserita correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallCodeThread</name>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
+    </message>
+    <message>
+        <source>未找到定标文件</source>
+        <translation>File di calibrazione non trovato.</translation>
+    </message>
+    <message>
+        <source>定标文件名错误</source>
+        <translation>Nome del file di calibrazione errato.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
+    </message>
+    <message>
+        <source>解压定标文件失败</source>
+        <translation>Impossibile decomprimere il file di calibrazione.</translation>
+    </message>
+    <message>
+        <source>定标压缩文件错误</source>
+        <translation>File di calibrazione compresso errato.</translation>
+    </message>
+    <message>
+        <source>定标文件错误</source>
+        <translation>File di calibrazione errato.</translation>
+    </message>
+    <message>
+        <source>数据库操作错误</source>
+        <translation>Errore nell&apos;operazione sul database.</translation>
+    </message>
+    <message>
+        <source>定标文件版本低，无法导入</source>
+        <translation>Importazione non riuscita: versione del file di calibrazione troppo vecchia.</translation>
+    </message>
+</context>
+<context>
+    <name>MV410</name>
+    <message>
+        <source>检测</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>回顾</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>NewCalendarWidget</name>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Gen</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mag</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Giu</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Lug</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Ago</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Ott</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dic</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sab</translation>
+    </message>
+</context>
+<context>
+    <name>PersonaliseWidget</name>
+    <message>
+        <source>个性化</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>加样提醒</source>
+        <translation>Promemoria aggiunta campione</translation>
+    </message>
+    <message>
+        <source>提醒频次</source>
+        <translation>Frequenza promemoria</translation>
+    </message>
+    <message>
+        <source>2.5分钟</source>
+        <translation>2,5 minuti</translation>
+    </message>
+    <message>
+        <source>5分钟</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10分钟</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>设备正在升级，请勿断电...</source>
+        <translation>Aggiornamento in corso. Non spegnere…</translation>
+    </message>
+    <message>
+        <source>国际日期变更线西</source>
+        <translation>A ovest della linea internazionale del cambio di data</translation>
+    </message>
+    <message>
+        <source>中途岛，萨摩亚群岛</source>
+        <translation>Isole Midway, Isole Samoa</translation>
+    </message>
+    <message>
+        <source>夏威夷</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>阿拉斯加</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>太平洋时间(美国和加拿大)，蒂华纳</source>
+        <translation>Ora del Pacifico (USA e Canada), Tijuana</translation>
+    </message>
+    <message>
+        <source>山地时间(美国和加拿大)</source>
+        <translation>Ora delle Montagne Rocciose (USA e Canada)</translation>
+    </message>
+    <message>
+        <source>中部时间(美国和加拿大)，墨西哥城</source>
+        <translation>Ora centrale (USA e Canada), Città del Messico</translation>
+    </message>
+    <message>
+        <source>东部时间(美国和加拿大)，波哥大，利马</source>
+        <translation>Ora orientale (USA e Canada), Bogotà, Lima</translation>
+    </message>
+    <message>
+        <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
+        <translation>Ora dell&apos;Atlantico (Canada), Caracas, La Paz</translation>
+    </message>
+    <message>
+        <source>纽芬兰</source>
+        <translation>Terranova</translation>
+    </message>
+    <message>
+        <source>巴西利亚，布宜诺斯艾利斯，乔治敦</source>
+        <translation>Brasilia, Buenos Aires, Georgetown</translation>
+    </message>
+    <message>
+        <source>中大西洋</source>
+        <translation>Medio Atlantico</translation>
+    </message>
+    <message>
+        <source>亚速尔群岛，佛得角群岛</source>
+        <translation>Azzorre, Isole di Capo Verde</translation>
+    </message>
+    <message>
+        <source>都柏林，爱丁堡，伦敦，里斯本</source>
+        <translation>Dublino, Edimburgo, Londra, Lisbona</translation>
+    </message>
+    <message>
+        <source>阿姆斯特丹，柏林，罗马，巴黎，马德里</source>
+        <translation>Amsterdam, Berlino, Roma, Parigi, Madrid</translation>
+    </message>
+    <message>
+        <source>雅典，伊斯坦布尔，开罗，赫尔辛基</source>
+        <translation>Atene, Istanbul, Il Cairo, Helsinki</translation>
+    </message>
+    <message>
+        <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
+        <translation>Mosca, San Pietroburgo, Nairobi, Kuwait City, Riad</translation>
+    </message>
+    <message>
+        <source>德黑兰</source>
+        <translation>Teheran</translation>
+    </message>
+    <message>
+        <source>阿布扎比，巴库，马斯喀特，第比利斯</source>
+        <translation>Abu Dhabi, Baku, Mascate, Tbilisi</translation>
+    </message>
+    <message>
+        <source>喀布尔</source>
+        <translation>Kabul</translation>
+    </message>
+    <message>
+        <source>伊斯兰堡，卡拉奇，塔什干</source>
+        <translation>Islamabad, Karachi, Tashkent</translation>
+    </message>
+    <message>
+        <source>钦奈，加尔各答，孟买，新德里</source>
+        <translation>Chennai, Calcutta, Mumbai, Nuova Delhi</translation>
+    </message>
+    <message>
+        <source>加德满都</source>
+        <translation>Kathmandu</translation>
+    </message>
+    <message>
+        <source>阿拉木图，达卡，新西伯利亚</source>
+        <translation>Almaty, Dacca, Novosibirsk</translation>
+    </message>
+    <message>
+        <source>仰光</source>
+        <translation>Yangon (Rangoon)</translation>
+    </message>
+    <message>
+        <source>曼谷，河内，雅加达</source>
+        <translation>Bangkok, Hanoi, Giacarta</translation>
+    </message>
+    <message>
+        <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
+        <translation>Pechino, Chongqing, Regione amministrativa speciale di Hong Kong, Urumqi</translation>
+    </message>
+    <message>
+        <source>东京，首尔，大阪，札幌，雅库茨克</source>
+        <translation>Tokyo, Seul, Osaka, Sapporo, Jakutsk</translation>
+    </message>
+    <message>
+        <source>阿德莱德，达尔文</source>
+        <translation>Adelaide, Darwin</translation>
+    </message>
+    <message>
+        <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
+        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+    </message>
+    <message>
+        <source>马加丹，所罗门群岛，新喀里多尼亚</source>
+        <translation>Magadan, Isole Salomone, Nuova Caledonia</translation>
+    </message>
+    <message>
+        <source>奥克兰，惠灵顿，斐济，马绍尔群岛</source>
+        <translation>Auckland, Wellington, Figi, Isole Marshall</translation>
+    </message>
+    <message>
+        <source>仪器重启中，请稍侯...</source>
+        <translation>Riavvio in corso…</translation>
+    </message>
+    <message>
+        <source>未找到区域配置文件</source>
+        <translation>File di configurazione regionale non trovato</translation>
+    </message>
+    <message>
+        <source>找不到U盘,请检查U盘!</source>
+        <translation>Unità USB non trovata. Inserirla e riprovare.</translation>
+    </message>
+    <message>
+        <source>解压区域配置文件失败</source>
+        <translation>Impossibile estrarre il file di configurazione regionale</translation>
+    </message>
+    <message>
+        <source>无法打开配置文件</source>
+        <translation>Impossibile aprire il file di configurazione</translation>
+    </message>
+    <message>
+        <source>读取配置文件失败</source>
+        <translation>Impossibile leggere il file di configurazione</translation>
+    </message>
+    <message>
+        <source>配置数据解密失败</source>
+        <translation>Impossibile decifrare i dati di configurazione</translation>
+    </message>
+    <message>
+        <source>配置文件CRC校验失败</source>
+        <translation>Controllo CRC del file di configurazione non riuscito</translation>
+    </message>
+    <message>
+        <source>复制logo文件失败</source>
+        <translation>Impossibile copiare il file del logo</translation>
+    </message>
+    <message>
+        <source>凝血平台</source>
+        <translation>Piattaforma di coagulazione</translation>
+    </message>
+    <message>
+        <source>抗凝全血</source>
+        <translation>Sangue intero citratato</translation>
+    </message>
+    <message>
+        <source>新鲜全血</source>
+        <translation>Sangue intero fresco</translation>
+    </message>
+    <message>
+        <source>血浆</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <source>血清</source>
+        <translation>Siero</translation>
+    </message>
+    <message>
+        <source>(已保存)</source>
+        <translation>(Salvata)</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>一月</source>
+        <translation>Gen</translation>
+    </message>
+    <message>
+        <source>二月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>三月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>四月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>五月</source>
+        <translation>Mag</translation>
+    </message>
+    <message>
+        <source>六月</source>
+        <translation>Giu</translation>
+    </message>
+    <message>
+        <source>七月</source>
+        <translation>Lug</translation>
+    </message>
+    <message>
+        <source>八月</source>
+        <translation>Ago</translation>
+    </message>
+    <message>
+        <source>九月</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>十月</source>
+        <translation>Ott</translation>
+    </message>
+    <message>
+        <source>十一月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>十二月</source>
+        <translation>Dic</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>犬</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>活化部分凝血活酶时间</source>
+        <translation>aPTT</translation>
+    </message>
+    <message>
+        <source>凝血酶原时间</source>
+        <translation>PT</translation>
+    </message>
+    <message>
+        <source>纤维蛋白原</source>
+        <translation>FIB</translation>
+    </message>
+    <message>
+        <source>凝血酶时间</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>雄性</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>雌性</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>已绝育</source>
+        <translation>Sterilizzato</translation>
+    </message>
+    <message>
+        <source>雄性(已绝育)</source>
+        <translation>Maschio (castrato)</translation>
+    </message>
+    <message>
+        <source>雌性（已绝育）</source>
+        <translation>Femmina (sterilizzata)</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Anomalo</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用或流道压力异常
  请拔卡重试或更换检测卡</source>
-            <translation>La cartuccia di test è già stata usata o la pressione del canale è anomala.
+        <translation>La cartuccia di test è già stata usata o la pressione del canale è anomala.
 Rimuovere e reinserire la cartuccia o sostituirla.</translation>
-        </message>
-        <message>
-            <source>检测卡反射率超出范围
+    </message>
+    <message>
+        <source>检测卡反射率超出范围
  请拔卡重试或更换检测卡</source>
-            <translation>La riflettanza della cartuccia di test è fuori intervallo.
+        <translation>La riflettanza della cartuccia di test è fuori intervallo.
 Rimuovere e reinserire la cartuccia o sostituirla.</translation>
-        </message>
-        <message>
-            <source>检测卡校验失败
+    </message>
+    <message>
+        <source>检测卡校验失败
 请拔卡重试或更换检测卡</source>
-            <translation>La verifica della cartuccia di test non è riuscita.
+        <translation>La verifica della cartuccia di test non è riuscita.
 Rimuovere e reinserire la cartuccia o sostituirla.</translation>
-        </message>
-        <message>
-            <source>返回</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>选择文件</source>
-            <translation>Seleziona file</translation>
-        </message>
-        <message>
-            <source>.</source>
-            <translation>.</translation>
-        </message>
-        <message>
-            <source>泵组件电压异常</source>
-            <translation>Errore di tensione della pompa.</translation>
-        </message>
-        <message>
-            <source>光学组件采样差值异常</source>
-            <translation>Errore del sistema ottico.</translation>
-        </message>
-        <message>
-            <source>开机压力异常</source>
-            <translation>Errore di pressione all'avvio</translation>
-        </message>
-        <message>
-            <source>内置二维码解码错误</source>
-            <translation>Errore di decodifica del codice integrato</translation>
-        </message>
-        <message>
-            <source>上下位机通讯异常</source>
-            <translation>Errore di comunicazione interna del dispositivo.</translation>
-        </message>
-        <message>
-            <source>状态灯通讯异常</source>
-            <translation>Errore della spia di stato</translation>
-        </message>
-        <message>
-            <source>加热组件获取温度超出范围</source>
-            <translation>Temperatura del riscaldatore fuori intervallo</translation>
-        </message>
-        <message>
-            <source>读取环境参数错误</source>
-            <translation>Errore nella lettura dei parametri ambientali</translation>
-        </message>
-        <message>
-            <source>设备正在初始化，请等待...</source>
-            <translation>Inizializzazione in corso, attendere…</translation>
-        </message>
-        <message>
-            <source>二维码解析错误
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>泵组件电压异常</source>
+        <translation>Errore di tensione della pompa.</translation>
+    </message>
+    <message>
+        <source>光学组件采样差值异常</source>
+        <translation>Errore del sistema ottico.</translation>
+    </message>
+    <message>
+        <source>开机压力异常</source>
+        <translation>Errore di pressione all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>内置二维码解码错误</source>
+        <translation>Errore di decodifica del codice integrato</translation>
+    </message>
+    <message>
+        <source>上下位机通讯异常</source>
+        <translation>Errore di comunicazione interna del dispositivo.</translation>
+    </message>
+    <message>
+        <source>状态灯通讯异常</source>
+        <translation>Errore della spia di stato</translation>
+    </message>
+    <message>
+        <source>加热组件获取温度超出范围</source>
+        <translation>Temperatura del riscaldatore fuori intervallo</translation>
+    </message>
+    <message>
+        <source>读取环境参数错误</source>
+        <translation>Errore nella lettura dei parametri ambientali</translation>
+    </message>
+    <message>
+        <source>设备正在初始化，请等待...</source>
+        <translation>Inizializzazione in corso, attendere…</translation>
+    </message>
+    <message>
+        <source>二维码解析错误
  请拔卡重试或更换检测卡</source>
-            <translation>Errore di lettura del codice. Rimuovere e reinserire o sostituire la cartuccia.</translation>
-        </message>
-        <message>
-            <source>此卡为自检卡，请插入检测卡</source>
-            <translation>Questa è una cartuccia di autoverifica. Inserire la cartuccia corretta.</translation>
-        </message>
-        <message>
-            <source>检测卡类型错误</source>
-            <translation>Tipo di cartuccia errato</translation>
-        </message>
-        <message>
-            <source>检测卡已过期
+        <translation>Errore di lettura del codice. Rimuovere e reinserire o sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>此卡为自检卡，请插入检测卡</source>
+        <translation>Questa è una cartuccia di autoverifica. Inserire la cartuccia corretta.</translation>
+    </message>
+    <message>
+        <source>检测卡类型错误</source>
+        <translation>Tipo di cartuccia errato</translation>
+    </message>
+    <message>
+        <source>检测卡已过期
  请更换有效期内的检测卡</source>
-            <translation>Cartuccia scaduta. Sostituire la cartuccia.</translation>
-        </message>
-        <message>
-            <source>当前试剂已过期XX天。
+        <translation>Cartuccia scaduta. Sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>当前试剂已过期XX天。
 如需继续使用，检测结果将无法保证，请谨慎选择,是否继续?</source>
-            <translation>Cartuccia scaduta da XX giorni. I risultati potrebbero non essere affidabili. Continuare?</translation>
-        </message>
-        <message>
-            <source>凝血四项</source>
-            <translation>Pannello 4</translation>
-        </message>
-        <message>
-            <source>凝血二项</source>
-            <translation>Pannello 2</translation>
-        </message>
-        <message>
-            <source>凝血一项</source>
-            <translation>Pannello 1</translation>
-        </message>
-        <message>
-            <source>倒计时</source>
-            <translation>conto alla rovescia</translation>
-        </message>
-        <message>
-            <source>加样超时，请拔卡重试或更换检测卡</source>
-            <translation>Timeout di caricamento del campione. Rimuovere e reinserire o sostituire la cartuccia.</translation>
-        </message>
-        <message>
-            <source>上一步</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>开始检测</source>
-            <translation>Avvia test</translation>
-        </message>
-        <message>
-            <source>加热超时，请拔卡重试或联系客服</source>
-            <translation>Timeout di riscaldamento. Rimuovere e reinserire la cartuccia o contattare l'assistenza.</translation>
-        </message>
-        <message>
-            <source>算法错误</source>
-            <translation>Errore dell'algoritmo</translation>
-        </message>
-        <message>
-            <source>项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>结果</source>
-            <translation>Risultato</translation>
-        </message>
-        <message>
-            <source>参考范围</source>
-            <translation>Interv. di rif.</translation>
-        </message>
-        <message>
-            <source>低      中      高</source>
-            <translation>Basso  Normale  Alto</translation>
-        </message>
-        <message>
-            <source>完成</source>
-            <translation>Fine</translation>
-        </message>
-        <message>
-            <source>请拔出已使用的检测卡</source>
-            <translation>Rimuovere la cartuccia usata.</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Codice di errore:</translation>
-        </message>
-        <message>
-            <source>泵组件实时电压异常</source>
-            <translation>Errore della tensione della pompa in tempo reale.</translation>
-        </message>
-        <message>
-            <source>光学组件实时采样异常</source>
-            <translation>Errore di campionamento ottico in tempo reale.</translation>
-        </message>
-        <message>
-            <source>压力实时读取异常</source>
-            <translation>Errore di lettura della pressione in tempo reale.</translation>
-        </message>
-        <message>
-            <source>样本量不足</source>
-            <translation>Campione insufficiente</translation>
-        </message>
-        <message>
-            <source>样本量过多</source>
-            <translation>Campione eccessivo</translation>
-        </message>
-        <message>
-            <source>此检测卡已使用过</source>
-            <translation>Questa cartuccia di test è già stata usata.</translation>
-        </message>
-        <message>
-            <source>样本已凝固或HCT值超出范围</source>
-            <translation>Campione coagulato o HCT fuori intervallo</translation>
-        </message>
-        <message>
-            <source>仪器测试过程中检测卡被拔出</source>
-            <translation>La cartuccia è stata rimossa durante il test.</translation>
-        </message>
-        <message>
-            <source>未检测到样本</source>
-            <translation>Nessun campione rilevato</translation>
-        </message>
-        <message>
-            <source>检测卡漏气</source>
-            <translation>Perdita nella cartuccia di test.</translation>
-        </message>
-        <message>
-            <source>测试流道初始压力异常</source>
-            <translation>Errore della pressione iniziale del canale.</translation>
-        </message>
-        <message>
-            <source>检测结果保存失败</source>
-            <translation>Impossibile salvare il risultato.</translation>
-        </message>
-        <message>
-            <source>请拔出无效的检测卡</source>
-            <translation>Rimuovere la cartuccia non valida.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingWidget</name>
-        <message>
-            <source>网络设置</source>
-            <translation>Rete</translation>
-        </message>
-        <message>
-            <source>Orbis设置</source>
-            <translation>Orbis</translation>
-        </message>
-        <message>
-            <source>LIS设置</source>
-            <translation>Impostazioni LIS</translation>
-        </message>
-        <message>
-            <source>日常维护</source>
-            <translation>Manutenzione</translation>
-        </message>
-        <message>
-            <source>高级维护</source>
-            <translation>Avanzate</translation>
-        </message>
-        <message>
-            <source>系统设置</source>
-            <translation>Sistema</translation>
-        </message>
-        <message>
-            <source>个性化</source>
-            <translation>Preferenze</translation>
-        </message>
-        <message>
-            <source>关于信息</source>
-            <translation>Informazioni</translation>
-        </message>
-    </context>
-    <context>
-        <name>StartMainWidget</name>
-        <message>
-            <source>上一步</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>下一步</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>请选择语言</source>
-            <translation>Selezionare una lingua</translation>
-        </message>
-        <message>
-            <source>无线网络</source>
-            <translation>Rete wireless</translation>
-        </message>
-        <message>
-            <source>打开无线网络</source>
-            <translation>Attiva Wi-Fi</translation>
-        </message>
-        <message>
-            <source>自动连接</source>
-            <translation>Connessione automatica</translation>
-        </message>
-        <message>
-            <source>日期和时间</source>
-            <translation>Data e ora</translation>
-        </message>
-        <message>
-            <source>网络同步时间</source>
-            <translation>Sincronizza ora dalla rete</translation>
-        </message>
-        <message>
-            <source>时区</source>
-            <translation>Fuso orario</translation>
-        </message>
-        <message>
-            <source>日期格式</source>
-            <translation>Formato data</translation>
-        </message>
-        <message>
-            <source>先连接网络再进行下一步</source>
-            <translation>Connettersi prima alla rete, poi procedere</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestingWidget</name>
-        <message>
-            <source>正在检测</source>
-            <translation>Test in corso</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultWarningDlg</name>
-        <message>
-            <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-            <translation>Risultato fuori intervallo. Confermare con i sintomi o ripetere il test.</translation>
-        </message>
-        <message>
-            <source>注：以下情况也可能导致结果超过检测上/下限</source>
-            <translation>Nota: quanto segue può causare risultati fuori intervallo.</translation>
-        </message>
-        <message>
-            <source>1、样本中有气泡或少量凝块；</source>
-            <translation>1. Bolle o piccoli coaguli nel campione.</translation>
-        </message>
-        <message>
-            <source>2、检测卡与样本类型不匹配；</source>
-            <translation>2. La cartuccia non corrisponde al tipo di campione.</translation>
-        </message>
-        <message>
-            <source>3、抗凝血未按比例制备或充分混匀.</source>
-            <translation>3. Sangue anticoagulato non preparato o miscelato correttamente.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorDetailWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Errore del test</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Codice di errore:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestErrorWidget</name>
-        <message>
-            <source>检测异常</source>
-            <translation>Errore del test</translation>
-        </message>
-        <message>
-            <source>错误代码:</source>
-            <translation>Codice di errore:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestResultDetailWidget</name>
-        <message>
-            <source>检测结果</source>
-            <translation>Risultato</translation>
-        </message>
-        <message>
-            <source>检测项目</source>
-            <translation>Test</translation>
-        </message>
-        <message>
-            <source>样本类型</source>
-            <translation>Tipo di campione</translation>
-        </message>
-        <message>
-            <source>样本编号</source>
-            <translation>ID campione</translation>
-        </message>
-        <message>
-            <source>宠物昵称</source>
-            <translation>Nome del paziente</translation>
-        </message>
-        <message>
-            <source>动物种类</source>
-            <translation>Specie</translation>
-        </message>
-        <message>
-            <source>检测卡批号</source>
-            <translation>N. lotto</translation>
-        </message>
-        <message>
-            <source>检测时间</source>
-            <translation>Ora del test</translation>
-        </message>
-        <message>
-            <source>注意：检测结果超限，请结合临床症状判断或复检</source>
-            <translation>Nota: risultato fuori intervallo. Confermare con i sintomi clinici o ripetere il test.</translation>
-        </message>
-    </context>
+        <translation>Cartuccia scaduta da XX giorni. I risultati potrebbero non essere affidabili. Continuare?</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Pannello 4</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Pannello 2</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Pannello 1</translation>
+    </message>
+    <message>
+        <source>倒计时</source>
+        <translation>conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>加样超时，请拔卡重试或更换检测卡</source>
+        <translation>Timeout di caricamento del campione. Rimuovere e reinserire o sostituire la cartuccia.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>开始检测</source>
+        <translation>Avvia test</translation>
+    </message>
+    <message>
+        <source>加热超时，请拔卡重试或联系客服</source>
+        <translation>Timeout di riscaldamento. Rimuovere e reinserire la cartuccia o contattare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>算法错误</source>
+        <translation>Errore dell&apos;algoritmo</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Interv. di rif.</translation>
+    </message>
+    <message>
+        <source>低      中      高</source>
+        <translation>Basso  Normale  Alto</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>请拔出已使用的检测卡</source>
+        <translation>Rimuovere la cartuccia usata.</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Codice di errore:</translation>
+    </message>
+    <message>
+        <source>泵组件实时电压异常</source>
+        <translation>Errore della tensione della pompa in tempo reale.</translation>
+    </message>
+    <message>
+        <source>光学组件实时采样异常</source>
+        <translation>Errore di campionamento ottico in tempo reale.</translation>
+    </message>
+    <message>
+        <source>压力实时读取异常</source>
+        <translation>Errore di lettura della pressione in tempo reale.</translation>
+    </message>
+    <message>
+        <source>样本量不足</source>
+        <translation>Campione insufficiente</translation>
+    </message>
+    <message>
+        <source>样本量过多</source>
+        <translation>Campione eccessivo</translation>
+    </message>
+    <message>
+        <source>此检测卡已使用过</source>
+        <translation>Questa cartuccia di test è già stata usata.</translation>
+    </message>
+    <message>
+        <source>样本已凝固或HCT值超出范围</source>
+        <translation>Campione coagulato o HCT fuori intervallo</translation>
+    </message>
+    <message>
+        <source>仪器测试过程中检测卡被拔出</source>
+        <translation>La cartuccia è stata rimossa durante il test.</translation>
+    </message>
+    <message>
+        <source>未检测到样本</source>
+        <translation>Nessun campione rilevato</translation>
+    </message>
+    <message>
+        <source>检测卡漏气</source>
+        <translation>Perdita nella cartuccia di test.</translation>
+    </message>
+    <message>
+        <source>测试流道初始压力异常</source>
+        <translation>Errore della pressione iniziale del canale.</translation>
+    </message>
+    <message>
+        <source>检测结果保存失败</source>
+        <translation>Impossibile salvare il risultato.</translation>
+    </message>
+    <message>
+        <source>请拔出无效的检测卡</source>
+        <translation>Rimuovere la cartuccia non valida.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultWarningDlg</name>
+    <message>
+        <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
+        <translation>Risultato fuori intervallo. Confermare con i sintomi o ripetere il test.</translation>
+    </message>
+    <message>
+        <source>注：以下情况也可能导致结果超过检测上/下限</source>
+        <translation>Nota: quanto segue può causare risultati fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>1、样本中有气泡或少量凝块；</source>
+        <translation>1. Bolle o piccoli coaguli nel campione.</translation>
+    </message>
+    <message>
+        <source>2、检测卡与样本类型不匹配；</source>
+        <translation>2. La cartuccia non corrisponde al tipo di campione.</translation>
+    </message>
+    <message>
+        <source>3、抗凝血未按比例制备或充分混匀.</source>
+        <translation>3. Sangue anticoagulato non preparato o miscelato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>网络设置</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>LIS设置</source>
+        <translation>Impostazioni LIS</translation>
+    </message>
+    <message>
+        <source>日常维护</source>
+        <translation>Manutenzione</translation>
+    </message>
+    <message>
+        <source>高级维护</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>个性化</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>关于信息</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>StartMainWidget</name>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>请选择语言</source>
+        <translation>Selezionare una lingua</translation>
+    </message>
+    <message>
+        <source>无线网络</source>
+        <translation>Rete wireless</translation>
+    </message>
+    <message>
+        <source>打开无线网络</source>
+        <translation>Attiva Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connessione automatica</translation>
+    </message>
+    <message>
+        <source>日期和时间</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>网络同步时间</source>
+        <translation>Sincronizza ora dalla rete</translation>
+    </message>
+    <message>
+        <source>时区</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>日期格式</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>先连接网络再进行下一步</source>
+        <translation>Connettersi prima alla rete, poi procedere</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Errore del test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Codice di errore:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Errore del test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Codice di errore:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultDetailWidget</name>
+    <message>
+        <source>检测结果</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>样本类型</source>
+        <translation>Tipo di campione</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>宠物昵称</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Ora del test</translation>
+    </message>
+    <message>
+        <source>注意：检测结果超限，请结合临床症状判断或复检</source>
+        <translation>Nota: risultato fuori intervallo. Confermare con i sintomi clinici o ripetere il test.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test in corso</translation>
+    </message>
+</context>
 </TS>
