@@ -1,6 +1,7 @@
 #include "Widget/TestErrorDetailWidget.h"
 
 #include "Database/TestReport.h"
+#include "Widget/ErrorPanelForm.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "log/log.h"
 
@@ -9,56 +10,20 @@
 #include <QPixmap>
 #include <QSharedPointer>
 
-class Ui_TestErrorDetailWidget
+class Ui_TestErrorDetailWidget : public Ui_ErrorPanel
 {
 public:
-    QLabel *label;
-    QLabel *label_icon;
-    QLabel *label_error;
-    QLabel *label_information;
-    IconButton *pushButton_Back;
+    IconButton *pushButton_Back = nullptr;
 
     void setupUi(QWidget *widget)
     {
-        widget->setObjectName(QStringLiteral("TestErrorDetailWidget"));
-        widget->resize(800, 1064);
-        const QString labelSheet = QStringLiteral("color: #4D4D4D;font-weight: 400;font-size: %1px;line-height: %2px;");
-        label = new QLabel(widget);
-        label->setObjectName(QStringLiteral("label"));
-        label->setGeometry(103, 50, 591, 40);
-        label->setStyleSheet(labelSheet.arg(32).arg(30));
-        label->setAlignment(Qt::AlignCenter);
-        label_icon = new QLabel(widget);
-        label_icon->setObjectName(QStringLiteral("label_icon"));
-        label_icon->setGeometry(340, 346, 120, 114);
-        label_icon->setFrameShape(QFrame::NoFrame);
-        label_icon->setAlignment(Qt::AlignCenter);
-        label_error = new QLabel(widget);
-        label_error->setObjectName(QStringLiteral("label_error"));
-        label_error->setGeometry(204, 490, 391, 40);
-        label_error->setStyleSheet(labelSheet.arg(24).arg(36));
-        label_error->setAlignment(Qt::AlignCenter);
-        label_information = new QLabel(widget);
-        label_information->setObjectName(QStringLiteral("label_information"));
-        label_information->setGeometry(16, 546, 761, 40);
-        label_information->setStyleSheet(labelSheet.arg(24).arg(36));
-        label_information->setAlignment(Qt::AlignCenter);
-        label_information->setTextFormat(Qt::PlainText);
-        pushButton_Back = new IconButton(widget);
-        pushButton_Back->setObjectName(QStringLiteral("pushButton_Back"));
-        pushButton_Back->setGeometry(280, 958, 240, 64);
-        pushButton_Back->setStyleSheet(
-            QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
+        pushButton_Back =
+            setupPanel(widget, QStringLiteral("TestErrorDetailWidget"), QStringLiteral("pushButton_Back"));
         retranslateUi(widget);
         QMetaObject::connectSlotsByName(widget);
     }
 
-    void retranslateUi(QWidget *)
-    {
-        label->setText(QCoreApplication::translate("TestErrorDetailWidget", "检测异常"));
-        label_error->setText(QCoreApplication::translate("TestErrorDetailWidget", "错误代码:"));
-        label_information->clear();
-    }
+    void retranslateUi(QWidget *) { retranslatePanel("TestErrorDetailWidget"); }
 };
 
 TestErrorDetailWidget::TestErrorDetailWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_TestErrorDetailWidget)

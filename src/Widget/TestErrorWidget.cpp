@@ -1,7 +1,6 @@
 #include "Widget/TestErrorWidget.h"
 
 #include "Config/Config.h"
-#include "Database/DeleteOlderResult.h"
 #include "Database/DeviceSelfCheckReport.h"
 #include "Database/TestReport.h"
 #include "ElecBox/ElecThreadCtrl.h"
@@ -14,6 +13,7 @@
 #include "Util/result/ErrorCodeInterface.h"
 #include "Util/result/ResultInterface.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/ErrorPanelForm.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "log/log.h"
 
@@ -23,56 +23,19 @@
 #include <QSharedPointer>
 #include <QShowEvent>
 
-class Ui_TestErrorWidget
+class Ui_TestErrorWidget : public Ui_ErrorPanel
 {
 public:
-    QLabel *label;
-    QLabel *label_icon;
-    QLabel *label_error;
-    QLabel *label_information;
-    IconButton *pushButton_Finish;
+    IconButton *pushButton_Finish = nullptr;
 
     void setupUi(QWidget *widget)
     {
-        widget->setObjectName(QStringLiteral("TestErrorWidget"));
-        widget->resize(800, 1064);
-        const QString labelSheet = QStringLiteral("color: #4D4D4D;font-weight: 400;font-size: %1px;line-height: %2px;");
-        label = new QLabel(widget);
-        label->setObjectName(QStringLiteral("label"));
-        label->setGeometry(103, 50, 591, 40);
-        label->setStyleSheet(labelSheet.arg(32).arg(30));
-        label->setAlignment(Qt::AlignCenter);
-        label_icon = new QLabel(widget);
-        label_icon->setObjectName(QStringLiteral("label_icon"));
-        label_icon->setGeometry(340, 346, 120, 114);
-        label_icon->setFrameShape(QFrame::NoFrame);
-        label_icon->setAlignment(Qt::AlignCenter);
-        label_error = new QLabel(widget);
-        label_error->setObjectName(QStringLiteral("label_error"));
-        label_error->setGeometry(204, 490, 391, 40);
-        label_error->setStyleSheet(labelSheet.arg(24).arg(36));
-        label_error->setAlignment(Qt::AlignCenter);
-        label_information = new QLabel(widget);
-        label_information->setObjectName(QStringLiteral("label_information"));
-        label_information->setGeometry(16, 546, 761, 40);
-        label_information->setStyleSheet(labelSheet.arg(24).arg(36));
-        label_information->setAlignment(Qt::AlignCenter);
-        label_information->setTextFormat(Qt::PlainText);
-        pushButton_Finish = new IconButton(widget);
-        pushButton_Finish->setObjectName(QStringLiteral("pushButton_Finish"));
-        pushButton_Finish->setGeometry(280, 958, 240, 64);
-        pushButton_Finish->setStyleSheet(
-            QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
+        pushButton_Finish = setupPanel(widget, QStringLiteral("TestErrorWidget"), QStringLiteral("pushButton_Finish"));
         retranslateUi(widget);
         QMetaObject::connectSlotsByName(widget);
     }
 
-    void retranslateUi(QWidget *)
-    {
-        label->setText(QCoreApplication::translate("TestErrorWidget", "检测异常"));
-        label_error->setText(QCoreApplication::translate("TestErrorWidget", "错误代码:"));
-        label_information->clear();
-    }
+    void retranslateUi(QWidget *) { retranslatePanel("TestErrorWidget"); }
 };
 
 TestErrorWidget::TestErrorWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_TestErrorWidget)
@@ -148,38 +111,12 @@ void TestErrorWidget::saveTestErrorResult(QString text)
 {
     LOG_INFO("main", QStringLiteral("TestErrorWidget::saveTestErrorResult:") + text);
     SampleTestVar &test = TestVarSingleton::getInstance()->sampleVar;
-    test.testEndDT = QDateTime::currentDateTime();
-
-    auto report = QSharedPointer<TestReport>::create();
-    report->pid = test.pid;
-    report->animalType = ResultInterface::getInstance()->getAnimalTypeDb(EAnimalType(test.animalType));
-    report->sampleType = test.sampleType;
+    // isSendLis keeps the value a new report starts with: the LIS link never sends an invalid one.
+    auto report = ResultInterface::getInstance()->newTestReport(test);
     report->testResult = text;
-    report->testStartDT = test.testStartDT;
-    report->testEndDT = test.testEndDT;
-    report->Lot = test.cardLot;
-    report->cardCode = test.cardCode;
-    report->animalName = test.animalName;
-    report->animalSexual = test.animalSexual;
-    report->animalAge = test.animalAge;
-    report->ownerName = test.ownerName;
-    const QString dateFormat = QStringLiteral("yyyyMMdd hh:mm:ss");
-    report->productionDate = QDateTime::fromString(test.qrCodeInfo.startDate + QStringLiteral(" 00:00:00"), dateFormat);
-    report->effectiveDate = QDateTime::fromString(test.qrCodeInfo.endDate + QStringLiteral(" 00:00:00"), dateFormat);
-    report->QRCodeInformation = test.qrCodeInfo.platformCodeStr + QStringLiteral("#") + test.qrCodeInfo.sampleTypeStr;
-    report->detectCardType = test.qrCodeInfo.itemName;
-    report->itemName = test.itemName;
     report->subItemName = test.itemName.split(QLatin1Char('/')).join(QLatin1Char(';'));
-    report->itemShortName = test.itemShortName;
     report->isValid = false;
-    report->visible = true;
-    report->userName = QStringLiteral("Admin");
     report->isError = true;
-    report->isSendOrbis = false;
-    report->isSendCloud = false;
-    report->isImport = false;
-    report->isExpired = test.isExpired;
-    report->daysOfExpired = test.daysOfExpired;
 
     const QSqlError error = qx::dao::insert(report);
     if (error.type() != QSqlError::NoError) {
@@ -195,9 +132,7 @@ void TestErrorWidget::saveTestErrorResult(QString text)
         LisThread::getInstance()->sendResultToLis(reports, false);
     }
 
-    qx::QxSqlQuery query(QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY testEndDT"));
-    query.bind(QStringLiteral(":bVisible"), true);
-    deleteOlderResult<TestReport>(2000, query);
+    ResultInterface::trimTestReports();
 
     CsvFile::getInstance()->saveTestCsvInThread();
 }

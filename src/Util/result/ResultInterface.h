@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class SampleTestVar;
+
 using ReferenceRangePtr = QSharedPointer<ReferenceRangeTable>;
 using ReferenceRangeList = QList<ReferenceRangePtr>;
 
@@ -88,6 +90,11 @@ public:
     // Forms, stores and trims the patient report of the test in progress from a run outcome, and
     // queues its CSV file. Null when the result cannot be formed or the report was not stored.
     QSharedPointer<TestReport> saveTestResultToDb(ResutlParam param);
+    // A new patient report holding what the test in progress knows of the sample, the card and
+    // the run (the end time is taken now); the caller adds the result columns.
+    QSharedPointer<TestReport> newTestReport(SampleTestVar &test) const;
+    // Keeps the visible patient reports under 2000 (trims to 1800, oldest end time first).
+    static void trimTestReports();
     // The same for the QC test in progress.
     QSharedPointer<QCReport> saveQCResultToDb(ResutlParam param);
     // Maps the channel results of a run onto one value and one result text per sub-item of the

@@ -238,9 +238,33 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
         return {};
     }
 
+    auto report = newTestReport(test);
+    report->subItemName = subItems.join(QLatin1Char(';'));
+    report->testResult = results.join(QLatin1Char(';'));
+    report->referenceRange = ranges.join(QLatin1Char(';'));
+    report->sliderValue = sliders.join(QLatin1Char(';'));
+    report->isSendLis = false;
+    report->isValid = !report->testResult.contains(kNoCoag, Qt::CaseSensitive);
+    report->isError = false;
+
+    const QSqlError error = qx::dao::insert(report);
+    if (error.type() != QSqlError::NoError) {
+        // A report that is not in the table must not be shown, sent or written out as stored.
+        LOG_INFO("sql", QStringLiteral("insert TestReport daoError:") + error.text());
+        return {};
+    }
+
+    trimTestReports();
+
+    CsvFile::getInstance()->saveTestCsvInThread();
+    return report;
+}
+
+QSharedPointer<TestReport> ResultInterface::newTestReport(SampleTestVar &test) const
+{
     auto report = QSharedPointer<TestReport>::create();
     report->pid = test.pid;
-    report->animalType = getAnimalTypeDb(animal);
+    report->animalType = getAnimalTypeDb(EAnimalType(test.animalType));
     report->sampleType = test.sampleType;
     report->testStartDT = test.testStartDT;
     test.testEndDT = QDateTime::currentDateTime();
@@ -260,32 +284,19 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
     report->effectiveDate = QDateTime::fromString(test.qrCodeInfo.endDate + QStringLiteral(" 00:00:00"), dateFormat);
     report->QRCodeInformation = test.qrCodeInfo.platformCodeStr + QStringLiteral("#") + test.qrCodeInfo.sampleTypeStr;
     report->detectCardType = test.qrCodeInfo.itemName;
-    report->subItemName = subItems.join(QLatin1Char(';'));
-    report->testResult = results.join(QLatin1Char(';'));
-    report->referenceRange = ranges.join(QLatin1Char(';'));
-    report->sliderValue = sliders.join(QLatin1Char(';'));
     report->isSendOrbis = false;
     report->isSendCloud = false;
-    report->isSendLis = false;
-    report->isValid = !report->testResult.contains(kNoCoag, Qt::CaseSensitive);
-    report->isError = false;
+    report->isImport = false;
     report->isExpired = test.isExpired;
     report->daysOfExpired = test.daysOfExpired;
-    report->isImport = false;
+    return report;
+}
 
-    const QSqlError error = qx::dao::insert(report);
-    if (error.type() != QSqlError::NoError) {
-        // A report that is not in the table must not be shown, sent or written out as stored.
-        LOG_INFO("sql", QStringLiteral("insert TestReport daoError:") + error.text());
-        return {};
-    }
-
+void ResultInterface::trimTestReports()
+{
     qx::QxSqlQuery query(QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY testEndDT"));
     query.bind(QStringLiteral(":bVisible"), true);
     deleteOlderResult<TestReport>(2000, query);
-
-    CsvFile::getInstance()->saveTestCsvInThread();
-    return report;
 }
 
 QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)

@@ -1,0 +1,47 @@
+#include "Widget/ErrorPanelForm.h"
+
+#include "Widget/RedefineWidget/IconButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+IconButton *Ui_ErrorPanel::setupPanel(QWidget *widget, const QString &objectName, const QString &buttonName)
+{
+    widget->setObjectName(objectName);
+    widget->resize(800, 1064);
+    const QString labelSheet = QStringLiteral("color: #4D4D4D;font-weight: 400;font-size: %1px;line-height: %2px;");
+    label = new QLabel(widget);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(103, 50, 591, 40);
+    label->setStyleSheet(labelSheet.arg(32).arg(30));
+    label->setAlignment(Qt::AlignCenter);
+    label_icon = new QLabel(widget);
+    label_icon->setObjectName(QStringLiteral("label_icon"));
+    label_icon->setGeometry(340, 346, 120, 114);
+    label_icon->setFrameShape(QFrame::NoFrame);
+    label_icon->setAlignment(Qt::AlignCenter);
+    label_error = new QLabel(widget);
+    label_error->setObjectName(QStringLiteral("label_error"));
+    label_error->setGeometry(204, 490, 391, 40);
+    label_error->setStyleSheet(labelSheet.arg(24).arg(36));
+    label_error->setAlignment(Qt::AlignCenter);
+    label_information = new QLabel(widget);
+    label_information->setObjectName(QStringLiteral("label_information"));
+    label_information->setGeometry(16, 546, 761, 40);
+    label_information->setStyleSheet(labelSheet.arg(24).arg(36));
+    label_information->setAlignment(Qt::AlignCenter);
+    label_information->setTextFormat(Qt::PlainText);
+    auto *button = new IconButton(widget);
+    button->setObjectName(buttonName);
+    button->setGeometry(280, 958, 240, 64);
+    button->setStyleSheet(
+        QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
+    return button;
+}
+
+void Ui_ErrorPanel::retranslatePanel(const char *context)
+{
+    label->setText(QCoreApplication::translate(context, "检测异常"));
+    label_error->setText(QCoreApplication::translate(context, "错误代码:"));
+    label_information->clear();
+}
