@@ -6,6 +6,7 @@
 #include "Config/Config.h"
 #include "Global/DevVersion.h"
 #include "Platform/Platform.h"
+#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -56,28 +57,10 @@ private:
         return out;
     }
 
-    void start(QProcess &program)
+    static void start(QProcess &program)
     {
-        program.setProgram(qEnvironmentVariable("MV410_BUILD_DIR") + "/src/MV410");
         program.setWorkingDirectory(Platform::path("/root/MV410"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MV410_SYSROOT", root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("MV410_ELEC_PAUSE_SCALE", "0.05");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start();
-        QVERIFY(program.waitForStarted());
-    }
-
-    static void stop(QProcess &program)
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(5000))
-                program.kill();
-            program.waitForFinished();
-        }
+        ProgramRun::start(program, "src/MV410", {{"MV410_ELEC_PAUSE_SCALE", "0.05"}});
     }
 
     static QString sqlite(const QString &statement)
@@ -139,7 +122,7 @@ private slots:
             QVERIFY(program.waitForFinished(30000));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(mainLog().contains("m_barRange:225"), 30000);
-            stop(program);
+            ProgramRun::stop(program);
         }
 
         const QStringList log = mainLog();
@@ -178,7 +161,7 @@ private slots:
                                  60000);
         QTest::qWait(300);
         QCOMPARE(program.state(), QProcess::Running);
-        stop(program);
+        ProgramRun::stop(program);
 
         const QStringList log = mainLog();
         QVERIFY(!log.filter(QRegularExpression("^boot first frame after \\d+ ms$")).isEmpty());

@@ -5,6 +5,7 @@
 #include "BoardSim.h"
 #include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDate>
@@ -84,17 +85,11 @@ private slots:
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
 
         QProcess program;
-        program.setProgram(qEnvironmentVariable("MV410_BUILD_DIR") + "/sim/demo/mv410-demo");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MV410_SYSROOT", root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("MV410_DEMO_SHOTS", root() + "/var/demo");
-        env.insert("MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0");
-        env.insert("MV410_DEMO_TIMEOUT", "170");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start();
-        QVERIFY(program.waitForStarted());
+        ProgramRun::start(program, "sim/demo/mv410-demo",
+                          {{"MV410_DEMO_SHOTS", root() + "/var/demo"},
+                           {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                           {"MV410_DEMO_TIMEOUT", "170"}},
+                          QProcess::MergedChannels);
         const bool ended = program.waitForFinished(175000);
         const QString output = QString::fromUtf8(program.readAll());
         if (!ended) {

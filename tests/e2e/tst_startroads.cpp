@@ -1,6 +1,7 @@
 #include "Config/Config.h"
 #include "Global/DevVersion.h"
 #include "Platform/Platform.h"
+#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -46,28 +47,6 @@ private:
         return text;
     }
 
-    void start(QProcess &program)
-    {
-        program.setProgram(qEnvironmentVariable("MV410_BUILD_DIR") + "/src/MV410");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("MV410_SYSROOT", root());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start();
-        QVERIFY(program.waitForStarted());
-    }
-
-    static void stop(QProcess &program)
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.terminate();
-            if (!program.waitForFinished(5000))
-                program.kill();
-            program.waitForFinished();
-        }
-    }
-
 private slots:
     void initTestCase() { DevVersion::initResources(); }
 
@@ -75,16 +54,16 @@ private slots:
     {
         freshDevice();
         installStartScript();
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"},
-                             {false, false, "Europe/London"}, INIT_INI_PATH);
+        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
+                             INIT_INI_PATH);
         TestSandbox::current()->clearCalls();
         QProcess program;
-        start(program);
+        ProgramRun::start(program, "src/MV410");
         QTRY_VERIFY_WITH_TIMEOUT(mainLog().contains("sync time log:"), 30000);
-        stop(program);
+        ProgramRun::stop(program);
 
-        for (const char *folder : {"csvFile", "Upgrade", "DiskUpgrade", "IMG", "initFile", "qcCsvFile",
-                                   "selfCheckFile", "selfCheckFile/Production", "Dump", "AreaConfig"})
+        for (const char *folder : {"csvFile", "Upgrade", "DiskUpgrade", "IMG", "initFile", "qcCsvFile", "selfCheckFile",
+                                   "selfCheckFile/Production", "Dump", "AreaConfig"})
             QVERIFY2(QDir(Platform::path(QString("/root/MV410/") + folder)).exists(), folder);
         const QString log = mainLog();
         QVERIFY(log.contains("] Curdir:"));
@@ -112,11 +91,11 @@ private slots:
         package.close();
         TestSandbox::current()->clearCalls();
         QProcess program;
-        start(program);
+        ProgramRun::start(program, "src/MV410");
         QTRY_VERIFY_WITH_TIMEOUT(mainLog().contains("MV410 start"), 20000);
         QTest::qWait(1500);
         QCOMPARE(program.state(), QProcess::Running);
-        stop(program);
+        ProgramRun::stop(program);
 
         QVERIFY(!mainLog().contains("sync time log:"));
         const QStringList calls = TestSandbox::current()->calls();
@@ -130,18 +109,18 @@ private slots:
     void missingStartScriptRestarts()
     {
         freshDevice();
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"},
-                             {false, false, "Europe/London"}, INIT_INI_PATH);
+        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
+                             INIT_INI_PATH);
         QProcess program;
-        start(program);
+        ProgramRun::start(program, "src/MV410");
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(mainLog().contains("] Upgrade AutoStart.sh file success,and restart"));
         QVERIFY(QFile::exists(Platform::path("/root/MV410/AutoStart.sh")));
         // The restart went to the start script, which stops the old instance through the stand-ins.
-        QTRY_VERIFY_WITH_TIMEOUT(!TestSandbox::current()->calls().filter(QRegularExpression("^(killall|kill|pidof)")).isEmpty(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !TestSandbox::current()->calls().filter(QRegularExpression("^(killall|kill|pidof)")).isEmpty(), 15000);
     }
 };
 
