@@ -68,6 +68,7 @@ class TestCardCheckSim : public QObject
     PageHost *host = nullptr;
     DialogWatcher *dialogs = nullptr;
     int m_stateAtMessage = -1;
+    int m_rowFrom = 0; // the board's frame log when the row began
 
     // Frames of one command the board received on a line since `since`.
     QStringList received(int since, const QString &cmd, const QString &port = "ttyS5") const
@@ -139,6 +140,7 @@ private slots:
         dialogs->answerOk = true;
         TestVarSingleton::getInstance()->sampleVar.init();
         host->switchTo(0);
+        m_rowFrom = sim.logSize();
     }
     void cleanup()
     {
@@ -148,6 +150,16 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(host->current(), 0, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!CheckCardThread::getInstance()->isRunning(), 5000);
+        // The sample input page heats the card and stops the heater's reports when the card is
+        // pulled; that last frame is still on its way to the board when the page has gone, and
+        // must not land among the frames the next row looks at.
+        if (host->switches.contains(2)) {
+            const auto lastHeaterFrame = [this] {
+                const QStringList frames = received(m_rowFrom, "CD0D");
+                return frames.isEmpty() ? QString() : frames.last();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(lastHeaterFrame().startsWith(kHeatStopHead), 5000);
+        }
         QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
     }
 

@@ -66,8 +66,10 @@ inline void stageAll()
                     "          BROADCAST MULTICAST\\n'; fi ;;\n"
                     "  *) echo \"$1\" ;;\n"
                     "esac");
+    // -B only as an argument of its own: the configuration's path lies in the sandbox, whose
+    // name is random and may hold "-B" as well.
     stageScript("wpa_supplicant",
-                "case \"$*\" in *-B*) exit 0 ;; esac\n"
+                "for a in \"$@\"; do [ \"$a\" = -B ] && exit 0; done\n"
                 "read -r mode < '" +
                     run +
                     "supplicant.mode' 2>/dev/null\n"
