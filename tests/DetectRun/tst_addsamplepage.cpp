@@ -117,8 +117,10 @@ private slots:
     {
         pageColumn();
         QTest::addColumn<QString>("picture");
-        QTest::newRow("anticoagulated") << "AddAntiBloodWidget" << ":/Icon/AntiBlood.png";
-        QTest::newRow("fresh") << "AddSampleWidget" << ":/Icon/FreshBlood.png";
+        QTest::newRow("anticoagulated") << "AddAntiBloodWidget"
+                                        << ":/Icon/AntiBlood.png";
+        QTest::newRow("fresh") << "AddSampleWidget"
+                               << ":/Icon/FreshBlood.png";
     }
     void pictureFitsTheTipBox()
     {

@@ -1,12 +1,12 @@
 // The sample input page without a board: numbering mode, the field rules while typing, the
 // checks and the record written by Next, refilling on show, and the card pull.
 
+#include "../Widget/Screenshot.h"
 #include "Config/Config.h"
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Global/GlobalEnum.h"
 #include "Global/TestVarSingleton.h"
-#include "../Widget/Screenshot.h"
 #include "PageHost.h"
 #include "Resource/EmbeddedResources.h"
 #include "TestSandbox.h"

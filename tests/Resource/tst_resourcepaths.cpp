@@ -37,7 +37,8 @@ const QMap<QString, QStringList> &expansions()
         for (const char *suffix : {"click", "clickBackground", "normal", "normalBackground"}) {
             QStringList navigation;
             for (const char *name : {"Detection", "Review", "Settings"})
-                navigation << QStringLiteral(":/Icon/navigation_%1_%2.png").arg(QLatin1String(name), QLatin1String(suffix));
+                navigation
+                    << QStringLiteral(":/Icon/navigation_%1_%2.png").arg(QLatin1String(name), QLatin1String(suffix));
             t.insert(QStringLiteral(":/Icon/navigation_%1_") + QLatin1String(suffix) + QStringLiteral(".png"),
                      navigation);
         }
@@ -47,9 +48,8 @@ const QMap<QString, QStringList> &expansions()
         t.insert(QStringLiteral(":/Resource/Translations/%1.qm"), languages);
         t.insert(QStringLiteral(":/Resource/Shell/"), {QStringLiteral(":/Resource/Shell/AutoStart.sh")});
         QStringList sounds;
-        for (const char *name :
-             {"beep.wav", "error.wav", "faultWarning.WAV", "information.wav", "AddSample.wav", "AddSample_ES.wav",
-              "Keyboard.wav"})
+        for (const char *name : {"beep.wav", "error.wav", "faultWarning.WAV", "information.wav", "AddSample.wav",
+                                 "AddSample_ES.wav", "Keyboard.wav"})
             sounds << QStringLiteral("qrc:/Sound/") + QLatin1String(name);
         t.insert(QStringLiteral("qrc:/Sound/"), sounds);
         return t;
@@ -221,9 +221,8 @@ private slots:
             if (!expansions().contains(use.path))
                 unlisted << use.path + " (" + use.where + ")";
         }
-        QVERIFY2(unlisted.isEmpty(),
-                 qPrintable("paths built at run time without their expansions in this test:\n  " +
-                            unlisted.join("\n  ")));
+        QVERIFY2(unlisted.isEmpty(), qPrintable("paths built at run time without their expansions in this test:\n  " +
+                                                unlisted.join("\n  ")));
         QStringList stale;
         for (const QString &key : expansions().keys())
             if (!templates.contains(key))
@@ -236,8 +235,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QSet<QString> seen;
         for (const Use &use : usesInSources()) {
-            const QStringList paths =
-                isBuiltAtRunTime(use.path) ? expansions().value(use.path) : QStringList{use.path};
+            const QStringList paths = isBuiltAtRunTime(use.path) ? expansions().value(use.path) : QStringList{use.path};
             for (const QString &path : paths) {
                 if (seen.contains(path))
                     continue;
