@@ -2,6 +2,7 @@
 // pulled card. The count runs on the pages' shortened time; the prompts are counted at the
 // sound mixer (each prompt sets the volume first).
 
+#include "../Widget/Screenshot.h"
 #include "Config/Config.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Global/TestVarSingleton.h"
@@ -16,6 +17,7 @@
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 
 #include <QDir>
+#include <QPixmap>
 #include <QPushButton>
 #include <QtTest>
 
@@ -108,6 +110,27 @@ private slots:
     {
         stack.reset();
         DetectTiming::setTimeScale(1.0);
+    }
+
+    // Each page's instruction picture is the size of its tip box, so none of it is cut.
+    void pictureFitsTheTipBox_data()
+    {
+        pageColumn();
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("anticoagulated") << "AddAntiBloodWidget"
+                                        << ":/Icon/AntiBlood.png";
+        QTest::newRow("fresh") << "AddSampleWidget"
+                               << ":/Icon/FreshBlood.png";
+    }
+    void pictureFitsTheTipBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, picture);
+        const int page = addPage(kind);
+        stack->open(page);
+        const QWidget *box = stack->page(page)->findChild<QWidget *>("label_addSampleTip");
+        QCOMPARE(QPixmap(picture).size(), box->size());
+        saveScreenshot("addsamplepage-" + kind, stack->page(page)->grab().toImage());
     }
 
     void promptsFollowTheReminderSettings_data()

@@ -1,6 +1,7 @@
 // The heating page against the board simulator: heater reports reach it on the link thread,
 // and only the first "target reached" report after it shows moves the test on.
 
+#include "../Widget/Screenshot.h"
 #include "BoardSim.h"
 #include "Database/SqlInit.h"
 #include "Global/TestVarSingleton.h"
@@ -11,6 +12,8 @@
 #include "Widget/Detect/HeatingWidget.h"
 #include "Widget/MV410.h"
 
+#include <QImageReader>
+#include <QMovie>
 #include <QtTest>
 
 using namespace detectrig;
@@ -91,6 +94,24 @@ private slots:
         QCOMPARE(heating()->findChild<QLabel *>("label_animalName")->text(), QString("Rex"));
         QCOMPARE(heating()->findChild<QLabel *>("label_animalType")->text(), QString("狗"));
         QCOMPARE(heating()->findChild<QLabel *>("label_reagentLotNumber")->text(), QString("1071BG0612"));
+    }
+
+    // The heating animation fills the picture box and moves.
+    void theAnimationPlaysInThePictureBox()
+    {
+        stack->open(3);
+        const auto *box = heating()->findChild<QLabel *>("label_temp");
+        QMovie *movie = box->movie();
+        QVERIFY(movie && movie->isValid());
+        QCOMPARE(movie->state(), QMovie::Running);
+        QImageReader frames(movie->fileName());
+        QList<QImage> images;
+        for (QImage image = frames.read(); !image.isNull(); image = frames.read())
+            images << image;
+        QVERIFY2(images.size() > 1, qPrintable(frames.errorString()));
+        QCOMPARE(images.first().size(), box->size());
+        QVERIFY(images.at(images.size() / 2) != images.first());
+        saveScreenshot("heatingpage", heating()->grab().toImage());
     }
 
     void heatingReportsOnlyLog()

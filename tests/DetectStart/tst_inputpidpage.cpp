@@ -1,6 +1,7 @@
 // The sample input page without a board: numbering mode, the field rules while typing, the
 // checks and the record written by Next, refilling on show, and the card pull.
 
+#include "../Widget/Screenshot.h"
 #include "Config/Config.h"
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/ElecThreadCtrl.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -312,6 +314,50 @@ private slots:
         QVERIFY(!page->isVisible());
         emit board->sigPullCard(); // on another page: nothing here
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The marked captions (sample number, species) show their whole text and the red star, in
+    // Chinese and in the languages with the longest captions; the fields start after them.
+    void captionsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"CHN", "EN", "DE", "FRFR", "ES"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void captionsWhole()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        QVERIFY(translator.load(":/Resource/Translations/" + code + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        QWidget window;
+        window.resize(800, 1064);
+        auto *fresh = new InputPidWidget(&window);
+        fresh->setGeometry(0, 0, 800, 1064);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage(); // paints every caption once
+        QCoreApplication::removeTranslator(&translator);
+        saveScreenshot("inputpidpage-" + code, shot);
+
+        const QStringList sources = {QString::fromUtf8("样本编号"), QString::fromUtf8("动物种类")};
+        const QStringList names = {"label_imput_pw", "label_imput_pw_2"};
+        const QWidget *field = fresh->findChild<QWidget *>("lineEdit_pid");
+        for (int i = 0; i < names.size(); ++i) {
+            const QWidget *caption = fresh->findChild<QWidget *>(names[i]);
+            const auto *text = caption->findChild<QLabel *>("label_text");
+            const auto *star = caption->findChild<QLabel *>("label_warning");
+            QCOMPARE(text->text(), translator.translate("InputPidWidget", sources[i].toUtf8().constData()));
+            const int needed = text->fontMetrics().horizontalAdvance(text->text());
+            QVERIFY2(text->width() >= needed,
+                     qPrintable(QString("%1: %2 px of %3").arg(text->text()).arg(text->width()).arg(needed)));
+            QVERIFY2(star->isVisible() && star->geometry().left() >= text->geometry().right() &&
+                         star->geometry().right() < caption->width() &&
+                         star->width() >= star->fontMetrics().horizontalAdvance(QStringLiteral("*")),
+                     qPrintable(text->text() + ": the star is cut or covers the text"));
+            QVERIFY2(caption->geometry().right() < field->geometry().left(),
+                     qPrintable(text->text() + ": the caption runs under the field"));
+        }
     }
 };
 

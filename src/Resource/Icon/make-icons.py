@@ -69,20 +69,37 @@ def polyline(points, width):
     return sd
 
 
-def render(name, size, layers):
-    """layers: list of (shape, colour) painted in order."""
+def rasterize(size, layers, exact=False):
+    """layers: list of (shape, colour) or (shape, colour, (x0, y0, x1, y1)) painted in order; a
+    layer with a box touches only the pixels in it. With exact=True every shape is a true distance
+    (or one that never overstates it), so a pixel whose centre lies well inside or outside is
+    decided by one sample. Returns the rows of RGBA bytes."""
     w, h = size
+    reach = 0.5 * math.sqrt(2) + 0.01
     rows = []
     for py in range(h):
         row = bytearray()
         for px in range(w):
             r = g = b = a = 0.0  # premultiplied
-            for shape, colour in layers:
-                hits = 0
-                for sy in range(SS):
-                    for sx in range(SS):
-                        if shape(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS) <= 0:
-                            hits += 1
+            for layer in layers:
+                shape, colour = layer[0], layer[1]
+                if len(layer) > 2 and layer[2]:
+                    x0, y0, x1, y1 = layer[2]
+                    if px + 1 <= x0 or px >= x1 or py + 1 <= y0 or py >= y1:
+                        continue
+                hits = -1
+                if exact:
+                    d = shape(px + 0.5, py + 0.5)
+                    if d > reach:
+                        continue
+                    if d < -reach:
+                        hits = SS * SS
+                if hits < 0:
+                    hits = 0
+                    for sy in range(SS):
+                        for sx in range(SS):
+                            if shape(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS) <= 0:
+                                hits += 1
                 if not hits:
                     continue
                 cov = hits / (SS * SS) * colour[3] / 255
@@ -94,7 +111,14 @@ def render(name, size, layers):
                 row += bytes((round(r / a), round(g / a), round(b / a), round(a * 255)))
             else:
                 row += bytes(4)
-        rows.append(b'\x00' + bytes(row))
+        rows.append(bytes(row))
+    return rows
+
+
+def render(name, size, layers, exact=False):
+    """Writes the layers (see rasterize) as an RGBA PNG."""
+    w, h = size
+    rows = [b'\x00' + row for row in rasterize(size, layers, exact)]
     path = os.path.join(here, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
 
@@ -252,6 +276,10 @@ def main():
                                                (polyline([(16, 16), (25, 16), (25, 21)], 2), TEXT),
                                                (rounded_box(2, 21, 12, 29, 1.5), TEXT),
                                                (rounded_box(20, 21, 30, 29, 1.5), TEXT)])
+    paper = rounded_box(9, 18, 23, 29, 1)
+    render('statusBar_printer.png', (32, 32),
+           [(outline(rounded_box(9, 3, 23, 12, 1), 2), TEXT), (rounded_box(3, 10, 29, 23, 3), TEXT),
+            (paper, WHITE), (outline(paper, 2), TEXT), (circle(25, 14, 1.4), WHITE)])
     render('20230302/Lis_state.png', (32, 32), [(rounded_box(3, 5, 29, 27, 3), TEXT),
                                                 (polyline([(8, 12), (22, 12)], 2.2), WHITE),
                                                 (polyline([(19, 9), (23, 12), (19, 15)], 2.2), WHITE),

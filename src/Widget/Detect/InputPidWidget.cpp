@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegExpValidator>
@@ -134,7 +135,7 @@ public:
     void retranslateUi(QWidget *page)
     {
         page->setWindowTitle(QStringLiteral("Form"));
-        label_imput_pw->setText(QCoreApplication::translate("InputPidWidget", "样本编号"));
+        setMarkedText(label_imput_pw, QCoreApplication::translate("InputPidWidget", "样本编号"));
         label_pid_warning->setText(QCoreApplication::translate("InputPidWidget", "请输入样本编号"));
         label_4->setText(QCoreApplication::translate("InputPidWidget", "宠物昵称"));
         label_7->setText(QCoreApplication::translate("InputPidWidget", "宠物性别"));
@@ -149,11 +150,18 @@ public:
         comboBox_animalAge->setItemText(3, QCoreApplication::translate("InputPidWidget", "天"));
         label_9->setText(QCoreApplication::translate("InputPidWidget", "检测项目:"));
         label_11->setText(QCoreApplication::translate("InputPidWidget", "样本类型:"));
-        label_imput_pw_2->setText(QCoreApplication::translate("InputPidWidget", "动物种类"));
+        setMarkedText(label_imput_pw_2, QCoreApplication::translate("InputPidWidget", "动物种类"));
         labelDetectProject_warning->setText(QCoreApplication::translate("InputPidWidget", "请选择动物种类"));
     }
 
 private:
+    // A caption with its red star: the column is made wide enough for the whole text and the star.
+    static void setMarkedText(WarningLabel *caption, const QString &text)
+    {
+        caption->setLimitText(text);
+        caption->setText(QString());
+        caption->setMinimumSize(caption->layout()->sizeHint());
+    }
     static QLabel *label(QWidget *parent, const char *name)
     {
         auto *l = new QLabel(parent);
