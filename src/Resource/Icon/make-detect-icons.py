@@ -103,13 +103,22 @@ def write_gif(name, size, frames, delay_cs):
             codes.append(p)
         codes.append(129)
         data = bytes(codes)
-        for i in range(0, len(data), 255):
-            block = data[i:i + 255]
-            out += bytes((len(block),)) + block
-        out += b'\x00'
-    out += b'\x3B'
+        out += sub_blocks(data)
+    save_gif(name, out)
+
+
+def sub_blocks(data):
+    """GIF image data: blocks of at most 255 bytes, each after its length, and the end block."""
+    out = b''
+    for i in range(0, len(data), 255):
+        block = data[i:i + 255]
+        out += bytes((len(block),)) + block
+    return out + b'\x00'
+
+
+def save_gif(name, data):
     with open(os.path.join(here, name), 'wb') as f:
-        f.write(out)
+        f.write(data + b'\x3B')
 
 
 def lzw(indices, min_size):
@@ -186,13 +195,8 @@ def write_smooth_gif(name, size, frames, delay_cs):
         out += b'\x2C' + struct.pack('<HHHHB', x0, y0, x1 - x0, y1 - y0, 0)
         out += bytes((8,))
         data = lzw(part, 8)
-        for i in range(0, len(data), 255):
-            block = data[i:i + 255]
-            out += bytes((len(block),)) + block
-        out += b'\x00'
-    out += b'\x3B'
-    with open(os.path.join(here, name), 'wb') as f:
-        f.write(out)
+        out += sub_blocks(data)
+    save_gif(name, out)
 
 
 def wave(cx, top, bottom, amplitude, period, phase, width):
