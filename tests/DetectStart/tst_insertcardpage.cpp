@@ -1,6 +1,7 @@
 // The idle page: it looks at the card state once a second while it shows and opens the card
 // check for an inserted, unchecked card only.
 
+#include "../Widget/Screenshot.h"
 #include "Global/TestVarSingleton.h"
 #include "LogLines.h"
 #include "PageHost.h"
@@ -9,6 +10,7 @@
 #include "Widget/Detect/InsertCardWidget.h"
 
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
@@ -44,6 +46,22 @@ private slots:
         QCOMPARE(movie->state(), QMovie::Running);
         page->hide();
         QCOMPARE(movie->state(), QMovie::NotRunning);
+    }
+
+    // The animation is drawn at the picture box's size and shown unscaled; the card moves.
+    void animationFillsThePictureBox()
+    {
+        const auto *box = page->findChild<QLabel *>("label_shouGif");
+        QImageReader frames(box->movie()->fileName());
+        QList<QImage> images;
+        for (QImage image = frames.read(); !image.isNull(); image = frames.read())
+            images << image;
+        QVERIFY2(images.size() > 1, qPrintable(frames.errorString()));
+        QCOMPARE(images.first().size(), box->size());
+        QVERIFY(!box->hasScaledContents());
+        QVERIFY(images.at(images.size() / 2) != images.first());
+        page->show();
+        saveScreenshot("insertcardpage", page->grab().toImage());
     }
     void cleanupTestCase() { delete host; }
     void cleanup()

@@ -69,44 +69,6 @@ def tile(checked):
     return [(box, FIELD), (outline(box, 2), BORDER)]
 
 
-def write_gif(name, size, frames, delay_cs):
-    """frames: lists of (shape, colour) drawn without smoothing over a white background."""
-    w, h = size
-    palette = [WHITE[:3]]
-    for layers in frames:
-        for _, colour in layers:
-            if colour[:3] not in palette:
-                palette.append(colour[:3])
-    while len(palette) < 128:
-        palette.append((0, 0, 0))
-    out = bytearray(b'GIF89a' + struct.pack('<HHBBB', w, h, 0xF6, 0, 0))  # 128-colour global table
-    for r, g, b in palette:
-        out += bytes((r, g, b))
-    out += b'\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00'  # loop for ever
-    for layers in frames:
-        pixels = []
-        for py in range(h):
-            for px in range(w):
-                index = 0
-                for shape, colour in layers:
-                    if shape(px + 0.5, py + 0.5) <= 0:
-                        index = palette.index(colour[:3])
-                pixels.append(index)
-        out += b'\x21\xF9\x04\x04' + struct.pack('<H', delay_cs) + b'\x00\x00'
-        out += b'\x2C' + struct.pack('<HHHHB', 0, 0, w, h, 0)
-        out += bytes((7,))  # minimum code size: codes of 8 bits, clear 128, end 129
-        # Each literal as its own code; a clear code before the table would widen the codes.
-        codes = []
-        for i, p in enumerate(pixels):
-            if i % 120 == 0:
-                codes.append(128)
-            codes.append(p)
-        codes.append(129)
-        data = bytes(codes)
-        out += sub_blocks(data)
-    save_gif(name, out)
-
-
 def sub_blocks(data):
     """GIF image data: blocks of at most 255 bytes, each after its length, and the end block."""
     out = b''
@@ -295,6 +257,44 @@ def anti_blood(height):
     return layers + analyser_with_card(height - 270)
 
 
+INSERT_STEPS = 8
+
+
+def insert_card_frame(step):
+    """The analyser seen from the front and above, a card over its slot moving down into it."""
+    layers = [(rounded_box(0, 0, 720, 480, 20), FIELD)]
+    inserted = step == INSERT_STEPS - 1
+    # The top of the analyser, the slot in it, the front with its screen and lamp.
+    top = polygon([(190, 300), (530, 300), (590, 346), (130, 346)])
+    front = rounded_box(130, 340, 590, 436, 14)
+    layers += [(top, DISABLED, (120, 290, 600, 350)), (outline(top, 3), TEXT, (120, 290, 600, 350)),
+               (front, WHITE, (120, 330, 600, 446)), (outline(front, 3), TEXT, (120, 330, 600, 446)),
+               (rounded_box(170, 362, 330, 414, 8), BORDER, (160, 352, 340, 424)),
+               (circle(530, 388, 16), ACCENT if inserted else BORDER, (504, 362, 556, 414))]
+    slot = rounded_box(246, 314, 474, 330, 8)
+    layers.append((slot, TEXT, (236, 304, 484, 340)))
+    # The card, its lower part gone into the slot: a code at its top, the sample well under it.
+    bottom = 240 + (324 - 240) * min(step, INSERT_STEPS - 2) / (INSERT_STEPS - 2)
+    card_top = bottom - 210
+    clip = lambda x, y: y - 322
+    card = rounded_box(272, card_top, 448, bottom, 12)
+    cbox = (262, card_top - 10, 458, 332)
+    layers += [(intersect(card, clip), WHITE, cbox), (intersect(outline(card, 4), clip), TEXT, cbox),
+               (rounded_box(334, card_top + 24, 386, card_top + 76, 4), TEXT, cbox),
+               (rounded_box(346, card_top + 36, 374, card_top + 64, 2), WHITE, cbox),
+               (rounded_box(354, card_top + 44, 366, card_top + 56, 1), TEXT, cbox),
+               (intersect(ring(360, card_top + 124, 20, 6), clip), ACCENT, cbox),
+               (intersect(polyline([(360, card_top + 150), (360, card_top + 196)], 8), clip), ACCENT, cbox)]
+    if inserted:
+        layers.append((outline(rounded_box(238, 306, 482, 338, 16), 4), ACCENT, (230, 298, 490, 346)))
+    else:
+        # An arrow beside the card, down towards the slot.
+        abox = (510, 100, 590, 270)
+        layers += [(polyline([(550, 120), (550, 250)], 10), ACCENT, abox),
+                   (polyline([(522, 222), (550, 252), (578, 222)], 10), ACCENT, abox)]
+    return layers
+
+
 def draw_new():
     # Previous step and Start (32 x 32, in the text buttons): normal, pressed, disabled.
     play = [(11, 7), (11, 25), (25, 16)]
@@ -318,17 +318,10 @@ def main():
     # Next: a right arrow, as the OK and Cancel pictures are drawn.
     for state, colour in (('normal', BUTTON), ('click', WHITE), ('grey', DISABLED)):
         render('pushButton_next_%s.png' % state, (32, 32), [(chevron('right', 32, 3.0), colour)])
-    # Insert card: the card slides down into the analyser's slot, then the slot lights up.
-    slot = rounded_box(40, 96, 140, 108, 4)
-    frames = []
-    for step in range(8):
-        top = 8 + step * 9
-        card = rounded_box(62, top, 118, top + 50, 5)
-        code = rounded_box(78, top + 10, 102, top + 28, 2)
-        lit = step == 7
-        frames.append([(rounded_box(20, 90, 160, 116, 8), BORDER), (slot, ACCENT if lit else TEXT),
-                       (card, WHITE), (outline(card, 2), ACCENT), (code, TEXT)])
-    write_gif('detect_insertCard.gif', (180, 120), frames, 25)
+    # Insert card (720 x 480, the picture box of the page): the card slides into the slot, then the
+    # slot and the lamp light up.
+    frames = [insert_card_frame(i) for i in range(INSERT_STEPS)]
+    write_smooth_gif('detect_insertCard.gif', (720, 480), frames + [frames[-1]] * 4, 20)
     draw_new()
 
 
