@@ -9,15 +9,15 @@
   picture in the program's palette, used when no regional logo is installed.
 Run it again after changing a shape and commit the pictures.
 """
-import importlib.util
 import math
 import os
+import runpy
 import struct
+import types
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('icons', os.path.join(here, 'make-icons.py'))
-icons = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icons)
+# The shared drawing code of make-icons.py (a hyphenated name cannot be imported).
+icons = types.SimpleNamespace(**runpy.run_path(os.path.join(here, 'make-icons.py')))
 
 
 def slider():

@@ -7,15 +7,15 @@ and the shapes of make-icons.py.
 
 Run it again after changing a shape and commit the files.
 """
-import importlib.util
 import math
 import os
+import runpy
 import struct
+import types
 
 here = os.path.dirname(os.path.abspath(__file__))
-module_spec = importlib.util.spec_from_file_location('icons', os.path.join(here, 'make-icons.py'))
-icons = importlib.util.module_from_spec(module_spec)
-module_spec.loader.exec_module(icons)
+# The shared drawing code of make-icons.py (a hyphenated name cannot be imported).
+icons = types.SimpleNamespace(**runpy.run_path(os.path.join(here, 'make-icons.py')))
 
 circle, rounded_box, outline, polyline, render, chevron, rgb = (
     icons.circle, icons.rounded_box, icons.outline, icons.polyline, icons.render, icons.chevron, icons.rgb)

@@ -6,13 +6,13 @@ make-icons.py:
 
 Run it again after changing a shape and commit the PNGs (listed in ../result_icons.qrc).
 """
-import importlib.util
 import os
+import runpy
+import types
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location('make_icons', os.path.join(here, 'make-icons.py'))
-icons = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(icons)
+# The shared drawing code of make-icons.py (a hyphenated name cannot be imported).
+icons = types.SimpleNamespace(**runpy.run_path(os.path.join(here, 'make-icons.py')))
 
 LOW = icons.rgb('3C7DD9')
 NORMAL = icons.SUCCESS
