@@ -15,6 +15,7 @@
 BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
 {
     EmbeddedResources::init();
+    WidgetStyle::ensureApplicationStyleSheet();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     // Frameless alone: with a parent the dialog is drawn inside the parent's window.

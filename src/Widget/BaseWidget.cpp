@@ -27,6 +27,7 @@ template <typename T> void setSheetOnAll(QWidget *root, const QString &sheet)
 BaseWidget::BaseWidget(QWidget *parent) : QWidget(parent)
 {
     EmbeddedResources::init();
+    WidgetStyle::ensureApplicationStyleSheet();
 }
 
 void BaseWidget::initKbEvent()

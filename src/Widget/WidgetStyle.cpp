@@ -1,5 +1,8 @@
 #include "Widget/WidgetStyle.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -176,3 +179,27 @@ QString buttonUpIcon(const QString &image)
 }
 
 } // namespace WidgetStyle
+
+const QString &WidgetStyle::applicationStyleSheet()
+{
+    static const QString sheet = [] {
+        QString text;
+        const QDir dir(QStringLiteral(":/Style/"));
+        for (const QString &name : dir.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+        }
+        return text;
+    }();
+    return sheet;
+}
+
+void WidgetStyle::ensureApplicationStyleSheet()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app && app->property("mv410StyleSet").isNull()) {
+        app->setProperty("mv410StyleSet", true);
+        app->setStyleSheet(applicationStyleSheet());
+    }
+}

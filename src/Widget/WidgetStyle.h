@@ -21,4 +21,10 @@ const QString &radioButton(bool forPage);
 // A menu tile button: picture on top, text below.
 QString buttonUpIcon(const QString &image);
 
+// The application style sheet: every ":/Style/<name>.qss" (src/Resource/Style) in name order.
+const QString &applicationStyleSheet();
+// Sets the application style sheet on the application once; pages and dialogs call it when
+// they are made, so the program and every test that builds a page get the same look.
+void ensureApplicationStyleSheet();
+
 } // namespace WidgetStyle

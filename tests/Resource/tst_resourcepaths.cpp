@@ -2,6 +2,7 @@
 #include "TestSandbox.h"
 
 #include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -52,6 +53,11 @@ const QMap<QString, QStringList> &expansions()
                                  "AddSample_ES.wav", "Keyboard.wav"})
             sounds << QStringLiteral("qrc:/Sound/") + QLatin1String(name);
         t.insert(QStringLiteral("qrc:/Sound/"), sounds);
+        QStringList styles;
+        for (const QString &name : QDir(QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Style"))
+                                       .entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
+            styles << QStringLiteral(":/Style/") + name;
+        t.insert(QStringLiteral(":/Style/"), styles);
         return t;
     }();
     return table;
