@@ -8,14 +8,14 @@ LisThread *LisThread::getInstance()
     return &instance;
 }
 
-bool LisThread::sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool alsoInvalid)
+bool LisThread::sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool isNotify)
 {
     QStringList ids;
     for (const QSharedPointer<TestReport> &report : reports)
         ids << (report ? QString::number(report->id) : QStringLiteral("null"));
-    LOG_INFO("main", QStringLiteral("sendResultToLis ids:%1 alsoInvalid:%2 connected:%3")
+    LOG_INFO("main", QStringLiteral("sendResultToLis ids:%1 isNotify:%2 connected:%3")
                          .arg(ids.join(QLatin1Char(',')))
-                         .arg(alsoInvalid)
+                         .arg(isNotify)
                          .arg(m_connected));
     if (!m_connected)
         return false;

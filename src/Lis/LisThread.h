@@ -18,10 +18,16 @@ class LisThread : public QObject
 public:
     static LisThread *getInstance();
 
-    // Queues the reports while the link is connected (only the valid ones are sent unless
-    // `alsoInvalid`); returns the connected flag, false meaning nothing was queued.
-    bool sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool alsoInvalid);
+    // Queues the reports while the link is connected; with `isNotify` the outcome of the send
+    // run comes back as sigSendEnd. Returns the connected flag, false meaning nothing was queued.
+    bool sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool isNotify);
     bool isConnected() const { return m_connected; }
+
+signals:
+    // The link went up (true) or down (false).
+    void sigConnect(bool connected);
+    // Outcome of a send run, only while notification is on; `text` is for the operator.
+    void sigSendEnd(bool ok, QString text);
 
 private:
     LisThread() = default;

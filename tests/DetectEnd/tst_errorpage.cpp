@@ -139,7 +139,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(orbis.count(), 0);
         QVERIFY(TestFiles::mainLog().contains("sendResultToLis ids:" + sqlite("select id from TestReport").value(0) +
-                                              " alsoInvalid:0"));
+                                              " isNotify:0"));
 
         leave();
         QCOMPARE(previousPid(), QString("D0007"));

@@ -233,7 +233,7 @@ private slots:
     {
         QSignalSpy orbis(OrbisThreadCtrl::getInstance(), &OrbisThreadCtrl::sigUploadResult);
         const int id = storeReport("PT", "18.0s", "6~10", "45");
-        const QString lisLine = QString("sendResultToLis ids:%1 alsoInvalid:0").arg(id);
+        const QString lisLine = QString("sendResultToLis ids:%1 isNotify:0").arg(id);
         showWith(id);
         QTRY_COMPARE_WITH_TIMEOUT(orbis.count(), 1, 2000);
         const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->takePendingResults();
