@@ -348,6 +348,29 @@ private slots:
         QCOMPARE(keys[0]->focusPolicy(), Qt::NoFocus);
     }
 
+    void keyButton()
+    {
+        using Vkbd::KeyButton;
+        QCOMPARE(KeyButton::Mode('7', "7").type, KeyButton::Digit);
+        QCOMPARE(KeyButton::Mode('Q', "q").type, KeyButton::Letter);
+        QCOMPARE(KeyButton::Mode(0x2d, ",").type, KeyButton::Symbol);
+        QCOMPARE(KeyButton::Mode(Qt::Key_Backspace, QString()).type, KeyButton::Function);
+
+        QWidget window;
+        auto *key = new KeyButton({KeyButton::Mode(0x31, "1")}, &window);
+        key->resize(60, 60);
+        window.show();
+        QCOMPARE(key->text(), QString("1"));
+        QCOMPARE(key->focusPolicy(), Qt::NoFocus);
+        QSignalSpy pressed(key, SIGNAL(pressed(int, QString)));
+        // Held down, the key repeats.
+        QTest::mousePress(key, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(pressed.size() >= 3, 2000);
+        QTest::mouseRelease(key, Qt::LeftButton);
+        QCOMPARE(pressed[0][0].toInt(), 0x31);
+        QCOMPARE(pressed[0][1].toString(), QString("1"));
+    }
+
 private:
     Host host;
 };
