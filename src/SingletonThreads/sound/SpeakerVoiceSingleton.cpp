@@ -55,6 +55,7 @@ void SpeakerVoiceSingleton::stopThread()
 
 void SpeakerVoiceSingleton::playSound(SpeakerVoiceThread::SoundType type, int value)
 {
+    emit sigSoundRequested(int(type), value);
     m_worker->playSound(type, value);
 }
 

@@ -22,6 +22,10 @@ public:
     void playSound(SpeakerVoiceThread::SoundType type, int value);
     void setSoundValue(int value, bool bPlay);
 
+signals:
+    // Every request to play a sound, as it is handed to the sound thread.
+    void sigSoundRequested(int type, int value);
+
 private:
     SpeakerVoiceSingleton();
     ~SpeakerVoiceSingleton() override;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Keyboard/KeyBoardBase.h"
+
+#include <QSize>
+
+class QFrame;
+
+// The 800 x 400 form of the Latin keyboards with accents (47 keys in five rows: digits and
+// backspace, three letter rows, shift / symbol / space / OK), its wiring, the three-page cycle
+// (letters, symbols, more symbols) on the shift and symbol keys, the long-press detector and
+// the accent pop-up of up to eight accents.
+class LatinFormKeyBoard : public KeyBoardBase
+{
+    Q_OBJECT
+
+public:
+    // What one keyboard of the family changes in the form.
+    struct FormTexts
+    {
+        QStringList row1, row2, row3; // the letter keys' texts
+        QString fixedKey;             // the key after "."
+        QSize shiftSize, symbolSize, closeSize;
+    };
+
+    void handleCapsClicked();
+    void handleSymbolClick();
+
+protected:
+    explicit LatinFormKeyBoard(const FormTexts &form, QWidget *parent = nullptr);
+
+    void showAccentSelector(QPushButton *key, const QStringList &accents) override;
+    void showKeyBoard(bool useSymbol) override;
+    void initButtons() override;
+    void initAccentSelector() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    QPushButton *key(const QString &name) const;
+
+    QFrame *m_keyFrame = nullptr;
+    QPushButton *m_shiftButton = nullptr;
+    QPushButton *m_symbolButton = nullptr;
+};
+
+// The symbol and more-symbol pages that the Spanish and Portuguese keyboards share.
+QVector<QStringList> latinSymbolTable();
+QVector<QStringList> latinMoreSymbolTable();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Keyboard/AbstractKeyboard.h"
+#include "Keyboard/KeyButton.h"
+
+namespace Vkbd {
+
+// A 4 x 4 numeric keypad: digits, backspace, pack-up (Escape), ",", ".", space and ":".
+class NumberKeyboard : public AbstractKeyboard
+{
+    Q_OBJECT
+
+public:
+    explicit NumberKeyboard(QWidget *parent = nullptr);
+
+    KeyButton *createButton(QList<KeyButton::Mode> modes);
+
+private slots:
+    void onButtonPressed(int code, QString text);
+};
+
+} // namespace Vkbd
