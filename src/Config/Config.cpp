@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTextCodec>
 #include <QTimer>
@@ -30,8 +31,7 @@ bool isDecimalDigit(QChar c)
     return c.category() == QChar::Number_DecimalDigit;
 }
 
-template <typename Flag>
-bool waitFlag(const Flag &flag, int timeoutMs)
+template <typename Flag> bool waitFlag(const Flag &flag, int timeoutMs)
 {
     if (flag)
         return true;
@@ -81,18 +81,23 @@ QString Config::readIniPara(const QString &group, const QString &key, const char
     return readIniPara(group, key, QString::fromUtf8(defaultValue), path);
 }
 
-QVariant Config::readIniPara(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path)
+QVariant Config::readIniPara(const QString &group, const QString &key, const QVariant &defaultValue,
+                             const QString &path)
 {
     return readValue(group, key, defaultValue, path);
 }
 
-void Config::writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values, const QString &path)
+void Config::writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
+                          const QString &path)
 {
     int count = keys.size();
     if (values.size() != keys.size()) {
         count = qMin(keys.size(), values.size());
         LOG_INFO("main", QStringLiteral("writeIniPara %1: %2 keys but %3 values, writing %4")
-                             .arg(group).arg(keys.size()).arg(values.size()).arg(count));
+                             .arg(group)
+                             .arg(keys.size())
+                             .arg(values.size())
+                             .arg(count));
     }
     {
         QSettings settings(Platform::path(path), QSettings::IniFormat);
@@ -183,12 +188,21 @@ int Config::backlightValue(int level)
 
 int Config::setLightToLinux(int level)
 {
-    const QByteArray device = QFile::encodeName(Platform::path(QStringLiteral("/dev/disp")));
+    const QString path = Platform::path(QStringLiteral("/dev/disp"));
+    // In a device sandbox the display is a plain file: it holds the last brightness set.
+    if (Platform::isSandbox() && QFileInfo(path).isFile()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return -1;
+        file.write(QByteArray::number(backlightValue(level)) + '\n');
+        return 0;
+    }
+    const QByteArray device = QFile::encodeName(path);
     const int fd = ::open(device.constData(), O_RDONLY);
     if (fd < 0)
         return fd;
     unsigned long args[3] = {0, static_cast<unsigned long>(backlightValue(level)), 0};
-    // The driver's answer is not looked at; on a sandbox file the request simply fails.
+    // The driver's answer is not looked at.
     ::ioctl(fd, kDispLcdSetBrightness, args);
     return ::close(fd);
 }

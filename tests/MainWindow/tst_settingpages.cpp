@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -58,9 +59,9 @@ private slots:
         QTest::addColumn<int>("tiles");
         QTest::addColumn<bool>("orbis");
         QTest::addColumn<bool>("lis");
-        QTest::newRow("keys absent") << QVariant() << QVariant() << 8 << true << true;
-        QTest::newRow("no LIS") << QVariant(true) << QVariant(false) << 7 << true << false;
-        QTest::newRow("neither") << QVariant(false) << QVariant(false) << 6 << false << false;
+        QTest::newRow("keys absent") << QVariant() << QVariant() << 9 << true << true;
+        QTest::newRow("no LIS") << QVariant(true) << QVariant(false) << 8 << true << false;
+        QTest::newRow("neither") << QVariant(false) << QVariant(false) << 7 << false << false;
     }
     void menuTiles()
     {
@@ -80,6 +81,29 @@ private slots:
         QCOMPARE(names.size(), tiles);
         QCOMPARE(names.contains("pushButton_OrbisSetting"), orbis);
         QCOMPARE(names.contains("pushButton_Lis"), lis);
+
+        // Three to a row, in the menu's order, each tile 234 x 312.
+        auto *grid = qobject_cast<QGridLayout *>(menu.layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->contentsMargins(), QMargins(10, 10, 10, 10));
+        QCOMPARE(grid->horizontalSpacing(), 10);
+        QCOMPARE(grid->verticalSpacing(), 10);
+        QStringList order;
+        for (int i = 0; i < tiles; ++i) {
+            QLayoutItem *item = grid->itemAtPosition(i / 3, i % 3);
+            QVERIFY(item && item->widget());
+            QCOMPARE(item->widget()->size(), QSize(234, 312));
+            order << item->widget()->objectName();
+        }
+        QStringList expected = {
+            "pushButton_networkSetting",   "pushButton_OrbisSetting",        "pushButton_Lis",
+            "pushButton_dailyMaintenance", "pushButton_advancedMaintenance", "pushButton_systemSetting",
+            "pushButton_personalise",      "pushButton_aboutInformation",    "pushButton_shutdown"};
+        if (!orbis)
+            expected.removeOne("pushButton_OrbisSetting");
+        if (!lis)
+            expected.removeOne("pushButton_Lis");
+        QCOMPARE(order, expected);
     }
 
     void menuButtons_data()
@@ -92,6 +116,9 @@ private slots:
         QTest::newRow("network, wired in use") << "pushButton_networkSetting" << QVariant(true) << QVariant(0) << 14;
         QTest::newRow("network, Wi-Fi not allowed")
             << "pushButton_networkSetting" << QVariant(false) << QVariant(1) << 14;
+        QTest::newRow("network, Wi-Fi page chosen")
+            << "pushButton_networkSetting" << QVariant(true) << QVariant(1) << 15;
+        QTest::newRow("network, unknown page") << "pushButton_networkSetting" << QVariant(true) << QVariant(7) << 14;
         QTest::newRow("Orbis") << "pushButton_OrbisSetting" << QVariant() << QVariant() << 16;
         QTest::newRow("LIS") << "pushButton_Lis" << QVariant() << QVariant() << 58;
         QTest::newRow("maintenance") << "pushButton_dailyMaintenance" << QVariant() << QVariant() << 18;

@@ -128,6 +128,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>地    址</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -935,6 +950,10 @@
         <source>请拔出无效的检测卡</source>
         <translation>请拔出无效的检测卡</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>确定要关机？</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -993,6 +1012,10 @@
         <source>关于信息</source>
         <translation>关于信息</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>关机</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1042,25 +1065,74 @@
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>检测异常</translation>
+        <source>系统设置</source>
+        <translation>系统设置</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>错误代码:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>检测异常</translation>
+        <source>语言设置</source>
+        <translation>语言设置</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>错误代码:</translation>
+        <source>时区设置</source>
+        <translation>时区设置</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>显示亮度</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>提示音量</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>加样音量</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>键盘音量</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>时间不能晚于2038-01-01 00:00:00</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>时间设置失败</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>保存成功,仪器将自动重启</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>确认不保存？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

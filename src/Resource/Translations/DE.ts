@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -930,6 +945,10 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Entfernen Sie die ungültige Kartusche.</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Herunterfahren bestätigen?</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -988,6 +1007,10 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>关于信息</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>Herunterfahren</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1037,25 +1060,74 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>Testfehler</translation>
+        <source>系统设置</source>
+        <translation>System</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Fehlercode:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>Testfehler</translation>
+        <source>语言设置</source>
+        <translation>Spracheinstellungen</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Fehlercode:</translation>
+        <source>时区设置</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>Bildschirmhelligkeit</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>Hinweislautstärke</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>Lautstärke Probenzugabe</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>Tastaturlautstärke</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>Die Zeit darf nicht nach dem 2038-01-01 00:00:00 liegen.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>Die Zeit konnte nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>Erfolgreich gespeichert. Das Gerät startet neu.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Nicht speichern?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

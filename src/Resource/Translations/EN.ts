@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -930,6 +945,10 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Remove invalid cartridge.</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirm shutdown?</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -988,6 +1007,10 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>关于信息</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>Shut Down</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1037,25 +1060,74 @@ Remove and reinsert or replace the cartridge.</translation>
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>Test Error</translation>
+        <source>系统设置</source>
+        <translation>System</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Error code:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>Test Error</translation>
+        <source>语言设置</source>
+        <translation>Language Settings</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Error code:</translation>
+        <source>时区设置</source>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>Screen Brightness</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>Reminder Volume</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>Add Sample Volume</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>Keyboard Volume</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>The time cannot be later than 2038-01-01 00:00:00.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>The time could not be set.</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>Save successful. The device will restart.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Do not save?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -930,6 +945,10 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Retire el cartucho no válido.</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>¿Confirmar el apagado?</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -988,6 +1007,10 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>关于信息</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>Apagar</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1037,25 +1060,74 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>Error de prueba</translation>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Código de error:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>Error de prueba</translation>
+        <source>语言设置</source>
+        <translation>Configuración de idioma</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Código de error:</translation>
+        <source>时区设置</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>Brillo de pantalla</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>Volumen de avisos</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>Volumen de adición de muestra</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>Volumen del teclado</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>La hora no puede ser posterior al 2038-01-01 00:00:00.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente.</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>No se pudo ajustar la hora.</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>Guardado correctamente. El equipo se reiniciará.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>¿No guardar?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -930,6 +945,10 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Retirez la cartouche non valide.</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirmer l'arrêt ?</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -988,6 +1007,10 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>关于信息</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>Éteindre</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1037,25 +1060,74 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>Erreur de test</translation>
+        <source>系统设置</source>
+        <translation>Système</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Code d&apos;erreur :</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>Erreur de test</translation>
+        <source>语言设置</source>
+        <translation>Paramètres de langue</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Code d&apos;erreur :</translation>
+        <source>时区设置</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>Luminosité de l'écran</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>Volume des rappels</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>Volume d'ajout d'échantillon</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>Volume du clavier</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>L'heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrement réussi.</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>L'heure n'a pas pu être réglée.</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>Enregistrement réussi. L'appareil va redémarrer.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Ne pas enregistrer ?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

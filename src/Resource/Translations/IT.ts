@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>HospitalInformationWidget</name>
+    <message>
+        <source>地    址</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>InputPidWidget</name>
     <message>
         <source>样本编号</source>
@@ -930,6 +945,10 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Rimuovere la cartuccia non valida.</translation>
     </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confermare lo spegnimento?</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -988,6 +1007,10 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>关于信息</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>关机</source>
+        <translation>Spegni</translation>
+    </message>
 </context>
 <context>
     <name>StartMainWidget</name>
@@ -1037,25 +1060,74 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
 </context>
 <context>
-    <name>TestErrorDetailWidget</name>
+    <name>SystemSettingWidget</name>
     <message>
-        <source>检测异常</source>
-        <translation>Errore del test</translation>
+        <source>系统设置</source>
+        <translation>Sistema</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Codice di errore:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>Errore del test</translation>
+        <source>语言设置</source>
+        <translation>Impostazioni lingua</translation>
     </message>
     <message>
-        <source>错误代码:</source>
-        <translation>Codice di errore:</translation>
+        <source>时区设置</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>时间设置</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>显示亮度</source>
+        <translation>Luminosità schermo</translation>
+    </message>
+    <message>
+        <source>提示音量</source>
+        <translation>Volume promemoria</translation>
+    </message>
+    <message>
+        <source>加样音量</source>
+        <translation>Volume aggiunta campione</translation>
+    </message>
+    <message>
+        <source>键盘音量</source>
+        <translation>Volume tastiera</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>时间不能晚于2038-01-01 00:00:00</source>
+        <translation>L'ora non può essere successiva al 2038-01-01 00:00:00.</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvataggio riuscito.</translation>
+    </message>
+    <message>
+        <source>时间设置失败</source>
+        <translation>Impossibile impostare l'ora.</translation>
+    </message>
+    <message>
+        <source>保存成功,仪器将自动重启</source>
+        <translation>Salvataggio riuscito. Lo strumento verrà riavviato.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Non salvare?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

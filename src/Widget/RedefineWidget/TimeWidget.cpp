@@ -157,11 +157,15 @@ void TimeWidget::refreshTime()
     m_edited = true;
 }
 
+QDateTime TimeWidget::latestTime()
+{
+    return QDateTime(QDate(2038, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
+}
+
 bool TimeWidget::saveTime()
 {
     m_edited = false;
-    const QDateTime limit(QDate(2038, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
-    if (m_time > limit) {
+    if (m_time > latestTime()) {
         m_time = QDateTime::currentDateTime();
         setLabelTime();
         return false;

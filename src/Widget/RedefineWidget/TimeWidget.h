@@ -27,6 +27,10 @@ public:
     void refreshTime();
     // Times after 2038-01-01 00:00:00 are refused (false) and the picker shows the current time.
     bool saveTime();
+    // True once the operator stepped a field since the picker was last shown or saved.
+    bool isEdited() const { return m_edited; }
+    // The latest time the picker sets on the clock.
+    static QDateTime latestTime();
 
 public slots:
     void onTimeout();

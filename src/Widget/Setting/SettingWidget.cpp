@@ -1,6 +1,9 @@
 #include "Widget/Setting/SettingWidget.h"
 
 #include "Config/Config.h"
+#include "Platform/Platform.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "log/log.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -54,6 +57,8 @@ void SettingWidget::initFace()
          &SettingWidget::on_pushButton_personalise_clicked},
         {"pushButton_aboutInformation", tr("关于信息"), ":/Icon/Setting_aboutInformation.png", nullptr,
          &SettingWidget::on_pushButton_aboutInformation_clicked},
+        {"pushButton_shutdown", tr("关机"), ":/Icon/Setting_shutdown.png", nullptr,
+         &SettingWidget::on_pushButton_shutdown_clicked},
     };
     for (const Tile &tile : tiles) {
         if (tile.shownBy && !areaKey(tile.shownBy))
@@ -126,4 +131,18 @@ void SettingWidget::on_pushButton_personalise_clicked()
 void SettingWidget::on_pushButton_aboutInformation_clicked()
 {
     emit sigSwithPage(AboutInformationWidgetPage, QVariant());
+}
+
+void SettingWidget::on_pushButton_shutdown_clicked()
+{
+    LOG_INFO("main", QStringLiteral("on_pushButton_shutdown_clicked"));
+    if (DialogSingleton::getInstance()->showInfoDlg(QObject::tr("确定要关机？"), QObject::tr("确定"),
+                                                    QObject::tr("取消")) != 1)
+        return;
+    LOG_INFO("main", QStringLiteral("poweroff"));
+    // The system's power-off ends the program; one that does not take effect is tried twice more.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Platform::system(QStringLiteral("poweroff"));
+        Config::msSleep(10000);
+    }
 }

@@ -23,6 +23,7 @@ private slots:
     void on_pushButton_systemSetting_clicked();
     void on_pushButton_personalise_clicked();
     void on_pushButton_aboutInformation_clicked();
+    void on_pushButton_shutdown_clicked();
 
 private:
     void initFace();
