@@ -935,6 +935,144 @@
         <source>请拔出无效的检测卡</source>
         <translation>请拔出无效的检测卡</translation>
     </message>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>开始时间不能大于结束时间</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>上传LIS</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>检测项目</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>检测结果</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>检测时间</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>记录不存在</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>选中检测数据后再删除</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>请确认是否删除</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>先选择结果再查看详细信息</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>先选择结果再上传</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>仪器未连接LIS</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>其它</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>凝血一项</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>凝血二项</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>凝血四项</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>动物种类</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>检测项目</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>按键1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>按键2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>按键3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>按键4</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -1039,28 +1177,6 @@
     <message>
         <source>先连接网络再进行下一步</source>
         <translation>先连接网络再进行下一步</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorDetailWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>检测异常</translation>
-    </message>
-    <message>
-        <source>错误代码:</source>
-        <translation>错误代码:</translation>
-    </message>
-</context>
-<context>
-    <name>TestErrorWidget</name>
-    <message>
-        <source>检测异常</source>
-        <translation>检测异常</translation>
-    </message>
-    <message>
-        <source>错误代码:</source>
-        <translation>错误代码:</translation>
     </message>
 </context>
 <context>

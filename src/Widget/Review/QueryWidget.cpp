@@ -248,8 +248,8 @@ void QueryWidget::on_pushButton_query_clicked()
         const QDate startDate = QDate::fromString(start, format);
         const QDate endDate = QDate::fromString(end, format);
         // A date that does not read counts as earlier than any valid one.
-        const bool endBeforeStart = !endDate.isValid() ? startDate.isValid()
-                                                       : (startDate.isValid() && endDate < startDate);
+        const bool endBeforeStart =
+            !endDate.isValid() ? startDate.isValid() : (startDate.isValid() && endDate < startDate);
         if (endBeforeStart) {
             LOG_INFO("main", QStringLiteral("query start %1 after end %2").arg(start, end));
             DialogSingleton::getInstance()->showOkDlg(QObject::tr("开始时间不能大于结束时间"), BaseDialog::Warning,

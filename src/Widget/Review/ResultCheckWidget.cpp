@@ -1,6 +1,5 @@
 #include "Widget/Review/ResultCheckWidget.h"
 
-#include "Lis/LisThread.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ResultInterface.h"
 #include "Widget/Review/QueryWidget.h"
@@ -13,8 +12,6 @@
 ResultCheckWidget::ResultCheckWidget(QWidget *parent) : ResultTableWidget(parent)
 {
     setObjectName(QStringLiteral("ResultCheckWidget"));
-    connect(LisThread::getInstance(), &LisThread::sigSendEnd, this,
-            [this](bool ok, QString text) { showLisOutcome(ok, text); });
 }
 
 ResultCheckWidget::~ResultCheckWidget() = default;
@@ -101,7 +98,8 @@ qx::QxSqlQuery ResultCheckWidget::createQueryCondition(QString tail)
         LOG_INFO("main", QStringLiteral("startTime:") + start.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     if (!endText.isEmpty()) {
-        const QDateTime end(QDate::fromString(endText, format), QTime(23, 59, 59, 0), Qt::LocalTime);
+        // The whole last second of the day: stored times carry milliseconds.
+        const QDateTime end(QDate::fromString(endText, format), QTime(23, 59, 59, 999), Qt::LocalTime);
         query.bind(QStringLiteral(":endTime"), end);
         LOG_INFO("main", QStringLiteral("endTime:") + end.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }

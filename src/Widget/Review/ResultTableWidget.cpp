@@ -137,6 +137,13 @@ ResultTableWidget::ResultTableWidget(QWidget *parent) : BaseWidget(parent), ui(n
         Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("LisEn"), true, QStringLiteral(INIT_INI_PATH));
     ui->pushButton_btn4->setVisible(lisEnabled);
 
+    // Queued also when the worker's signal comes from this thread: each list's handler runs
+    // from the event loop, and the shared message refuses the second while the first shows,
+    // so one upload gives one message.
+    connect(
+        LisThread::getInstance(), &LisThread::sigSendEnd, this,
+        [this](bool ok, QString text) { showLisOutcome(ok, text); }, Qt::QueuedConnection);
+
     showPageNumber();
     setPageButtonStatus();
 }
@@ -321,7 +328,7 @@ void ResultTableWidget::fill()
     ui->table_result->setRowSelected(m_curRow);
     showPageNumber();
     setPageButtonStatus();
-    slotClickCell(m_curRow, 0);
+    clickCell(m_curRow, 0);
 }
 
 void ResultTableWidget::fillResultCell(QLabel *cell, const QSharedPointer<TestReport> &report, bool &filled)
@@ -416,11 +423,16 @@ void ResultTableWidget::slotClickCell(int row, int col)
         // The table refused the selection while the rows are being written; the click takes
         // effect once they are.
         whenIdle([this, row, col] {
-            slotClickCell(row, col);
+            clickCell(row, col);
             ui->table_result->setRowSelected(row);
         });
         return;
     }
+    clickCell(row, col);
+}
+
+void ResultTableWidget::clickCell(int row, int col)
+{
     LOG_INFO("main", QStringLiteral("click result table row:%1 col:%2").arg(row).arg(col));
     for (const int r : {m_curRow, row}) {
         LOG_INFO("main", QStringLiteral("curRow:%1").arg(r));
@@ -457,8 +469,7 @@ void ResultTableWidget::deleteSelectedReport()
 {
     const QList<QLabel *> cells = getCurRowLabels();
     if (cells.isEmpty()) {
-        DialogSingleton::getInstance()->showOkDlg(QObject::tr("选中检测数据后再删除"), BaseDialog::Warning, true,
-                                                  true);
+        DialogSingleton::getInstance()->showOkDlg(QObject::tr("选中检测数据后再删除"), BaseDialog::Warning, true, true);
         return;
     }
     const int id = cells.first()->property("id").toInt();

@@ -91,6 +91,8 @@ private:
     void fill();
     void fillResultCell(QLabel *cell, const QSharedPointer<TestReport> &report, bool &filled);
     void runDeferred();
+    // The effect of a click on a row: the expired icons of the old and new row, m_curRow.
+    void clickCell(int row, int col);
 
     Ui_ResultTableWidget *ui = nullptr;
     bool m_filling = false;

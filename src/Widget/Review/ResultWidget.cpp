@@ -1,6 +1,5 @@
 #include "Widget/Review/ResultWidget.h"
 
-#include "Lis/LisThread.h"
 #include "log/log.h"
 
 #include <QTimer>
@@ -8,8 +7,6 @@
 ResultWidget::ResultWidget(QWidget *parent) : ResultTableWidget(parent)
 {
     setObjectName(QStringLiteral("ResultWidget"));
-    connect(LisThread::getInstance(), &LisThread::sigSendEnd, this,
-            [this](bool ok, QString text) { showLisOutcome(ok, text); });
 }
 
 ResultWidget::~ResultWidget() = default;
@@ -42,9 +39,8 @@ void ResultWidget::getAllPage()
 
 QList<QSharedPointer<TestReport>> ResultWidget::getPageResults(int page)
 {
-    qx::QxSqlQuery query(QStringLiteral("WHERE visible = :bVisible ORDER BY testEndDT DESC LIMIT %1 OFFSET %2")
-                             .arg(10)
-                             .arg(page * 10));
+    qx::QxSqlQuery query(
+        QStringLiteral("WHERE visible = :bVisible ORDER BY testEndDT DESC LIMIT %1 OFFSET %2").arg(10).arg(page * 10));
     query.bind(QStringLiteral(":bVisible"), true);
     return fetchPage(query);
 }
