@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Database/SqlInit.h"
 #include "Database/TestReport.h"
-#include "Platform/Platform.h"
+#include "DetectFixture.h"
+#include "TestSandbox.h"
+#include "Util/Font/AppFont.h"
+#include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/MV410.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QLabel>
 #include <QObject>
-#include <QProcess>
 #include <QSharedPointer>
 #include <QSqlQuery>
 #include <QStringList>
@@ -17,25 +21,28 @@
 
 #include <QxOrm.h>
 
-// Helpers of the review page tests: stored reports, the database seen through the sqlite3
-// tool, and an operator who answers the shared dialogs.
+// Helpers of the review page tests: the main window, stored reports, refills counted in the
+// log, and an operator who answers the shared dialogs. The database seen through the sqlite3
+// tool is the end-of-test pages' helper.
 namespace review {
 
-inline QString dbPath()
-{
-    return Platform::appDir() + "/Database/MV410.db";
-}
+using detectend::sqlite;
 
-// The sqlite3 tool (a test tool, not a device program) on the sandbox's database.
-inline QStringList sqlite(const QString &statement)
+// The main window with every page, in the Chinese interface without a stored date format, as
+// the device shows it; null when it does not show.
+inline MV410 *startMainWindow()
 {
-    QProcess p;
-    p.start("sqlite3", {dbPath(), statement});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-        qWarning() << "sqlite3 failed:" << statement << p.readAllStandardError();
-        return {"<sqlite3 failed>"};
+    AppFont::getInstance()->init();
+    sqlInit(QStringLiteral("MV410.db"));
+    MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+    TestSandbox::current()->stageTool(QStringLiteral("date"), QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
+    auto *window = new MV410;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return window;
 }
 
 inline void clearReports()

@@ -74,13 +74,8 @@ private slots:
     void initTestCase()
     {
         m_log = new LogLines;
-        AppFont::getInstance()->init();
-        sqlInit(QStringLiteral("MV410.db"));
-        MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
-        TestSandbox::current()->stageTool(QStringLiteral("date"), QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
-        m_window = new MV410;
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window = startMainWindow();
+        QVERIFY(m_window);
         m_operator = new DialogOperator;
     }
     void cleanupTestCase()

@@ -92,11 +92,18 @@ namespace {
 const char *const kExpiredIcon = ":/Icon/20230302/expired_normal.png";
 const char *const kExpiredClickedIcon = ":/Icon/20230302/expired_clicked.png";
 
-void setIcons(IconButton *button, const QString &name, const QString &text)
+void setDeleteIcons(IconButton *button)
 {
-    button->setIconAndQss(QStringLiteral(":/Icon/pushButton_%1_normal.png").arg(name),
-                          QStringLiteral(":/Icon/pushButton_%1_click.png").arg(name),
-                          QStringLiteral(":/Icon/pushButton_%1_grey.png").arg(name), text);
+    button->setIconAndQss(QStringLiteral(":/Icon/pushButton_delete_normal.png"),
+                          QStringLiteral(":/Icon/pushButton_delete_click.png"),
+                          QStringLiteral(":/Icon/pushButton_delete_grey.png"), QObject::tr("删除"));
+}
+
+void setDetailsIcons(IconButton *button)
+{
+    button->setIconAndQss(QStringLiteral(":/Icon/pushButton_details_normal.png"),
+                          QStringLiteral(":/Icon/pushButton_details_click.png"),
+                          QStringLiteral(":/Icon/pushButton_details_grey.png"), QObject::tr("详细信息"));
 }
 
 void setUploadIcons(IconButton *button)
@@ -159,9 +166,11 @@ void ResultTableWidget::initBtn1()
     if (bInit)
         return;
     bInit = true;
-    setIcons(ui->pushButton_btn1, QStringLiteral("delete"), QObject::tr("删除"));
-    setIcons(ui->pushButton_btn2, QStringLiteral("query"), QObject::tr("查询"));
-    setIcons(ui->pushButton_btn3, QStringLiteral("details"), QObject::tr("详细信息"));
+    setDeleteIcons(ui->pushButton_btn1);
+    ui->pushButton_btn2->setIconAndQss(QStringLiteral(":/Icon/pushButton_query_normal.png"),
+                                       QStringLiteral(":/Icon/pushButton_query_click.png"),
+                                       QStringLiteral(":/Icon/pushButton_query_grey.png"), QObject::tr("查询"));
+    setDetailsIcons(ui->pushButton_btn3);
     setUploadIcons(ui->pushButton_btn4);
 }
 
@@ -171,9 +180,11 @@ void ResultTableWidget::initBtn2()
     if (bInit)
         return;
     bInit = true;
-    setIcons(ui->pushButton_btn1, QStringLiteral("back"), QObject::tr("返回"));
-    setIcons(ui->pushButton_btn2, QStringLiteral("delete"), QObject::tr("删除"));
-    setIcons(ui->pushButton_btn3, QStringLiteral("details"), QObject::tr("详细信息"));
+    ui->pushButton_btn1->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
+                                       QStringLiteral(":/Icon/pushButton_back_click.png"),
+                                       QStringLiteral(":/Icon/pushButton_back_grey.png"), QObject::tr("返回"));
+    setDeleteIcons(ui->pushButton_btn2);
+    setDetailsIcons(ui->pushButton_btn3);
     setUploadIcons(ui->pushButton_btn4);
 }
 
