@@ -9,10 +9,13 @@
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/MV410.h"
+#include "Widget/RedefineWidget/GlobalCalendar.h"
+#include "Widget/RedefineWidget/NewCalendarWidget.h"
 #include "Widget/RedefineWidget/TableFrame.h"
 #include "Widget/Review/QueryWidget.h"
 #include "Widget/Review/ResultCheckWidget.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +174,27 @@ private slots:
         QCOMPARE(m_window->getStackCurWidget(), int(BaseWidget::QueryWidgetPage));
         QCOMPARE(edit("lineEdit_sampleNumber")->text(), QStringLiteral("A1"));
         QCOMPARE(edit("lineEdit_startTime")->text(), start);
+    }
+
+    // Pressing a date field opens the pop-up calendar for it; its OK writes the picked day in
+    // the interface's date format, which Search hands on.
+    void datesComeFromTheCalendar()
+    {
+        openForm();
+        QLineEdit *start = edit("lineEdit_startTime");
+        QTest::mousePress(start, Qt::LeftButton);
+        QTest::mouseRelease(start, Qt::LeftButton);
+        NewCalendarWidget *calendar = GlobalCalendar::GetInstance()->calendar();
+        QTRY_VERIFY(calendar && calendar->isVisible());
+        QCOMPARE(GlobalCalendar::GetInstance()->calendarLineEdit(), start);
+        calendar->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2024, 1, 15));
+        calendar->findChild<QPushButton *>("pushButton_OK")->click();
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(start->text(), QStringLiteral("2024/01/15"));
+        QSignalSpy spy(form(), &BaseWidget::sigSwithPage);
+        form()->findChild<QPushButton *>("pushButton_query")->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(1).toStringList().value(3), QStringLiteral("2024/01/15"));
     }
 
     void formBackGoesToTheListStart()
