@@ -473,6 +473,27 @@ private slots:
             QCOMPARE(cell(page, row, 2)->layout()->count(), 2);
         }
 
+        // A page button during the refill turns the page once the refill has ended.
+        Report eleventh;
+        eleventh.pid = "OLDEST";
+        eleventh.end = eleventh.end.addDays(-1);
+        store(eleventh);
+        widget->slotShowTableInfo();
+        QTimer next;
+        connect(&next, &QTimer::timeout, this, [&] {
+            if (widget->isFilling()) {
+                next.stop();
+                button(page, "pushButton_Next")->click();
+                QCOMPARE(pageLabel(page), QStringLiteral("1/2"));
+            }
+        });
+        next.start(0);
+        widget->slotShowTableInfo();
+        QCOMPARE(pageLabel(page), QStringLiteral("2/2"));
+        QCOMPARE(table(page)->m_dataRowCount, 1);
+        QCOMPARE(cell(page, 0, 0)->text(), QStringLiteral("OLDEST"));
+        QCOMPARE(cell(page, 1, 0)->text(), QString());
+
         // A hide during the refill empties the table once the refill has ended.
         QTimer hide;
         connect(&hide, &QTimer::timeout, this, [&] {

@@ -407,6 +407,10 @@ void ResultTableWidget::fillResultCell(QLabel *cell, const QSharedPointer<TestRe
 void ResultTableWidget::on_pushButton_Previous_clicked()
 {
     static bool bIsBusy = false;
+    if (m_filling) {
+        whenIdle([this] { on_pushButton_Previous_clicked(); });
+        return;
+    }
     if (bIsBusy || m_curPage <= 0)
         return;
     m_curRow = 0;
@@ -419,6 +423,10 @@ void ResultTableWidget::on_pushButton_Previous_clicked()
 void ResultTableWidget::on_pushButton_Next_clicked()
 {
     static bool bIsBusy = false;
+    if (m_filling) {
+        whenIdle([this] { on_pushButton_Next_clicked(); });
+        return;
+    }
     if (bIsBusy || m_curPage >= m_pageCount - 1)
         return;
     m_curRow = 0;
