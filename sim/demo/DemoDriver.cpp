@@ -75,6 +75,11 @@ DemoDriver::DemoDriver()
     say(QStringLiteral("pictures in ") + m_shots);
 }
 
+void DemoDriver::sayLine(const QString &line)
+{
+    say(line);
+}
+
 QString DemoDriver::cardCode(const QDate &made)
 {
     // Lot: platform 1, project 07 (four items), sample type 3 (plasma), production date as
@@ -246,7 +251,7 @@ void DemoDriver::step()
     switch (number) {
     case BaseWidget::InsertCardWidgetPage:
         if (m_finishing) {
-            finish(0, QStringLiteral("the test ended on the result page; back on the insert-card page"));
+            reviewStep(window, page, number);
             return;
         }
         if (!m_cardIn && m_onPage.elapsed() > 2000) {
@@ -309,6 +314,8 @@ void DemoDriver::step()
         return;
     }
     default:
+        if (m_finishing)
+            reviewStep(window, page, number);
         break;
     }
 }

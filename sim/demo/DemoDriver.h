@@ -12,13 +12,15 @@ class QWidget;
 // The operator of one patient test: started by the Qt start-up hook inside the program, it
 // waits for the main window, inserts a four-item card with set clotting times through the
 // board simulator, fills the sample input with a dog, starts the test, waits for the result,
-// pulls the card and presses Finish. Every page it sees is saved as a PNG picture.
+// pulls the card and presses Finish; then it opens the review, the report's details and back,
+// and queries the report by its sample number. Every page it sees is saved as a PNG picture.
 //
 // Settings (environment): MV410_DEMO_SHOTS the folder of the pictures (default
 // <sysroot>/var/demo), MV410_DEMO_TIMEOUT seconds before it gives up (default 170),
 // MV410_DEMO_CLOT the four clotting times (default "35.0 18.0 10.0 20.0").
-// Exit code of the program: 0 the test ended on the result page and Finish returned to the
-// insert-card page; 1 the test ended on the error page; 2 time-out; 3 a simulator failure.
+// Exit code of the program: 0 the test ended on the result page, Finish returned to the
+// insert-card page and the review pages listed the report (1 when they did not); 1 the test ended on the error page; 2
+// time-out; 3 a simulator failure.
 class DemoDriver : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,11 @@ private:
     bool click(QWidget *page, const char *button);
     bool sim(const QString &command);
     void printResult();
+    // After the test: Review, Details and Back, Query by the sample number. True when the
+    // step was the review's.
+    bool reviewStep(QWidget *window, QWidget *page, int number);
+    // A "demo: " line on standard output.
+    static void sayLine(const QString &line);
 
     QTimer m_tick;
     QElapsedTimer m_clock;
@@ -55,4 +62,16 @@ private:
     bool m_resultShown = false;
     bool m_pulled = false;
     bool m_finishing = false;
+    enum ReviewState
+    {
+        ReviewStart,
+        ReviewList,
+        ReviewDetails,
+        ReviewBack,
+        ReviewQuery,
+        ReviewResults,
+        ReviewDone
+    };
+    ReviewState m_review = ReviewStart;
+    QString m_reviewPid;
 };

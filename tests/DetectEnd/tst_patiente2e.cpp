@@ -136,6 +136,14 @@ private slots:
         const QStringList pictures = QDir(root() + "/var/demo").entryList({"*.png"}, QDir::Files);
         for (const char *page : {"page0-", "page1-", "page2-", "page3-", "page7-", "page8-", "page9-"})
             QVERIFY2(!pictures.filter(page).isEmpty(), qPrintable(pictures.join(' ')));
+
+        // Then the review: the list shows the report first, its details and back, the query by
+        // its sample number finds it alone.
+        QVERIFY2(!demoLines.filter("demo: review: first row 0001").isEmpty(), qPrintable(demoLines.join('\n')));
+        QVERIFY(!demoLines.filter("demo: review: details of 0001").isEmpty());
+        QVERIFY(!demoLines.filter("demo: review: query results 1 row(s), first 0001").isEmpty());
+        for (const char *page : {"page5-", "page42-", "page12-", "page13-"})
+            QVERIFY2(!pictures.filter(page).isEmpty(), qPrintable(pictures.join(' ')));
         sim.stop();
     }
 };

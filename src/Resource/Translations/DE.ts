@@ -948,6 +948,142 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Herunterfahren bestätigen?</translation>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>Die Startzeit muss vor der Endzeit liegen.</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>Der Datensatz existiert nicht.</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>Wählen Sie vor dem Löschen Testdaten aus.</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>Löschen bestätigen.</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>Wählen Sie zuerst ein Ergebnis aus, um die Details anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>Wählen Sie vor dem Hochladen Ergebnisse aus.</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>Gerät nicht mit dem LIS verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Proben-ID</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>Taste 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>Taste 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>Taste 3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>Taste 4</translation>
     </message>
 </context>
 <context>

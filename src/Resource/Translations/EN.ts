@@ -948,6 +948,142 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Confirm shutdown?</translation>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>Start time must be before end time.</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>Record does not exist.</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>Select test data before deleting.</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>Confirm deletion.</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>Select the result first and then view the detailed information.</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>Select results before uploading.</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>Device not connected to LIS.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>Feline</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canine</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equine</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>Button 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>Button 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>Button 3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>Button 4</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,142 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>¿Confirmar el apagado?</translation>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>La hora de inicio debe ser anterior a la hora de fin.</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>El registro no existe.</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>Seleccione los datos de prueba antes de eliminar.</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>Confirme la eliminación.</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>Seleccione primero un resultado para ver la información detallada.</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>Seleccione resultados antes de subirlos.</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>Dispositivo no conectado al LIS.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID de muestra</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Hora de fin</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>Botón 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>Botón 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>Botón 3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>Botón 4</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,142 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Confirmer l'arrêt ?</translation>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>L&apos;heure de début doit précéder l&apos;heure de fin.</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>L&apos;enregistrement n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>Sélectionnez des données de test avant de supprimer.</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>Confirmez la suppression.</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>Sélectionnez d&apos;abord un résultat pour en afficher les détails.</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>Sélectionnez des résultats avant de les envoyer.</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>Appareil non connecté au LIS.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>Félin</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canin</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Équin</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure de fin</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>Bouton 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>Bouton 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>Bouton 3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>Bouton 4</translation>
     </message>
 </context>
 <context>

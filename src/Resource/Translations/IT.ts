@@ -948,6 +948,142 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Confermare lo spegnimento?</translation>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>开始时间不能大于结束时间</source>
+        <translation>L&apos;ora di inizio deve precedere l&apos;ora di fine.</translation>
+    </message>
+    <message>
+        <source>上传LIS</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>记录不存在</source>
+        <translation>Il record non esiste.</translation>
+    </message>
+    <message>
+        <source>选中检测数据后再删除</source>
+        <translation>Selezionare i dati del test prima di eliminare.</translation>
+    </message>
+    <message>
+        <source>请确认是否删除</source>
+        <translation>Confermare l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>先选择结果再查看详细信息</source>
+        <translation>Selezionare prima un risultato per visualizzarne i dettagli.</translation>
+    </message>
+    <message>
+        <source>先选择结果再上传</source>
+        <translation>Selezionare i risultati prima del caricamento.</translation>
+    </message>
+    <message>
+        <source>仪器未连接LIS</source>
+        <translation>Dispositivo non connesso al LIS.</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>猫</source>
+        <translation>Felino</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Canino</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Equino</translation>
+    </message>
+    <message>
+        <source>其它</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Pannello 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Pannello 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Pannello 4</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>样本编号</source>
+        <translation>ID campione</translation>
+    </message>
+    <message>
+        <source>检测项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ora di fine</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWidget</name>
+    <message>
+        <source>按键1</source>
+        <translation>Pulsante 1</translation>
+    </message>
+    <message>
+        <source>按键2</source>
+        <translation>Pulsante 2</translation>
+    </message>
+    <message>
+        <source>按键3</source>
+        <translation>Pulsante 3</translation>
+    </message>
+    <message>
+        <source>按键4</source>
+        <translation>Pulsante 4</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,15 @@ void TestResultDetailWidget::showTableInfo(QSharedPointer<TestReport> report)
     }
 }
 
+bool TestResultDetailWidget::hasBeyondRange(const QStringList &results)
+{
+    for (const QString &text : results) {
+        if (text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<')))
+            return true;
+    }
+    return false;
+}
+
 QString TestResultDetailWidget::sliderSheet(float value)
 {
     int width = 6;

@@ -35,6 +35,8 @@ public:
 
     // The bar of a result at `value` per cent: three equal parts low, normal and high.
     static QString sliderSheet(float value);
+    // True when a result text holds ">" or "<" (a value beyond the measuring range).
+    static bool hasBeyondRange(const QStringList &results);
 
 protected slots:
     virtual void on_pushButton_Finish_clicked() = 0;

@@ -57,13 +57,7 @@ void TestResultWidget::showTestResult()
 
 void TestResultWidget::showWarnningDlg(QStringList results)
 {
-    bool found = false;
-    for (const QString &text : results) {
-        if (text.contains(QLatin1Char('>')) || text.contains(QLatin1Char('<'))) {
-            found = true;
-            break;
-        }
-    }
+    const bool found = hasBeyondRange(results);
     if (found)
         m_warningDlg->exec();
     setWarnningVisable(found);

@@ -31,6 +31,8 @@ public:
     void initCellStyleSheet(TableFrame::CellStyleSheet style);
     // Data-row index; rows beyond m_dataRowCount are ignored.
     void setRowSelected(int row);
+    // The highlighted table row (the header row counts), -1 when none is.
+    int selectedRow() const { return m_selectedRow; }
     QLabel *getTableCell(int row, int col);
     QList<QLabel *> getTableRow(int row);
     // Table-row index (the header row is row 0 when there is one).
