@@ -215,8 +215,7 @@ bool CloudThread::updateCurTime(QString &text)
         return false;
     const QDate date = QDate::fromString(QStringLiteral("20") + parts[0], QStringLiteral("yyyy/MM/dd"));
     const QTime time = QTime::fromString(parts[1].left(8), QStringLiteral("hh:mm:ss"));
-    // An unreadable network time leaves the clock alone.
-    const bool ok = date.isValid() && time.isValid() && Config::saveTimeToRtc(QDateTime(date, time));
+    const bool ok = Config::saveTimeToRtc(QDateTime(date, time));
     text += ok ? QStringLiteral("Set time ok") : QStringLiteral("Set time false");
     return ok;
 }
