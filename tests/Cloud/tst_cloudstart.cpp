@@ -107,8 +107,8 @@ private slots:
         QString text;
         QVERIFY(CloudSingleton::getInstance()->cloudThread()->updateTimeFromNtp(text));
         const QString fail = "info:no server suitable for synchronization found\n;";
-        QCOMPARE(text, "updateTimeFromNtp " + fail + fail + "info:adjust time server " + CloudThread::ntpServers().at(2)
-                           + " offset 0.001 sec\n;Update time ok ");
+        QCOMPARE(text, "updateTimeFromNtp " + fail + fail + "info:adjust time server " +
+                           CloudThread::ntpServers().at(2) + " offset 0.001 sec\n;Update time ok ");
         const QStringList calls = ntpCalls();
         QCOMPARE(calls.size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -150,7 +150,9 @@ private slots:
         QCOMPARE(args.value("packageName").toString(), name);
         QCOMPARE(args.value("status").toInt(), 3);
         QCOMPARE(args.value("errInfo").toString(), QString());
-        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)").match(args.value("stateTime").toString()).hasMatch());
+        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)")
+                    .match(args.value("stateTime").toString())
+                    .hasMatch());
         QVERIFY(cloudLog().contains("] setUpgradeStatus zipName:" + name + " status:3 errInfo:\n"));
     }
 
@@ -178,7 +180,8 @@ private slots:
             QCOMPARE(dateCalls.size(), 1);
             QString call = dateCalls.first();
             QCOMPARE(call.remove('"'), "date\t-s\t" + dateArgument);
-            QVERIFY(!TestSandbox::current()->calls().filter(QRegularExpression("^hwclock\t--utc\t--systohc")).isEmpty());
+            QVERIFY(
+                !TestSandbox::current()->calls().filter(QRegularExpression("^hwclock\t--utc\t--systohc")).isEmpty());
         } else {
             QVERIFY(dateCalls.isEmpty());
         }
@@ -216,8 +219,8 @@ private slots:
             QCOMPARE(args.value("type").toInt(), libraryType);
             QCOMPARE(args.value("ip").toString(), QString("a"));
             QCOMPARE(args.value("port").toString(), QString("b"));
-            QVERIFY(cloudLog().mid(logSize).contains(
-                QString("] setYunServerPlatform:type:%1;ip:a;port:b\n").arg(serviceType.isValid() ? serviceType.toInt() : 0)));
+            QVERIFY(cloudLog().mid(logSize).contains(QString("] setYunServerPlatform:type:%1;ip:a;port:b\n")
+                                                         .arg(serviceType.isValid() ? serviceType.toInt() : 0)));
         }
         QVERIFY(cloudLog().mid(logSize).contains("] Cloud server type:1 ip:a port:b\n"));
         // The cloud thread runs from the first call on, whatever the switch says.
