@@ -1,4 +1,5 @@
 #include "Cloud/CloudSingleton.h"
+#include "CloudRecord.h"
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
 #include "Global/DevVersion.h"
@@ -39,16 +40,6 @@ template <class Job> QThread *onLibraryThread(Job job)
         job(callbacks);
     });
     return thread;
-}
-
-QByteArray cloudctl(const QStringList &commands)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("MV410_SOURCE_DIR") + "/platform/CloudLinkKit/mv410-cloudctl",
-            QStringList{"--sysroot", TestSandbox::current()->root()} + commands);
-    if (!p.waitForFinished(30000))
-        return "<cloudctl timed out>";
-    return p.readAllStandardOutput();
 }
 
 } // namespace
@@ -172,8 +163,8 @@ private slots:
     {
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"SN-CTL"}, INIT_INI_PATH);
         const QList<QByteArray> replies =
-            cloudctl({"call getLoginData", "set signal 20", "set time 24/05/01,10:20:30+32", "status",
-                      "call getReportResultIdList {\"dt\":\"\"}", "call noSuchCallback"})
+            CloudRecord::ctl({"call getLoginData", "set signal 20", "set time 24/05/01,10:20:30+32", "status",
+                              "call getReportResultIdList {\"dt\":\"\"}", "call noSuchCallback"})
                 .trimmed()
                 .split('\n');
         QCOMPARE(replies.size(), 6);

@@ -1,4 +1,5 @@
 #include "Cloud/CloudSingleton.h"
+#include "CloudRecord.h"
 #include "Config/Config.h"
 #include "Global/DeviceClock.h"
 #include "Global/TestVarSingleton.h"
@@ -148,8 +149,11 @@ private slots:
 
     // Quitting with the cloud thread running: the thread is stopped first, so the task object
     // tidies up and the program ends normally.
+    // With the cloud switched off the library is not called, yet the thread runs.
     void quitWithCloudThreadRunning()
     {
+        Config::writeIniPara("AreaConfig", {"CloudBussEnable"}, {false}, INIT_INI_PATH);
+        CloudRecord::clear();
         QProcess program;
         ProgramRun::start(program, "tests/Cloud/mv410-cloudquit", {}, QProcess::SeparateChannels);
         QVERIFY(program.waitForFinished(20000));
@@ -163,6 +167,9 @@ private slots:
             log += QString::fromUtf8(TestFiles::read(it.next()));
         QVERIFY(log.contains("] CloudThread::startThread\n"));
         QVERIFY(log.contains("] CloudThread::finishThread\n"));
+        QVERIFY(log.contains("] CloudSingleton::initYum\n"));
+        QVERIFY(!log.contains("setYunServerPlatform"));
+        QVERIFY(CloudRecord::calls().isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "BoardSim.h"
+#include "CloudRecord.h"
 #include "Config/Config.h"
 #include "Global/DevVersion.h"
 #include "Platform/Platform.h"
@@ -23,16 +24,6 @@ class TestCloudPlatform : public QObject
     Q_OBJECT
 
     QString cloud() const { return TestSandbox::current()->root() + "/var/cloud"; }
-
-    static QByteArray cloudctl(const QStringList &commands)
-    {
-        QProcess p;
-        p.start(qEnvironmentVariable("MV410_SOURCE_DIR") + "/platform/CloudLinkKit/mv410-cloudctl",
-                QStringList{"--sysroot", TestSandbox::current()->root()} + commands);
-        if (!p.waitForFinished(30000))
-            return "<cloudctl timed out>";
-        return p.readAllStandardOutput();
-    }
 
     static QString mainLog()
     {
@@ -74,7 +65,7 @@ private slots:
         const QJsonObject info = QJsonDocument::fromJson(TestFiles::read(cloud() + "/devinfo.json")).object();
         QCOMPARE(info.value("out").toObject().value("productDate").toString(), QString("20261201"));
 
-        const QList<QByteArray> replies = cloudctl({"status", "call getLoginData"}).trimmed().split('\n');
+        const QList<QByteArray> replies = CloudRecord::ctl({"status", "call getLoginData"}).trimmed().split('\n');
         QCOMPARE(replies.size(), 2);
         const QJsonObject status = QJsonDocument::fromJson(replies[0]).object();
         QCOMPARE(status.value("business").toBool(), true);

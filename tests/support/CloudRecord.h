@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QProcess>
 #include <QString>
 
 // The stand-in cloud library's record of calls (var/log/cloudlinkkit.jsonl in the sandbox):
@@ -48,6 +49,18 @@ inline QStringList calls()
 inline void clear()
 {
     QFile::remove(path());
+}
+
+// Runs the library's control CLI (mv410-cloudctl) on the sandbox with `commands`; its replies,
+// one JSON line each.
+inline QByteArray ctl(const QStringList &commands)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("MV410_SOURCE_DIR") + QStringLiteral("/platform/CloudLinkKit/mv410-cloudctl"),
+            QStringList{QStringLiteral("--sysroot"), TestSandbox::current()->root()} + commands);
+    if (!p.waitForFinished(30000))
+        return "<cloudctl timed out>";
+    return p.readAllStandardOutput();
 }
 
 } // namespace CloudRecord
