@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -120,6 +121,24 @@ private slots:
         QVERIFY(!CloudSingleton::getInstance()->cloudThread()->updateTimeFromNtp(text));
         QVERIFY(text.endsWith("Update time failed "));
         QCOMPARE(ntpCalls().size(), 4);
+    }
+
+    // A tick that waits for NTP serves events meanwhile; a tick arriving then does not run.
+    void ticksDoNotOverlap()
+    {
+        const QString script = TestSandbox::current()->root() + "/etc/sim/ntpdate";
+        TestFiles::write(script, "#!/bin/sh\nsleep 0.3\necho 'no server suitable'\nexit 1\n");
+        QFile(script).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        CloudThread thread;
+        bool nestedTickRan = false;
+        QTimer::singleShot(100, &thread, [&] {
+            thread.taskOnTimeOut();
+            nestedTickRan = true;
+        });
+        thread.taskOnTimeOut();
+        QVERIFY(nestedTickRan);
+        QCOMPARE(ntpCalls().size(), 4); // one tick's four servers, not eight
+        QFile::remove(script);
     }
 
     // Ticks synchronise until the first success, then never again.
