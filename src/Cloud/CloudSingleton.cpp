@@ -2,6 +2,9 @@
 
 #include "Config/Config.h"
 #include "Global/DevVersion.h"
+#include "log/log.h"
+
+#include <QCoreApplication>
 
 CloudSingleton *CloudSingleton::getInstance()
 {
@@ -12,26 +15,63 @@ CloudSingleton *CloudSingleton::getInstance()
 CloudSingleton::CloudSingleton()
 {
     m_thread.setObjectName(QStringLiteral("CloudThread"));
+    connect(&m_thread, &QThread::started, &m_cloudThread, &CloudThread::startThread);
     m_cloudThread.moveToThread(&m_thread);
 }
 
 CloudSingleton::~CloudSingleton()
 {
-    m_thread.quit();
-    m_thread.wait();
+    stopThread();
 }
 
-bool CloudSingleton::initNet(QString &log)
+void CloudSingleton::stopThread()
 {
-    log += QStringLiteral("CloudSingleton::initNet ");
+    if (!m_thread.isRunning())
+        return;
+    m_thread.requestInterruption();
+    m_thread.quit();
+    if (m_thread.wait(kStopWaitMs))
+        return;
+    // Last resort at the end of the program: a thread that does not come back must not turn
+    // the exit into an abort.
+    LOG_INFO("cloud", QStringLiteral("CloudThread did not stop"));
+    m_thread.terminate();
+    m_thread.wait(1000);
+}
+
+bool CloudSingleton::initNet(QString &text)
+{
+    text += QStringLiteral("CloudSingleton::initNet ");
     if (!Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("CloudBussEnable"), true, INIT_INI_PATH)) {
-        log += QStringLiteral("bIsCloudBussEnable false ");
+        text += QStringLiteral("bIsCloudBussEnable false ");
         return false;
     }
-    log += QStringLiteral("setCloudLinkKit ");
+    text += QStringLiteral("setCloudLinkKit ");
     setCloudLinkKit(&m_callback);
-    log += QStringLiteral("startNetWorkControl ");
+    text += QStringLiteral("startNetWorkControl ");
     startNetWorkControl();
-    DevVersion::getInstance().cloudLibVersion = QString::fromStdString(getCloudLinkKitVersions());
+    DevVersion::getInstance().cloudLibVersion = QString::fromUtf8(getCloudLinkKitVersions().c_str());
+    return true;
+}
+
+bool CloudSingleton::initYum(int type, QString ip, QString port)
+{
+    LOG_INFO("cloud", QStringLiteral("CloudSingleton::initYum"));
+    LOG_INFO("cloud", QStringLiteral("Cloud server type:%1 ip:%2 port:%3").arg(type).arg(ip, port));
+    if (Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("CloudBussEnable"), true, INIT_INI_PATH)) {
+        const int serviceType =
+            Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("ServiceType"), 0, INIT_INI_PATH);
+        LOG_INFO("cloud", QStringLiteral("setYunServerPlatform:type:%1;ip:%2;port:%3").arg(serviceType).arg(ip, port));
+        setYunServerPlatform(static_cast<unsigned char>(serviceType), ip.toUtf8().toStdString(),
+                             port.toUtf8().toStdString());
+        LOG_INFO("cloud", QStringLiteral("startHttpBusiness"));
+        startHttpBusiness();
+    }
+    if (!m_thread.isRunning() && QCoreApplication::instance()) {
+        // The end of the program stops the thread while the application still exists.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &CloudSingleton::stopThread,
+                Qt::UniqueConnection);
+    }
+    m_thread.start(QThread::InheritPriority);
     return true;
 }

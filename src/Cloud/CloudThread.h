@@ -2,13 +2,16 @@
 
 #include "CloudLinkKit.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-// The cloud task object: runs on its own thread for the scheduled cloud work; the network
-// time sync is also called directly at start-up.
+class QTimer;
+
+// The cloud task object. It lives in the cloud thread (CloudSingleton), where a tick every
+// 10 s keeps the clock in time by NTP until that has worked once, and in the night (03:00 to
+// 04:59, outside a test) reboots into a staged upgrade or restarts the log files once a day.
+// updateTimeFromNtp and setUpgradeStatus are also called directly, on the caller's thread.
 class CloudThread : public QObject
 {
     Q_OBJECT
@@ -17,25 +20,34 @@ public:
     explicit CloudThread(QObject *parent = nullptr);
 
     // Sets the clock from the first time server that answers (ntpdate on the global thread
-    // pool, polled every 100 ms). Appends its progress words to `log`.
-    bool updateTimeFromNtp(QString &log);
+    // pool, polled every 100 ms). Appends its progress words to `text`.
+    bool updateTimeFromNtp(QString &text);
 
     static QStringList ntpServers();
 
-    // Reports the outcome of an upgrade package (its file name) to the cloud and flushes the
-    // file systems; runs on the caller's thread.
+    // Reports the outcome of an upgrade package (its file name) to the cloud library and
+    // flushes the file systems; runs on the caller's thread.
     void setUpgradeStatus(const QString &zipName, EM_UpgaradeStatus status, const QString &errInfo);
 
-    // One report as it is handed to the cloud library.
-    struct UpgradeStatusReport
-    {
-        QString zipName;
-        int status = 0;
-        QString errInfo;
-        QString stateTime; // local time "yyyy-MM-dd hh:mm:ss"
-    };
-    // Until the library's upgrade-status call is in place, the reports are recorded here
-    // (oldest first).
-    static QList<UpgradeStatusReport> upgradeStatusReports();
-    static void clearUpgradeStatusReports();
+    // Sets the system and hardware clock from the cloud library's network time.
+    bool updateCurTime(QString &text);
+
+    // The tick period.
+    static const int kTickMs = 10000;
+
+public slots:
+    void startThread();
+    void finishThread();
+    // One tick: time sync, night step, and the two steps that have nothing to do.
+    void taskOnTimeOut();
+
+private:
+    void init();
+    void updateTimeTask();
+    void restartToUpgrade();
+    void addStaticRoute();
+    void disable4GIP6();
+
+    QTimer *m_timer = nullptr;
+    bool m_inTick = false;
 };

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QThread>
 
 #include <fcntl.h>
 #include <linux/fb.h>
@@ -243,12 +244,29 @@ bool Config::isModExist(const QString &name)
     return QString::fromUtf8(output).contains(name);
 }
 
+namespace {
+
+// QCoreApplication::quit acts on the GUI thread's event loops; from another thread (the cloud
+// thread's night reboot) it is handed over to the GUI thread.
+void quitApplication()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QThread::currentThread() == app->thread())
+        QCoreApplication::quit();
+    else
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace
+
 void Config::reboot()
 {
     LOG_INFO("main", QStringLiteral("reboot"));
     Platform::system(QStringLiteral("reboot"));
     Config::msSleep(500);
-    QCoreApplication::quit();
+    quitApplication();
 }
 
 void Config::restartApp()
@@ -256,7 +274,7 @@ void Config::restartApp()
     Config::sync();
     startStartScript();
     Config::msSleep(200);
-    QCoreApplication::quit();
+    quitApplication();
 }
 
 void Config::setRestartProgress(const RestartProgress &progress)

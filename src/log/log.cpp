@@ -1,5 +1,6 @@
 #include "log/log.h"
 
+#include "Global/DeviceClock.h"
 #include "Platform/Platform.h"
 #include "Util/file/MVFileInterface.h"
 
@@ -77,10 +78,10 @@ void createLogger(const QString &folder, const QString &name)
 
 void spdlog_init()
 {
-    const QString dayFolder = Platform::path(QString::fromLatin1(kLogRoot))
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd"));
+    const QDateTime now = DeviceClock::now();
+    const QString dayFolder = Platform::path(QString::fromLatin1(kLogRoot)) + now.toString(QStringLiteral("yyyyMMdd"));
     QDir().mkpath(dayFolder);
-    const QString startFolder = dayFolder + '/' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const QString startFolder = dayFolder + '/' + now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QDir().mkpath(startFolder);
 
     for (const char *name : kLoggerNames)
@@ -134,10 +135,11 @@ void del_older_log()
 {
     QStringList folders;
     MVFileInterface::getAllFolder(Platform::path(QString::fromLatin1(kLogRoot)), folders);
-    const QDate today = QDate::currentDate();
+    const QDate today = DeviceClock::now().date();
     for (const QString &folder : folders) {
         const QString name = folder.split('/').last();
-        const QDateTime day = QDateTime::fromString(name + QStringLiteral("_00:00:00"), QStringLiteral("yyyyMMdd_hh:mm:ss"));
+        const QDateTime day =
+            QDateTime::fromString(name + QStringLiteral("_00:00:00"), QStringLiteral("yyyyMMdd_hh:mm:ss"));
         const qint64 days = day.isValid() ? day.date().daysTo(today) : 0;
         if (days <= kMaxAgeDays)
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cloud/CloudThread.h"
+#include "CloudRecord.h"
 #include "Config/Config.h"
 #include "ElecBox/ElecUart.h"
 #include "Platform/Platform.h"
@@ -71,7 +71,7 @@ inline QByteArray stage(int size, Digest digest, const QString &zipName = QStrin
     }
     Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")},
                          {fromCloud, zipName}, QStringLiteral(INIT_INI_PATH));
-    CloudThread::clearUpgradeStatusReports();
+    CloudRecord::clear();
     return image;
 }
 
@@ -91,8 +91,14 @@ inline QString zipNameKey()
 inline QStringList reports()
 {
     QStringList out;
-    for (const CloudThread::UpgradeStatusReport &r : CloudThread::upgradeStatusReports())
-        out.append(QStringLiteral("%1 %2 %3").arg(r.zipName).arg(r.status).arg(r.errInfo).trimmed());
+    for (const QJsonObject &r : CloudRecord::entries(QStringLiteral("setUpdateStatus"))) {
+        const QJsonObject args = r.value(QStringLiteral("args")).toObject();
+        out.append(QStringLiteral("%1 %2 %3")
+                       .arg(args.value(QStringLiteral("packageName")).toString())
+                       .arg(args.value(QStringLiteral("status")).toInt())
+                       .arg(args.value(QStringLiteral("errInfo")).toString())
+                       .trimmed());
+    }
     return out;
 }
 

@@ -74,6 +74,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>云服务</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>正式服务器</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>测试服务器</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>4G信号</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>

@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>Cloud-Dienst</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>Produktivserver</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>Testserver</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>4G-Signal</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>

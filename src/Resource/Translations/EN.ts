@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>Cloud Service</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>Production server</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>Test server</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>4G signal</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Save successful.</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>

@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>Servicio en la nube</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>Servidor de producción</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>Servidor de pruebas</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>Señal 4G</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente.</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>

@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>Service infonuagique</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>Serveur de production</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>Serveur de test</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>Signal 4G</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrement réussi.</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>

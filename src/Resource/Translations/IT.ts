@@ -72,6 +72,49 @@
     </message>
 </context>
 <context>
+    <name>CloudServerTestCloudServerWidget</name>
+    <message>
+        <source>云服务</source>
+        <translation>Servizio cloud</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>正式服务器</source>
+        <translation>Server di produzione</translation>
+    </message>
+    <message>
+        <source>测试服务器</source>
+        <translation>Server di prova</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Indirizzo del server</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>4G信号</source>
+        <translation>Segnale 4G</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvataggio riuscito.</translation>
+    </message>
+</context>
+<context>
     <name>DailyMaintenanceWidget</name>
     <message>
         <source>日常维护</source>
