@@ -382,6 +382,18 @@ private slots:
                                   5000);
     }
 
+    // The message text reaches the log only with the debug switch.
+    void debugSwitchLogsTheText()
+    {
+        waitLink(true);
+        Config::writeIniPara("Lis", {"DebugLog"}, {true}, INIT_INI_PATH);
+        const ReportPtr r = storeReport("DEBUG");
+        const int logSize = orbisLog().size();
+        QVERIFY(m_lis->sendResultToLis({r}, false));
+        QTRY_VERIFY_WITH_TIMEOUT(orbisLog().mid(logSize).contains("PID|1||DEBUG|"), 5000);
+        Config::writeIniPara("Lis", {"DebugLog"}, {false}, INIT_INI_PATH);
+    }
+
     // A change of the active network card drops the link; it comes back over the new card.
     void activeCardChange()
     {
