@@ -82,6 +82,14 @@ bool LisThread::disconnect()
 
 bool LisThread::sendResultToLis(QList<QSharedPointer<TestReport>> reports, bool isNotify)
 {
+    // The hand-over, on the caller's log.
+    QStringList ids;
+    for (const QSharedPointer<TestReport> &report : reports)
+        ids << (report ? QString::number(report->id) : QStringLiteral("null"));
+    LOG_INFO("main", QStringLiteral("sendResultToLis ids:%1 isNotify:%2 connected:%3")
+                         .arg(ids.join(QLatin1Char(',')))
+                         .arg(isNotify)
+                         .arg(m_isConnected.load()));
     if (!m_isConnected)
         return false;
     m_isNotify = isNotify;
