@@ -2,6 +2,7 @@
 // stores a checked address and the worker moves to it; Back goes to the settings menu. The
 // status-bar poller reads the same link state. Against two simulated LIS.
 
+#include "../Widget/Screenshot.h"
 #include "Config/Config.h"
 #include "Lis/LisThread.h"
 #include "LisSim.h"
@@ -71,6 +72,7 @@ private slots:
         QCOMPARE(m_page->findChild<QLineEdit *>("lineEdit_port")->text(), QString::number(m_first.port()));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 8000);
         QCOMPARE(m_first.count("connect"), 1);
+        saveScreenshot("lissettingpage", m_page->grab().toImage());
         StatusBarThread::getInstance()->runPass();
         QVERIFY(StatusBarThread::getInstance()->icons().lis.isShow);
     }
