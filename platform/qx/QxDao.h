@@ -197,9 +197,9 @@ template <class X> struct QxDao_Insert_Generic
 
 template <class X> struct QxDao_Update_Generic
 {
-    static QSqlError update(X &record, QSqlDatabase *db)
+    static QSqlError update(X &record, QSqlDatabase *db, const QStringList &columns = QStringList())
     {
-        return QxDaoCore::update(trait::class_of<X>(), trait::records(record), db);
+        return QxDaoCore::update(trait::class_of<X>(), trait::records(record), db, columns);
     }
 };
 
@@ -278,11 +278,12 @@ template <class X> QSqlError insert(X &&x, QSqlDatabase *db = nullptr)
     return detail::QxDao_Insert_Generic<D>::insert(const_cast<D &>(x), db);
 }
 
-// Writes every column of the row with the record's key; an error when there is no such row.
-template <class X> QSqlError update(X &&x, QSqlDatabase *db = nullptr)
+// Writes every column of the row with the record's key, or only the named `columns` (the
+// other columns of the row stay as they are); an error when there is no such row.
+template <class X> QSqlError update(X &&x, QSqlDatabase *db = nullptr, const QStringList &columns = QStringList())
 {
     using D = std::remove_cv_t<std::remove_reference_t<X>>;
-    return detail::QxDao_Update_Generic<D>::update(const_cast<D &>(x), db);
+    return detail::QxDao_Update_Generic<D>::update(const_cast<D &>(x), db, columns);
 }
 
 // Updates the row with the record's key, or inserts the record when its key is 0 or its row

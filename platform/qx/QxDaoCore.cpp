@@ -162,7 +162,11 @@ private:
 class Writer
 {
 public:
-    Writer(const IxClass *cls, QSqlDatabase &db) : m_cls(cls), m_db(db), m_key(cls->key()) {}
+    // `updateMembers` empty: an update writes every column but the key; else only those.
+    Writer(const IxClass *cls, QSqlDatabase &db, const QList<IxDataMember *> &updateMembers = {})
+        : m_cls(cls), m_db(db), m_key(cls->key()), m_onlyMembers(updateMembers)
+    {
+    }
 
     QSqlError insert(void *record)
     {
@@ -202,7 +206,7 @@ public:
     {
         if (!m_update) {
             QStringList sets;
-            for (IxDataMember *m : m_cls->dataMembers()) {
+            for (IxDataMember *m : m_onlyMembers.isEmpty() ? m_cls->dataMembers() : m_onlyMembers) {
                 if (m->isKey())
                     continue;
                 m_updateMembers << m;
@@ -255,14 +259,15 @@ private:
     QSqlDatabase &m_db;
     IxDataMember *m_key;
     std::unique_ptr<QSqlQuery> m_insert, m_update, m_delete;
-    QList<IxDataMember *> m_insertMembers, m_updateMembers;
+    QList<IxDataMember *> m_onlyMembers, m_insertMembers, m_updateMembers;
 };
 
 // Runs `step` for every record, inside one write transaction when there are several (or
 // when `always`). On failure the transaction is rolled back and the keys that inserts had
 // assigned are put back.
 template <class Step>
-QSqlError writeAll(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *given, bool always, Step step)
+QSqlError writeAll(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *given, bool always, Step step,
+                   const QList<IxDataMember *> &updateMembers = {})
 {
     QSqlError e = checkClass(cls);
     if (e.type() == QSqlError::NoError)
@@ -287,7 +292,7 @@ QSqlError writeAll(const IxClass *cls, const QVector<void *> &records, QSqlDatab
             return e;
     }
     {
-        Writer writer(cls, db);
+        Writer writer(cls, db, updateMembers);
         for (void *r : records) {
             e = step(writer, r);
             if (e.type() != QSqlError::NoError)
@@ -430,16 +435,32 @@ QSqlError QxDaoCore::insert(const IxClass *cls, const QVector<void *> &records, 
     return writeAll(cls, records, db, false, [](Writer &w, void *r) { return w.insert(r); });
 }
 
-QSqlError QxDaoCore::update(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db)
+QSqlError QxDaoCore::update(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db,
+                            const QStringList &columns)
 {
-    return writeAll(cls, records, db, false, [cls](Writer &w, void *r) {
-        bool found = false;
-        QSqlError e = w.update(r, found);
-        if (e.type() == QSqlError::NoError && !found)
-            e = error(QStringLiteral("%1: no row with key %2").arg(cls->name(), cls->key()->toVariant(r).toString()),
-                      QSqlError::UnknownError);
-        return e;
-    });
+    QList<IxDataMember *> members;
+    if (!columns.isEmpty()) {
+        QSqlError e = checkClass(cls);
+        if (e.type() == QSqlError::NoError)
+            e = selectedMembers(cls, columns, members);
+        if (e.type() != QSqlError::NoError)
+            return e;
+        members.removeOne(cls->key());
+        if (members.isEmpty())
+            return error(cls->name() + QStringLiteral(": no column to update"));
+    }
+    return writeAll(
+        cls, records, db, false,
+        [cls](Writer &w, void *r) {
+            bool found = false;
+            QSqlError e = w.update(r, found);
+            if (e.type() == QSqlError::NoError && !found)
+                e = error(
+                    QStringLiteral("%1: no row with key %2").arg(cls->name(), cls->key()->toVariant(r).toString()),
+                    QSqlError::UnknownError);
+            return e;
+        },
+        members);
 }
 
 QSqlError QxDaoCore::save(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db)

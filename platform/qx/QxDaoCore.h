@@ -31,7 +31,9 @@ public:
     static QSqlError fetchById(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db,
                                const QStringList &columns);
     static QSqlError insert(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db);
-    static QSqlError update(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db);
+    // `columns` empty: every column; else only the named ones (the key selects the row).
+    static QSqlError update(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db,
+                            const QStringList &columns = QStringList());
     static QSqlError save(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db);
     static QSqlError deleteById(const IxClass *cls, const QVector<void *> &records, QSqlDatabase *db);
     static QSqlError createTable(const IxClass *cls, QSqlDatabase *db);

@@ -349,6 +349,36 @@ private slots:
         QCOMPARE(sqlite("SELECT id FROM TestReport ORDER BY id"), (QStringList{"2", "3"}));
     }
 
+    // An update of named columns writes only those: two writers that each own a column of the
+    // same row (the LIS and hub links) keep each other's change.
+    void updateOfNamedColumnsKeepsTheOthers()
+    {
+        emptyTable("TestReport");
+        TestReport row;
+        row.pid = "S1";
+        row.isSendLis = false;
+        row.isSendOrbis = false;
+        QCOMPARE(qx::dao::insert(row).type(), QSqlError::NoError);
+        QVERIFY(exec(QString("UPDATE TestReport SET isSendOrbis = 1, pid = 'hub' WHERE id = %1").arg(row.id)));
+
+        TestReport mark; // a stale copy: every other member differs from the row
+        mark.id = row.id;
+        mark.isSendLis = true;
+        mark.isSendOrbis = false;
+        QCOMPARE(qx::dao::update(mark, nullptr, {"isSendLis"}).type(), QSqlError::NoError);
+        QCOMPARE(sqlite(QString("SELECT pid, isSendLis, isSendOrbis FROM TestReport WHERE id = %1").arg(row.id)),
+                 QStringList{"hub|1|1"});
+
+        // A row that is gone, a column that does not exist, no column but the key: errors, nothing written.
+        mark.id = row.id + 100;
+        QVERIFY(qx::dao::update(mark, nullptr, {"isSendLis"}).type() != QSqlError::NoError);
+        mark.id = row.id;
+        mark.isSendLis = false;
+        QVERIFY(qx::dao::update(mark, nullptr, {"isSendLis; DROP TABLE TestReport"}).type() != QSqlError::NoError);
+        QVERIFY(qx::dao::update(mark, nullptr, {"id"}).type() != QSqlError::NoError);
+        QCOMPARE(sqlite(QString("SELECT isSendLis FROM TestReport WHERE id = %1").arg(row.id)), QStringList{"1"});
+    }
+
     void countTestsBooleansAgainstTrueAndNull()
     {
         emptyTable("TestReport");

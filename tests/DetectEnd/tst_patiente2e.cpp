@@ -85,17 +85,8 @@ private slots:
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
 
         QProcess program;
-        ProgramRun::start(program, "sim/demo/mv410-demo",
-                          {{"MV410_DEMO_SHOTS", root() + "/var/demo"},
-                           {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
-                           {"MV410_DEMO_TIMEOUT", "170"}},
-                          QProcess::MergedChannels);
-        const bool ended = program.waitForFinished(175000);
-        const QString output = QString::fromUtf8(program.readAll());
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
+        bool ended = false;
+        const QString output = ProgramRun::runDemo(program, ended);
         const QStringList demoLines = output.split('\n').filter(QRegularExpression("^demo: "));
         QVERIFY2(ended, qPrintable(demoLines.join('\n')));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -329,6 +329,68 @@
     </message>
 </context>
 <context>
+    <name>LisThread</name>
+    <message>
+        <source>检测结果无效，无法上传LIS</source>
+        <translation>Ungültige Testergebnisse konnten nicht an das LIS übertragen werden.</translation>
+    </message>
+    <message>
+        <source>上传LIS失败</source>
+        <translation>Übertragung an das LIS fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>上传LIS成功</source>
+        <translation>Übertragung an das LIS erfolgreich.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSettingWidget</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS-Einstellungen</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>服务器IP</source>
+        <translation>Server-IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Ungültige IP-Adresse</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Ungültiger Port</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>MV410</name>
     <message>
         <source>检测</source>

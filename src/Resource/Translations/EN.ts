@@ -329,6 +329,68 @@
     </message>
 </context>
 <context>
+    <name>LisThread</name>
+    <message>
+        <source>检测结果无效，无法上传LIS</source>
+        <translation>Invalid test results could not be uploaded to LIS.</translation>
+    </message>
+    <message>
+        <source>上传LIS失败</source>
+        <translation>Upload of LIS failed</translation>
+    </message>
+    <message>
+        <source>上传LIS成功</source>
+        <translation>LIS Upload Successful.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSettingWidget</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>LIS Settings</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Connection status</translation>
+    </message>
+    <message>
+        <source>服务器IP</source>
+        <translation>Server IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Invalid IP address</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Invalid port</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+</context>
+<context>
     <name>MV410</name>
     <message>
         <source>检测</source>

@@ -329,6 +329,68 @@
     </message>
 </context>
 <context>
+    <name>LisThread</name>
+    <message>
+        <source>检测结果无效，无法上传LIS</source>
+        <translation>Los resultados de prueba no válidos no se pudieron cargar en el LIS.</translation>
+    </message>
+    <message>
+        <source>上传LIS失败</source>
+        <translation>Error al cargar en el LIS</translation>
+    </message>
+    <message>
+        <source>上传LIS成功</source>
+        <translation>Carga en el LIS correcta.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSettingWidget</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>Configuración de LIS</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Estado de conexión</translation>
+    </message>
+    <message>
+        <source>服务器IP</source>
+        <translation>IP del servidor</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Dirección IP no válida</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Puerto no válido</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+</context>
+<context>
     <name>MV410</name>
     <message>
         <source>检测</source>

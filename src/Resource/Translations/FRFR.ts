@@ -329,6 +329,68 @@
     </message>
 </context>
 <context>
+    <name>LisThread</name>
+    <message>
+        <source>检测结果无效，无法上传LIS</source>
+        <translation>Les résultats de test non valides n&apos;ont pas pu être envoyés au LIS.</translation>
+    </message>
+    <message>
+        <source>上传LIS失败</source>
+        <translation>Échec de l&apos;envoi au LIS</translation>
+    </message>
+    <message>
+        <source>上传LIS成功</source>
+        <translation>Envoi au LIS réussi.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSettingWidget</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>Paramètres LIS</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>服务器IP</source>
+        <translation>IP du serveur</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Adresse IP non valide</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Port non valide</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré avec succès</translation>
+    </message>
+</context>
+<context>
     <name>MV410</name>
     <message>
         <source>检测</source>

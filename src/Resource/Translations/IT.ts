@@ -329,6 +329,68 @@
     </message>
 </context>
 <context>
+    <name>LisThread</name>
+    <message>
+        <source>检测结果无效，无法上传LIS</source>
+        <translation>Impossibile caricare nel LIS risultati del test non validi.</translation>
+    </message>
+    <message>
+        <source>上传LIS失败</source>
+        <translation>Caricamento nel LIS non riuscito</translation>
+    </message>
+    <message>
+        <source>上传LIS成功</source>
+        <translation>Caricamento nel LIS riuscito.</translation>
+    </message>
+</context>
+<context>
+    <name>ListSettingWidget</name>
+    <message>
+        <source>LIS设置</source>
+        <translation>Impostazioni LIS</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Stato connessione</translation>
+    </message>
+    <message>
+        <source>服务器IP</source>
+        <translation>IP del server</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Indirizzo IP non valido</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Porta non valida</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvataggio riuscito</translation>
+    </message>
+</context>
+<context>
     <name>MV410</name>
     <message>
         <source>检测</source>

@@ -3,6 +3,7 @@
 #include "Config/Config.h"
 #include "Database/FaultInfoTable.h"
 #include "Global/TestVarSingleton.h"
+#include "Lis/LisThread.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Util/Network/NetWorkInterface.h"
 #include "Util/Network/WiredNetCard.h"
@@ -41,8 +42,8 @@ StatusBarThread *StatusBarThread::getInstance()
 }
 
 StatusBarThread::StatusBarThread()
-    : m_deviceState([] { return TestVarSingleton::getInstance()->devState.load(); }), m_lisState([] { return false; }),
-      m_wiredAddress([] {
+    : m_deviceState([] { return TestVarSingleton::getInstance()->devState.load(); }),
+      m_lisState([] { return LisThread::getInstance()->isConnected(); }), m_wiredAddress([] {
           QString ip, mask, gw, mac;
           WiredNetCard::getInstance()->getWiredInfo(ip, mask, gw, mac);
           return ip;

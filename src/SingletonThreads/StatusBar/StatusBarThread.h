@@ -49,8 +49,7 @@ public:
     void stop();
 
     // Where the poller reads what other modules own. Defaults: the device state of
-    // TestVarSingleton (1 ready, 2 busy, 3 fault) and "not connected" for the LIS link until
-    // the LIS worker is hooked in.
+    // TestVarSingleton (1 ready, 2 busy, 3 fault) and the connected flag of the LIS worker.
     void setDeviceStateSource(std::function<int()> source);
     void setLisStateSource(std::function<bool()> source);
     // The wired card's address as the wired rule reads it; default WiredNetCard::getWiredInfo.
