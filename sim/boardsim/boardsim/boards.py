@@ -340,6 +340,11 @@ class Controller(Board):
         self.fw = None
         self.fw_result = "none"
         self.single_index = 0
+        # Production model: what the five pressure sensors and the environment sensor read at
+        # rest, before the board's own pressure calibration values are taken off.
+        self.rest_pressure = [0.0] * 5
+        self.env_temp = 25.0
+        self.dither = {}
 
     # -- power
     def powered(self):
@@ -501,9 +506,34 @@ class Controller(Board):
             self.fw_chunk(fr)
         elif c == 0xCD60:
             self.single_index += 1
-            rec = proto.encode_record(0, self.single_index, [0.0] * 5, [1000] * 5, [signal.LED_DRY] * 11,
-                                      [0] * 5, self.temp, [signal.PUMP_VOLTS] * 5)
+            rec = self.single_record(self.single_index)
             self.send(0xCD60, 0, rec, "single record")
+
+    def pressure_cali(self):
+        return struct.unpack_from("<5h", self.ram, 50)
+
+    def set_rest(self, pressures=None, env=None):
+        if pressures is not None:
+            self.rest_pressure = pressures
+        if env is not None:
+            self.env_temp = env
+        self.dither = {}
+
+    def dithered(self, key, want, to_code, from_code):
+        # Error diffusion: a value between two codes comes out as a mix of both, so the mean of
+        # successive records is the value asked for (to within one code over the run).
+        want += self.dither.get(key, 0.0)
+        code = to_code(want)
+        self.dither[key] = want - from_code(code)
+        return code
+
+    def single_record(self, index):
+        cali = self.pressure_cali()
+        ads = [self.dithered(("p", ch), self.rest_pressure[ch] - cali[ch], proto.pa_to_ad, proto.ad_to_pa)
+               for ch in range(5)]
+        env = self.dithered("env", self.env_temp, lambda v: max(0, min(255, int(round(v)))), float)
+        return proto.encode_record(0, index, [0.0] * 5, [1000] * 5, [signal.LED_DRY] * 11, [0] * 5, self.temp,
+                                   [signal.PUMP_VOLTS] * 5, env=env, raw_ad=ads)
 
     def write_params(self, fr):
         d = fr.data

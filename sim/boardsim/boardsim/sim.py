@@ -524,6 +524,24 @@ class Sim:
         self.ctl.replay_file = path
         return "ok replay %d records on the next test start" % n
 
+    def cmd_pressure(self, a, line):
+        """pressure P1 P2 P3 P4 P5: what the five sensors read at rest, in Pa (single records
+        report them less the board's calibration values); pressure alone reports them."""
+        c = self.ctl
+        if a:
+            if len(a) != 5:
+                raise ValueError("pressure P1 P2 P3 P4 P5")
+            c.set_rest(pressures=[float(v) for v in a])
+        return "ok rest=%s cali=%s" % (",".join("%g" % p for p in c.rest_pressure),
+                                       ",".join(str(v) for v in c.pressure_cali()))
+
+    def cmd_envtemp(self, a, line):
+        """envtemp C: the environment temperature of single records (a mean, in whole degrees
+        per record)."""
+        if a:
+            self.ctl.set_rest(env=float(a[0]))
+        return "ok envtemp=%g" % self.ctl.env_temp
+
     def cmd_firmware(self, a, line):
         return "ok %s fw=%s" % (self.ctl.fw_result, self.ctl.texts["fw"])
 
