@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 class QWidget;
 
@@ -19,6 +20,11 @@ class QWidget;
 // MV410_DEMO_CLOT the four clotting times (default "35.0 18.0 10.0 20.0").
 // Exit code of the program: 0 the test ended on the result page and Finish returned to the
 // insert-card page; 1 the test ended on the error page; 2 time-out; 3 a simulator failure.
+//
+// MV410_DEMO_ROAD=selfcheck runs the self-check with the self-check card in place of the patient
+// test: settings, daily maintenance, self-check, the card inserted through the simulator, the
+// result, the card pulled, Back; then the fault list and the self-check records are pictured.
+// Exit code 0 when Back returned to daily maintenance and both lists showed.
 class DemoDriver : public QObject
 {
     Q_OBJECT
@@ -28,6 +34,8 @@ public:
 
     // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t) made `daysAgo` days ago.
     static QString cardCode(const QDate &made);
+    // The self-check card: project 99, no calibration groups.
+    static QString selfCheckCardCode(const QDate &made);
 
 private:
     void step();
@@ -38,6 +46,9 @@ private:
     bool click(QWidget *page, const char *button);
     bool sim(const QString &command);
     void printResult();
+    void selfCheckStep(QWidget *page, int number);
+    void printSelfCheckReport();
+    void switchFrom(QWidget *page, int number, const QVariant &param = QVariant());
 
     QTimer m_tick;
     QElapsedTimer m_clock;
@@ -55,4 +66,7 @@ private:
     bool m_resultShown = false;
     bool m_pulled = false;
     bool m_finishing = false;
+    bool m_selfCheckRoad = false;
+    bool m_selfCheckDone = false;
+    bool m_faultsSeen = false;
 };
