@@ -2,13 +2,12 @@
 
 #include "Database/DeviceSelfCheckReport.h"
 #include "Database/FaultInfoTable.h"
-#include "Platform/Platform.h"
+#include "DetectFixture.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QMovie>
 #include <QPixmap>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -16,25 +15,11 @@
 
 #include <memory>
 
-// Helpers of the self-check page tests: the sandbox's database through the sqlite3 tool, stored
-// faults and reports, and what a self-check item's status label shows.
+// Helpers of the self-check page tests: the sandbox's database through the sqlite3 tool (the
+// end-of-test pages' helper), stored faults and reports, and what a self-check item's status label shows.
 namespace selfcheck {
 
-inline QString dbPath()
-{
-    return Platform::appDir() + "/Database/MV410.db";
-}
-
-inline QStringList sqlite(const QString &statement)
-{
-    QProcess p;
-    p.start("sqlite3", {dbPath(), statement});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-        qWarning() << "sqlite3 failed:" << statement << p.readAllStandardError();
-        return {"<sqlite3 failed>"};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
+using detectend::sqlite;
 
 inline void clearRecords()
 {

@@ -5,8 +5,8 @@
 
 #include "BoardSim.h"
 #include "Config/Config.h"
+#include "DemoRun.h"
 #include "Platform/Platform.h"
-#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -48,36 +48,15 @@ class TestSelfCheckE2e : public QObject
 private slots:
     void selfCheckRoad()
     {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        {
-            QFile embedded(QString(qgetenv("MV410_SOURCE_DIR")) + "/src/Resource/Shell/AutoStart.sh");
-            QVERIFY(embedded.open(QIODevice::ReadOnly));
-            QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
-            QVERIFY(installed.open(QIODevice::WriteOnly));
-            installed.write(embedded.readAll());
-        }
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
-                             INIT_INI_PATH);
-        TestSandbox::current()->clearCalls();
+        DemoRun::prepareDevice();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
-
-        QProcess program;
-        ProgramRun::start(program, "sim/demo/mv410-demo",
-                          {{"MV410_DEMO_SHOTS", root() + "/var/demo"},
-                           {"MV410_DEMO_ROAD", "selfcheck"},
-                           {"MV410_DEMO_TIMEOUT", "110"}},
-                          QProcess::MergedChannels);
-        const bool ended = program.waitForFinished(115000);
-        const QString output = QString::fromUtf8(program.readAll());
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
-        }
-        const QStringList demoLines = output.split('\n').filter(QRegularExpression("^demo: "));
-        QVERIFY2(ended, qPrintable(demoLines.join('\n')));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(demoLines.join('\n')));
+        QStringList demoLines;
+        DemoRun::run({{"MV410_DEMO_SHOTS", root() + "/var/demo"},
+                      {"MV410_DEMO_ROAD", "selfcheck"},
+                      {"MV410_DEMO_TIMEOUT", "110"}},
+                     115000, demoLines);
+        QVERIFY(!QTest::currentTestFailed());
 
         // The boot self-check, then the card self-check.
         const QStringList commands = selfCheckCommands();

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include <QxOrm.h>
 
@@ -39,14 +38,9 @@ public:
         table_fault_code = new TableFrame(page);
         table_fault_code->setObjectName(QStringLiteral("table_fault_code"));
         table_fault_code->setGeometry(32, 80, 738, 800);
-        pushButton_Previous = button(page, "pushButton_Previous", QRect(32, 880, 120, 56));
-        label_Page = new QLabel(page);
-        label_Page->setObjectName(QStringLiteral("label_Page"));
-        label_Page->setGeometry(152, 880, 496, 56);
-        label_Page->setAlignment(Qt::AlignCenter);
-        pushButton_Next = button(page, "pushButton_Next", QRect(648, 880, 120, 56));
-        pushButton_back = button(page, "pushButton_back", QRect(144, 970, 240, 64));
-        pushButton_solve = button(page, "pushButton_solve", QRect(416, 970, 240, 64));
+        SelfCheckListPage::buildPagerRow(page, 880, pushButton_Previous, label_Page, pushButton_Next);
+        pushButton_back = SelfCheckListPage::buildButton(page, "pushButton_back", QRect(144, 970, 240, 64));
+        pushButton_solve = SelfCheckListPage::buildButton(page, "pushButton_solve", QRect(416, 970, 240, 64));
         retranslateUi(page);
         QMetaObject::connectSlotsByName(page);
     }
@@ -56,18 +50,9 @@ public:
         page->setWindowTitle(QStringLiteral("Form"));
         label->setText(QCoreApplication::translate("SelfCheckFaultWidget", "故障信息"));
     }
-
-private:
-    static IconButton *button(QWidget *page, const char *name, const QRect &geometry)
-    {
-        auto *b = new IconButton(page);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(geometry);
-        return b;
-    }
 };
 
-SelfCheckFaultWidget::SelfCheckFaultWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_SelfCheckFaultWidget)
+SelfCheckFaultWidget::SelfCheckFaultWidget(QWidget *parent) : SelfCheckListPage(parent), ui(new Ui_SelfCheckFaultWidget)
 {
     ui->setupUi(this);
     initFace();
@@ -80,12 +65,6 @@ SelfCheckFaultWidget::~SelfCheckFaultWidget()
 
 void SelfCheckFaultWidget::initFace()
 {
-    ui->pushButton_Previous->setIconAndQss(QStringLiteral(":/Icon/page_left_normal.png"),
-                                           QStringLiteral(":/Icon/page_left_click.png"),
-                                           QStringLiteral(":/Icon/page_left_grey.png"), QString());
-    ui->pushButton_Next->setIconAndQss(QStringLiteral(":/Icon/page_right_normal.png"),
-                                       QStringLiteral(":/Icon/page_right_click.png"),
-                                       QStringLiteral(":/Icon/page_right_grey.png"), QString());
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_back_click.png"),
                                        QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
@@ -93,28 +72,9 @@ void SelfCheckFaultWidget::initFace()
                                         QStringLiteral(":/Icon/20230302/clear_pressed.png"),
                                         QStringLiteral(":/Icon/20230302/clear_unpressed.png"), tr("清除"));
 
-    TableFrame *table = ui->table_fault_code;
-    QFont font = table->m_cellFont;
-    font.setPixelSize(24);
-    table->m_cellFont = font;
-    table->setTableHeader(64, {QObject::tr("故障编号"), QObject::tr("故障描述"), QObject::tr("触发时间")});
-    table->createTable(ListPager::kRows, 3, {160, 400, 160});
-    table->setRadiusType(20, 20, 0, 0);
-    table->initCellStyleSheet(TableFrame::HalfGrid);
-    showPageNumber();
-    setPageButtonStatus();
-}
-
-void SelfCheckFaultWidget::showEvent(QShowEvent *event)
-{
-    QTimer::singleShot(kFillDelayMs, this, &SelfCheckFaultWidget::slotShowTableInfo);
-    BaseWidget::showEvent(event);
-}
-
-void SelfCheckFaultWidget::hideEvent(QHideEvent *event)
-{
-    ui->table_fault_code->clearTable(false);
-    BaseWidget::hideEvent(event);
+    ui->table_fault_code->setTableHeader(64,
+                                         {QObject::tr("故障编号"), QObject::tr("故障描述"), QObject::tr("触发时间")});
+    initList(ui->table_fault_code, ui->label_Page, ui->pushButton_Previous, ui->pushButton_Next, 3, {160, 400, 160});
 }
 
 void SelfCheckFaultWidget::getAllPage()
@@ -171,29 +131,6 @@ void SelfCheckFaultWidget::slotShowTableInfo()
     }
     showPageNumber();
     setPageButtonStatus();
-}
-
-void SelfCheckFaultWidget::showPageNumber()
-{
-    ui->label_Page->setText(m_pager.pageText());
-}
-
-void SelfCheckFaultWidget::setPageButtonStatus()
-{
-    ui->pushButton_Previous->setEnabled(m_pager.canPrevious());
-    ui->pushButton_Next->setEnabled(m_pager.canNext());
-}
-
-void SelfCheckFaultWidget::on_pushButton_Previous_clicked()
-{
-    if (m_pager.previous())
-        slotShowTableInfo();
-}
-
-void SelfCheckFaultWidget::on_pushButton_Next_clicked()
-{
-    if (m_pager.next())
-        slotShowTableInfo();
 }
 
 void SelfCheckFaultWidget::on_pushButton_back_clicked()

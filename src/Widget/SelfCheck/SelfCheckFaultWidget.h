@@ -1,22 +1,19 @@
 #pragma once
 
-#include "Widget/BaseWidget.h"
-#include "Widget/SelfCheck/ListPager.h"
+#include "Widget/SelfCheck/SelfCheckListPage.h"
 
 #include <QList>
 
 #include <memory>
 
 class FaultInfoTable;
-class QHideEvent;
-class QShowEvent;
 class Ui_SelfCheckFaultWidget;
 
 // Page 27: the faults still open, newest first, eight to a page. Clear offers a reboot when
 // only power-on faults are open (a reboot's power-on self-check is what solves them), otherwise
 // starts a self-check with the self-check card that clears faults. Back returns to the page the
 // fault icon was pressed on (daily maintenance for the self-check and error pages).
-class SelfCheckFaultWidget : public BaseWidget
+class SelfCheckFaultWidget : public SelfCheckListPage
 {
     Q_OBJECT
 
@@ -24,18 +21,10 @@ public:
     explicit SelfCheckFaultWidget(QWidget *parent = nullptr);
     ~SelfCheckFaultWidget() override;
 
-    static constexpr int kFillDelayMs = 10;
-
 public slots:
-    void slotShowTableInfo();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void slotShowTableInfo() override;
 
 private slots:
-    void on_pushButton_Previous_clicked();
-    void on_pushButton_Next_clicked();
     void on_pushButton_back_clicked();
     void on_pushButton_solve_clicked();
 
@@ -43,9 +32,6 @@ private:
     void initFace();
     void getAllPage();
     QList<std::shared_ptr<FaultInfoTable>> getPageResults(int page);
-    void showPageNumber();
-    void setPageButtonStatus();
 
     Ui_SelfCheckFaultWidget *ui = nullptr;
-    ListPager m_pager;
 };

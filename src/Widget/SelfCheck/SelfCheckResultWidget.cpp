@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QTimer>
 
 #include <QxOrm.h>
 
@@ -42,14 +41,10 @@ public:
         label_arrow->setGeometry(526, 164, 16, 9);
         label_arrow->setPixmap(QPixmap(QStringLiteral(":/Icon/arrow_down_click.png")));
         label_arrow->setScaledContents(true);
-        pushButton_Previous = button(page, "pushButton_Previous", QRect(32, 870, 120, 56));
-        label_Page = new QLabel(page);
-        label_Page->setObjectName(QStringLiteral("label_Page"));
-        label_Page->setGeometry(152, 870, 496, 56);
-        label_Page->setAlignment(Qt::AlignCenter);
-        pushButton_Next = button(page, "pushButton_Next", QRect(648, 870, 120, 56));
-        pushButton_back = button(page, "pushButton_back", QRect(140, 961, 240, 64));
-        pushButton_instrumentSelfCheck = button(page, "pushButton_instrumentSelfCheck", QRect(420, 961, 240, 64));
+        SelfCheckListPage::buildPagerRow(page, 870, pushButton_Previous, label_Page, pushButton_Next);
+        pushButton_back = SelfCheckListPage::buildButton(page, "pushButton_back", QRect(140, 961, 240, 64));
+        pushButton_instrumentSelfCheck =
+            SelfCheckListPage::buildButton(page, "pushButton_instrumentSelfCheck", QRect(420, 961, 240, 64));
         retranslateUi(page);
         QMetaObject::connectSlotsByName(page);
     }
@@ -59,18 +54,10 @@ public:
         page->setWindowTitle(QStringLiteral("Form"));
         label->setText(QCoreApplication::translate("SelfCheckResultWidget", "自检"));
     }
-
-private:
-    static IconButton *button(QWidget *page, const char *name, const QRect &geometry)
-    {
-        auto *b = new IconButton(page);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(geometry);
-        return b;
-    }
 };
 
-SelfCheckResultWidget::SelfCheckResultWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_SelfCheckResultWidget)
+SelfCheckResultWidget::SelfCheckResultWidget(QWidget *parent)
+    : SelfCheckListPage(parent), ui(new Ui_SelfCheckResultWidget)
 {
     ui->setupUi(this);
     initFace();
@@ -83,12 +70,6 @@ SelfCheckResultWidget::~SelfCheckResultWidget()
 
 void SelfCheckResultWidget::initFace()
 {
-    ui->pushButton_Previous->setIconAndQss(QStringLiteral(":/Icon/page_left_normal.png"),
-                                           QStringLiteral(":/Icon/page_left_click.png"),
-                                           QStringLiteral(":/Icon/page_left_grey.png"), QString());
-    ui->pushButton_Next->setIconAndQss(QStringLiteral(":/Icon/page_right_normal.png"),
-                                       QStringLiteral(":/Icon/page_right_click.png"),
-                                       QStringLiteral(":/Icon/page_right_grey.png"), QString());
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_back_click.png"),
                                        QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
@@ -97,16 +78,9 @@ void SelfCheckResultWidget::initFace()
                                                       QStringLiteral(":/Icon/pushButton_qualityControlTest_grey.png"),
                                                       tr("仪器自检"));
 
-    TableFrame *table = ui->table_self_check;
-    QFont font = table->m_cellFont;
-    font.setPixelSize(24);
-    table->m_cellFont = font;
-    table->createTable(ListPager::kRows, 5, {100, 140, 200, 140});
-    table->setRadiusType(20, 20, 0, 0);
-    table->initCellStyleSheet(TableFrame::HalfGrid);
+    initList(ui->table_self_check, ui->label_Page, ui->pushButton_Previous, ui->pushButton_Next, 5,
+             {100, 140, 200, 140});
     ui->label_arrow->raise();
-    showPageNumber();
-    setPageButtonStatus();
 }
 
 QString SelfCheckResultWidget::checkTypeText(int checkType)
@@ -121,18 +95,6 @@ QString SelfCheckResultWidget::checkTypeText(int checkType)
     default:
         return QString();
     }
-}
-
-void SelfCheckResultWidget::showEvent(QShowEvent *event)
-{
-    QTimer::singleShot(kFillDelayMs, this, &SelfCheckResultWidget::slotShowTableInfo);
-    BaseWidget::showEvent(event);
-}
-
-void SelfCheckResultWidget::hideEvent(QHideEvent *event)
-{
-    ui->table_self_check->clearTable(false);
-    BaseWidget::hideEvent(event);
 }
 
 void SelfCheckResultWidget::getAllPage()
@@ -203,29 +165,6 @@ void SelfCheckResultWidget::showResultDetails()
     if (!button)
         return;
     LOG_INFO("main", QStringLiteral("row id:%1").arg(button->property("id").toInt()));
-}
-
-void SelfCheckResultWidget::showPageNumber()
-{
-    ui->label_Page->setText(m_pager.pageText());
-}
-
-void SelfCheckResultWidget::setPageButtonStatus()
-{
-    ui->pushButton_Previous->setEnabled(m_pager.canPrevious());
-    ui->pushButton_Next->setEnabled(m_pager.canNext());
-}
-
-void SelfCheckResultWidget::on_pushButton_Previous_clicked()
-{
-    if (m_pager.previous())
-        slotShowTableInfo();
-}
-
-void SelfCheckResultWidget::on_pushButton_Next_clicked()
-{
-    if (m_pager.next())
-        slotShowTableInfo();
 }
 
 void SelfCheckResultWidget::on_pushButton_back_clicked()
