@@ -1,5 +1,6 @@
 #include "DemoDriver.h"
 
+#include "Database/DeviceSelfCheckReport.h"
 #include "Database/TestReport.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
@@ -68,6 +69,7 @@ DemoDriver::DemoDriver()
         m_timeoutMs = timeout * 1000;
     m_clot =
         qEnvironmentVariable("MV410_DEMO_CLOT", QStringLiteral("35.0 18.0 10.0 20.0")).split(' ', Qt::SkipEmptyParts);
+    m_selfCheckRoad = qEnvironmentVariable("MV410_DEMO_ROAD") == QLatin1String("selfcheck");
     m_clock.start();
     m_onPage.start();
     connect(&m_tick, &QTimer::timeout, this, &DemoDriver::step);
@@ -95,6 +97,108 @@ QString DemoDriver::cardCode(const QDate &made)
                                           "110000100000"
                                           "110000100000");
     return lot + groups + made.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString DemoDriver::selfCheckCardCode(const QDate &made)
+{
+    return QStringLiteral("1993") + QChar('A' + (made.year() - 2022)) + QChar('A' + (made.month() - 1)) +
+           QStringLiteral("%1").arg(made.day(), 2, 10, QLatin1Char('0')) + QStringLiteral("12") +
+           made.toString(QStringLiteral("yyyyMMdd"));
+}
+
+void DemoDriver::switchFrom(QWidget *page, int number, const QVariant &param)
+{
+    say(QStringLiteral("open page %1").arg(number));
+    QMetaObject::invokeMethod(page, "sigSwithPage", Q_ARG(int, number), Q_ARG(QVariant, param));
+}
+
+void DemoDriver::printSelfCheckReport()
+{
+    QList<QSharedPointer<DeviceSelfCheckReport>> reports;
+    qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY check_id DESC LIMIT 1")), reports);
+    if (reports.isEmpty()) {
+        say(QStringLiteral("no stored self-check report"));
+        return;
+    }
+    const QSharedPointer<DeviceSelfCheckReport> r = reports.first();
+    say(QStringLiteral("stored self-check report %1: kind %2, passed %3, detail \"%4\"")
+            .arg(r->check_id)
+            .arg(int(r->checkType))
+            .arg(r->selfCheckResult)
+            .arg(r->selfCheckDetail));
+}
+
+void DemoDriver::selfCheckStep(QWidget *page, int number)
+{
+    switch (number) {
+    case BaseWidget::InsertCardWidgetPage:
+        if (!m_selfCheckDone && m_onPage.elapsed() > 2000) {
+            if (auto *settings = mainWindow()->findChild<QRadioButton *>(QStringLiteral("radioButton_Setting"))) {
+                say(QStringLiteral("press radioButton_Setting"));
+                settings->click();
+            }
+        }
+        break;
+    case BaseWidget::SettingWidgetPage:
+        if (!m_selfCheckDone)
+            click(page, "pushButton_dailyMaintenance");
+        break;
+    case BaseWidget::DailyMaintenanceWidgetPage:
+        if (!m_selfCheckDone) {
+            click(page, "pushButton_cali");
+        } else if (!m_faultsSeen) {
+            switchFrom(page, BaseWidget::SelfCheckFaultWidgetPage, int(BaseWidget::DailyMaintenanceWidgetPage));
+        } else {
+            switchFrom(page, BaseWidget::SelfCheckResultWidgetPage);
+        }
+        break;
+    case BaseWidget::SelfCheckInsertCardWidgetPage:
+        if (!m_cardIn && m_onPage.elapsed() > 1000) {
+            const QString code = selfCheckCardCode(QDate::currentDate().addDays(-10));
+            say(QStringLiteral("self-check card code ") + code);
+            if (!sim(QStringLiteral("card insert ") + code)) {
+                finish(3, QStringLiteral("the board simulator refused the card insert"));
+                return;
+            }
+            m_cardIn = true;
+        }
+        break;
+    case BaseWidget::SelfCheckingWidgetPage: {
+        TestVarSingleton *var = TestVarSingleton::getInstance();
+        // The result is stored once the run no longer keeps the device busy.
+        if (m_onPage.elapsed() < 3000 || var->devState == 2)
+            break;
+        if (!m_resultShown) {
+            m_resultShown = true;
+            shoot(mainWindow(), QStringLiteral("page26-result"));
+            printSelfCheckReport();
+        } else if (!m_pulled) {
+            m_pulled = sim(QStringLiteral("card pull"));
+            if (!m_pulled) {
+                finish(3, QStringLiteral("the board simulator refused the card pull"));
+                return;
+            }
+        } else if (var->cardState == 0 && !m_selfCheckDone) {
+            m_selfCheckDone = click(page, "pushButton_back");
+        }
+        break;
+    }
+    case BaseWidget::SelfCheckFaultWidgetPage:
+        if (m_onPage.elapsed() > 1000) {
+            m_faultsSeen = true;
+            click(page, "pushButton_back");
+        }
+        break;
+    case BaseWidget::SelfCheckResultWidgetPage:
+        if (m_onPage.elapsed() > 1000)
+            finish(0, QStringLiteral("the self-check ended; back on daily maintenance, faults and records shown"));
+        break;
+    case BaseWidget::QCTestErrorWidgetPage:
+        finish(1, QStringLiteral("the self-check ended on the error page"));
+        break;
+    default:
+        break;
+    }
 }
 
 QWidget *DemoDriver::mainWindow() const
@@ -248,6 +352,10 @@ void DemoDriver::step()
     }
 
     const int number = pageNumber(name);
+    if (m_selfCheckRoad) {
+        selfCheckStep(page, number);
+        return;
+    }
     switch (number) {
     case BaseWidget::InsertCardWidgetPage:
         if (m_finishing) {

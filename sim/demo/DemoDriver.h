@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ class QWidget;
 // Exit code of the program: 0 the test ended on the result page, Finish returned to the
 // insert-card page and the review pages listed the report (1 when they did not); 1 the test ended on the error page; 2
 // time-out; 3 a simulator failure.
+//
+// MV410_DEMO_ROAD=selfcheck runs the self-check with the self-check card in place of the patient
+// test: settings, daily maintenance, self-check, the card inserted through the simulator, the
+// result, the card pulled, Back; then the fault list and the self-check records are pictured.
+// Exit code 0 when Back returned to daily maintenance and both lists showed.
 class DemoDriver : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,8 @@ public:
 
     // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t) made `daysAgo` days ago.
     static QString cardCode(const QDate &made);
+    // The self-check card: project 99, no calibration groups.
+    static QString selfCheckCardCode(const QDate &made);
 
 private:
     void step();
@@ -45,6 +53,9 @@ private:
     bool reviewStep(QWidget *window, QWidget *page, int number);
     // A "demo: " line on standard output.
     static void sayLine(const QString &line);
+    void selfCheckStep(QWidget *page, int number);
+    void printSelfCheckReport();
+    void switchFrom(QWidget *page, int number, const QVariant &param = QVariant());
 
     QTimer m_tick;
     QElapsedTimer m_clock;
@@ -74,4 +85,7 @@ private:
     };
     ReviewState m_review = ReviewStart;
     QString m_reviewPid;
+    bool m_selfCheckRoad = false;
+    bool m_selfCheckDone = false;
+    bool m_faultsSeen = false;
 };

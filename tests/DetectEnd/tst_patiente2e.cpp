@@ -4,8 +4,8 @@
 
 #include "BoardSim.h"
 #include "Config/Config.h"
+#include "DemoRun.h"
 #include "Platform/Platform.h"
-#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDate>
@@ -70,27 +70,15 @@ class TestPatientE2e : public QObject
 private slots:
     void wholeTest()
     {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        {
-            QFile embedded(QString(qgetenv("MV410_SOURCE_DIR")) + "/src/Resource/Shell/AutoStart.sh");
-            QVERIFY(embedded.open(QIODevice::ReadOnly));
-            QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
-            QVERIFY(installed.open(QIODevice::WriteOnly));
-            installed.write(embedded.readAll());
-        }
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
-                             INIT_INI_PATH);
-        TestSandbox::current()->clearCalls();
+        DemoRun::prepareDevice();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
-
-        QProcess program;
-        bool ended = false;
-        const QString output = ProgramRun::runDemo(program, ended);
-        const QStringList demoLines = output.split('\n').filter(QRegularExpression("^demo: "));
-        QVERIFY2(ended, qPrintable(demoLines.join('\n')));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(demoLines.join('\n')));
+        QStringList demoLines;
+        DemoRun::run({{"MV410_DEMO_SHOTS", root() + "/var/demo"},
+                      {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                      {"MV410_DEMO_TIMEOUT", "170"}},
+                     175000, demoLines);
+        QVERIFY(!QTest::currentTestFailed());
 
         // The stored report: the automatic number, a dog, four sub-items and the card's equations
         // (aPTT = t, PT = t, FIB = e^(3 - ln t), TT = t) on the simulator's clotting times; a

@@ -6,7 +6,7 @@
 #include "Config/Config.h"
 #include "LisSim.h"
 #include "Platform/Platform.h"
-#include "ProgramRun.h"
+#include "DemoRun.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -34,23 +34,20 @@ class TestLisE2e : public QObject
 private slots:
     void resultReachesTheLis()
     {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        // The start script in place, or the program would install it and restart.
-        QVERIFY(QFile::copy(QString(qgetenv("MV410_SOURCE_DIR")) + "/src/Resource/Shell/AutoStart.sh",
-                            Platform::path("/root/MV410/AutoStart.sh")));
+        DemoRun::prepareDevice();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(m_lis.start());
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone", "LisEn"},
-                             {false, false, "Europe/London", true}, INIT_INI_PATH);
+        Config::writeIniPara("AreaConfig", {"LisEn"}, {true}, INIT_INI_PATH);
         Config::writeIniPara("Lis", {"ServerIP", "ServerPort"}, {"127.0.0.1", m_lis.port()}, INIT_INI_PATH);
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"SN-E2E"}, INIT_INI_PATH);
         QVERIFY2(m_board.start({"--no-record-log"}), qPrintable(m_board.error()));
 
-        QProcess program;
-        bool ended = false;
-        const QString output = ProgramRun::runDemo(program, ended);
-        const QStringList demoLines = output.split('\n').filter(QRegularExpression("^demo: "));
-        QVERIFY2(ended && program.exitCode() == 0, qPrintable(output.right(3000)));
+        QStringList demoLines;
+        DemoRun::run({{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
+                      {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                      {"MV410_DEMO_TIMEOUT", "170"}},
+                     175000, demoLines);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(!demoLines.filter("page 9 TestResultWidget").isEmpty());
         const QRegularExpression stored("stored report (\\d+): sample number (\\S+),");
         const QRegularExpressionMatch shown = stored.match(demoLines.join('\n'));

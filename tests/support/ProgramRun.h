@@ -38,27 +38,4 @@ inline void stop(QProcess &program)
     }
 }
 
-// The demo operator's whole patient test (sim/demo/mv410-demo with the given clotting times,
-// pictures in the sandbox's var/demo): waits up to `timeoutMs` for its end and returns its
-// output; `ended` tells whether it ended by itself (else it was killed).
-inline QString runDemo(QProcess &program, bool &ended, const QString &clot = QStringLiteral("35.0 18.0 10.0 20.0"),
-                       int timeoutMs = 175000)
-{
-    ended = false;
-    start(program, QStringLiteral("sim/demo/mv410-demo"),
-          {{QStringLiteral("MV410_DEMO_SHOTS"), TestSandbox::current()->root() + QStringLiteral("/var/demo")},
-           {QStringLiteral("MV410_DEMO_CLOT"), clot},
-           {QStringLiteral("MV410_DEMO_TIMEOUT"), QString::number(timeoutMs / 1000 - 5)}},
-          QProcess::MergedChannels);
-    if (program.state() == QProcess::NotRunning)
-        return QString();
-    ended = program.waitForFinished(timeoutMs);
-    const QString output = QString::fromUtf8(program.readAll());
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    return output;
-}
-
 } // namespace ProgramRun

@@ -1194,6 +1194,72 @@
     <message>
         <source>按键4</source>
         <translation>按键4</translation>
+        <source>故障编号</source>
+        <translation>故障编号</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>故障描述</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>触发时间</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>自检卡压力值异常</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>自检卡反射值超出范围</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>自检卡二维码解析错误</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>加热组件温升异常</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>仪器发生故障,请重启仪器清除故障?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>确定要取消自检测试</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>请拔出自检卡</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>此卡为检测卡,请插入自检卡</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>确定要取消检测吗？</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>插卡自检</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>开机自检</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>测试自检</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1283,101 @@
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3、抗凝血未按比例制备或充分混匀.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>故障信息</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>二维码扫描失败。</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.请先检查自检卡是否插入</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2.如果自检卡已插入，点击“继续”</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>请插入自检卡</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>自检</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>仪器自检</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>仪器自检</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>插卡模块自检</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>摄像头自检</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>加热模块自检</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>光学模块自检</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>泵模块自检</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

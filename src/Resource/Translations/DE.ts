@@ -1189,6 +1189,72 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>按键4</source>
         <translation>Taste 4</translation>
+        <source>故障编号</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Fehlerbeschreibung</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Druckwert der Selbsttestkartusche fehlerhaft</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Reflexionswert der Selbsttestkartusche fehlerhaft</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Fehler beim Lesen des QR-Codes der Selbsttestkartusche</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Fehler beim Temperaturanstieg des Heizmoduls.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Gerätefehler aufgetreten. Gerät neu starten, um den Fehler zu beheben?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Selbsttestkartusche entfernen.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Sie haben eine Testkartusche eingesetzt. Setzen Sie eine Selbsttestkartusche ein.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Kartuschenmodul</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Selbsttest beim Einschalten</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Selbsttest während des Tests</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1278,102 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3. Antikoaguliertes Blut nicht korrekt vorbereitet oder gemischt.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>QR-Code-Scan fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.Prüfen Sie zuerst, ob die Selbsttestkartusche 
+eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2. Wenn die Selbsttestkartusche eingesetzt ist, tippen Sie auf Weiter.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>Selbsttestkartusche einsetzen.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>Selbsttest</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>Kartuschenmodul</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>Kameramodul</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>Heizmodul</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>Optikmodul</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>Pumpenmodul</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

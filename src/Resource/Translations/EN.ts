@@ -1189,6 +1189,72 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>按键4</source>
         <translation>Button 4</translation>
+        <source>故障编号</source>
+        <translation>Fault Code</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Fault Description</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Auto-check cartridge pressure value error</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Auto-check cartridge reflection value error</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Auto-check cartridge QR code parsing error</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Heating module temperature rise error.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Device error occurred. Restart device to clear error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Remove the auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>You have inserted a test cartridge. Insert an auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Cartridge Module</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Power-on self-check</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Test self-check</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1278,102 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3. Anticoagulated blood not properly prepared or mixed.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>QR code scan failed.</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.Please first check if the self-check card 
+is inserted.</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2. If auto-check cartridge has been inserted, click Continue.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>Insert self-check card.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>Auto-Check</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>Auto-Check</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>Auto-Check</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>Cartridge Module</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>Camera Module</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>Heating Module</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>Optics Module</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>Pump Module</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -1189,6 +1189,72 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>按键4</source>
         <translation>Botón 4</translation>
+        <source>故障编号</source>
+        <translation>Código de fallo</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Descripción del fallo</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Error del valor de presión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Error del valor de reflexión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Error al leer el código QR del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Error en el aumento de temperatura del módulo de calentamiento.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Se ha producido un error del dispositivo. ¿Reiniciar el dispositivo para borrar el error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retire el cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Ha insertado un cartucho de prueba. Inserte un cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Módulo de cartucho</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autocomprobación al encendido</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autocomprobación durante la prueba</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fallido</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1278,102 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3. Sangre anticoagulada mal preparada o mezclada.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>Error al escanear el código QR.</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.Compruebe primero si el cartucho de autocomprobación 
+está insertado.</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2. Si el cartucho de autocomprobación está insertado, pulse Continuar.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>Inserte el cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>Autocomprobación</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autocomprobación</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autocomprobación</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>Módulo de cartucho</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>Módulo de cámara</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>Módulo de calentamiento</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>Módulo óptico</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>Módulo de bomba</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

@@ -1189,6 +1189,72 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>按键4</source>
         <translation>Bouton 4</translation>
+        <source>故障编号</source>
+        <translation>Code de défaut</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Description du défaut</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Erreur de pression de la cartouche d&apos;autocontrôle</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Erreur de réflexion de la cartouche d&apos;autocontrôle</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Erreur de lecture du code QR de la cartouche d&apos;autocontrôle</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Erreur de montée en température du module de chauffage.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur ?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Voulez-vous vraiment annuler le test ?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retirez la cartouche d&apos;autocontrôle.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autocontrôle.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Voulez-vous vraiment annuler le test ?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Module de cartouche</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autocontrôle au démarrage</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autocontrôle pendant le test</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échoué</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1278,102 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3. Sang anticoagulé mal préparé ou mal mélangé.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>Échec de la lecture du code QR.</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.Vérifiez d&apos;abord si la cartouche d&apos;autocontrôle 
+est insérée.</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2. Si la cartouche d&apos;autocontrôle est insérée, appuyez sur Continuer.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>Insérez la cartouche d&apos;autocontrôle.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>Autocontrôle</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autocontrôle</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autocontrôle</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>Module de cartouche</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>Module de caméra</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>Module de chauffage</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>Module optique</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>Module de pompe</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

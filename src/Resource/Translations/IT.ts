@@ -1189,6 +1189,72 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>按键4</source>
         <translation>Pulsante 4</translation>
+        <source>故障编号</source>
+        <translation>Codice guasto</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Descrizione guasto</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Errore del valore di pressione della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Errore del valore di riflessione della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Errore di lettura del codice QR della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Errore di aumento della temperatura del modulo di riscaldamento.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Si è verificato un errore del dispositivo. Riavviare il dispositivo per eliminare l&apos;errore?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Annullare davvero il test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Rimuovere la cartuccia di autotest.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>È stata inserita una cartuccia di test. Inserire una cartuccia di autotest.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Annullare davvero il test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Modulo cartuccia</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autotest all&apos;accensione</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autotest durante il test</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non superato</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1278,102 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>3、抗凝血未按比例制备或充分混匀.</source>
         <translation>3. Sangue anticoagulato non preparato o miscelato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckFaultWidget</name>
+    <message>
+        <source>故障信息</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardDialog</name>
+    <message>
+        <source>二维码扫描失败。</source>
+        <translation>Scansione del codice QR non riuscita.</translation>
+    </message>
+    <message>
+        <source>1.请先检查自检卡是否插入</source>
+        <translation>1.Verificare prima che la cartuccia di autotest 
+sia inserita.</translation>
+    </message>
+    <message>
+        <source>2.如果自检卡已插入，点击“继续”</source>
+        <translation>2. Se la cartuccia di autotest è inserita, premere Continua.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckInsertCardWidget</name>
+    <message>
+        <source>请插入自检卡</source>
+        <translation>Inserire la cartuccia di autotest.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckResultWidget</name>
+    <message>
+        <source>自检</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autotest</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheckingWidget</name>
+    <message>
+        <source>仪器自检</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>插卡模块自检</source>
+        <translation>Modulo cartuccia</translation>
+    </message>
+    <message>
+        <source>摄像头自检</source>
+        <translation>Modulo fotocamera</translation>
+    </message>
+    <message>
+        <source>加热模块自检</source>
+        <translation>Modulo di riscaldamento</translation>
+    </message>
+    <message>
+        <source>光学模块自检</source>
+        <translation>Modulo ottico</translation>
+    </message>
+    <message>
+        <source>泵模块自检</source>
+        <translation>Modulo pompa</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>

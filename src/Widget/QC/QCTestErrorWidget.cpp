@@ -1,6 +1,6 @@
 #include "Widget/QC/QCTestErrorWidget.h"
 
-QCTestErrorWidget::QCTestErrorWidget(QWidget *parent) : BaseWidget(parent)
+QCTestErrorWidget::QCTestErrorWidget(QWidget *parent) : TestErrorWidget(parent)
 {
     setObjectName(QStringLiteral("QCTestErrorWidget"));
 }

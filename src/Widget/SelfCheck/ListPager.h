@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Paging of the self-check record lists: eight rows a page, the 0-based current page kept
+// between visits, the page count recomputed at every fill, the label "%1/%2" and when the two
+// page buttons may move.
+class ListPager
+{
+public:
+    static constexpr int kRows = 8;
+
+    // Counts the pages for `rows` rows; a current page beyond the last moves to the last one
+    // (the first when there is none), so the label never reads more than the count.
+    void setRowCount(long rows);
+    int offset() const { return m_currentPage * kRows; }
+    // The page label: current page + 1 over the count, or empty without pages.
+    QString pageText() const;
+    bool canPrevious() const { return m_currentPage > 0; }
+    bool canNext() const { return m_currentPage < m_pageCount - 1; }
+    // One page back or on; false (and nothing changes) at the ends.
+    bool previous();
+    bool next();
+
+    int m_currentPage = 0;
+    int m_pageCount = 0;
+};
