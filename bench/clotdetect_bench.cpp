@@ -3,11 +3,12 @@
 #include "AlgoRig.h"
 #include "Global/TestVarSingleton.h"
 #include "SignalModel.h"
+#include "TestSandbox.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@ using namespace signalmodel;
 namespace {
 
 constexpr int kRunRecords = 350 * 50;
+bool g_withLog = true;
 
 double cpuSeconds()
 {
@@ -47,7 +49,8 @@ void runScenario(const Scenario &s, int runs)
     double total = 0.0;
     for (int r = 0; r < runs; ++r) {
         RecordingHost host;
-        host.keepLog = false; // the lines still go to the "algo" log
+        host.keepLog = false;
+        host.toAlgoLog = g_withLog; // through the program's logger to the "algo" log file
         AlgoRig rig(&host);
         const double start = cpuSeconds();
         for (const SampleRawData &rec : recs) {
@@ -76,17 +79,29 @@ void runScenario(const Scenario &s, int runs)
                 100.0 * perRun / 350.0);
 }
 
+// Bytes of the "algo" log files in the sandbox.
+qint64 algoLogBytes(const QString &root)
+{
+    qint64 bytes = 0;
+    QDirIterator it(root, {QStringLiteral("*algo*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The bench's own device sandbox: logs land there, nothing outside it is touched.
-    QTemporaryDir sandbox;
-    if (!sandbox.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
+    // The bench's own device sandbox (sim/make-sysroot): logs land there, nothing outside it
+    // is touched.
+    TestSandbox sandbox;
+    if (!sandbox.isReady()) {
+        std::fprintf(stderr, "no device sandbox could be made\n");
+        return 2;
     }
-    qputenv("MV410_SYSROOT", sandbox.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     int runs = 3;
@@ -94,6 +109,7 @@ int main(int argc, char **argv)
     if (at > 0 && at + 1 < args.size())
         runs = std::max(1, args.at(at + 1).toInt());
     const bool withLog = !args.contains("--no-log");
+    g_withLog = withLog;
     if (withLog)
         spdlog_init();
 
@@ -109,7 +125,15 @@ int main(int argc, char **argv)
     std::printf("%d run(s) per scenario, %s\n", runs, withLog ? "logging to the algo log" : "without log files");
     for (const Scenario &s : scenarios)
         runScenario(s, runs);
-    if (withLog)
+    if (withLog) {
         spdlog_deinit();
+        const qint64 bytes = algoLogBytes(sandbox.root());
+        std::printf("algo log written: %lld bytes\n", bytes);
+    }
+    const QStringList escapes = sandbox.escapes();
+    if (!escapes.isEmpty()) {
+        std::fprintf(stderr, "the program tried to leave the sandbox:\n%s\n", qPrintable(escapes.join('\n')));
+        return 1;
+    }
     return 0;
 }

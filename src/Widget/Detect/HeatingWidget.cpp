@@ -110,6 +110,7 @@ HeatingWidget::HeatingWidget(QWidget *parent)
 {
     ui->setupUi(this);
     ui->label_temp->setScaledContents(true);
+    m_movie->setCacheMode(QMovie::CacheAll); // decoded once, replayed from memory at every show
     ui->label_temp->setMovie(m_movie);
     connect(&m_timer, &QTimer::timeout, this, &HeatingWidget::heatTimerout);
     connect(this, &HeatingWidget::sigHeatingDone, this, &HeatingWidget::slotHeatingDone, Qt::QueuedConnection);

@@ -58,6 +58,7 @@ InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent), ui(new
     ui->setupUi(this);
     m_movie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
     ui->label_shouGif->setScaledContents(false); // drawn at the label's size, shown as it is
+    m_movie->setCacheMode(QMovie::CacheAll);     // decoded once, replayed from memory at every show
     ui->label_shouGif->setMovie(m_movie);
     connect(&m_timer, &QTimer::timeout, this, &InsertCardWidget::slotGetCardState);
 }
