@@ -54,8 +54,9 @@ QString colour(const QPalette &palette, QPalette::ColorRole role)
 }
 
 // One line a widget, indented by depth.
-void describe(const QWidget *w, int depth, QStringList &out)
+void describe(QWidget *w, int depth, QStringList &out)
 {
+    w->ensurePolished(); // a hidden widget gets its look when it is first shown
     const QRect g = w->geometry();
     const QFont f = w->font();
     const QPalette p = w->palette();
