@@ -107,6 +107,7 @@ class TestPageLook : public QObject
     Q_OBJECT
 
     MV410 *m_window = nullptr;
+    QLabel *m_clock = nullptr;
     QStringList m_look;   // the recorded description, tree after tree
     QStringList m_dump;   // every tree
     QStringList m_faults; // picture differences
@@ -145,6 +146,8 @@ class TestPageLook : public QObject
 
     void savePicture(const QString &name, QWidget *w)
     {
+        if (m_clock && w == m_window)
+            m_clock->setText(QStringLiteral("2026/12/27 17:00:00")); // the clock ticks on its own
         const QImage picture = w->grab().toImage();
         const QString file = QString(name).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".png");
         if (const QByteArray dir = qgetenv("MV410_LOOK_SAVE"); !dir.isEmpty()) {
@@ -201,11 +204,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QVERIFY(stack);
-        auto *clock = m_window->findChild<QLabel *>(QStringLiteral("label_sys_time"));
+        m_clock = m_window->findChild<QLabel *>(QStringLiteral("label_sys_time"));
         for (int i = 0; i < stack->count(); ++i) {
             stack->setCurrentIndex(i);
-            if (clock)
-                clock->setText(QStringLiteral("2026/12/27 17:00:00"));
             const QString className = QLatin1String(stack->widget(i)->metaObject()->className());
             if (i == 0)
                 record(QStringLiteral("main window"), m_window);
@@ -266,8 +267,8 @@ private slots:
             const QString now = m_look.value(i);
             if (now.startsWith(QLatin1String("== ")))
                 tree = now;
-            QVERIFY2(was == now,
-                     qPrintable(QStringLiteral("%1, line %2:\n was: %3\n now: %4").arg(tree).arg(i + 1).arg(was, now)));
+            if (was != now)
+                m_faults << QStringLiteral("%1, line %2:\n was: %3\n now: %4").arg(tree).arg(i + 1).arg(was, now);
         }
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
     }
