@@ -1,9 +1,9 @@
 // CPU cost of the clot-detection analysis over a whole 350 s four-channel run.
 
 #include "AlgoRig.h"
+#include "BenchSupport.h"
 #include "Global/TestVarSingleton.h"
 #include "SignalModel.h"
-#include "TestSandbox.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -98,16 +98,11 @@ int main(int argc, char **argv)
     // The bench's own device sandbox (sim/make-sysroot): logs land there, nothing outside it
     // is touched.
     TestSandbox sandbox;
-    if (!sandbox.isReady()) {
-        std::fprintf(stderr, "no device sandbox could be made\n");
+    if (!bench::sandboxReady(sandbox))
         return 2;
-    }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int runs = 3;
-    const int at = args.indexOf("--runs");
-    if (at > 0 && at + 1 < args.size())
-        runs = std::max(1, args.at(at + 1).toInt());
+    const int runs = bench::runsArgument(args, 3);
     const bool withLog = !args.contains("--no-log");
     g_withLog = withLog;
     if (withLog)
@@ -130,10 +125,5 @@ int main(int argc, char **argv)
         const qint64 bytes = algoLogBytes(sandbox.root());
         std::printf("algo log written: %lld bytes\n", bytes);
     }
-    const QStringList escapes = sandbox.escapes();
-    if (!escapes.isEmpty()) {
-        std::fprintf(stderr, "the program tried to leave the sandbox:\n%s\n", qPrintable(escapes.join('\n')));
-        return 1;
-    }
-    return 0;
+    return bench::sandboxVerdict(sandbox);
 }

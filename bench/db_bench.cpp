@@ -6,9 +6,9 @@
 //   retention:     a store at 2000 visible reports (the 200 oldest deleted) against a store
 //                  below 2000
 
+#include "BenchSupport.h"
 #include "Database/SqlInit.h"
 #include "Database/TestReport.h"
-#include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ResultInterface.h"
 #include "log/log.h"
@@ -33,13 +33,6 @@ namespace {
 const QString kNewest = QStringLiteral("WHERE visible = :bVisible ORDER BY testEndDT DESC LIMIT 2000");
 const QString kPage = QStringLiteral("WHERE visible = :bVisible ORDER BY testEndDT DESC LIMIT 10 OFFSET 0");
 const QString kTrimCount = QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY testEndDT");
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2;
-}
 
 QSharedPointer<TestReport> report(const QDateTime &end, bool visible = true)
 {
@@ -155,15 +148,11 @@ void line(const char *what, double ours, double anchor, const char *anchorName)
 int main(int argc, char **argv)
 {
     TestSandbox sandbox;
-    if (!sandbox.isReady()) {
-        std::fprintf(stderr, "no device sandbox could be made\n");
+    if (!bench::sandboxReady(sandbox))
         return 2;
-    }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int runs = 10;
-    if (const int at = args.indexOf(QStringLiteral("--runs")); at >= 0 && at + 1 < args.size())
-        runs = qMax(1, args.at(at + 1).toInt());
+    const int runs = bench::runsArgument(args, 10);
     const bool withLog = !args.contains(QStringLiteral("--no-log"));
     // As the program does at start-up; --system-zone leaves the C library to check the zone
     // file at every conversion (the cost before the zone was applied once).
@@ -249,15 +238,10 @@ int main(int argc, char **argv)
 
     std::printf("reports: 1998 visible + 50 hidden; the newest read returned %d rows; runs: %d (medians)\n", rows,
                 runs);
-    line("store + read newest 2000", median(storeRead), median(cliStoreRead), "sqlite3 CLI");
-    line("review page (count + 10 rows)", median(page), median(cliPage), "sqlite3 CLI");
-    line("store at 2000 (200 deleted)", median(at2000), median(below), "store below 2000");
+    line("store + read newest 2000", bench::median(storeRead), bench::median(cliStoreRead), "sqlite3 CLI");
+    line("review page (count + 10 rows)", bench::median(page), bench::median(cliPage), "sqlite3 CLI");
+    line("store at 2000 (200 deleted)", bench::median(at2000), bench::median(below), "store below 2000");
     if (withLog)
         spdlog_deinit();
-    const QStringList escapes = sandbox.escapes();
-    if (!escapes.isEmpty()) {
-        std::fprintf(stderr, "the program tried to leave the sandbox:\n%s\n", qPrintable(escapes.join('\n')));
-        return 1;
-    }
-    return 0;
+    return bench::sandboxVerdict(sandbox);
 }

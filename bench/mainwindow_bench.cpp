@@ -1,8 +1,8 @@
 // Start-up cost of the main window: building its 53 pages (the whole MV410 constructor) and
 // its first showing, offscreen, in a device sandbox of its own.
 
+#include "BenchSupport.h"
 #include "Database/SqlInit.h"
-#include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/MV410.h"
@@ -22,13 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 // The widget counts of one page: labels, buttons, line edits and all other widgets.
 struct PageCounts
@@ -92,18 +85,13 @@ QWidget *buildProbe(const PageCounts &bar, const QVector<PageCounts> &pages)
 int main(int argc, char **argv)
 {
     TestSandbox sandbox;
-    if (!sandbox.isReady()) {
-        std::fprintf(stderr, "no device sandbox could be made\n");
+    if (!bench::sandboxReady(sandbox))
         return 2;
-    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 10;
     const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < args.size())
-        runs = qMax(1, args.at(at + 1).toInt());
+    const int runs = bench::runsArgument(args, 10);
     const bool withLog = !args.contains(QStringLiteral("--no-log"));
 
     if (withLog)
@@ -132,6 +120,20 @@ int main(int argc, char **argv)
         auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         pages = stack->count();
         if (run == 0) {
+            // What still carries a sheet of its own (each is parsed and polished one by one).
+            int own = 0;
+            int widgetCount = 0;
+            qint64 bytes = 0;
+            for (const QWidget *w : window->findChildren<QWidget *>()) {
+                ++widgetCount;
+                if (!w->styleSheet().isEmpty()) {
+                    ++own;
+                    bytes += w->styleSheet().size();
+                }
+            }
+            std::printf("widgets with a style sheet of their own: %d of %d (%.1f kB of sheet text); application "
+                        "sheet %.1f kB\n",
+                        own, widgetCount, bytes / 1024.0, qApp->styleSheet().size() / 1024.0);
             // The probe's widget counts, taken from the real window.
             const PageCounts all = countsOf(window);
             PageCounts inPages;
@@ -182,20 +184,16 @@ int main(int argc, char **argv)
         widgets += c.labels + c.buttons + c.edits + c.others + 1;
 
     std::printf("pages: %d, widgets: %d, runs: %d\n", pages, widgets, runs);
-    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", median(build),
+    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", bench::median(build),
                 *std::min_element(build.begin(), build.end()), *std::max_element(build.begin(), build.end()),
-                median(build) / qMax(1, pages));
-    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", median(show),
+                bench::median(build) / qMax(1, pages));
+    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(show),
                 *std::min_element(show.begin(), show.end()), *std::max_element(show.begin(), show.end()));
-    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", median(probeBuild), median(probeShow));
-    std::printf("ratio main window / probe: build %.2f, first show %.2f\n", median(build) / median(probeBuild),
-                median(show) / median(probeShow));
+    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", bench::median(probeBuild),
+                bench::median(probeShow));
+    std::printf("ratio main window / probe: build %.2f, first show %.2f\n",
+                bench::median(build) / bench::median(probeBuild), bench::median(show) / bench::median(probeShow));
     if (withLog)
         spdlog_deinit();
-    const QStringList escapes = sandbox.escapes();
-    if (!escapes.isEmpty()) {
-        std::fprintf(stderr, "the program tried to leave the sandbox:\n%s\n", qPrintable(escapes.join('\n')));
-        return 1;
-    }
-    return 0;
+    return bench::sandboxVerdict(sandbox);
 }
