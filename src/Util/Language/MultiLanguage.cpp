@@ -252,7 +252,7 @@ void MultiLanguage::applyLocalZone()
 {
     // The C library's default zone file, spelled as TZ names a file; Qt reads this value as
     // "the system zone" too.
-    static const QByteArray kDefaultZone = QByteArrayLiteral(":/etc/localtime");
+    static const QByteArray kDefaultZone = QByteArray(":") + kLocalTime;
     if (qEnvironmentVariableIsSet("TZ") && qgetenv("TZ") != kDefaultZone)
         return;
     // Without TZ the next conversion reads the file afresh; with TZ set to the same value again
