@@ -14,6 +14,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Puts the process's TZ back as it was when it goes.
+struct TzKeeper
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    ~TzKeeper()
+    {
+        if (wasSet)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+};
+
 class TestTimeZone : public QObject
 {
     Q_OBJECT
@@ -169,8 +184,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, wallClock);
         QFETCH(QString, written);
-        const QByteArray saved = qgetenv("TZ");
-        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const TzKeeper keeper;
         qunsetenv("TZ"); // as on the device before the program applies the zone
         ::tzset();
         const QDateTime before = qx::sql::dateTimeFromValue(stored);
@@ -187,19 +201,12 @@ private slots:
         MultiLanguage::applyLocalZone();
         QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
         QCOMPARE(qx::sql::dateTimeFromValue(stored), before);
-
-        if (wasSet)
-            qputenv("TZ", saved);
-        else
-            qunsetenv("TZ");
-        ::tzset();
     }
 
     // A zone the environment sets itself is not replaced; a change of zone applies it too.
     void localZoneFollowsTheEnvironmentAndChanges()
     {
-        const QByteArray saved = qgetenv("TZ");
-        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const TzKeeper keeper;
         qputenv("TZ", "Asia/Tokyo");
         MultiLanguage::applyLocalZone();
         QCOMPARE(qgetenv("TZ"), QByteArray("Asia/Tokyo"));
@@ -208,11 +215,6 @@ private slots:
         QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
         QVERIFY(!MultiLanguage::getInstance()->setTimeZoneToLinux("Mars/Olympus"));
         QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
-        if (wasSet)
-            qputenv("TZ", saved);
-        else
-            qunsetenv("TZ");
-        ::tzset();
     }
 
     void zoneInForceIsLeftAlone()
