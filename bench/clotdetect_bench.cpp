@@ -1,13 +1,14 @@
 // CPU cost of the clot-detection analysis over a whole 350 s four-channel run.
 
 #include "AlgoRig.h"
+#include "BenchSupport.h"
 #include "Global/TestVarSingleton.h"
 #include "SignalModel.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@ using namespace signalmodel;
 namespace {
 
 constexpr int kRunRecords = 350 * 50;
+bool g_withLog = true;
 
 double cpuSeconds()
 {
@@ -47,7 +49,8 @@ void runScenario(const Scenario &s, int runs)
     double total = 0.0;
     for (int r = 0; r < runs; ++r) {
         RecordingHost host;
-        host.keepLog = false; // the lines still go to the "algo" log
+        host.keepLog = false;
+        host.toAlgoLog = g_withLog; // through the program's logger to the "algo" log file
         AlgoRig rig(&host);
         const double start = cpuSeconds();
         for (const SampleRawData &rec : recs) {
@@ -76,24 +79,32 @@ void runScenario(const Scenario &s, int runs)
                 100.0 * perRun / 350.0);
 }
 
+// Bytes of the "algo" log files in the sandbox.
+qint64 algoLogBytes(const QString &root)
+{
+    qint64 bytes = 0;
+    QDirIterator it(root, {QStringLiteral("*algo*")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The bench's own device sandbox: logs land there, nothing outside it is touched.
-    QTemporaryDir sandbox;
-    if (!sandbox.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    qputenv("MV410_SYSROOT", sandbox.path().toLocal8Bit());
+    // The bench's own device sandbox (sim/make-sysroot): logs land there, nothing outside it
+    // is touched.
+    TestSandbox sandbox;
+    if (!bench::sandboxReady(sandbox))
+        return 2;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int runs = 3;
-    const int at = args.indexOf("--runs");
-    if (at > 0 && at + 1 < args.size())
-        runs = std::max(1, args.at(at + 1).toInt());
+    const int runs = bench::runsArgument(args, 3);
     const bool withLog = !args.contains("--no-log");
+    g_withLog = withLog;
     if (withLog)
         spdlog_init();
 
@@ -109,7 +120,10 @@ int main(int argc, char **argv)
     std::printf("%d run(s) per scenario, %s\n", runs, withLog ? "logging to the algo log" : "without log files");
     for (const Scenario &s : scenarios)
         runScenario(s, runs);
-    if (withLog)
+    if (withLog) {
         spdlog_deinit();
-    return 0;
+        const qint64 bytes = algoLogBytes(sandbox.root());
+        std::printf("algo log written: %lld bytes\n", bytes);
+    }
+    return bench::sandboxVerdict(sandbox);
 }

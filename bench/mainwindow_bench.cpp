@@ -1,15 +1,20 @@
 // Start-up cost of the main window: building its 53 pages (the whole MV410 constructor) and
 // its first showing, offscreen, in a device sandbox of its own.
 
+#include "BenchSupport.h"
 #include "Database/SqlInit.h"
-#include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/MV410.h"
 #include "log/log.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -18,11 +23,61 @@
 
 namespace {
 
-double median(QVector<double> values)
+// The widget counts of one page: labels, buttons, line edits and all other widgets.
+struct PageCounts
 {
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+    int labels = 0;
+    int buttons = 0;
+    int edits = 0;
+    int others = 0;
+};
+
+PageCounts countsOf(const QWidget *page)
+{
+    PageCounts c;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (qobject_cast<const QLabel *>(w))
+            ++c.labels;
+        else if (qobject_cast<const QAbstractButton *>(w))
+            ++c.buttons;
+        else if (qobject_cast<const QLineEdit *>(w))
+            ++c.edits;
+        else
+            ++c.others;
+    }
+    return c;
+}
+
+// The anchor: a plain Qt window of the same shape, a top bar and a stack of pages with the same
+// count of labels, buttons, line edits and other widgets as the real window's, and no style
+// sheets.
+QWidget *buildProbe(const PageCounts &bar, const QVector<PageCounts> &pages)
+{
+    auto *window = new QWidget;
+    window->resize(800, 1280);
+    auto *top = new QFrame(window);
+    top->setGeometry(0, 0, 800, 216);
+    const auto fill = [](QWidget *parent, const PageCounts &c) {
+        int y = 0;
+        const auto place = [&](QWidget *w) { w->setGeometry((y % 4) * 190, 10 + (y / 4) % 20 * 50, 180, 40), ++y; };
+        for (int i = 0; i < c.labels; ++i)
+            place(new QLabel(QStringLiteral("label %1").arg(i), parent));
+        for (int i = 0; i < c.buttons; ++i)
+            place(new QPushButton(QStringLiteral("button %1").arg(i), parent));
+        for (int i = 0; i < c.edits; ++i)
+            place(new QLineEdit(parent));
+        for (int i = 0; i < c.others; ++i)
+            place(new QWidget(parent));
+    };
+    fill(top, bar);
+    auto *stack = new QStackedWidget(window);
+    stack->setGeometry(0, 216, 800, 1064);
+    for (const PageCounts &c : pages) {
+        auto *page = new QWidget;
+        fill(page, c);
+        stack->addWidget(page);
+    }
+    return window;
 }
 
 } // namespace
@@ -30,18 +85,13 @@ double median(QVector<double> values)
 int main(int argc, char **argv)
 {
     TestSandbox sandbox;
-    if (!sandbox.isReady()) {
-        std::fprintf(stderr, "no device sandbox could be made\n");
+    if (!bench::sandboxReady(sandbox))
         return 2;
-    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 10;
     const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < args.size())
-        runs = qMax(1, args.at(at + 1).toInt());
+    const int runs = bench::runsArgument(args, 10);
     const bool withLog = !args.contains(QStringLiteral("--no-log"));
 
     if (withLog)
@@ -53,6 +103,8 @@ int main(int argc, char **argv)
     QVector<double> build;
     QVector<double> show;
     int pages = 0;
+    PageCounts barCounts;
+    QVector<PageCounts> pageCounts;
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -65,7 +117,36 @@ int main(int argc, char **argv)
             return 1;
         }
         const double shown = timer.nsecsElapsed() / 1e6;
-        pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->count();
+        auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        pages = stack->count();
+        if (run == 0) {
+            // What still carries a sheet of its own (each is parsed and polished one by one).
+            int own = 0;
+            int widgetCount = 0;
+            qint64 bytes = 0;
+            for (const QWidget *w : window->findChildren<QWidget *>()) {
+                ++widgetCount;
+                if (!w->styleSheet().isEmpty()) {
+                    ++own;
+                    bytes += w->styleSheet().size();
+                }
+            }
+            std::printf("widgets with a style sheet of their own: %d of %d (%.1f kB of sheet text); application "
+                        "sheet %.1f kB\n",
+                        own, widgetCount, bytes / 1024.0, qApp->styleSheet().size() / 1024.0);
+            // The probe's widget counts, taken from the real window.
+            const PageCounts all = countsOf(window);
+            PageCounts inPages;
+            for (int i = 0; i < pages; ++i) {
+                pageCounts.append(countsOf(stack->widget(i)));
+                inPages.labels += pageCounts.last().labels;
+                inPages.buttons += pageCounts.last().buttons;
+                inPages.edits += pageCounts.last().edits;
+                inPages.others += pageCounts.last().others + 1; // the page itself
+            }
+            barCounts = {all.labels - inPages.labels, all.buttons - inPages.buttons, all.edits - inPages.edits,
+                         all.others - inPages.others};
+        }
         delete window;
         QCoreApplication::processEvents();
         if (run == 0) {
@@ -76,18 +157,43 @@ int main(int argc, char **argv)
         build.append(built);
         show.append(shown);
     }
-    std::printf("pages: %d, runs: %d\n", pages, runs);
-    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", median(build),
+    // The probe, built and shown the same way in the same run.
+    QVector<double> probeBuild;
+    QVector<double> probeShow;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QWidget *probe = buildProbe(barCounts, pageCounts);
+        const double built = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        probe->show();
+        if (!QTest::qWaitForWindowExposed(probe)) {
+            std::fprintf(stderr, "the probe did not show\n");
+            return 1;
+        }
+        const double shown = timer.nsecsElapsed() / 1e6;
+        delete probe;
+        QCoreApplication::processEvents();
+        if (run == 0)
+            continue;
+        probeBuild.append(built);
+        probeShow.append(shown);
+    }
+    int widgets = barCounts.labels + barCounts.buttons + barCounts.edits + barCounts.others;
+    for (const PageCounts &c : pageCounts)
+        widgets += c.labels + c.buttons + c.edits + c.others + 1;
+
+    std::printf("pages: %d, widgets: %d, runs: %d\n", pages, widgets, runs);
+    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", bench::median(build),
                 *std::min_element(build.begin(), build.end()), *std::max_element(build.begin(), build.end()),
-                median(build) / qMax(1, pages));
-    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", median(show),
+                bench::median(build) / qMax(1, pages));
+    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(show),
                 *std::min_element(show.begin(), show.end()), *std::max_element(show.begin(), show.end()));
+    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", bench::median(probeBuild),
+                bench::median(probeShow));
+    std::printf("ratio main window / probe: build %.2f, first show %.2f\n",
+                bench::median(build) / bench::median(probeBuild), bench::median(show) / bench::median(probeShow));
     if (withLog)
         spdlog_deinit();
-    const QStringList escapes = sandbox.escapes();
-    if (!escapes.isEmpty()) {
-        std::fprintf(stderr, "the program tried to leave the sandbox:\n%s\n", qPrintable(escapes.join('\n')));
-        return 1;
-    }
-    return 0;
+    return bench::sandboxVerdict(sandbox);
 }

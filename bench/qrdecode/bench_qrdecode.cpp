@@ -6,7 +6,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <QPainter>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -26,6 +29,59 @@ qint64 median(QList<qint64> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
+// A 3 x 3 box blur of a grey picture.
+QImage boxBlur(const QImage &in)
+{
+    QImage out = in;
+    for (int y = 1; y < in.height() - 1; ++y) {
+        uchar *o = out.scanLine(y);
+        for (int x = 1; x < in.width() - 1; ++x) {
+            int sum = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const uchar *row = in.constScanLine(y + dy);
+                sum += row[x - 1] + row[x] + row[x + 1];
+            }
+            o[x] = uchar(sum / 9);
+        }
+    }
+    return out;
+}
+
+// What the camera sees: a light grey card on a darker grey background, the symbol printed in
+// dark grey about 260 px wide and turned by 8 degrees, slightly out of focus, with sensor noise
+// of up to 15 grey levels either way.
+QImage cameraFrame(const QImage &symbol)
+{
+    const QImage grey = symbol.convertToFormat(QImage::Format_Grayscale8);
+    QImage printed(grey.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *in = grey.constScanLine(y);
+        uchar *out = printed.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            out[x] = in[x] < 128 ? 45 : 190;
+    }
+    QImage frame(640, 480, QImage::Format_RGB32);
+    frame.fill(QColor(95, 95, 95));
+    {
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(320, 240);
+        painter.rotate(8);
+        painter.fillRect(QRect(-200, -190, 400, 380), QColor(190, 190, 190));
+        const int side = 260 * grey.width() / qMax(1, grey.width() - 20); // 10 px margins
+        painter.drawImage(QRect(-side / 2, -side / 2, side, side), printed);
+    }
+    frame = boxBlur(boxBlur(frame.convertToFormat(QImage::Format_Grayscale8)));
+    QRandomGenerator random(2718);
+    for (int y = 0; y < frame.height(); ++y) {
+        uchar *line = frame.scanLine(y);
+        for (int x = 0; x < frame.width(); ++x)
+            line[x] = uchar(qBound(0, int(line[x]) + random.bounded(31) - 15, 255));
+    }
+    return frame.convertToFormat(QImage::Format_RGB888);
+}
+
 } // namespace
 
 class BenchQrDecode : public QObject
@@ -34,6 +90,8 @@ class BenchQrDecode : public QObject
 
     QImage m_frame;
     QString m_framePath;
+    QImage m_camera;
+    QString m_cameraPath;
 
 private slots:
     void initTestCase()
@@ -56,6 +114,40 @@ private slots:
         m_framePath = workFile("frame.png");
         QVERIFY(m_frame.save(m_framePath, "PNG"));
         QCOMPARE(QRCodeSingleton::getInstance()->dataMatrixDecode(m_frame), QString(kCardCode));
+        m_camera = cameraFrame(picture);
+        m_cameraPath = workFile("camera.png");
+        QVERIFY(m_camera.save(m_cameraPath, "PNG"));
+    }
+
+    // The figure that counts: a camera-like frame, our decoder against dmtxread on the same file.
+    void cameraFrameAgainstDmtxread()
+    {
+        QList<qint64> own;
+        QList<qint64> tool;
+        QString ownText;
+        QString toolText;
+        for (int i = 0; i < kRuns; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            ownText = QRCodeSingleton::getInstance()->dataMatrixDecode(m_camera);
+            own.append(clock.nsecsElapsed() / 1000);
+
+            QProcess p;
+            clock.restart();
+            p.start("dmtxread", {"-N1", m_cameraPath});
+            QVERIFY(p.waitForFinished(20000));
+            tool.append(clock.nsecsElapsed() / 1000);
+            toolText = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        }
+        const double ratio = double(median(own)) / double(qMax<qint64>(1, median(tool)));
+        std::printf("camera-like 640x480 frame (grey card, 260 px symbol turned 8 deg, blurred, +-15 noise), "
+                    "median of %d runs: dataMatrixDecode %lld us (%s), dmtxread (whole run) %lld us (%s), "
+                    "ratio %.2f\n",
+                    kRuns, median(own), ownText == QLatin1String(kCardCode) ? "read" : "NOT read", median(tool),
+                    toolText == QLatin1String(kCardCode) ? "read" : "NOT read", ratio);
+        std::fflush(stdout);
+        QCOMPARE(ownText, QString(kCardCode));
+        QCOMPARE(toolText, QString(kCardCode));
     }
 
     void decoder()
@@ -86,8 +178,10 @@ private slots:
             tool.append(clock.nsecsElapsed() / 1000);
             QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString(kCardCode));
         }
-        qInfo("good 640x480 frame, median of %d runs: dataMatrixDecode %lld us, dmtxread (whole run) %lld us", kRuns,
-              median(own), median(tool));
+        std::printf("clean 640x480 frame, median of %d runs: dataMatrixDecode %lld us, dmtxread (whole run) %lld us, "
+                    "ratio %.2f\n",
+                    kRuns, median(own), median(tool), double(median(own)) / double(qMax<qint64>(1, median(tool))));
+        std::fflush(stdout);
     }
 
     void noiseFrameEndsAtTheBound()

@@ -26,8 +26,10 @@ template <class T> void deleteOlderResult(int limit, qx::QxSqlQuery query)
     if (count < limit)
         return;
 
+    // Only the keys: the deletes need nothing else, and a whole report row costs far more.
     QList<QSharedPointer<T>> resultList;
-    const QSqlError error = qx::dao::fetch_by_query(query, resultList);
+    const QStringList keyOnly = {qx::trait::class_of<T>()->key()->name()};
+    const QSqlError error = qx::dao::fetch_by_query(query, resultList, nullptr, keyOnly);
     if (error.type() != QSqlError::NoError)
         LOG_INFO("sql", QStringLiteral("daoError:") + error.text());
     LOG_INFO("main", QStringLiteral("resultList size:%1").arg(resultList.size()));

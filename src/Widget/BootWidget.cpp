@@ -13,6 +13,7 @@
 #include "Util/result/ErrorCodeInterface.h"
 #include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/MV410.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -55,29 +56,11 @@ void Ui_BootWidget::setupUi(QWidget *BootWidget)
     label_information = new QLabel(BootWidget);
     label_information->setObjectName(QStringLiteral("label_information"));
     label_information->setGeometry(QRect(120, 1040, 571, 61));
-    label_information->setStyleSheet(
-        QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 30px;"));
 
     progressSlider = new QSlider(BootWidget);
     progressSlider->setObjectName(QStringLiteral("progressSlider"));
     progressSlider->setGeometry(QRect(110, 1145, 581, 20));
     progressSlider->setOrientation(Qt::Horizontal);
-    progressSlider->setStyleSheet(QStringLiteral("QSlider::groove:horizontal {\n"
-                                                 "height: 16px;\n"
-                                                 "border-radius: 8px;\n"
-                                                 "margin-left: 5px;\n"
-                                                 "margin-right: 5px;\n"
-                                                 "border-image: url(:/Icon/progressSlider_back.png);\n"
-                                                 "}\n"
-                                                 "QSlider::handle:horizontal {\n"
-                                                 "width: 16px;\n"
-                                                 "height: 16px;\n"
-                                                 "border-image: url(:/Icon/progressSlider_circle.png);\n"
-                                                 "}\n"
-                                                 "QSlider::sub-page:horizontal {\n"
-                                                 "border-radius: 8px;\n"
-                                                 "border-image: url(:/Icon/progressSlider_front.png);\n"
-                                                 "}"));
 
     retranslateUi(BootWidget);
     QMetaObject::connectSlotsByName(BootWidget);
@@ -94,6 +77,7 @@ void Ui_BootWidget::retranslateUi(QWidget *BootWidget)
 BootWidget::BootWidget(QWidget *parent) : QWidget(parent), ui(new Ui_BootWidget)
 {
     startBootClock();
+    WidgetStyle::ensureApplicationStyleSheet();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 

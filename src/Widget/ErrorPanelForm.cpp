@@ -4,16 +4,16 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QVariant>
 
 IconButton *Ui_ErrorPanel::setupPanel(QWidget *widget, const QString &objectName, const QString &buttonName)
 {
     widget->setObjectName(objectName);
     widget->resize(800, 1064);
-    const QString labelSheet = QStringLiteral("color: #4D4D4D;font-weight: 400;font-size: %1px;line-height: %2px;");
+    widget->setProperty("errorPanel", true); // the panel's look (style sheet)
     label = new QLabel(widget);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(103, 50, 591, 40);
-    label->setStyleSheet(labelSheet.arg(32).arg(30));
     label->setAlignment(Qt::AlignCenter);
     label_icon = new QLabel(widget);
     label_icon->setObjectName(QStringLiteral("label_icon"));
@@ -23,19 +23,15 @@ IconButton *Ui_ErrorPanel::setupPanel(QWidget *widget, const QString &objectName
     label_error = new QLabel(widget);
     label_error->setObjectName(QStringLiteral("label_error"));
     label_error->setGeometry(204, 490, 391, 40);
-    label_error->setStyleSheet(labelSheet.arg(24).arg(36));
     label_error->setAlignment(Qt::AlignCenter);
     label_information = new QLabel(widget);
     label_information->setObjectName(QStringLiteral("label_information"));
     label_information->setGeometry(16, 546, 761, 40);
-    label_information->setStyleSheet(labelSheet.arg(24).arg(36));
     label_information->setAlignment(Qt::AlignCenter);
     label_information->setTextFormat(Qt::PlainText);
     auto *button = new IconButton(widget);
     button->setObjectName(buttonName);
     button->setGeometry(280, 958, 240, 64);
-    button->setStyleSheet(
-        QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
     return button;
 }
 

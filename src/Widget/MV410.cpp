@@ -64,6 +64,7 @@
 #include "Widget/Setting/WirelessNetworkWidget.h"
 #include "Widget/TestErrorDetailWidget.h"
 #include "Widget/TestErrorWidget.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -90,29 +91,11 @@ const QSet<int> kOtherRunPages = {23, 26, 35, 36, 37, 38, 39, 40, 54, 55, 56};
 // Pages on which an inserted card does not open the card-check page.
 const QSet<int> kCardKeepsPages = {19, 35, 40, 44, 52, 54, 55};
 
-const char *const kStatusLabelSheet = "background-color: rgb(238, 238, 236);";
-
-// The look of a navigation button: `name` is the part of the picture names ("Detection",
-// "Review", "Settings").
-QString navigationSheet(const QString &name)
-{
-    return QStringLiteral("QRadioButton{font-size:32px;font-weight:400;color:#4D4D4D;padding-left:40px;"
-                          "background-image:url(:/Icon/navigation_%1_normalBackground.png);}"
-                          "QRadioButton:checked{color:#FFFFFF;"
-                          "background-image:url(:/Icon/navigation_%1_clickBackground.png);}"
-                          "QRadioButton:disabled{color:#CCCCCC;}"
-                          "QRadioButton::indicator{width:56px;height:56px;}"
-                          "QRadioButton::indicator:checked{image:url(:/Icon/navigation_%1_click.png);}"
-                          "QRadioButton::indicator:unchecked{image:url(:/Icon/navigation_%1_normal.png);}")
-        .arg(name);
-}
-
 // A status icon with a fixed picture.
 QLabel *statusLabel(QLabel *label, const char *name, int x, const char *image)
 {
     label->setObjectName(QLatin1String(name));
     label->setGeometry(x, 25, 32, 32);
-    label->setStyleSheet(QLatin1String(kStatusLabelSheet));
     if (image) {
         label->setPixmap(QPixmap(QLatin1String(image)));
         label->setScaledContents(true);
@@ -144,20 +127,15 @@ public:
     {
         window->setObjectName(QStringLiteral("MV410"));
         window->resize(800, 1280);
-        window->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
 
         stackedWidget = new QStackedWidget(window);
         stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
         stackedWidget->setGeometry(0, 216, 800, 1064);
         stackedWidget->setFixedSize(800, 1064);
-        stackedWidget->setStyleSheet(
-            QStringLiteral("border: 0px solid #000000;\nbackground-color: rgb(255, 255, 255);"));
 
         frame = new QFrame(window);
         frame->setObjectName(QStringLiteral("frame"));
         frame->setGeometry(-3, -3, 806, 216);
-        frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: #FFFFFF;"
-                                            "background-image: url(\":/Icon/overall Background_grey.png\");}"));
 
         label_Udisk = statusLabel(new QLabel(frame), "label_Udisk", 34, ":/Icon/statusBar_Udisk.png");
         label_wifi = statusLabel(new QLabel(frame), "label_wifi", 96, nullptr);
@@ -175,15 +153,13 @@ public:
         label_sys_time->setGeometry(389, 25, 391, 32);
         label_sys_time->setMinimumWidth(240);
         label_sys_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label_sys_time->setStyleSheet(QStringLiteral("font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
-                                                     "line-height: 30px;\nbackground-color: rgb(238, 238, 236);"));
         label_sys_time->setText(QStringLiteral("2025/07/08 14:50:12"));
 
-        radioButton_Detect = navigationButton(frame, "radioButton_Detect", 22, QStringLiteral("Detection"));
+        radioButton_Detect = navigationButton(frame, "radioButton_Detect", 22);
         label_left = divider(frame, "label_left", 272);
-        radioButton_Review = navigationButton(frame, "radioButton_Review", 275, QStringLiteral("Review"));
+        radioButton_Review = navigationButton(frame, "radioButton_Review", 275);
         label_right = divider(frame, "label_right", 525);
-        radioButton_Setting = navigationButton(frame, "radioButton_Setting", 528, QStringLiteral("Settings"));
+        radioButton_Setting = navigationButton(frame, "radioButton_Setting", 528);
 
         retranslateUi(window);
         QMetaObject::connectSlotsByName(window);
@@ -198,14 +174,13 @@ public:
     }
 
 private:
-    static QRadioButton *navigationButton(QWidget *parent, const char *name, int x, const QString &picture)
+    static QRadioButton *navigationButton(QWidget *parent, const char *name, int x)
     {
         auto *button = new QRadioButton(parent);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, 81, 250, 120);
         button->setFixedSize(250, 120);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(navigationSheet(picture));
         return button;
     }
     static QLabel *divider(QWidget *parent, const char *name, int x)
@@ -214,7 +189,6 @@ private:
         label->setObjectName(QLatin1String(name));
         label->setGeometry(x, 81, 3, 120);
         label->setFixedSize(3, 120);
-        label->setStyleSheet(QStringLiteral("background-image: url(:/Icon/navigation_Divider_Dotted.png);"));
         return label;
     }
 };
@@ -222,6 +196,7 @@ private:
 MV410::MV410(QWidget *parent) : QWidget(parent), ui(new Ui_MV410)
 {
     m_dstPool.setMaxThreadCount(1);
+    WidgetStyle::ensureApplicationStyleSheet(); // the look of the window's own widgets
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     GlobalKeyboard::GetInstance()->initKeyBoard();

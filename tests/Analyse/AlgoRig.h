@@ -30,11 +30,15 @@ public:
     }
     void algoLog(QString text) override
     {
+        if (toAlgoLog)
+            AlgorithmApiImpl::algoLog(text);
         if (keepLog)
             lines.append(text);
     }
 
     bool keepLog = true;
+    // Also writes each line through the program's own algorithm logger.
+    bool toAlgoLog = false;
     QStringList lines;
     QList<int> stops;
     QList<SampleRawData> queue;

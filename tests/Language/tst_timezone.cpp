@@ -3,13 +3,31 @@
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 
+#include <QxSqlValue.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Puts the process's TZ back as it was when it goes.
+struct TzKeeper
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    ~TzKeeper()
+    {
+        if (wasSet)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+};
 
 class TestTimeZone : public QObject
 {
@@ -139,6 +157,64 @@ private slots:
         QVERIFY(language->getTimeZoneToLinux(out));
         QCOMPARE(out, QString("/etc/localtime -> /usr/share/zoneinfo/Asia/Tokyo"));
         QCOMPARE(etcEntries().filter("localtime"), QStringList{"localtime"});
+    }
+
+    // Stored date-times (as this program and older files wrote them) read back as the same
+    // wall-clock time once the zone is applied for good, and are written back unchanged.
+    void storedDateTimesKeepTheirMeaning_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("wallClock");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("program") << "2026-12-27T17:05:09.123"
+                                 << "2026-12-27 17:05:09.123"
+                                 << "2026-12-27T17:05:09.123";
+        QTest::newRow("older, space") << "2026-03-29 02:30:00"
+                                      << "2026-03-29 02:30:00.000"
+                                      << "2026-03-29T02:30:00.000";
+        QTest::newRow("older, space, ms") << " 2025-10-26 01:59:59.999 "
+                                          << "2025-10-26 01:59:59.999"
+                                          << "2025-10-26T01:59:59.999";
+        QTest::newRow("leap day") << "2028-02-29T23:59:59.000"
+                                  << "2028-02-29 23:59:59.000"
+                                  << "2028-02-29T23:59:59.000";
+    }
+    void storedDateTimesKeepTheirMeaning()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, wallClock);
+        QFETCH(QString, written);
+        const TzKeeper keeper;
+        qunsetenv("TZ"); // as on the device before the program applies the zone
+        ::tzset();
+        const QDateTime before = qx::sql::dateTimeFromValue(stored);
+
+        MultiLanguage::applyLocalZone();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        const QDateTime after = qx::sql::dateTimeFromValue(stored);
+        QCOMPARE(after, before);
+        QCOMPARE(after.timeSpec(), Qt::LocalTime);
+        QCOMPARE(after.toString("yyyy-MM-dd HH:mm:ss.zzz"), wallClock);
+        QCOMPARE(qx::sql::dateTimeToText(after), written);
+        QCOMPARE(qx::sql::dateTimeFromValue(qx::sql::dateTimeToText(after)), after);
+        // Applied again (a change of zone) it stays the same setting.
+        MultiLanguage::applyLocalZone();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QCOMPARE(qx::sql::dateTimeFromValue(stored), before);
+    }
+
+    // A zone the environment sets itself is not replaced; a change of zone applies it too.
+    void localZoneFollowsTheEnvironmentAndChanges()
+    {
+        const TzKeeper keeper;
+        qputenv("TZ", "Asia/Tokyo");
+        MultiLanguage::applyLocalZone();
+        QCOMPARE(qgetenv("TZ"), QByteArray("Asia/Tokyo"));
+        qunsetenv("TZ");
+        QVERIFY(MultiLanguage::getInstance()->setTimeZoneToLinux("Europe/Paris"));
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QVERIFY(!MultiLanguage::getInstance()->setTimeZoneToLinux("Mars/Olympus"));
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
     }
 
     void zoneInForceIsLeftAlone()

@@ -1,8 +1,8 @@
 #include "Resource/EmbeddedResources.h"
 #include "TestSandbox.h"
 
-#include <QDirIterator>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -35,14 +35,6 @@ const QMap<QString, QStringList> &expansions()
             for (const char *state : {"true", "false"})
                 animals << QStringLiteral(":/Icon/%1Four_%2.png").arg(QLatin1String(animal), QLatin1String(state));
         t.insert(QStringLiteral(":/Icon/%1Four_%2.png"), animals);
-        for (const char *suffix : {"click", "clickBackground", "normal", "normalBackground"}) {
-            QStringList navigation;
-            for (const char *name : {"Detection", "Review", "Settings"})
-                navigation
-                    << QStringLiteral(":/Icon/navigation_%1_%2.png").arg(QLatin1String(name), QLatin1String(suffix));
-            t.insert(QStringLiteral(":/Icon/navigation_%1_") + QLatin1String(suffix) + QStringLiteral(".png"),
-                     navigation);
-        }
         QStringList languages;
         for (const char *code : {"CHN", "DE", "EN", "ES", "FRCA", "FRFR", "IT"})
             languages << QStringLiteral(":/Resource/Translations/%1.qm").arg(QLatin1String(code));
@@ -158,6 +150,33 @@ QList<Use> usesInSources()
         for (const auto &literal : stringLiterals(text))
             for (const QString &path : resourcePaths(literal.first))
                 uses.append({path, name.mid(root.size() + 1) + ':' + QString::number(literal.second)});
+    }
+    // The style sheets name their pictures in url(...) too (comments left out).
+    QDirIterator sheets(root + QStringLiteral("/Resource/Style"), {"*.qss"}, QDir::Files);
+    QStringList sheetNames;
+    while (sheets.hasNext())
+        sheetNames << sheets.next();
+    sheetNames.sort();
+    for (const QString &name : sheetNames) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        // Comments become blanks of the same lines, so that line numbers stay right.
+        auto it = comment.globalMatch(text);
+        QList<QPair<int, int>> spans;
+        while (it.hasNext()) {
+            const auto m = it.next();
+            spans.prepend({int(m.capturedStart()), int(m.capturedLength())});
+        }
+        for (const auto &span : spans)
+            text.replace(span.first, span.second, QString(text.mid(span.first, span.second).count('\n'), '\n'));
+        const QStringList lines = text.split('\n');
+        for (int i = 0; i < lines.size(); ++i)
+            for (const QString &path : resourcePaths(lines.at(i)))
+                uses.append({path, name.mid(root.size() + 1) + ':' + QString::number(i + 1)});
     }
     return uses;
 }

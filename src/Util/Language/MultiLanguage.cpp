@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -247,7 +248,29 @@ QString MultiLanguage::getTimeZoneDesc(const QString &id)
     return QString();
 }
 
+void MultiLanguage::applyLocalZone()
+{
+    // The C library's default zone file, spelled as TZ names a file; Qt reads this value as
+    // "the system zone" too.
+    static const QByteArray kDefaultZone = QByteArray(":") + kLocalTime;
+    if (qEnvironmentVariableIsSet("TZ") && qgetenv("TZ") != kDefaultZone)
+        return;
+    // Without TZ the next conversion reads the file afresh; with TZ set to the same value again
+    // the C library would keep what it has.
+    qunsetenv("TZ");
+    ::tzset();
+    qputenv("TZ", kDefaultZone);
+    ::tzset();
+}
+
 bool MultiLanguage::setTimeZoneToLinux(QString id)
+{
+    const bool linked = linkTimeZone(id);
+    applyLocalZone();
+    return linked;
+}
+
+bool MultiLanguage::linkTimeZone(QString id)
 {
     if (id.isEmpty())
         id = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("TimeZone"), "Asia/Shanghai",

@@ -48,8 +48,14 @@ public:
     // The first display text (in table order) with that id; empty when none.
     QString getTimeZoneDesc(const QString &id);
     // Makes /etc/localtime point at the zone `id` (empty: the stored [AreaConfig] TimeZone).
-    // Only the table's zones that exist under /usr/share/zoneinfo are accepted.
+    // Only the table's zones that exist under /usr/share/zoneinfo are accepted. Either way the
+    // zone then in force is applied to the program's own conversions (applyLocalZone).
     bool setTimeZoneToLinux(QString id);
+    // Has the C library load the local zone now and keep it: TZ names the zone file it reads by
+    // default, so local-time conversions no longer check that file each time (a check for every
+    // date-time read from the database). Called again after the zone changed, it reloads the
+    // file. A TZ of the environment's own (any other value) is left as it is.
+    static void applyLocalZone();
     // The zone link in force as "/etc/localtime -> <target>"; false when there is none.
     bool getTimeZoneToLinux(QString &out);
     // True when "date" reports British Summer Time or US Eastern Daylight Time.
@@ -63,6 +69,7 @@ private:
     MultiLanguage();
     MultiLanguage(const MultiLanguage &) = delete;
     MultiLanguage &operator=(const MultiLanguage &) = delete;
+    bool linkTimeZone(QString id);
 
     QMap<QString, QString> m_zoneMap;
     QMutex m_zoneMutex;

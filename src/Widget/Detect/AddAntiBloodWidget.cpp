@@ -8,7 +8,7 @@ class Ui_AddAntiBloodWidget : public Ui_AddSampleForm
 public:
     void setupUi(QWidget *widget) override
     {
-        build(widget, QStringLiteral("AddAntiBloodWidget"), 1082, 693, QStringLiteral(":/Icon/AntiBlood.png"));
+        build(widget, QStringLiteral("AddAntiBloodWidget"), 1082, 693);
         retranslateUi(widget);
     }
 

@@ -10,17 +10,14 @@
 #include <QGridLayout>
 #include <QLabel>
 
-void Ui_AddSampleForm::build(QWidget *widget, const QString &name, int height, int ringTop, const QString &picture)
+void Ui_AddSampleForm::build(QWidget *widget, const QString &name, int height, int ringTop)
 {
     widget->setObjectName(name);
     widget->resize(800, height);
-    widget->setStyleSheet(QStringLiteral("QLabel {\nfont-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
-                                         "line-height: 24px;\nbackground-color: transparent;\n}"));
 
     label_9 = new QLabel(widget);
     label_9->setObjectName(QStringLiteral("label_9"));
     label_9->setGeometry(49, 32, 691, 50);
-    label_9->setStyleSheet(QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 30px;"));
     label_9->setAlignment(Qt::AlignCenter);
 
     layoutWidget = new QWidget(widget);
@@ -50,10 +47,6 @@ void Ui_AddSampleForm::build(QWidget *widget, const QString &name, int height, i
 
     label_addSampleTip = label(widget, "label_addSampleTip");
     label_addSampleTip->setGeometry(40, 300, 720, ringTop + 160 + 20 - 300);
-    label_addSampleTip->setStyleSheet(QStringLiteral("QLabel#label_addSampleTip {\nbackground-image: url(%1);\n"
-                                                     "background-repeat: no-repeat;\nbackground-position: center;\n"
-                                                     "background-color: #F5F5F5;\nborder-radius: 20px;\n}")
-                                          .arg(picture));
 
     label_step1 = label(widget, "label_step1");
     label_step1->setGeometry(70, 320, 480, 110);

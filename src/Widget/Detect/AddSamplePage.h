@@ -37,8 +37,9 @@ public:
 
 protected:
     // Builds the objects: `name` is the page's object name, `height` the page height, `ringTop`
-    // the top of the (hidden) ring, `picture` the background of label_addSampleTip.
-    void build(QWidget *widget, const QString &name, int height, int ringTop, const QString &picture);
+    // the top of the (hidden) ring; the picture behind label_addSampleTip is the
+    // page's (style sheet).
+    void build(QWidget *widget, const QString &name, int height, int ringTop);
 };
 
 // Base of the add-sample pages 6 and 7: the operator prepares and adds the sample, then presses

@@ -8,7 +8,7 @@ class Ui_AddSampleWidget : public Ui_AddSampleForm
 public:
     void setupUi(QWidget *widget) override
     {
-        build(widget, QStringLiteral("AddSampleWidget"), 1064, 708, QStringLiteral(":/Icon/FreshBlood.png"));
+        build(widget, QStringLiteral("AddSampleWidget"), 1064, 708);
         retranslateUi(widget);
     }
 

@@ -43,8 +43,6 @@ public:
         label_10 = new QLabel(page);
         label_10->setObjectName(QStringLiteral("label_10"));
         label_10->setGeometry(QRect(19, 30, 761, 50));
-        label_10->setStyleSheet(QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
-                                               "line-height: 30px;"));
         label_10->setAlignment(Qt::AlignCenter);
 
         CircularProgess_checkCard = new CircularProgessBar(page);

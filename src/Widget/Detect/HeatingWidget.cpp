@@ -18,10 +18,6 @@ namespace {
 const int kHeatTimeoutMs = 180000;
 const int kTargetTemp = 3750; // 37.50 C
 
-const char kTitleStyle[] = "font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 30px;";
-const char kCaptionStyle[] = "font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 24px;";
-const char kValueStyle[] = "font-size: 24px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 36px;";
-
 } // namespace
 
 class Ui_HeatingWidget
@@ -51,7 +47,6 @@ public:
         label_2 = new QLabel(widget);
         label_2->setObjectName(QStringLiteral("label_2"));
         label_2->setGeometry(43, 32, 691, 50);
-        label_2->setStyleSheet(QLatin1String(kTitleStyle));
         label_2->setAlignment(Qt::AlignCenter);
 
         layoutWidget = new QWidget(widget);
@@ -70,7 +65,6 @@ public:
         label_temp = new QLabel(widget);
         label_temp->setObjectName(QStringLiteral("label_temp"));
         label_temp->setGeometry(40, 440, 720, 480);
-        label_temp->setStyleSheet(QStringLiteral("background: #F5F5F5;\nborder-radius: 20px;"));
         label_temp->setAlignment(Qt::AlignCenter);
 
         retranslateUi(widget);
@@ -93,10 +87,8 @@ private:
     {
         *caption = new QLabel(parent);
         (*caption)->setObjectName(QString::fromLatin1(captionName));
-        (*caption)->setStyleSheet(QLatin1String(kCaptionStyle));
         *value = new QLabel(parent);
         (*value)->setObjectName(QString::fromLatin1(valueName));
-        (*value)->setStyleSheet(QLatin1String(kValueStyle));
         (*value)->setFrameShape(QFrame::NoFrame);
         gridLayout->addWidget(*caption, r, 0);
         gridLayout->addWidget(*value, r, 1);
@@ -110,6 +102,7 @@ HeatingWidget::HeatingWidget(QWidget *parent)
 {
     ui->setupUi(this);
     ui->label_temp->setScaledContents(true);
+    m_movie->setCacheMode(QMovie::CacheAll); // decoded once, replayed from memory at every show
     ui->label_temp->setMovie(m_movie);
     connect(&m_timer, &QTimer::timeout, this, &HeatingWidget::heatTimerout);
     connect(this, &HeatingWidget::sigHeatingDone, this, &HeatingWidget::slotHeatingDone, Qt::QueuedConnection);

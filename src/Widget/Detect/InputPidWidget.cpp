@@ -20,20 +20,6 @@
 #include <QRadioButton>
 #include <QRegExpValidator>
 
-namespace {
-
-const char *const kPageSheet =
-    "QLabel{font-size: 24px;font-weight: 400;color: #4D4D4D;}"
-    "QLineEdit{background: #F5F5F5;border: 1px solid #CCCCCC;border-radius: 10px;font-size: 24px;"
-    "color: #4D4D4D;padding-left: 10px;}"
-    "QLineEdit:focus{border: 1px solid #BE3731;}"
-    "QLineEdit:disabled{background: #CCCCCC;}"
-    "QComboBox{background: #F5F5F5;border: 1px solid #CCCCCC;border-radius: 10px;font-size: 24px;"
-    "color: #4D4D4D;padding-left: 10px;}";
-const char *const kWarningSheet = "font-size: 18px;font-weight: 400;color: #BE3731;";
-
-} // namespace
-
 class Ui_InputPidWidget
 {
 public:
@@ -62,11 +48,6 @@ public:
     {
         page->setObjectName(QStringLiteral("InputPidWidget"));
         page->resize(800, 1064);
-        QFont font;
-        font.setPointSize(16);
-        font.setWeight(50);
-        page->setFont(font);
-        page->setStyleSheet(QString::fromLatin1(kPageSheet));
 
         layoutWidget = new QWidget(page);
         layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
@@ -171,7 +152,6 @@ private:
     static QLabel *warning(QWidget *parent, const char *name)
     {
         QLabel *l = label(parent, name);
-        l->setStyleSheet(QString::fromLatin1(kWarningSheet));
         l->hide();
         return l;
     }

@@ -18,27 +18,20 @@ public:
     {
         page->setObjectName(QStringLiteral("InsertCardWidget"));
         page->resize(800, 1064);
-        page->setStyleSheet(QString());
 
         label_shouGif = new QLabel(page);
         label_shouGif->setObjectName(QStringLiteral("label_shouGif"));
         label_shouGif->setGeometry(QRect(40, 217, 720, 480));
-        label_shouGif->setStyleSheet(QStringLiteral("width: 720px;\nheight: 480px;\nbackground: #F5F5F5;\n"
-                                                    "border-radius: 20px;"));
         label_shouGif->setAlignment(Qt::AlignCenter);
 
         label_10 = new QLabel(page);
         label_10->setObjectName(QStringLiteral("label_10"));
         label_10->setGeometry(QRect(44, 32, 711, 56));
-        label_10->setStyleSheet(QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\n"
-                                               "line-height: 30px;"));
         label_10->setAlignment(Qt::AlignCenter);
 
         label = new QLabel(page);
         label->setObjectName(QStringLiteral("label"));
         label->setGeometry(QRect(40, 779, 721, 191));
-        label->setStyleSheet(QStringLiteral("font-size: 28px;\nfont-weight: 400;\ncolor: rgb(239, 41, 41);\n"
-                                            "line-height: 30px;"));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
 
@@ -58,6 +51,7 @@ InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent), ui(new
     ui->setupUi(this);
     m_movie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
     ui->label_shouGif->setScaledContents(false); // drawn at the label's size, shown as it is
+    m_movie->setCacheMode(QMovie::CacheAll);     // decoded once, replayed from memory at every show
     ui->label_shouGif->setMovie(m_movie);
     connect(&m_timer, &QTimer::timeout, this, &InsertCardWidget::slotGetCardState);
 }

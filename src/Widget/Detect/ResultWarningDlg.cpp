@@ -26,8 +26,8 @@ public:
 
     void setupUi(QDialog *dialog)
     {
-        frame = DialogForm::setupDialog(dialog, QStringLiteral("ResultWarningDlg"),
-                                        QStringLiteral("background-color: rgba(0,0, 0,60)"), QRect(110, 430, 580, 430));
+        frame =
+            DialogForm::setupDialog(dialog, QStringLiteral("ResultWarningDlg"), QString(), QRect(110, 430, 580, 430));
         label = new QLabel(frame);
         label->setObjectName(QStringLiteral("label"));
         label->setGeometry(30, 15, 511, 90);
@@ -46,15 +46,13 @@ public:
         label_icon->setPixmap(QPixmap(QStringLiteral(":/Icon/Tips.png")));
         label_note = new QLabel(layoutWidget);
         label_note->setObjectName(QStringLiteral("label_note"));
-        label_note->setStyleSheet(QStringLiteral("font-size: 20px;color: #4D4D4D;"));
         label_note->setWordWrap(true);
         noteRow->addWidget(label_icon, 0, Qt::AlignTop);
         noteRow->addWidget(label_note, 1);
         column->addLayout(noteRow);
-        const QString lineSheet = QStringLiteral("font-size: 18px;color: #4D4D4D;");
-        label_1 = line(layoutWidget, "label_1", lineSheet, column);
-        label_2 = line(layoutWidget, "label_2", lineSheet, column);
-        label_3 = line(layoutWidget, "label_3", lineSheet, column);
+        label_1 = line(layoutWidget, "label_1", column);
+        label_2 = line(layoutWidget, "label_2", column);
+        label_3 = line(layoutWidget, "label_3", column);
 
         pushButton_OK = DialogForm::button(frame, QStringLiteral("pushButton_OK"), QRect(175, 330, 230, 64), QString());
         retranslateUi(dialog);
@@ -73,11 +71,10 @@ public:
     }
 
 private:
-    static QLabel *line(QWidget *parent, const char *name, const QString &sheet, QVBoxLayout *column)
+    static QLabel *line(QWidget *parent, const char *name, QVBoxLayout *column)
     {
         auto *label = new QLabel(parent);
         label->setObjectName(QLatin1String(name));
-        label->setStyleSheet(sheet);
         label->setWordWrap(true);
         column->addWidget(label);
         return label;

@@ -42,11 +42,9 @@ public:
     {
         widget->setObjectName(QStringLiteral("TestResultDetailWidget"));
         widget->resize(800, 1064);
-        const QString text24 = QStringLiteral("font-size: 24px;font-weight: 400;color: #4D4D4D;");
         label_11 = new QLabel(widget);
         label_11->setObjectName(QStringLiteral("label_11"));
         label_11->setGeometry(42, 27, 721, 50);
-        label_11->setStyleSheet(QStringLiteral("font-size: 32px;font-weight: 400;color: #4D4D4D;"));
         label_11->setAlignment(Qt::AlignCenter);
 
         layoutWidget = new QWidget(widget);
@@ -60,7 +58,6 @@ public:
             name->setObjectName(QStringLiteral("label_name_%1").arg(row));
             name->setMinimumSize(94, 40);
             name->setMaximumHeight(40);
-            name->setStyleSheet(text24);
             gridLayout->addWidget(name, row, 0);
             names << name;
         }
@@ -69,15 +66,13 @@ public:
         QFont itemFont = widget_item->font();
         itemFont.setPixelSize(24);
         widget_item->setTextFont(itemFont);
-        if (QLabel *itemText = widget_item->findChild<QLabel *>(QStringLiteral("label_text")))
-            itemText->setStyleSheet(text24);
         gridLayout->addWidget(widget_item, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        label_sampleType = value(layoutWidget, "label_sampleType", 1, text24);
-        label_sampleNum = value(layoutWidget, "label_sampleNum", 2, text24);
-        label_animalName = value(layoutWidget, "label_animalName", 3, text24);
-        label_animalType = value(layoutWidget, "label_animalType", 4, text24);
-        label_reagentLotNumber = value(layoutWidget, "label_reagentLotNumber", 5, text24);
-        label_detectTime = value(layoutWidget, "label_detectTime", 6, text24);
+        label_sampleType = value(layoutWidget, "label_sampleType", 1);
+        label_sampleNum = value(layoutWidget, "label_sampleNum", 2);
+        label_animalName = value(layoutWidget, "label_animalName", 3);
+        label_animalType = value(layoutWidget, "label_animalType", 4);
+        label_reagentLotNumber = value(layoutWidget, "label_reagentLotNumber", 5);
+        label_detectTime = value(layoutWidget, "label_detectTime", 6);
         gridLayout->setColumnStretch(1, 1);
 
         table_result = new TableFrame(widget);
@@ -94,15 +89,12 @@ public:
         label_Tips_2 = new QLabel(frame_result_warning);
         label_Tips_2->setObjectName(QStringLiteral("label_Tips_2"));
         label_Tips_2->setGeometry(46, 0, 671, 80);
-        label_Tips_2->setStyleSheet(QStringLiteral("font-size: 24px;font-weight: 400;color: rgb(239, 41, 41);"));
         label_Tips_2->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
         label_Tips_2->setWordWrap(true);
 
         pushButton_Finish = new IconButton(widget);
         pushButton_Finish->setObjectName(QStringLiteral("pushButton_Finish"));
         pushButton_Finish->setGeometry(280, 950, 240, 64);
-        pushButton_Finish->setStyleSheet(
-            QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
         retranslateUi(widget);
     }
 
@@ -125,12 +117,11 @@ public:
     }
 
 private:
-    QLabel *value(QWidget *parent, const char *name, int row, const QString &sheet)
+    QLabel *value(QWidget *parent, const char *name, int row)
     {
         auto *label = new QLabel(parent);
         label->setObjectName(QLatin1String(name));
         label->setMaximumHeight(40);
-        label->setStyleSheet(sheet);
         label->setTextFormat(Qt::PlainText);
         gridLayout->addWidget(label, row, 1);
         return label;

@@ -34,7 +34,6 @@ TestingWidget::TestingWidget(QWidget *parent) : BaseWidget(parent)
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(81, 32, 631, 50);
     label_2->setAlignment(Qt::AlignCenter);
-    label_2->setStyleSheet(QStringLiteral("font-size: 32px;\nfont-weight: 400;\ncolor: #4D4D4D;\nline-height: 30px;"));
     label_2->setText(tr("正在检测"));
     CircularProgess = new CircularProgessBar(this);
     CircularProgess->setObjectName(QStringLiteral("CircularProgess"));

@@ -14,13 +14,13 @@ QFrame *setupDialog(QDialog *dialog, const QString &objectName, const QString &d
     dialog->setObjectName(objectName);
     dialog->resize(800, 1280);
     dialog->setWindowTitle(QStringLiteral("Dialog"));
-    dialog->setStyleSheet(dialogSheet);
+    if (!dialogSheet.isEmpty())
+        dialog->setStyleSheet(dialogSheet);
     auto *frame = new QFrame(dialog);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setGeometry(frameGeometry);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setStyleSheet(QStringLiteral("background: #FFFFFF;border-radius: 20px;"));
     return frame;
 }
 
@@ -29,8 +29,6 @@ IconButton *button(QFrame *frame, const QString &objectName, const QRect &geomet
     auto *button = new IconButton(frame);
     button->setObjectName(objectName);
     button->setGeometry(geometry);
-    button->setStyleSheet(
-        QStringLiteral("border: 1px solid #666666;border-radius: 10px;font-size: 28px;font-weight: 400;"));
     button->setText(text);
     return button;
 }
@@ -40,7 +38,6 @@ QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geom
     auto *label = new QLabel(frame);
     label->setObjectName(objectName);
     label->setGeometry(geometry);
-    label->setStyleSheet(QStringLiteral("font-size: 24px;font-weight: 400;color: #4D4D4D;"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;

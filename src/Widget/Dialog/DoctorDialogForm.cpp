@@ -13,21 +13,18 @@ void Ui_DoctorDialog::setupUi(QDialog *dialog, bool edit)
     dialog->setObjectName(edit ? QStringLiteral("EditDoctorDialog") : QStringLiteral("NewDoctorDialog"));
     dialog->resize(800, 1280);
     dialog->setWindowTitle(QStringLiteral("Dialog"));
-    dialog->setStyleSheet(QStringLiteral("background-color: rgba(0,0, 0,60)"));
 
     widget = new QWidget(dialog);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(120, 400, 560, 480);
     widget->setFixedSize(560, 480);
     widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("background: #FFFFFF;\nborder-radius: 20px;"));
 
     // The captions and the warning are Chinese in every language.
     label_3 = new QLabel(widget);
     label_3->setObjectName(QStringLiteral("label_3"));
     label_3->setGeometry(edit ? QRect(41, 40, 471, 40) : QRect(30, 40, 471, 40));
     label_3->setAlignment(Qt::AlignCenter);
-    label_3->setStyleSheet(QStringLiteral("font-size: 32px;\ncolor: #4D4D4D;"));
     label_3->setText(edit ? QStringLiteral("编辑") : QStringLiteral("新增"));
 
     label_imput_pw_3 = new WarningLabel(widget);
@@ -44,13 +41,11 @@ void Ui_DoctorDialog::setupUi(QDialog *dialog, bool edit)
     label_warning->setObjectName(QStringLiteral("label_warning"));
     label_warning->setGeometry(166, 210, 251, 24);
     label_warning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label_warning->setStyleSheet(QStringLiteral("font-size: 18px;\ncolor: #BE3731;"));
     label_warning->setText(QStringLiteral("请输入医师名称"));
 
     label_2 = new QLabel(widget);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(edit ? QRect(40, 246, 96, 56) : QRect(35, 246, 111, 56));
-    label_2->setStyleSheet(QStringLiteral("font-size: 24px;\ncolor: #4D4D4D;"));
     label_2->setText(QStringLiteral("医师类型"));
 
     comboBox_doctorType = new QComboBox(widget);
@@ -67,9 +62,6 @@ void Ui_DoctorDialog::setupUi(QDialog *dialog, bool edit)
     pushButton_OK = new IconButton(widget);
     pushButton_OK->setObjectName(QStringLiteral("pushButton_OK"));
     pushButton_OK->setGeometry(298, 375, 232, 64);
-    for (IconButton *button : {pushButton_cancel, pushButton_OK})
-        button->setStyleSheet(
-            QStringLiteral("border: 1px solid #666666;\nborder-radius: 10px;\nfont-size: 28px;\nfont-weight: 400;"));
     QMetaObject::connectSlotsByName(dialog);
 }
 

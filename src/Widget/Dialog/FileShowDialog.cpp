@@ -41,34 +41,26 @@ public:
         dialog->setObjectName(QStringLiteral("FileShowDialog"));
         dialog->resize(800, 1280);
         dialog->setWindowTitle(QStringLiteral("Dialog"));
-        dialog->setStyleSheet(QStringLiteral("background-color: rgba(0,0, 0,60)"));
         frame = new QFrame(dialog);
         frame->setObjectName(QStringLiteral("frame"));
         frame->setGeometry(120, 170, 560, 940);
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFrameShadow(QFrame::Raised);
-        frame->setStyleSheet(QStringLiteral("background: #FFFFFF;\nborder-radius: 20px;"));
         label = new QLabel(frame);
         label->setObjectName(QStringLiteral("label"));
         label->setGeometry(42, 30, 471, 41);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(
-            QStringLiteral("font-size: 32px;\nfont-family: Source Han Sans CN;\nfont-weight: 400;\ncolor: #4D4D4D;"));
         label->setText(QObject::tr("选择文件"));
         listWidget = new QListWidget(frame);
         listWidget->setObjectName(QStringLiteral("listWidget"));
         listWidget->setGeometry(32, 158, 496, 640);
         listWidget->setFrameShape(QFrame::StyledPanel);
-        listWidget->setStyleSheet(QStringLiteral("background: #F5F5F5;\nborder-radius: 10px;"));
         pushButton_Cancel = new IconButton(frame);
         pushButton_Cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
         pushButton_Cancel->setGeometry(32, 835, 230, 64);
         pushButton_OK = new IconButton(frame);
         pushButton_OK->setObjectName(QStringLiteral("pushButton_OK"));
         pushButton_OK->setGeometry(298, 835, 230, 64);
-        for (IconButton *button : {pushButton_Cancel, pushButton_OK})
-            button->setStyleSheet(QStringLiteral(
-                "border: 1px solid #666666;\nborder-radius: 10px;\nfont-size: 28px;\nfont-weight: 400;"));
         pushButton_Cancel->setText(QObject::tr("取消"));
         pushButton_OK->setText(QObject::tr("确定"));
         QMetaObject::connectSlotsByName(dialog);

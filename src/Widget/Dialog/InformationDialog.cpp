@@ -8,8 +8,7 @@
 
 InformationDialog::InformationDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(this, QStringLiteral("InformationDialog"),
-                                    QStringLiteral("background-color: rgba(0,0, 0,60)"), QRect(110, 430, 580, 430));
+    frame = DialogForm::setupDialog(this, QStringLiteral("InformationDialog"), QString(), QRect(110, 430, 580, 430));
     pushButton_Cancel =
         DialogForm::button(frame, QStringLiteral("pushButton_Cancel"), QRect(32, 330, 230, 64), QObject::tr("取消"));
     pushButton_OK =
@@ -19,7 +18,6 @@ InformationDialog::InformationDialog(QWidget *parent) : BaseDialog(parent)
     label_2 = new QLabel(frame);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(250, 30, 80, 80);
-    label_2->setStyleSheet(QStringLiteral("background-image: url(:/Icon/MaxTips.png);"));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -9,8 +9,7 @@
 
 OKInformationDialog::OKInformationDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(this, QStringLiteral("OKInformationDialog"),
-                                    QStringLiteral("background-color: rgba(0,0, 0,60)"), QRect(110, 430, 580, 430));
+    frame = DialogForm::setupDialog(this, QStringLiteral("OKInformationDialog"), QString(), QRect(110, 430, 580, 430));
     pushButton_OK =
         DialogForm::button(frame, QStringLiteral("pushButton_OK"), QRect(175, 330, 230, 64), QObject::tr("确定"));
     label_Message = DialogForm::messageLabel(frame, QStringLiteral("label_Message"), QRect(49, 139, 491, 171));

@@ -9,10 +9,7 @@
 
 ProcessBarDialog::ProcessBarDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(
-        this, QStringLiteral("ProcessBarDialog"),
-        QStringLiteral("background: #FFFFFF;border-radius: 20px;background-color: rgba(0,0, 0,60)"),
-        QRect(120, 384, 560, 513));
+    frame = DialogForm::setupDialog(this, QStringLiteral("ProcessBarDialog"), QString(), QRect(120, 384, 560, 513));
     circularProgress = new CircularProgessBar(frame);
     circularProgress->setObjectName(QStringLiteral("circularProgress"));
     circularProgress->setGeometry(130, 150, 300, 300);
