@@ -1051,8 +1051,6 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Remove invalid cartridge.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirm shutdown?</translation>
         <source>查询</source>
         <translation>Search</translation>
     </message>
@@ -1111,6 +1109,78 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Device not connected to LIS.</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Fault Code</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Fault Description</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Auto-check cartridge pressure value error</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Auto-check cartridge reflection value error</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Auto-check cartridge QR code parsing error</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Heating module temperature rise error.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Device error occurred. Restart device to clear error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Remove the auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>You have inserted a test cartridge. Insert an auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Cartridge Module</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Power-on self-check</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Test self-check</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirm shutdown?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1259,6 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>按键4</source>
         <translation>Button 4</translation>
-        <source>故障编号</source>
-        <translation>Fault Code</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Fault Description</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Auto-check cartridge pressure value error</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Auto-check cartridge reflection value error</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Auto-check cartridge QR code parsing error</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Heating module temperature rise error.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Device error occurred. Restart device to clear error?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Are you sure you want to cancel the test?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Remove the auto-check cartridge.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>You have inserted a test cartridge. Insert an auto-check cartridge.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Are you sure you want to cancel the test?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Cartridge Module</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Power-on self-check</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Test self-check</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Passed</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Failed</translation>
     </message>
 </context>
 <context>

@@ -1051,8 +1051,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Retire el cartucho no válido.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>¿Confirmar el apagado?</translation>
         <source>查询</source>
         <translation>Buscar</translation>
     </message>
@@ -1111,6 +1109,78 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Dispositivo no conectado al LIS.</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Código de fallo</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Descripción del fallo</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Error del valor de presión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Error del valor de reflexión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Error al leer el código QR del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Error en el aumento de temperatura del módulo de calentamiento.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Se ha producido un error del dispositivo. ¿Reiniciar el dispositivo para borrar el error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retire el cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Ha insertado un cartucho de prueba. Inserte un cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Módulo de cartucho</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autocomprobación al encendido</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autocomprobación durante la prueba</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>¿Confirmar el apagado?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1259,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>按键4</source>
         <translation>Botón 4</translation>
-        <source>故障编号</source>
-        <translation>Código de fallo</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Descripción del fallo</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Error del valor de presión del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Error del valor de reflexión del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Error al leer el código QR del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Error en el aumento de temperatura del módulo de calentamiento.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Se ha producido un error del dispositivo. ¿Reiniciar el dispositivo para borrar el error?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>¿Seguro que desea cancelar la prueba?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Retire el cartucho de autocomprobación.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Ha insertado un cartucho de prueba. Inserte un cartucho de autocomprobación.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>¿Seguro que desea cancelar la prueba?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Módulo de cartucho</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Autocomprobación al encendido</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Autocomprobación durante la prueba</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Superado</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fallido</translation>
     </message>
 </context>
 <context>

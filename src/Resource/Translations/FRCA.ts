@@ -1051,8 +1051,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Retirez la cartouche non valide.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt?</translation>
         <source>查询</source>
         <translation>Rechercher</translation>
     </message>
@@ -1111,6 +1109,78 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Appareil non connecté au LIS.</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Code de défaut</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Description du défaut</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Erreur de pression de la cartouche d'autovérification</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Erreur de réflexion de la cartouche d'autovérification</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Erreur de lecture du code QR de la cartouche d'autovérification</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Erreur de montée en température du module de chauffage.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Une erreur de l'appareil est survenue. Redémarrer l'appareil pour effacer l'erreur?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Voulez-vous vraiment annuler le test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retirez la cartouche d'autovérification.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d'autovérification.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Voulez-vous vraiment annuler le test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Module de cartouche</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autovérification au démarrage</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autovérification pendant le test</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirmer l'arrêt?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1259,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>按键4</source>
         <translation>Bouton 4</translation>
-        <source>故障编号</source>
-        <translation>Code de défaut</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Description du défaut</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Erreur de pression de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Erreur de réflexion de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Erreur de lecture du code QR de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Erreur de montée en température du module de chauffage.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Voulez-vous vraiment annuler le test?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Retirez la cartouche d&apos;autovérification.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autovérification.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Voulez-vous vraiment annuler le test?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Module de cartouche</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Autovérification au démarrage</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Autovérification pendant le test</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Échoué</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1486,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>显示亮度</source>
-        <translation>Luminosité de l'écran</translation>
+        <translation>Luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>提示音量</source>
@@ -1490,7 +1494,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>加样音量</source>
-        <translation>Volume d'ajout d'échantillon</translation>
+        <translation>Volume d&apos;ajout d&apos;échantillon</translation>
     </message>
     <message>
         <source>键盘音量</source>
@@ -1506,7 +1510,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1514,11 +1518,11 @@ est insérée.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>L'heure n'a pas pu être réglée.</translation>
+        <translation>L&apos;heure n&apos;a pas pu être réglée.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>
-        <translation>Enregistrement réussi. L'appareil va redémarrer.</translation>
+        <translation>Enregistrement réussi. L&apos;appareil va redémarrer.</translation>
     </message>
     <message>
         <source>确认不保存？</source>
