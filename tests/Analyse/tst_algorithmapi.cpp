@@ -1,6 +1,6 @@
 #include "Analyse/Sample/AlgorithmApiImpl.h"
-#include "ElecBox/ElecThreadCtrl.h"
 #include "Global/TestVarSingleton.h"
+#include "ElecBox/ElecThreadCtrl.h"
 #include "TestSandbox.h"
 #include "log/log.h"
 
