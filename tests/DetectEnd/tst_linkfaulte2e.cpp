@@ -37,29 +37,6 @@ class TestLinkFaultE2e : public QObject
 
     BoardSim sim;
 
-    static QStringList sqlite(const QString &statement)
-    {
-        QProcess p;
-        p.start("sqlite3", {Platform::appDir() + "/Database/MV410.db", statement});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0)
-            return {"<sqlite3 failed>"};
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
-
-    static void freshDevice()
-    {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        QFile embedded(QString(qgetenv("MV410_SOURCE_DIR")) + "/src/Resource/Shell/AutoStart.sh");
-        QVERIFY(embedded.open(QIODevice::ReadOnly));
-        QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
-        QVERIFY(installed.open(QIODevice::WriteOnly));
-        installed.write(embedded.readAll());
-        installed.close();
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
-                             INIT_INI_PATH);
-    }
-
 private slots:
     void cleanupTestCase() { sim.stop(); }
 
@@ -90,7 +67,7 @@ private slots:
     {
         QFETCH(QStringList, plan);
         QFETCH(QList<Expect>, expected);
-        freshDevice();
+        ProgramRun::freshDevice();
         TestSandbox::current()->clearCalls();
         if (!sim.isRunning())
             QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
@@ -139,9 +116,11 @@ private slots:
                         : e.end == "E001.5" ? "E001.5:上下位机通讯异常|0|1"
                                             : "E003.3:压力实时读取异常|0|1");
         }
-        QCOMPARE(sqlite("select testResult,isValid,isError from TestReport order by id"), reports);
+        QCOMPARE(ProgramRun::sqlite("select testResult,isValid,isError from TestReport order by id"), reports);
         if (wanted.contains("E001.5"))
-            QVERIFY(sqlite("select count(*) from FaultInfoTable where faultCode='E001.5'").value(0).toInt() >= 1);
+            QVERIFY(
+                ProgramRun::sqlite("select count(*) from FaultInfoTable where faultCode='E001.5'").value(0).toInt() >=
+                1);
 
         // The error page followed the board's loss within its bound: the power cycle after the
         // send failure, or the loss of power in the simulator.

@@ -29,14 +29,7 @@ class TestPatientE2e : public QObject
 
     QString root() const { return TestSandbox::current()->root(); }
 
-    static QStringList sqlite(const QString &statement)
-    {
-        QProcess p;
-        p.start("sqlite3", {Platform::appDir() + "/Database/MV410.db", statement});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0)
-            return {"<sqlite3 failed>"};
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
+    static QStringList sqlite(const QString &statement) { return ProgramRun::sqlite(statement); }
 
     // The controller commands of the test road as the board received them, in order; the
     // heater command named by its mode.
@@ -70,17 +63,7 @@ class TestPatientE2e : public QObject
 private slots:
     void wholeTest()
     {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        {
-            QFile embedded(QString(qgetenv("MV410_SOURCE_DIR")) + "/src/Resource/Shell/AutoStart.sh");
-            QVERIFY(embedded.open(QIODevice::ReadOnly));
-            QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
-            QVERIFY(installed.open(QIODevice::WriteOnly));
-            installed.write(embedded.readAll());
-        }
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
-                             INIT_INI_PATH);
+        ProgramRun::freshDevice();
         TestSandbox::current()->clearCalls();
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
 
