@@ -78,7 +78,9 @@ private slots:
         const int timeout = 60 + 75 * plan.size();
         ProgramRun::start(program, "sim/demo/mv410-demo",
                           {{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
-                           {"MV410_DEMO_CLOT", "10.0 8.0 10.0 12.0"},
+                           // Long enough that the channel stop failing first is still in
+                           // the run: a run whose channels all end meanwhile is whole.
+                           {"MV410_DEMO_CLOT", "14.0 12.0 10.0 16.0"},
                            {"MV410_DEMO_PLAN", plan.join('\n')},
                            {"MV410_DEMO_TIMEOUT", QString::number(timeout)},
                            {"MV410_ELEC_PAUSE_SCALE", "0.1"}},
@@ -109,7 +111,7 @@ private slots:
 
         // Each stored report, by sqlite3: a clean test's clotting times (aPTT = t, PT = t + 4 s
         // for a dog, FIB = e^3 / t, TT = t), a failed test's code without any time.
-        const QString cleanReport = "10.0s;12.0s;2.01g/L;12.0s|1|0";
+        const QString cleanReport = "14.0s;16.0s;2.01g/L;16.0s|1|0";
         QStringList reports;
         for (const Expect &e : expected) {
             reports << (e.end == "result"   ? cleanReport
