@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLocalSocket>
@@ -70,6 +71,16 @@ DemoDriver::DemoDriver()
     m_clot =
         qEnvironmentVariable("MV410_DEMO_CLOT", QStringLiteral("35.0 18.0 10.0 20.0")).split(' ', Qt::SkipEmptyParts);
     m_selfCheckRoad = qEnvironmentVariable("MV410_DEMO_ROAD") == QLatin1String("selfcheck");
+    for (const QString &line : qEnvironmentVariable("MV410_DEMO_PLAN").split('\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split('|');
+        PlanStep step;
+        step.label = parts.value(0).trimmed();
+        step.before = parts.value(1).split(';', Qt::SkipEmptyParts);
+        step.delay = parts.value(2).toDouble();
+        step.commands = parts.value(3).split(';', Qt::SkipEmptyParts);
+        step.after = parts.value(4).split(';', Qt::SkipEmptyParts);
+        m_plan << step;
+    }
     m_clock.start();
     m_onPage.start();
     connect(&m_tick, &QTimer::timeout, this, &DemoDriver::step);
@@ -304,6 +315,26 @@ void DemoDriver::printResult()
     }
 }
 
+void DemoDriver::endOfTest(const QString &code)
+{
+    m_ended = true;
+    say(QStringLiteral("test %1 %2 ended %3 at unix %4")
+            .arg(m_planAt + 1)
+            .arg(m_plan.at(m_planAt).label, code)
+            .arg(m_pageShownUnix / 1000.0, 0, 'f', 3));
+    printResult();
+    for (const QString &command : m_plan.at(m_planAt).after)
+        sim(command.trimmed());
+}
+
+void DemoDriver::nextTest()
+{
+    ++m_planAt;
+    m_cardIn = m_inputDone = m_started = m_resultShown = m_pulled = m_finishing = false;
+    m_injected = m_ended = false;
+    m_page.clear();
+}
+
 void DemoDriver::step()
 {
     if (m_clock.elapsed() > m_timeoutMs) {
@@ -328,6 +359,7 @@ void DemoDriver::step()
     if (name != m_page) {
         m_page = name;
         m_onPage.restart();
+        m_pageShownUnix = QDateTime::currentMSecsSinceEpoch();
         m_seen << name;
         say(QStringLiteral("page %1 %2 at %3 s")
                 .arg(pageNumber(name))
@@ -358,6 +390,12 @@ void DemoDriver::step()
     }
     switch (number) {
     case BaseWidget::InsertCardWidgetPage:
+        if (m_finishing && !m_plan.isEmpty()) {
+            nextTest();
+            if (m_planAt >= m_plan.size())
+                finish(0, QStringLiteral("every test of the plan ended; back on the insert-card page"));
+            return;
+        }
         if (m_finishing) {
             reviewStep(window, page, number);
             return;
@@ -366,6 +404,10 @@ void DemoDriver::step()
             bool ok = true;
             for (int ch = 0; ch < 4 && ok; ++ch)
                 ok = sim(QStringLiteral("clot %1 %2").arg(ch + 1).arg(m_clot.value(ch, QStringLiteral("20.0"))));
+            if (!m_plan.isEmpty()) {
+                for (const QString &command : m_plan.at(m_planAt).before)
+                    ok = ok && sim(command.trimmed());
+            }
             const QString code = cardCode(QDate::currentDate().addDays(-10));
             say(QStringLiteral("card code ") + code);
             if (!ok || !sim(QStringLiteral("card insert ") + code)) {
@@ -399,10 +441,22 @@ void DemoDriver::step()
         if (!m_started)
             m_started = click(page, "pushButton_startDetect");
         break;
+    case BaseWidget::TestingWidgetPage:
+        if (!m_plan.isEmpty() && !m_injected) {
+            if (m_onPage.elapsed() >= m_plan.at(m_planAt).delay * 1000) {
+                m_injected = true;
+                for (const QString &command : m_plan.at(m_planAt).commands)
+                    sim(command.trimmed());
+            }
+        }
+        break;
     case BaseWidget::TestResultWidgetPage:
         if (!m_resultShown) {
             m_resultShown = true;
-            printResult();
+            if (!m_plan.isEmpty())
+                endOfTest(QStringLiteral("result"));
+            else
+                printResult();
         } else if (!m_pulled) {
             m_pulled = sim(QStringLiteral("card pull"));
             if (!m_pulled) {
@@ -416,6 +470,27 @@ void DemoDriver::step()
     case BaseWidget::TestErrorWidgetPage: {
         const QLabel *code = page->findChild<QLabel *>(QStringLiteral("label_error"));
         const QLabel *text = page->findChild<QLabel *>(QStringLiteral("label_information"));
+        if (!m_plan.isEmpty()) {
+            if (!m_ended) {
+                const QString shown = code ? code->text().section(' ', -1) : QString();
+                endOfTest(shown);
+                say(QStringLiteral("error text: ") + (text ? text->text() : QString()));
+            } else if (!m_pulled) {
+                m_pulled = sim(QStringLiteral("card pull"));
+                m_sincePull.start();
+                if (!m_pulled) {
+                    finish(3, QStringLiteral("the board simulator refused the card pull"));
+                    return;
+                }
+            } else if (TestVarSingleton::getInstance()->cardState == 0 && !m_finishing) {
+                m_finishing = click(page, "pushButton_Finish");
+            } else if (TestVarSingleton::getInstance()->cardState != 0 && m_sincePull.elapsed() > 3000) {
+                // A board that was just switched on may not have reported the pull.
+                sim(QStringLiteral("card pull"));
+                m_sincePull.start();
+            }
+            break;
+        }
         printResult();
         finish(1, QStringLiteral("the test ended on the error page: %1 %2")
                       .arg(code ? code->text() : QString(), text ? text->text() : QString()));

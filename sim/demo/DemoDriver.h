@@ -27,6 +27,13 @@ class QWidget;
 // test: settings, daily maintenance, self-check, the card inserted through the simulator, the
 // result, the card pulled, Back; then the fault list and the self-check records are pictured.
 // Exit code 0 when Back returned to daily maintenance and both lists showed.
+//
+// MV410_DEMO_PLAN runs several tests one after the other instead, one line each:
+// "label|before|seconds|commands|after": the simulator commands `before` (separated by ';')
+// are sent before the card goes in; `seconds` after the testing page shows, `commands`; once the test has ended, on the
+// result or the error page, the commands `after`; then the card is pulled and Finish pressed on either page. Each end
+// is printed as "demo: test N LABEL ended CODE at unix T" (CODE "result" or the error code, T the time the page
+// showed). Exit code 0 once every test has ended and Finish returned to the insert-card page.
 class DemoDriver : public QObject
 {
     Q_OBJECT
@@ -57,6 +64,23 @@ private:
     void printSelfCheckReport();
     void switchFrom(QWidget *page, int number, const QVariant &param = QVariant());
 
+    struct PlanStep
+    {
+        QString label;
+        QStringList before;
+        double delay = 0;
+        QStringList commands;
+        QStringList after;
+    };
+    void endOfTest(const QString &code);
+    void nextTest();
+
+    QList<PlanStep> m_plan;
+    int m_planAt = 0;
+    bool m_injected = false;
+    bool m_ended = false;
+    qint64 m_pageShownUnix = 0; // ms since the epoch
+    QElapsedTimer m_sincePull;
     QTimer m_tick;
     QElapsedTimer m_clock;
     QElapsedTimer m_onPage;

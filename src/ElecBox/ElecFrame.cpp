@@ -309,6 +309,12 @@ int ElecFrame::setElecUpdateFile(const QString &path)
     return packs;
 }
 
+void ElecFrame::noteBoardRestart(const QString &why)
+{
+    const quint32 count = ++m_boardRestarts;
+    ELEC_LOG(QStringLiteral("board restart %1: %2").arg(count).arg(why));
+}
+
 void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket)
 {
     m_curCmd = cmd;
@@ -442,6 +448,7 @@ void ElecFrame::handleLogin(const CmdData &c, Ack &ack)
         // block) and send the last frame again once the board has accepted it.
         m_lastCmd = m_lastSendData.size() > 4 ? m_lastSendData.left(m_lastSendData.size() - 4) : QByteArray();
         ELEC_LOG(QStringLiteral("mcu login request"));
+        noteBoardRestart(QStringLiteral("login request"));
         sendCmd(CmdLogin, loginPayload());
         return;
     }
@@ -451,6 +458,7 @@ void ElecFrame::handleLogin(const CmdData &c, Ack &ack)
     }
     if (c.cmd == m_curCmd)
         ack.state = 0;
+    noteBoardRestart(QStringLiteral("login accepted"));
     if (!m_lastCmd.isEmpty()) {
         emit sendDataSig(m_lastCmd, false);
         m_lastCmd.clear();

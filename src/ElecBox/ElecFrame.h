@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ElecBox/ElecParam.h"
-#include "ElecBox/SerialPortObj.h"
 #include "ElecBox/SampleRawData.h"
+#include "ElecBox/SerialPortObj.h"
 #include "ElecBox/WidgetParam.h"
 
 #include <QByteArray>
@@ -123,6 +123,12 @@ public:
 
     QString mcuVersion() const;
     int heatState() const { return m_heatState.load(); }
+
+    // Times the board has started over since the program started: switched off by the link,
+    // asking for a login, or accepting one. A run whose board started over has lost its
+    // records. Any thread.
+    quint32 boardRestarts() const { return m_boardRestarts.load(); }
+    void noteBoardRestart(const QString &why);
     bool ackFlag() const { return m_ackFlag.load(); }
 
     // Firmware image being sent (filled by the upgrade).
@@ -187,6 +193,7 @@ private:
     ElecParam m_elecParam;
     ElecThParam m_elecThParam;
     std::atomic<int> m_heatState{0};
+    std::atomic<quint32> m_boardRestarts{0};
 
     // Callers waiting for the answer of their own frame: ticket -> answered.
     std::atomic<quint32> m_nextTicket{0};

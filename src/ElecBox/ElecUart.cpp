@@ -28,6 +28,9 @@ const int kAckChecks = 40;
 const int kResends = 3;
 const int kLoginAttempts = 5;
 const int kZeroBytes = 40000;
+// A frame that stays incomplete while the line is quiet this long was cut off (the board
+// writes each frame whole; the longest takes under 200 ms on the line).
+const int kStalePartialMs = 1000;
 
 double initialScale()
 {
@@ -168,9 +171,28 @@ bool ElecUart::seriaPortInit()
     return true;
 }
 
+void ElecUart::switchBoardPower(bool on)
+{
+    // Complete frames already on the line are kept; the rest of a frame is not.
+    readSerialPort();
+    dropPartialFrame(on ? QStringLiteral("power on") : QStringLiteral("power off"));
+    if (!on)
+        m_elecFrame.noteBoardRestart(QStringLiteral("power switched off"));
+    IoControl::switchMcuPower(on);
+}
+
+void ElecUart::dropPartialFrame(const QString &why)
+{
+    if (m_cutter.pending() == 0)
+        return;
+    ELEC_LOG(
+        QStringLiteral("partial frame dropped (%1):%2").arg(why, QString::fromLatin1(m_cutter.pendingBytes().toHex())));
+    m_cutter.clear();
+}
+
 void ElecUart::restartMcuPower()
 {
-    IoControl::switchMcuPower(false);
+    switchBoardPower(false);
     pause(2000);
     if (m_serialPort) {
         // Zero bytes flush whatever the board's receiver holds while it is unpowered.
@@ -181,7 +203,7 @@ void ElecUart::restartMcuPower()
         ELEC_LOG(QStringLiteral("Send size:%1;bFlush:%2").arg(sent).arg(flushed ? 1 : 0));
         pause(5000);
     }
-    IoControl::switchMcuPower(true);
+    switchBoardPower(true);
     pause(15000);
 }
 
@@ -367,8 +389,12 @@ void ElecUart::readSerialPort()
     if (!m_serialPort || !m_serialPort->isOpen())
         return;
     const QByteArray bytes = m_serialPort->readAll();
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        if (m_cutter.pending() > 0 && m_lastBytes.isValid() && m_lastBytes.elapsed() >= kStalePartialMs)
+            dropPartialFrame(QStringLiteral("line quiet"));
         return;
+    }
+    m_lastBytes.start();
     m_cutter.feed(bytes, m_recQueue);
 }
 
@@ -392,15 +418,39 @@ void ElecUart::sendDataSlot(QByteArray data, bool retry, quint32 ticket)
     m_sendQueue.append(SendEntry{data, retry, ticket});
 }
 
+int ElecUart::nextSendable() const
+{
+    if (!m_holdSend)
+        return m_sendQueue.isEmpty() ? -1 : 0;
+    for (int i = 0; i < m_sendQueue.size(); ++i) {
+        const QByteArray &f = m_sendQueue.at(i).frame;
+        if (f.size() > 5 && quint16((quint8(f.at(4)) << 8) | quint8(f.at(5))) == ElecFrame::CmdLogin)
+            return i;
+    }
+    return -1;
+}
+
 void ElecUart::getSendDataTimeout()
 {
-    if (m_sendQueue.isEmpty() || !m_sendTimer)
+    if (!m_sendTimer)
+        return;
+    const int at = nextSendable();
+    if (at < 0)
         return;
     m_sendTimer->stop();
-    const SendEntry entry = m_sendQueue.takeFirst();
+    const SendEntry entry = m_sendQueue.takeAt(at);
+    m_sending = true;
     sendDataToUart(entry.frame, entry.retry, entry.ticket);
+    m_sending = false;
     if (m_sendTimer)
         m_sendTimer->start(kSendTickMs);
+    if (m_cyclePending) {
+        // Run from the event loop: this timer's ticks, which write the login, do not reach
+        // their own slot while it runs.
+        m_cyclePending = false;
+        m_holdSend = true;
+        QTimer::singleShot(0, this, [this] { errorPowerCycle(); });
+    }
 }
 
 void ElecUart::writeFrame(const QByteArray &frame)
@@ -448,10 +498,29 @@ void ElecUart::slotSendErr(QByteArray cmd)
     if (m_powerCycledOnError || m_stopping)
         return;
     m_powerCycledOnError = true;
-    IoControl::switchMcuPower(false);
+    if (m_sending) {
+        // Delivered inside the wait of another frame: the cycle follows once that send has
+        // ended, so that its re-sends never reach a board that is switched off.
+        m_cyclePending = true;
+        return;
+    }
+    errorPowerCycle();
+}
+
+void ElecUart::errorPowerCycle()
+{
+    m_holdSend = true;
+    ELEC_LOG(QStringLiteral("send queue held for the power cycle, frames waiting:%1").arg(m_sendQueue.size()));
+    // The last frame written leaves the port before the power goes.
+    if (m_serialPort && m_serialPort->isOpen())
+        m_serialPort->waitForBytesWritten(100);
+    switchBoardPower(false);
     pause(3000);
-    IoControl::switchMcuPower(true);
+    switchBoardPower(true);
     pause(3000);
-    if (!mcuLogin())
+    const bool loggedIn = !m_stopping && mcuLogin();
+    m_holdSend = false;
+    if (!loggedIn)
         ELEC_LOG(QStringLiteral("mcuLogin failed"));
+    ELEC_LOG(QStringLiteral("send queue released, frames waiting:%1").arg(m_sendQueue.size()));
 }

@@ -5,6 +5,7 @@
 
 #include "CloudLinkKit.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -15,7 +16,8 @@ class QTimer;
 
 // The controller-board transport; runs in the link thread. Cuts received bytes into frames
 // for the parser (one per 10 ms tick), writes queued frames with their CRC (one per 50 ms
-// tick), waits for acknowledgements with re-sends, and power-cycles the board.
+// tick), waits for acknowledgements with re-sends, and power-cycles the board once after a
+// send failure, holding every other frame until the board has logged in again.
 class ElecUart : public SerialPortObj
 {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     void clearStop() { m_stopping = false; }
 
     // The power-cycle pauses (off 2 s, 5 s after the zero bytes, 15 s after switching on;
-    // 3 s and 3 s after a send failure) are multiplied by this factor. 1 (the real times)
+    // off 3 s and 3 s after a send failure) are multiplied by this factor. 1 (the real times)
     // unless set here or, in a device sandbox only, by MV410_ELEC_PAUSE_SCALE.
     static void setPauseScale(double scale);
     static double pauseScale();
@@ -91,6 +93,15 @@ private:
 
     void writeFrame(const QByteArray &frame);
     static void pause(int ms);
+    // The power cycle after a send failure: nothing but its login is written from switching
+    // the board off until the login has ended; the frames queued meanwhile stay, in order.
+    void errorPowerCycle();
+    // Switches the board's power; a partial frame the receive side holds is dropped first
+    // (it can never be completed by a board that is switched off or has just started).
+    void switchBoardPower(bool on);
+    void dropPartialFrame(const QString &why);
+    // Index of the queued frame the send tick may write now, -1 for none.
+    int nextSendable() const;
 
     ElecFrame m_elecFrame;
     QTimer *m_sendTimer = nullptr;
@@ -104,5 +115,9 @@ private:
     mutable QMutex m_textMutex;
     QString m_showText;
     bool m_powerCycledOnError = false; // the one power cycle of a run after a send failure
+    bool m_sending = false;            // a frame is written or waits for its acknowledgement
+    bool m_cyclePending = false;       // the power cycle waits for the send in progress to end
+    bool m_holdSend = false;           // the power cycle runs: only login frames go out
+    QElapsedTimer m_lastBytes;         // since the last bytes were read from the port
     std::atomic<bool> m_stopping{false};
 };

@@ -35,6 +35,7 @@ public:
     void feed(const QByteArray &bytes, QList<QByteArray> &frames);
     void clear() { m_buf.clear(); }
     int pending() const { return m_buf.size(); }
+    const QByteArray &pendingBytes() const { return m_buf; }
     // Cuts dropped so far (garbage, resynchronisations); for tests and the benchmark.
     int resyncs() const { return m_resyncs; }
 

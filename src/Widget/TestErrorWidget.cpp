@@ -47,6 +47,7 @@ TestErrorWidget::TestErrorWidget(QWidget *parent) : BaseWidget(parent), ui(new U
     ui->label_icon->setPixmap(QPixmap(QStringLiteral(":/Icon/error_icon_big.png")));
     connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard, this, &TestErrorWidget::slotPullCard);
 
+    m_errorMap.insert(QStringLiteral("E001.5"), QObject::tr("上下位机通讯异常"));
     m_errorMap.insert(QStringLiteral("E003.1"), QObject::tr("泵组件实时电压异常"));
     m_errorMap.insert(QStringLiteral("E003.2"), QObject::tr("光学组件实时采样异常"));
     m_errorMap.insert(QStringLiteral("E003.3"), QObject::tr("压力实时读取异常"));

@@ -9,8 +9,10 @@
 #include "Analyse/Sample/SampleAlgoThread.h"
 
 #include <QMutex>
+
 #include <QMutexLocker>
 #include <QStringList>
+#include <atomic>
 
 class ThreadHost : public AlgorithmApiImpl
 {
@@ -38,6 +40,7 @@ public:
             th.c_air_ps_th = 200;
             return th;
         };
+        access.boardRestarts = [this]() { return restarts.load(); };
         setBoardAccess(access);
         connect(this, &AlgorithmApiImpl::sigAlgorithmEnd, this, [this](const ResutlParam &p) { outcomes.append(p); });
     }
@@ -70,6 +73,8 @@ public:
 
     // Received on the test's thread.
     QList<ResutlParam> outcomes;
+    // The board's restart count the run watches.
+    std::atomic<quint32> restarts{0};
 
 private:
     QMutex m_mutex;

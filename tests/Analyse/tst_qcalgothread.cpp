@@ -168,6 +168,22 @@ private slots:
         QCOMPARE(host.count("QCAlgoThread stopThread"), 1);
     }
 
+    // The QC run follows the same rule on a broken record stream.
+    void brokenRecordStreamFailsTheRun()
+    {
+        const Wave w = steady(350.0);
+        ThreadHost host;
+        host.push(records({w, w, w, w}, 300));
+        FastQCThread thread;
+        thread.startThread(&host, 4);
+        QTRY_COMPARE(host.pending(), 0);
+        ++host.restarts;
+        QVERIFY(oneOutcome(host, thread));
+        QCOMPARE(host.outcomes.first().errorCode, QString("E001.5"));
+        QCOMPARE(host.outcomes.first().chResults, QList<double>());
+        QCOMPARE(host.lines().filter("record stream broken").size(), 1);
+    }
+
     // A fault ends the run by itself; the outcome is the code alone, yet every channel is computed.
     void faultEndsTheRun_data()
     {

@@ -171,6 +171,38 @@ private slots:
         QCOMPARE(host.outcomes.first().chErrCodes, (QList<int>{0, 0, 0, 0}));
     }
 
+    // A live run whose record stream breaks (no record for 3 s, or the board started over)
+    // ends as failed: the code alone, never clotting times from the records it had.
+    void brokenRecordStreamFailsTheRun_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("no record for 3 s") << false;
+        QTest::newRow("the board started over") << true;
+    }
+    void brokenRecordStreamFailsTheRun()
+    {
+        QFETCH(bool, restart);
+        test().qrCodeInfo.parameterVec = {0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 1};
+        ThreadHost host;
+        host.push(calmRun({12.0, 12.0, 12.0, 12.0}, 900)); // the first 18 s of the run
+        FastSampleThread thread;
+        QElapsedTimer clock;
+        clock.start();
+        thread.startThread(&host, 4, false);
+        if (restart)
+            ++host.restarts;
+        QVERIFY(oneOutcome(host, thread));
+        const ResutlParam out = host.outcomes.first();
+        QCOMPARE(out.errorCode, QString("E001.5"));
+        QCOMPARE(out.chResults, QList<double>());
+        QCOMPARE(out.chErrCodes, QList<int>());
+        const QStringList broken = host.lines().filter("record stream broken");
+        QCOMPARE(broken.size(), 1);
+        QVERIFY2(broken.first().contains(restart ? "started over" : "no record for"), qPrintable(broken.first()));
+        if (!restart)
+            QVERIFY(clock.elapsed() >= 3000);
+    }
+
     // A fault in a live record ends the run at once: the outcome is the code alone, and every
     // channel is still ended and stopped on the board.
     void liveFaultEndsTheRun_data()

@@ -25,16 +25,7 @@ private:
 
     void freshDevice()
     {
-        QDir(Platform::path("/root/MV410")).removeRecursively();
-        QDir().mkpath(Platform::path("/root/MV410/initFile"));
-        QFile embedded(":/Resource/Shell/AutoStart.sh");
-        QVERIFY(embedded.open(QIODevice::ReadOnly));
-        QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
-        QVERIFY(installed.open(QIODevice::WriteOnly));
-        installed.write(embedded.readAll());
-        installed.close();
-        Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
-                             INIT_INI_PATH);
+        ProgramRun::freshDevice();
         TestSandbox::current()->clearCalls();
     }
 

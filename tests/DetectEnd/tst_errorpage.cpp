@@ -162,15 +162,27 @@ private slots:
         QCOMPARE(sent.first()->testResult, QString::fromUtf8("E006:样本量不足"));
     }
 
+    // A device fault: shown, stored as an error report, recorded as a fault, the lamp at fault.
+    void instrumentFaultInPatientTest_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("optics") << "E003.2" << QString::fromUtf8("光学组件实时采样异常");
+        QTest::newRow("board record stream broken") << "E001.5" << QString::fromUtf8("上下位机通讯异常");
+    }
     void instrumentFaultInPatientTest()
     {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
         preparePatientTest("D0020");
         const int start = sim.logSize();
-        showWith("E003.2");
-        QCOMPARE(lastReport(), QStringList{QString::fromUtf8("E003.2:光学组件实时采样异常|0|1|1|Admin")});
+        showWith(code);
+        QCOMPARE(label("label_error"), QString::fromUtf8("错误代码:  ") + code);
+        QCOMPARE(label("label_information"), text);
+        QCOMPARE(lastReport(), QStringList{code + ":" + text + "|0|1|1|Admin"});
         QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
-                 QStringList{QString::fromUtf8("2|0|E003.2:光学组件实时采样异常;")});
-        QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"), QStringList{"2|E003.2|0"});
+                 QStringList{"2|0|" + code + ":" + text + ";"});
+        QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"), QStringList{"2|" + code + "|0"});
         // The page's fault lamp and the one of the fault just opened.
         QTRY_VERIFY_WITH_TIMEOUT(lampStates(start).count(kLampFault) >= 2, 5000);
 

@@ -29,14 +29,7 @@ class TestPatientE2e : public QObject
 
     QString root() const { return TestSandbox::current()->root(); }
 
-    static QStringList sqlite(const QString &statement)
-    {
-        QProcess p;
-        p.start("sqlite3", {Platform::appDir() + "/Database/MV410.db", statement});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0)
-            return {"<sqlite3 failed>"};
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
+    static QStringList sqlite(const QString &statement) { return ProgramRun::sqlite(statement); }
 
     // The controller commands of the test road as the board received them, in order; the
     // heater command named by its mode.

@@ -27,6 +27,12 @@ void setGpio(const QByteArray &value)
         f.write(value);
 }
 
+QByteArray gpioValue()
+{
+    QFile f(Platform::path("/sys/class/gpio/gpio271/value"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+
 // Index of the first entry at or after `from` whose note contains `text`.
 int findNote(const QList<QJsonObject> &log, const QString &text, int from = 0)
 {
@@ -58,7 +64,7 @@ class TestElecLink : public QObject
     // Starts a link and waits for the end of its start-up.
     bool startLink()
     {
-        link.reset();  // the port is free before the next link opens it
+        link.reset(); // the port is free before the next link opens it
         link.reset(new LinkRunner("/dev/ttyS5"));
         return QTest::qWaitFor([this] { return link->uart.isInitOver(); }, 30000);
     }
@@ -166,6 +172,84 @@ private slots:
         QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 07 cd 0c")).size(), 4);
         QCOMPARE(mainLog.lines().filter("switchMcuPower:").size(), 0);
         QCOMPARE(sim.count("CD01"), loginsBefore + 1);
+    }
+
+    // The power cycle after a send failure holds the line: nothing reaches the board from
+    // switching it off until its login; the frames queued before and during the cycle go out
+    // after the login, once each, in order; a frame cut off by the power loss does not swallow
+    // the login answer; the board's restart is counted for the runs that watch it.
+    void powerCycleHoldsTheSendQueue()
+    {
+        QVERIFY(startLink());
+        ElecUart::setPauseScale(0.5); // the cycle: off 1.5 s, on, 1.5 s, login
+        QVERIFY(sim.ok("fail noack on cmd=CD0C count=4"));
+        QVERIFY(sim.ok("fail cutoff on count=1"));
+        LogTail log("elec");
+        const int from = sim.logSize();
+        const quint32 restarts = link->frame().boardRestarts();
+
+        link->frame().elecCheckCardCmd();
+        link->frame().getElecThParamCmd(); // queued behind the failing frame
+        QTRY_COMPARE_WITH_TIMEOUT(gpioValue(), QByteArray("0"), 12000);
+        link->frame().elecHeatStartCmd(1, 3750); // queued while the board is off
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("send queue released"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD0D"), 1, 3000);
+        QTest::qWait(300);
+        ElecUart::setPauseScale(0.05);
+
+        const QList<QJsonObject> entries = sim.frameLog(from);
+        const int off = findNote(entries, "power off: board state lost");
+        const int on = findNote(entries, "power on", qMax(off, 0));
+        QVERIFY2(off >= 0 && on > off, "one power off, then on");
+        // Nothing received while the board was off, and the pause the one asked for.
+        QCOMPARE(findNote(entries, "board off: received bytes discarded"), -1);
+        for (int i = off; i < on; ++i)
+            QVERIFY2(entries.at(i).value("dir").toString() != "rx", qPrintable(entries.at(i).value("hex").toString()));
+        const double offFor = entries.at(on).value("time").toDouble() - entries.at(off).value("time").toDouble();
+        QVERIFY2(qAbs(offFor - 1.5) <= 0.15, qPrintable(QString::number(offFor)));
+        // After the power came back: the login first, answered at the first attempt, then the
+        // held frames in their order, each once and answered.
+        QStringList after;
+        for (int i = on; i < entries.size(); ++i) {
+            const QJsonObject &e = entries.at(i);
+            if (e.value("dir").toString() == "rx" && !e.value("error").toBool())
+                after << e.value("cmd").toString();
+        }
+        QCOMPARE(after.mid(0, 3), (QStringList{"CD01", "CD50", "CD0D"}));
+        QCOMPARE(after.count("CD01"), 1);
+        QCOMPARE(after.count("CD50"), 1);
+        QCOMPARE(after.count("CD0D"), 1);
+        QCOMPARE(after.count("CD0C"), 0); // the failed frame is not sent again
+        const QStringList lines = log.lines();
+        // The cut frame is dropped (at power-on, or earlier when the line stayed quiet).
+        QVERIFY2(!lines.filter("partial frame dropped").isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY(!lines.filter(QRegularExpression("^R:7b 02 00 08 cd 01 00 00")).isEmpty());
+        QVERIFY(!lines.contains("mcuLogin failed"));
+        QVERIFY(!lines.filter(QRegularExpression("^R:7b 02 00 07 cd 0d 00")).isEmpty());
+        QVERIFY(link->frame().boardRestarts() > restarts);
+
+        // A second failure only logs.
+        log.reset();
+        QVERIFY(sim.ok("fail noack on cmd=CD0C count=4"));
+        link->frame().elecCheckCardCmd();
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("slotSendErr:"), 12000);
+        QTest::qWait(300);
+        QVERIFY(!log.contains("send queue held"));
+        QCOMPARE(findNote(sim.frameLog(from), "power off: board state lost"), off);
+    }
+
+    // A frame cut off with the line falling quiet is dropped; the frames after it are read.
+    void quietLineDropsAPartialFrame()
+    {
+        QVERIFY(startLink());
+        LogTail mcu("mcu");
+        LogTail log("elec");
+        const QByteArray text("after");
+        const QString cut = QString::fromLatin1(boardFrame(0xCD40, 0xFF, char(20) + QByteArray(20, 'x')).toHex());
+        QVERIFY(sim.ok("raw ttyS5 " + cut.left(cut.size() / 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("partial frame dropped (line quiet)"), 3000);
+        QVERIFY(sim.ok("raw ttyS5 " + QString::fromLatin1(boardFrame(0xCD40, 0xFF, char(text.size()) + text).toHex())));
+        QTRY_COMPARE_WITH_TIMEOUT(mcu.lines(), QStringList{"after"}, 3000);
     }
 
     void answerAfterReSendEndsTheWait()

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Config/Config.h"
+#include "Platform/Platform.h"
 #include "TestSandbox.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QMap>
 #include <QProcess>
@@ -36,6 +41,32 @@ inline void stop(QProcess &program)
             program.kill();
         program.waitForFinished();
     }
+}
+
+// A device as after its first start: an empty application folder with the installed start
+// script (the program's own copy) and init.ini without cloud and time sync, London time.
+inline void freshDevice()
+{
+    QDir(Platform::path("/root/MV410")).removeRecursively();
+    QDir().mkpath(Platform::path("/root/MV410/initFile"));
+    QFile embedded(qEnvironmentVariable("MV410_SOURCE_DIR") + QStringLiteral("/src/Resource/Shell/AutoStart.sh"));
+    QVERIFY(embedded.open(QIODevice::ReadOnly));
+    QFile installed(Platform::path("/root/MV410/AutoStart.sh"));
+    QVERIFY(installed.open(QIODevice::WriteOnly));
+    installed.write(embedded.readAll());
+    installed.close();
+    Config::writeIniPara("AreaConfig", {"CloudBussEnable", "TimeSync", "TimeZone"}, {false, false, "Europe/London"},
+                         INIT_INI_PATH);
+}
+
+// The rows sqlite3 prints for `statement` on the program's database.
+inline QStringList sqlite(const QString &statement)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {Platform::appDir() + QStringLiteral("/Database/MV410.db"), statement});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return {QStringLiteral("<sqlite3 failed>")};
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace ProgramRun

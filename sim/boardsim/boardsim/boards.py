@@ -34,7 +34,7 @@ LAMP_REPORTS = {0xCD10: "lamp update report", 0xCD11: "lamp update report"}
 
 SEND_MODES = ("delay", "refuse", "badcrc", "wrongcmd", "garbage", "short")
 RECV_MODES = ("noack", "retryonly")
-PORT_MODES = ("silence", "hangup", "poweroff")
+PORT_MODES = ("silence", "hangup", "poweroff", "cutoff")
 FW_MODES = ("fwnoready", "fwstall", "fwnak")
 ALL_MODES = SEND_MODES + RECV_MODES + PORT_MODES + FW_MODES
 
@@ -377,9 +377,17 @@ class Controller(Board):
             self.discard_noted = False
             self.log("note", b"", None, "power on")
         else:
-            self.log("note", b"", None, "power off: board state lost")
             if self.line:
                 self.line.clear_output()
+            cut = self.fault("cutoff")
+            if cut and self.line:
+                # The power goes while a frame is on its way out: only its first bytes leave.
+                t = self.texts
+                raw = proto.build(self.head, 0xCD02, 0, texts(t["sn"], t["hw"], t["fw"], t["ext"]))
+                keep = max(1, min(int(cut.arg) if cut.arg else len(raw) // 2, len(raw) - 1))
+                self.log("tx", raw[:keep], 0xCD02, "fail cutoff: %d of %d bytes, then power off" % (keep, len(raw)))
+                self.line.write(raw[:keep])
+            self.log("note", b"", None, "power off: board state lost")
 
     def reset_state(self):
         self.logged_in = False

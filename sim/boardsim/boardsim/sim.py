@@ -431,6 +431,19 @@ class Sim:
         b.send(cmd, status, data, "sent from the control socket")
         return "ok"
 
+    def cmd_split(self, a, line):
+        """split [ttyS5|ttyS3] N: from now on write at most N bytes at a time (0: whole frames)."""
+        if not a:
+            raise ValueError("split [ttyS5|ttyS3] N")
+        boards_ = [self._board(a[0])] if len(a) > 1 else [self.ctl, self.lamp]
+        n = int(a[-1])
+        if n < 0:
+            raise ValueError("split N with N >= 0")
+        for b in boards_:
+            b.line.split = n
+            b.log("note", b"", None, "split %d" % n)
+        return "ok split %d" % n
+
     def cmd_raw(self, a, line):
         b = self._board(a[0])
         b.raw(bytes.fromhex("".join(a[1:])))

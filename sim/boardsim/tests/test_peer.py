@@ -183,6 +183,27 @@ class FailureModeTest(PeerBase):
         self.assertEqual(len(self.ask()[0]), 1)
 
 
+    def test_split_at_run_time_and_cut_off_at_power_off(self):
+        # split: the same bytes, in pieces of at most 3 (the log shows each frame whole)
+        _, good_raw = self.ask()
+        self.assertTrue(self.sb.ok("split ttyS5 3").startswith("ok"))
+        frames, raw = self.ask()
+        self.assertEqual(raw, good_raw)
+        self.sb.ok("split ttyS5 0")
+        # cutoff: at the power-off, the first bytes of a frame and nothing more
+        self.sb.ok("fail cutoff on arg=9 count=1")
+        self.port.drain(0.0)
+        self.sb.power(False)
+        self.sb.wait_powered(False)
+        self.port.pump(0.3)
+        self.assertEqual(len(self.port.raw), 9)
+        self.assertEqual(bytes(self.port.raw[:2]), H)
+        self.assertEqual(self.port.frames, [])
+        self.sb.power(True)
+        self.sb.wait_powered(True)
+        self.assertEqual(self.sb.ok("fail list"), "ok none")
+
+
 class PowerTest(PeerBase):
     def test_gpio_line_switches_the_board(self):
         self.sb.power(False)

@@ -20,6 +20,9 @@ void AlgorithmApiImpl::init()
     statusDataMap = QMap<int, QList<SampleRawData>>();
     for (int stage = 2; stage <= 5; ++stage)
         statusDataMap.insert(stage, QList<SampleRawData>());
+    m_streamWatch = RecordStreamWatch(m_board.boardRestarts);
+    m_streamWatch.start();
+    m_streamFaultLogged = false;
 }
 
 void AlgorithmApiImpl::initParam(QList<ChannelParam> &list)
@@ -44,7 +47,21 @@ void AlgorithmApiImpl::algoLog(QString text)
 
 bool AlgorithmApiImpl::getRawData(SampleRawData &record)
 {
-    return m_board.takeRecord ? m_board.takeRecord(record) : false;
+    if (!m_board.takeRecord || !m_board.takeRecord(record))
+        return false;
+    m_streamWatch.recordArrived();
+    return true;
+}
+
+QString AlgorithmApiImpl::checkRecordStream()
+{
+    QString why;
+    const QString code = m_streamWatch.check(&why);
+    if (!code.isEmpty() && !m_streamFaultLogged) {
+        m_streamFaultLogged = true;
+        algoLog(QStringLiteral("record stream broken: %1: %2").arg(why, code));
+    }
+    return code;
 }
 
 // Reference ranges, limits and units are formed with the results, not by the measurement.

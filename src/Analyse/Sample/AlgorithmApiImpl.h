@@ -2,6 +2,7 @@
 
 #include "Analyse/Sample/AlgorithmBoardAccess.h"
 #include "Analyse/Sample/IAlgorithmApi.h"
+#include "Analyse/Sample/RecordStreamWatch.h"
 
 #include <QMap>
 #include <QObject>
@@ -29,6 +30,7 @@ public:
     void adjResult(QVariant cardLot, QList<double> &results) override;
     bool stopTestChannel(int channel) override;
     QString checkError(SampleRawData record) override;
+    QString checkRecordStream() override;
 
     // The real-time fault checks behind checkError. Each writes its code into `code` when it finds
     // a fault and never clears it.
@@ -65,4 +67,6 @@ private:
     QMap<int, QList<SampleRawData>> statusDataMap; // records of the run by board stage 2 to 5
     QList<SampleRawData> rtCheckDataList;          // window of the real-time fault tests
     AlgorithmBoardAccess m_board;
+    RecordStreamWatch m_streamWatch; // started by init(), fed by getRawData
+    bool m_streamFaultLogged = false;
 };

@@ -16,5 +16,6 @@ AlgorithmBoardAccess AlgorithmBoardAccess::controllerBoard()
         thresholds.c_air_ps_th = th.c_air_ps_th;
         return thresholds;
     };
+    access.boardRestarts = [frame] { return frame->boardRestarts(); };
     return access;
 }

@@ -24,6 +24,8 @@ struct AlgorithmBoardAccess
     std::function<bool(int)> stopChannel;
     // The board's current check thresholds, read at each use; all 0 when not set.
     std::function<AlgorithmCheckThresholds()> checkThresholds;
+    // How often the board has started over (RecordStreamWatch); unset: never.
+    std::function<quint32()> boardRestarts;
 
     // The controller board's frame object of the link (ElecThreadCtrl).
     static AlgorithmBoardAccess controllerBoard();

@@ -35,4 +35,7 @@ public:
     virtual bool stopTestChannel(int channel) = 0;
     // A fault code for the record, empty when all is well.
     virtual QString checkError(SampleRawData record) = 0;
+    // A fault code when the board's record stream broke during the live run (see
+    // RecordStreamWatch), empty while it is whole. Asked also while no record waits.
+    virtual QString checkRecordStream() { return QString(); }
 };

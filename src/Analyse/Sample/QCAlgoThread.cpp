@@ -101,6 +101,14 @@ void QCAlgoThread::algoThreadRunning()
         points.append(QList<ChannelRawData>());
 
     while (m_bRun) {
+        // A broken record stream ends the run as failed: the records left give no valid time.
+        const QString streamFault = m_pAlgoApi->checkRecordStream();
+        if (!streamFault.isEmpty()) {
+            log("m_ErrorCode:" + streamFault);
+            m_ErrorCode = streamFault;
+            m_bRun = false;
+            break;
+        }
         SampleRawData record;
         if (!m_pAlgoApi->getRawData(record) || record.pressureList.size() < m_chCount) {
             pause(1);
