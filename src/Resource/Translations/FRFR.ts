@@ -414,8 +414,61 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Règles de numérotation des échantillons</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Mode de saisie de l&apos;ID d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Incrémentation automatique</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Nouvel ID d&apos;échantillon après le démarrage</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Poursuivre à partir du dernier ID d&apos;échantillon
+ avant l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>Unité FIB</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Plage de référence</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite supérieure</translation>
     </message>
 </context>
 <context>
@@ -947,7 +1000,35 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt ?</translation>
+        <translation>Confirmer l&apos;arrêt ?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrement réussi.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>Les plages de référence n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Ne pas enregistrer ?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>La limite inférieure ou supérieure ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>La limite supérieure doit être supérieure à la limite inférieure.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>La limite inférieure ne peut pas être inférieure à XX.</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>La limite supérieure ne peut pas être supérieure à XX.</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1160,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>显示亮度</source>
-        <translation>Luminosité de l'écran</translation>
+        <translation>Luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>提示音量</source>
@@ -1087,7 +1168,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>加样音量</source>
-        <translation>Volume d'ajout d'échantillon</translation>
+        <translation>Volume d&apos;ajout d&apos;échantillon</translation>
     </message>
     <message>
         <source>键盘音量</source>
@@ -1103,7 +1184,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1111,11 +1192,11 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>L'heure n'a pas pu être réglée.</translation>
+        <translation>L&apos;heure n&apos;a pas pu être réglée.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>
-        <translation>Enregistrement réussi. L'appareil va redémarrer.</translation>
+        <translation>Enregistrement réussi. L&apos;appareil va redémarrer.</translation>
     </message>
     <message>
         <source>确认不保存？</source>
