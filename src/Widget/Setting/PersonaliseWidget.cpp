@@ -328,16 +328,10 @@ void PersonaliseWidget::freshUnitBtn()
 void PersonaliseWidget::switchUnit()
 {
     const float factor = ui->radioButton_gL->isChecked() ? 0.01f : 100.0f;
-    QLineEdit *lower = rowEditor(kFibRow, 2);
-    if (!lower) {
-        LOG_INFO("main", QStringLiteral("can not find low edit"));
+    QLineEdit *lower = nullptr;
+    QLineEdit *upper = nullptr;
+    if (!rowEditors(kFibRow, lower, upper))
         return;
-    }
-    QLineEdit *upper = rowEditor(kFibRow, 3);
-    if (!upper) {
-        LOG_INFO("main", QStringLiteral("can not find up edit"));
-        return;
-    }
     lower->setText(fixed(lower->text().toFloat() * factor, 2));
     upper->setText(fixed(upper->text().toFloat() * factor, 2));
 }
@@ -500,6 +494,21 @@ QLineEdit *PersonaliseWidget::rowEditor(int row, int column) const
     return cell ? cell->findChild<QLineEdit *>() : nullptr;
 }
 
+bool PersonaliseWidget::rowEditors(int row, QLineEdit *&lower, QLineEdit *&upper) const
+{
+    lower = rowEditor(row, 2);
+    if (!lower) {
+        LOG_INFO("main", QStringLiteral("can not find low edit"));
+        return false;
+    }
+    upper = rowEditor(row, 3);
+    if (!upper) {
+        LOG_INFO("main", QStringLiteral("can not find up edit"));
+        return false;
+    }
+    return true;
+}
+
 void PersonaliseWidget::slot_table_lineEdit_textChanged(const QString &)
 {
     m_isModified = true;
@@ -513,16 +522,10 @@ void PersonaliseWidget::slotEditFinished()
         return;
     const int row = editor->property("id").toInt();
     LOG_INFO("main", QStringLiteral("row:%1").arg(row));
-    QLineEdit *lower = rowEditor(row, 2);
-    if (!lower) {
-        LOG_INFO("main", QStringLiteral("can not find low edit"));
+    QLineEdit *lower = nullptr;
+    QLineEdit *upper = nullptr;
+    if (!rowEditors(row, lower, upper))
         return;
-    }
-    QLineEdit *upper = rowEditor(row, 3);
-    if (!upper) {
-        LOG_INFO("main", QStringLiteral("can not find up edit"));
-        return;
-    }
     const float a = lower->text().toFloat();
     const float b = upper->text().toFloat();
 
@@ -575,16 +578,10 @@ bool PersonaliseWidget::saveRefRangeToDb()
         auto range = RangePtr::create();
         range->id = id.toInt();
         const QSqlError fetched = qx::dao::fetch_by_id(range);
-        QLineEdit *lower = rowEditor(row, 2);
-        if (!lower) {
-            LOG_INFO("main", QStringLiteral("can not find low edit"));
+        QLineEdit *lower = nullptr;
+        QLineEdit *upper = nullptr;
+        if (!rowEditors(row, lower, upper))
             return false;
-        }
-        QLineEdit *upper = rowEditor(row, 3);
-        if (!upper) {
-            LOG_INFO("main", QStringLiteral("can not find up edit"));
-            return false;
-        }
         if (fetched.type() != QSqlError::NoError) {
             // Writing it back would overwrite the row's names and bounds with empty values.
             LOG_INFO("sql", QStringLiteral("fetch range %1 error:%2").arg(range->id).arg(fetched.text()));

@@ -65,6 +65,8 @@ private:
     void setPageButtonStatus();
     void initLineEdit(QLineEdit *edit, QString colour);
     QLineEdit *rowEditor(int row, int column) const;
+    // The lower and upper editors of a data row; false (logged) when one is missing.
+    bool rowEditors(int row, QLineEdit *&lower, QLineEdit *&upper) const;
     // A stored value in the unit the page shows: the stored unit's conversion, or, for FIB
     // after the operator picked the other unit and before OK, the picked unit's.
     float shownValue(const QString &item, float value) const;
