@@ -99,10 +99,15 @@ class TestPersonalise : public QObject
         host->switchTo(32);
         QTRY_VERIFY(old.isNull() && editor(0, 2) && !pageLabel().isEmpty());
     }
+    // OK stays disabled through its short wait, and enabled again once both saves have run.
     void pressOk()
     {
-        child<QPushButton>("pushButton_OK")->click();
-        QVERIFY(child<QPushButton>("pushButton_OK")->isEnabled());
+        auto *ok = child<QPushButton>("pushButton_OK");
+        bool disabledWhileWaiting = false;
+        QTimer::singleShot(20, ok, [&] { disabledWhileWaiting = !ok->isEnabled(); });
+        ok->click();
+        QVERIFY(disabledWhileWaiting);
+        QVERIFY(ok->isEnabled());
     }
     // Types into a cell editor and moves the focus away from it, as a touch elsewhere does.
     void typeAndLeave(QLineEdit *edit, const QString &text)
