@@ -521,8 +521,60 @@
         <translation>返回</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>确定</translation>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>样本编号规则</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>样本编号录入方式</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>自动递增</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>手动输入</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>开机后下一个样本编号</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>开机继续关机前的样本编号</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>FIB单位</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>参考范围</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>动物种类</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>上限</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1238,34 @@
     <message>
         <source>确定要关机？</source>
         <translation>确定要关机？</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>参考范围保存失败</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>确认不保存？</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>下限或上限输入不能为空</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>下限不能大于或等于上限</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>下限不能小于XX</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>上限不能大于XX</translation>
     </message>
 </context>
 <context>

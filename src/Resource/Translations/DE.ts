@@ -519,8 +519,61 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Regeln der Probennummerierung</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Eingabe der Proben-ID</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Automatisch fortlaufend</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Nach dem Start neue Proben-ID</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Nach dem Start mit der letzten Proben-ID
+ vor dem Ausschalten fortfahren</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>FIB-Einheit</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Referenzbereich</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Obergrenze</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1234,34 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Herunterfahren bestätigen?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>Die Referenzbereiche konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Nicht speichern?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>Unter- oder Obergrenze darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>Die Obergrenze muss größer als die Untergrenze sein.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>Die Untergrenze darf nicht kleiner als XX sein.</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>Die Obergrenze darf nicht größer als XX sein.</translation>
     </message>
 </context>
 <context>

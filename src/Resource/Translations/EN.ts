@@ -519,8 +519,61 @@
         <translation>Back</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Sample Numbering Rules</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Sample ID Entry Method</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Auto Increment</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Manual Entry</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Next sample ID after startup</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Continue from last sample ID
+ before shutdown</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>FIB unit</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Ref. Range</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower Limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper Limit</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1234,34 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Confirm shutdown?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>The reference ranges could not be saved.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Do not save?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>Lower or upper limit cannot be empty.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>The upper limit must be greater than the lower limit.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>Lower limit cannot be less than</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>Upper limit cannot be greater than</translation>
     </message>
 </context>
 <context>

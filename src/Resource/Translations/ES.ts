@@ -519,8 +519,61 @@
         <translation>Volver</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>Aceptar</translation>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Reglas de numeración de muestras</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Método de entrada del ID de muestra</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Incremento automático</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Nuevo ID de muestra tras el arranque</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Continuar con el último ID de muestra
+ antes del apagado</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>Unidad de FIB</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Rango de referencia</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Límite superior</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1234,34 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>¿Confirmar el apagado?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>No se pudieron guardar los rangos de referencia.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>¿No guardar?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>El límite inferior o superior no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>El límite superior debe ser mayor que el límite inferior.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>El límite inferior no puede ser menor que XX.</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>El límite superior no puede ser mayor que XX.</translation>
     </message>
 </context>
 <context>

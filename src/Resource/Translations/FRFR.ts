@@ -519,8 +519,61 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Règles de numérotation des échantillons</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Mode de saisie de l&apos;ID d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Incrémentation automatique</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Nouvel ID d&apos;échantillon après le démarrage</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Poursuivre à partir du dernier ID d&apos;échantillon
+ avant l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>Unité FIB</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Plage de référence</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite supérieure</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1233,35 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt ?</translation>
+        <translation>Confirmer l&apos;arrêt ?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistrement réussi.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>Les plages de référence n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Ne pas enregistrer ?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>La limite inférieure ou supérieure ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>La limite supérieure doit être supérieure à la limite inférieure.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>La limite inférieure ne peut pas être inférieure à XX.</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>La limite supérieure ne peut pas être supérieure à XX.</translation>
     </message>
 </context>
 <context>

@@ -519,8 +519,61 @@
         <translation>Indietro</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>样本编号规则</source>
+        <translation>Regole di numerazione dei campioni</translation>
+    </message>
+    <message>
+        <source>样本编号录入方式</source>
+        <translation>Modalità di inserimento dell&apos;ID campione</translation>
+    </message>
+    <message>
+        <source>自动递增</source>
+        <translation>Incremento automatico</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Inserimento manuale</translation>
+    </message>
+    <message>
+        <source>前缀</source>
+        <translation>Prefisso</translation>
+    </message>
+    <message>
+        <source>开机后下一个样本编号</source>
+        <translation>Nuovo ID campione dopo l&apos;avvio</translation>
+    </message>
+    <message>
+        <source>开机继续关机前的样本编号</source>
+        <translation>Continuare dall&apos;ultimo ID campione
+ prima dello spegnimento</translation>
+    </message>
+    <message>
+        <source>FIB单位</source>
+        <translation>Unità FIB</translation>
+    </message>
+    <message>
+        <source>参考范围</source>
+        <translation>Intervallo di riferimento</translation>
+    </message>
+    <message>
+        <source>动物种类</source>
+        <translation>Specie</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inferiore</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite superiore</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1234,34 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>确定要关机？</source>
         <translation>Confermare lo spegnimento?</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvataggio riuscito.</translation>
+    </message>
+    <message>
+        <source>参考范围保存失败</source>
+        <translation>Impossibile salvare gli intervalli di riferimento.</translation>
+    </message>
+    <message>
+        <source>确认不保存？</source>
+        <translation>Non salvare?</translation>
+    </message>
+    <message>
+        <source>下限或上限输入不能为空</source>
+        <translation>Il limite inferiore o superiore non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>下限不能大于或等于上限</source>
+        <translation>Il limite superiore deve essere maggiore del limite inferiore.</translation>
+    </message>
+    <message>
+        <source>下限不能小于XX</source>
+        <translation>Il limite inferiore non può essere minore di XX.</translation>
+    </message>
+    <message>
+        <source>上限不能大于XX</source>
+        <translation>Il limite superiore non può essere maggiore di XX.</translation>
     </message>
 </context>
 <context>
