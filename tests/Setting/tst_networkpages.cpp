@@ -17,7 +17,6 @@
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WiredNetworkWidget.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
-#include "WifiStandins.h"
 #include "log/log.h"
 
 #include <QCheckBox>
@@ -34,16 +33,34 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
 
-// Three networks, the strongest last; "Home" is also seen from a weaker access point.
-const char *const kScan = "bssid / frequency / signal level / flags / ssid\n"
-                          "aa:bb:cc:00:00:01\t2412\t-80\t[WPA2-PSK-CCMP][ESS]\tHome\n"
-                          "aa:bb:cc:00:00:02\t2437\t-70\t[ESS]\tGuest\n"
-                          "aa:bb:cc:00:00:03\t2462\t-60\t[WPA2-PSK-CCMP][ESS]\tOffice\n"
-                          "aa:bb:cc:00:00:04\t2412\t-40\t[WPA2-PSK-CCMP][ESS]\tHome\n";
+// The Wi-Fi peer: the networks "Home" (secret12, -45 dBm), "Office" (office123, -62 dBm) and
+// the open "Guest" (-78 dBm), played by the sandbox's scripted tools.
+bool stageWifiNetworks()
+{
+    QProcess stage;
+    stage.start(QStringLiteral("bash"), {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
+                                         TestSandbox::current()->root()});
+    return stage.waitForFinished(30000) && stage.exitCode() == 0;
+}
+
+void setWifiMode(const QByteArray &mode)
+{
+    QFile file(TestSandbox::current()->root() + "/var/run/wifisim.mode");
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(mode + "\n");
+}
+
+QStringList wifiAttempts()
+{
+    QFile file(TestSandbox::current()->root() + "/var/log/wifisim.log");
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
 
 QString iniPath()
 {
@@ -108,7 +125,9 @@ bool tapNetwork(WifiPanel *panel, const QString &ssid)
 {
     auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
     for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().section(QStringLiteral("    "), 0, 0) == ssid) {
+        // The connected network carries the saved mark.
+        const QString name = list->item(i)->text().section(QStringLiteral("    "), 0, 0);
+        if (name == ssid || name == ssid + QStringLiteral("(已保存)")) {
             emit list->itemClicked(list->item(i));
             return true;
         }
@@ -173,8 +192,7 @@ private slots:
     {
         spdlog_init();
         sqlInit("MV410.db");
-        wifisim::stageAll();
-        TestSandbox::current()->stageTool("wpa_cli", kScan);
+        QVERIFY(stageWifiNetworks());
         host = new PageHost;
         host->show();
         dialogs = new DialogWatcher;
@@ -301,7 +319,7 @@ private slots:
     void wirelessJoinAndForget()
     {
         QFile::remove(iniPath());
-        wifisim::setSupplicant("connect");
+        setWifiMode("normal");
         host->switchTo(4);
         host->switchTo(15);
         WifiPanel *panel = wirelessPanel();
@@ -320,11 +338,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0 && list->item(0)->text().startsWith("Home(已保存)"), 30000);
         QVERIFY(!allLogs().contains("secret12"));
 
-        // A supplicant that ends at once: the password is taken as wrong.
-        wifisim::setSupplicant("exit");
+        // A wrong key: the supplicant ends at once and the password is taken as wrong.
         join(panel, "Office", "wrongpass");
         QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
         QVERIFY(storedKeyOf("Office").isEmpty());
+        QCOMPARE(wifiAttempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
+
+        // A remembered network is joined again with its stored key alone.
+        QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, "Home"), 30000);
+        panel->findChild<QPushButton *>("pushButton_connect")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(panel), QStringLiteral("已连接 Home"), 60000);
+        QCOMPARE(wifiAttempts().last(), QStringLiteral("attempt Home yes"));
 
         // Forget.
         auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
@@ -339,7 +363,6 @@ private slots:
         QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(false));
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tdown"));
         QCOMPARE(list->count(), 0);
-        wifisim::setSupplicant("connect");
     }
 
     void wifiFeatureSwitch_data()
@@ -388,7 +411,7 @@ private slots:
         script.write("#!/bin/sh\ntouch \"$MV410_SYSROOT/tmp/restarted\"\n");
         script.close();
         QFile::remove(Platform::path("/tmp/restarted"));
-        wifisim::setSupplicant("connect");
+        setWifiMode("normal");
         host->hide();
         TestSandbox::current()->clearCalls();
 
