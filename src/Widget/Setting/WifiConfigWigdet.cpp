@@ -1,7 +1,7 @@
 #include "Widget/Setting/WifiConfigWigdet.h"
 
 #include "Config/Config.h"
-#include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/Setting/NetworkPageButtons.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "log/log.h"
 
@@ -30,16 +30,8 @@ WifiConfigWigdet::WifiConfigWigdet(QWidget *parent) : BaseWidget(parent)
     m_region->setWordWrap(true);
     layout->addWidget(m_region);
     layout->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    m_back = new IconButton(this);
-    m_back->setObjectName(QStringLiteral("pushButton_back"));
-    m_back->setFixedSize(240, 64);
-    m_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                          QStringLiteral(":/Icon/pushButton_back_click.png"),
-                          QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
-    buttons->addWidget(m_back);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    m_back = networkPageButton(this, QStringLiteral("back"), tr("返回"));
+    layout->addLayout(networkPageButtonRow(m_back));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -4,8 +4,8 @@
 #include "Util/Network/NetWorkInterface.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Widget/Dialog/DialogSingleton.h"
-#include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/IpWidget.h"
+#include "Widget/Setting/NetworkPageButtons.h"
 #include "log/log.h"
 
 #include <QButtonGroup>
@@ -81,23 +81,9 @@ WiredNetworkWidget::WiredNetworkWidget(QWidget *parent) : BaseWidget(parent)
     layout->addWidget(m_wireless);
     layout->addStretch(1);
 
-    auto *buttons = new QHBoxLayout;
-    m_back = new IconButton(this);
-    m_back->setObjectName(QStringLiteral("pushButton_back"));
-    m_back->setFixedSize(240, 64);
-    m_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                          QStringLiteral(":/Icon/pushButton_back_click.png"),
-                          QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
-    m_ok = new IconButton(this);
-    m_ok->setObjectName(QStringLiteral("pushButton_OK"));
-    m_ok->setFixedSize(240, 64);
-    m_ok->setIconAndQss(QStringLiteral(":/Icon/pushButton_OK_normal.png"),
-                        QStringLiteral(":/Icon/pushButton_OK_click.png"),
-                        QStringLiteral(":/Icon/pushButton_OK_grey.png"), tr("保存"));
-    buttons->addWidget(m_back);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    layout->addLayout(buttons);
+    m_back = networkPageButton(this, QStringLiteral("back"), tr("返回"));
+    m_ok = networkPageButton(this, QStringLiteral("OK"), tr("保存"));
+    layout->addLayout(networkPageButtonRow(m_back, m_ok));
 
     connect(m_dhcp, &QRadioButton::toggled, this, &WiredNetworkWidget::onMethodChanged);
     QMetaObject::connectSlotsByName(this);

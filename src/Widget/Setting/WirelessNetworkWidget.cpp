@@ -2,7 +2,7 @@
 
 #include "Config/Config.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
-#include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/Setting/NetworkPageButtons.h"
 #include "Widget/Setting/WifiPanel.h"
 
 #include <QHBoxLayout>
@@ -35,16 +35,8 @@ WirelessNetworkWidget::WirelessNetworkWidget(QWidget *parent) : BaseWidget(paren
     m_wired = new QPushButton(tr("切换到有线网络"), this);
     m_wired->setObjectName(QStringLiteral("pushButton_wired"));
     layout->addWidget(m_wired);
-    auto *buttons = new QHBoxLayout;
-    m_back = new IconButton(this);
-    m_back->setObjectName(QStringLiteral("pushButton_back"));
-    m_back->setFixedSize(240, 64);
-    m_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                          QStringLiteral(":/Icon/pushButton_back_click.png"),
-                          QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
-    buttons->addWidget(m_back);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    m_back = networkPageButton(this, QStringLiteral("back"), tr("返回"));
+    layout->addLayout(networkPageButtonRow(m_back));
 
     connect(m_panel, &WifiPanel::sigSwitchChanged, this, &WirelessNetworkWidget::onSwitchChanged);
     connect(m_panel, &WifiPanel::sigAutoChanged, this, &WirelessNetworkWidget::onAutoChanged);

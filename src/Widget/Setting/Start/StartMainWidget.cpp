@@ -48,6 +48,7 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_stack, 1);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("label_message"));
+    m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_message);
 
@@ -106,7 +107,8 @@ QWidget *StartMainWidget::buildNetworkPage()
     // The network is remembered when the wizard saves its choices.
     m_wifi->setRememberOnConnect(false);
     layout->addWidget(m_wifi, 1);
-    connect(m_wifi, &WifiPanel::sigConnected, this, [](WifiInfo info) {
+    connect(m_wifi, &WifiPanel::sigConnected, this, [this](WifiInfo info) {
+        m_message->clear();
         StartSettingVar::GetInstance()->wifiSsid = info.ssid;
         StartSettingVar::GetInstance()->wifiPassword = info.password;
     });
