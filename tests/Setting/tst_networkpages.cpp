@@ -27,13 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -43,8 +43,8 @@ namespace {
 bool stageWifiNetworks()
 {
     QProcess stage;
-    stage.start(QStringLiteral("bash"), {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
-                                         TestSandbox::current()->root()});
+    stage.start(QStringLiteral("bash"),
+                {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi", TestSandbox::current()->root()});
     return stage.waitForFinished(30000) && stage.exitCode() == 0;
 }
 
