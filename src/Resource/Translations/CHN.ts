@@ -1522,14 +1522,6 @@
         <translation>无线网络</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>打开无线网络</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>自动连接</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>日期和时间</translation>
     </message>
@@ -1665,6 +1657,182 @@
     <message>
         <source>正在检测</source>
         <translation>正在检测</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>无线网络功能</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>打开无线网卡</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>区域配置：</translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>允许使用无线网络</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>不允许使用无线网络</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>自动连接</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>可用网络</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>已记住的网络</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>忘记网络</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>正在连接 %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>已连接 %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>密码错误，连接 %1 失败</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>无法连接到 %1</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>无线网络已断开</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>有线网络</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>自动获取IP地址(DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>使用静态IP地址</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>切换到无线网络</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>有线网卡状态：</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>当前地址：</translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  网关：</translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>IP地址格式错误</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>切换到有线网络</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
     </message>
 </context>
 </TS>

@@ -1519,14 +1519,6 @@ eingesetzt ist.</translation>
         <translation>WLAN</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>WLAN einschalten</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>Automatisch verbinden</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Datum und Uhrzeit</translation>
     </message>
@@ -1662,6 +1654,182 @@ eingesetzt ist.</translation>
     <message>
         <source>正在检测</source>
         <translation>Test läuft</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>WLAN-Funktion</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>WLAN-Karte einschalten</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>Regionale Konfiguration: </translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>WLAN erlaubt</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>WLAN nicht erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Automatisch verbinden</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>Verfügbare Netzwerke</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>Gespeicherte Netzwerke</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>Netzwerk entfernen</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>Verbindung mit %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>Falsches Passwort, Verbindung mit %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>Verbindung mit %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>WLAN getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>Kabelnetzwerk</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>IP-Adresse automatisch beziehen (DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>Statische IP-Adresse verwenden</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>Zu WLAN wechseln</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>Kabelnetzkarte: </translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>Aktuelle Adresse: </translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  Gateway: </translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>Ungültiges IP-Adressformat</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Einstellung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>Zum Kabelnetzwerk wechseln</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

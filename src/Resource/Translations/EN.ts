@@ -1519,14 +1519,6 @@ is inserted.</translation>
         <translation>Wireless network</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>Turn on Wi-Fi</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>Auto connect</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Date and time</translation>
     </message>
@@ -1662,6 +1654,182 @@ is inserted.</translation>
     <message>
         <source>正在检测</source>
         <translation>Testing</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>Wi-Fi function</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>Turn on the Wi-Fi card</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>Regional configuration: </translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>Wi-Fi allowed</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>Wi-Fi not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Auto connect</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>Available networks</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>Remembered networks</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>Forget network</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Secured</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>Connecting to %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>Connected to %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>Wrong password, could not connect to %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>Could not connect to %1</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>Wi-Fi disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>Wired network</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>Obtain an IP address automatically (DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>Use a static IP address</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>Switch to Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>Wired card: </translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>Current address: </translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  Gateway: </translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>Invalid IP address format</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>Switch to wired network</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

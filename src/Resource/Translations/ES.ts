@@ -1519,14 +1519,6 @@ está insertado.</translation>
         <translation>Red inalámbrica</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>Activar Wi-Fi</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>Conexión automática</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -1662,6 +1654,182 @@ está insertado.</translation>
     <message>
         <source>正在检测</source>
         <translation>Analizando</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>Función Wi-Fi</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>Encender la tarjeta Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>Configuración regional: </translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>Wi-Fi permitido</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>Wi-Fi no permitido</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Conexión automática</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>Redes disponibles</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>Redes recordadas</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>Olvidar red</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Protegida</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>Conectando a %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>Conectado a %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>Contraseña incorrecta, no se pudo conectar a %1</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>No se pudo conectar a %1</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>Wi-Fi desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>Red cableada</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>Obtener dirección IP automáticamente (DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>Usar dirección IP estática</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Máscara de subred</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>Puerta de enlace predeterminada</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>Cambiar a Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>Tarjeta cableada: </translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>No conectada</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>Dirección actual: </translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  Puerta de enlace: </translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>Formato de dirección IP no válido</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Error de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>Cambiar a red cableada</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Volver</translation>
     </message>
 </context>
 </TS>

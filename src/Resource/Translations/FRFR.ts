@@ -1519,14 +1519,6 @@ est insérée.</translation>
         <translation>Réseau sans fil</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>Activer le Wi-Fi</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>Connexion automatique</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Date et heure</translation>
     </message>
@@ -1662,6 +1654,182 @@ est insérée.</translation>
     <message>
         <source>正在检测</source>
         <translation>Test en cours</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>Fonction Wi-Fi</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>Activer la carte Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>Configuration régionale : </translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>Wi-Fi autorisé</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>Wi-Fi non autorisé</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>Réseaux disponibles</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>Réseaux mémorisés</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>Oublier le réseau</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>Connexion à %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>Connecté à %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>Mot de passe incorrect, connexion à %1 impossible</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>Impossible de se connecter à %1</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>Wi-Fi déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>Réseau filaire</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>Obtenir une adresse IP automatiquement (DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>Utiliser une adresse IP statique</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>Passer au Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>Carte filaire : </translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connectée</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>Adresse actuelle : </translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  Passerelle : </translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>Format d'adresse IP invalide</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré avec succès</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>Passer au réseau filaire</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
     </message>
 </context>
 </TS>

@@ -1519,14 +1519,6 @@ sia inserita.</translation>
         <translation>Rete wireless</translation>
     </message>
     <message>
-        <source>打开无线网络</source>
-        <translation>Attiva Wi-Fi</translation>
-    </message>
-    <message>
-        <source>自动连接</source>
-        <translation>Connessione automatica</translation>
-    </message>
-    <message>
         <source>日期和时间</source>
         <translation>Data e ora</translation>
     </message>
@@ -1662,6 +1654,182 @@ sia inserita.</translation>
     <message>
         <source>正在检测</source>
         <translation>Test in corso</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfigWigdet</name>
+    <message>
+        <source>无线网络功能</source>
+        <translation>Funzione Wi-Fi</translation>
+    </message>
+    <message>
+        <source>打开无线网卡</source>
+        <translation>Accendi la scheda Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>区域配置：</source>
+        <translation>Configurazione regionale: </translation>
+    </message>
+    <message>
+        <source>允许使用无线网络</source>
+        <translation>Wi-Fi consentito</translation>
+    </message>
+    <message>
+        <source>不允许使用无线网络</source>
+        <translation>Wi-Fi non consentito</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPanel</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connessione automatica</translation>
+    </message>
+    <message>
+        <source>可用网络</source>
+        <translation>Reti disponibili</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostra password</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>已记住的网络</source>
+        <translation>Reti memorizzate</translation>
+    </message>
+    <message>
+        <source>忘记网络</source>
+        <translation>Dimentica rete</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Protetta</translation>
+    </message>
+    <message>
+        <source>正在连接 %1 ...</source>
+        <translation>Connessione a %1 ...</translation>
+    </message>
+    <message>
+        <source>已连接 %1</source>
+        <translation>Connesso a %1</translation>
+    </message>
+    <message>
+        <source>密码错误，连接 %1 失败</source>
+        <translation>Password errata, connessione a %1 non riuscita</translation>
+    </message>
+    <message>
+        <source>无法连接到 %1</source>
+        <translation>Impossibile connettersi a %1</translation>
+    </message>
+    <message>
+        <source>无线网络已断开</source>
+        <translation>Wi-Fi disconnesso</translation>
+    </message>
+</context>
+<context>
+    <name>WiredNetworkWidget</name>
+    <message>
+        <source>有线网络</source>
+        <translation>Rete cablata</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址(DHCP)</source>
+        <translation>Ottieni indirizzo IP automaticamente (DHCP)</translation>
+    </message>
+    <message>
+        <source>使用静态IP地址</source>
+        <translation>Usa indirizzo IP statico</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>Gateway predefinito</translation>
+    </message>
+    <message>
+        <source>切换到无线网络</source>
+        <translation>Passa al Wi-Fi</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>有线网卡状态：</source>
+        <translation>Scheda cablata: </translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connessa</translation>
+    </message>
+    <message>
+        <source>当前地址：</source>
+        <translation>Indirizzo attuale: </translation>
+    </message>
+    <message>
+        <source>  网关：</source>
+        <translation>  Gateway: </translation>
+    </message>
+    <message>
+        <source>IP地址格式错误</source>
+        <translation>Formato indirizzo IP non valido</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato correttamente</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Impostazione non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessNetworkWidget</name>
+    <message>
+        <source>无线网络</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>切换到有线网络</source>
+        <translation>Passa alla rete cablata</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 </TS>

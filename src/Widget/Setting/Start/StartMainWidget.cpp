@@ -2,7 +2,12 @@
 
 #include "Config/Config.h"
 #include "Global/TestVarSingleton.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Util/Language/MultiLanguage.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/RedefineWidget/TimeWidget.h"
+#include "Widget/Setting/WifiPanel.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QAbstractButton>
@@ -10,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +25,7 @@ namespace {
 
 const char *const kContext = "StartMainWidget";
 
-const char *const kDateFormats[] = {"yyyy/MM/dd", "dd/MM/yyyy", "MM/dd/yyyy"};
+const char *const kDateFormats[] = {"yyyy/MM/dd", "dd/MM/yyyy"};
 
 } // namespace
 
@@ -30,13 +34,10 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("StartMainWidget"));
     setWindowFlags(Qt::FramelessWindowHint);
     resize(800, 1280);
-    setStyleSheet(QStringLiteral("#StartMainWidget{background-color:#FFFFFF;}"
-                                 "QLabel{font-size:28px;color:#333333;}"
-                                 "QPushButton{font-size:26px;min-height:72px;border-radius:8px;"
-                                 "background-color:#1F7BD8;color:#FFFFFF;}"
-                                 "QCheckBox{font-size:26px;}"
-                                 "QComboBox,QDateTimeEdit{font-size:24px;min-height:60px;}"));
-    m_wifiEnabled = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+    WidgetStyle::ensureApplicationStyleSheet();
+    DialogSingleton::getInstance()->init(this);
+    m_wifiEnabled =
+        Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(60, 80, 60, 60);
@@ -46,7 +47,8 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
     m_stack->addWidget(buildTimePage());
     layout->addWidget(m_stack, 1);
     m_message = new QLabel(this);
-    m_message->setStyleSheet(QStringLiteral("color:#D83A3A;font-size:24px;"));
+    m_message->setObjectName(QStringLiteral("label_message"));
+    m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_message);
 
@@ -65,8 +67,7 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
 
 StartMainWidget::~StartMainWidget() = default;
 
-template <typename W>
-W *StartMainWidget::translated(W *widget, const char *source)
+template <typename W> W *StartMainWidget::translated(W *widget, const char *source)
 {
     m_texts.append({widget, source});
     widget->setText(QCoreApplication::translate(kContext, source));
@@ -93,8 +94,7 @@ QWidget *StartMainWidget::buildLanguagePage()
         layout->addWidget(button);
     }
     layout->addStretch(1);
-    connect(m_languageButtons, &QButtonGroup::idClicked, this,
-            &StartMainWidget::onLanguageChosen);
+    connect(m_languageButtons, &QButtonGroup::idClicked, this, &StartMainWidget::onLanguageChosen);
     return page;
 }
 
@@ -103,14 +103,33 @@ QWidget *StartMainWidget::buildNetworkPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "无线网络")));
-    m_wifiSwitch = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "打开无线网络"));
-    m_wifiSwitch->setObjectName(QStringLiteral("checkBox_wifiSwitch"));
-    m_wifiAuto = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "自动连接"));
-    m_wifiAuto->setObjectName(QStringLiteral("checkBox_wifiAuto"));
-    layout->addWidget(m_wifiSwitch);
-    layout->addWidget(m_wifiAuto);
-    layout->addStretch(1);
+    m_wifi = new WifiPanel(page);
+    // The network is remembered when the wizard saves its choices.
+    m_wifi->setRememberOnConnect(false);
+    layout->addWidget(m_wifi, 1);
+    connect(m_wifi, &WifiPanel::sigConnected, this, [this](WifiInfo info) {
+        m_message->clear();
+        StartSettingVar::GetInstance()->wifiSsid = info.ssid;
+        StartSettingVar::GetInstance()->wifiPassword = info.password;
+    });
+    connect(m_wifi, &WifiPanel::sigSwitchChanged, this, [](bool on) {
+        if (!on) {
+            StartSettingVar::GetInstance()->wifiSsid.clear();
+            StartSettingVar::GetInstance()->wifiPassword.clear();
+        }
+    });
     return page;
+}
+
+void StartMainWidget::enterNetworkPage()
+{
+    m_stack->setCurrentIndex(NetworkPage);
+    if (StartSettingVar::GetInstance()->networkDone)
+        return;
+    // A fresh Wi-Fi set-up: nothing connected, the switch as the operator last left it.
+    WirelessNetworkSingleton::getInstance()->wifiThread.resetCurrentWifi();
+    if (m_wifi->isSwitchOn())
+        m_wifi->applySwitch();
 }
 
 QWidget *StartMainWidget::buildTimePage()
@@ -131,15 +150,24 @@ QWidget *StartMainWidget::buildTimePage()
     for (const char *format : kDateFormats)
         m_dateFmt->addItem(QString::fromLatin1(format));
     layout->addWidget(m_dateFmt);
-    m_dateTime = new QDateTimeEdit(QDateTime::currentDateTime(), page);
-    m_dateTime->setObjectName(QStringLiteral("dateTimeEdit"));
-    layout->addWidget(m_dateTime);
+    m_time = new TimeWidget(page);
+    m_time->setObjectName(QStringLiteral("widget_time"));
+    m_time->setFixedSize(530, 170);
+    layout->addWidget(m_time, 0, Qt::AlignHCenter);
+    connect(m_dateFmt, &QComboBox::currentTextChanged, m_time, [this](const QString &fmt) { m_time->setDtFmt(fmt); });
+    connect(m_zone, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (text.isEmpty())
+            return;
+        MultiLanguage::getInstance()->setTimeZoneToLinux(MultiLanguage::getInstance()->getTimeZoneId(text));
+        m_time->setTime(QDateTime::currentDateTime());
+    });
     layout->addStretch(1);
     return page;
 }
 
 void StartMainWidget::retranslate()
 {
+    m_wifi->retranslate();
     for (const auto &text : qAsConst(m_texts)) {
         const QString translatedText = QCoreApplication::translate(kContext, text.second);
         if (auto *button = qobject_cast<QAbstractButton *>(text.first))
@@ -159,8 +187,8 @@ void StartMainWidget::onLanguageChosen(int id)
 void StartMainWidget::enterTimePage()
 {
     StartSettingVar *choices = StartSettingVar::GetInstance();
-    const LanguageType language = choices->language == NoLanguage ? MultiLanguage::getInstance()->m_curLan
-                                                                  : LanguageType(choices->language);
+    const LanguageType language =
+        choices->language == NoLanguage ? MultiLanguage::getInstance()->m_curLan : LanguageType(choices->language);
     MultiLanguage::getInstance()->initZoneMap();
     m_zone->clear();
     m_zone->addItems(MultiLanguage::getInstance()->getAllTimeZone());
@@ -168,6 +196,7 @@ void StartMainWidget::enterTimePage()
     if (!zoneDesc.isEmpty())
         m_zone->setCurrentText(zoneDesc);
     m_dateFmt->setCurrentIndex(language == CHN ? 0 : 1);
+    m_time->setDtFmt(m_dateFmt->currentText());
     m_timeSync->setChecked(true);
     m_stack->setCurrentIndex(TimePage);
 }
@@ -179,25 +208,25 @@ void StartMainWidget::onNext()
     switch (m_stack->currentIndex()) {
     case LanguagePage:
         if (m_wifiEnabled)
-            m_stack->setCurrentIndex(NetworkPage);
+            enterNetworkPage();
         else
             enterTimePage();
         break;
     case NetworkPage:
-        if (m_wifiSwitch->isChecked() && choices->wifiSsid.isEmpty()) {
+        if (m_wifi->isSwitchOn() && choices->wifiSsid.isEmpty()) {
             m_message->setText(tr("先连接网络再进行下一步"));
             return;
         }
         choices->networkDone = true;
-        choices->wifiSwitch = m_wifiSwitch->isChecked();
-        choices->wifiAuto = m_wifiAuto->isChecked();
+        choices->wifiSwitch = m_wifi->isSwitchOn();
+        choices->wifiAuto = m_wifi->isAutoOn();
         enterTimePage();
         break;
     case TimePage:
         choices->timeSync = m_timeSync->isChecked();
         choices->timeZone = MultiLanguage::getInstance()->getTimeZoneId(m_zone->currentText());
         choices->dateFmt = m_dateFmt->currentText();
-        choices->dateTime = m_dateTime->dateTime();
+        choices->dateTime = m_time->getTime();
         finish();
         break;
     default:
@@ -209,7 +238,7 @@ void StartMainWidget::onBack()
 {
     m_message->clear();
     if (m_stack->currentIndex() == TimePage && m_wifiEnabled)
-        m_stack->setCurrentIndex(NetworkPage);
+        enterNetworkPage();
     else
         m_stack->setCurrentIndex(LanguagePage);
 }
@@ -222,12 +251,18 @@ void StartMainWidget::finish()
         MultiLanguage::getInstance()->setCurLan(LanguageType(choices->language));
     Config::writeIniPara(QStringLiteral("WIFI"), {QStringLiteral("wifi_sw"), QStringLiteral("wifi_auto")},
                          {choices->wifiSwitch, choices->wifiAuto}, INIT_INI_PATH);
+    if (choices->wifiSwitch && !choices->wifiSsid.isEmpty())
+        WifiPanel::rememberNetwork(choices->wifiSsid, choices->wifiPassword);
     Config::writeIniPara(QStringLiteral("AreaConfig"), {QStringLiteral("TimeSync"), QStringLiteral("TimeZone")},
                          {choices->timeSync, choices->timeZone}, INIT_INI_PATH);
     MultiLanguage::getInstance()->setTimeZoneToLinux(choices->timeZone);
-    Config::writeIniPara(QStringLiteral("DeviceOption"), {QStringLiteral("DateFmt")}, {choices->dateFmt}, INIT_INI_PATH);
-    if (choices->dateTime.isValid())
-        Config::saveTimeToRtc(choices->dateTime);
+    Config::writeIniPara(QStringLiteral("DeviceOption"), {QStringLiteral("DateFmt")}, {choices->dateFmt},
+                         INIT_INI_PATH);
+    if (choices->dateTime.isValid()) {
+        m_time->setTime(choices->dateTime);
+        if (!m_time->saveTime())
+            LOG_INFO("main", "StartMainWidget time not set");
+    }
     Config::writeIniPara(QStringLiteral("DeviceOption"), {QStringLiteral("Reset")}, {false}, INIT_INI_PATH);
     emit sigFinished();
     Config::restartApp();

@@ -5,9 +5,10 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QStackedWidget;
+class TimeWidget;
+class WifiPanel;
 
 // The first-start wizard: language, wireless network (when the region allows it), date and
 // time. Its last step writes the choices, clears [DeviceOption] Reset and restarts the program.
@@ -19,7 +20,12 @@ public:
     explicit StartMainWidget(QWidget *parent = nullptr);
     ~StartMainWidget() override;
 
-    enum Page { LanguagePage = 0, NetworkPage = 1, TimePage = 2 };
+    enum Page
+    {
+        LanguagePage = 0,
+        NetworkPage = 1,
+        TimePage = 2
+    };
     int currentPage() const;
 
     // The last step: saves the choices in their order and restarts the program.
@@ -38,19 +44,18 @@ private:
     QWidget *buildNetworkPage();
     QWidget *buildTimePage();
     void enterTimePage();
+    void enterNetworkPage();
     void retranslate();
     // Sets the widget's text from the translation of `source` and keeps it for a language change.
-    template <typename W>
-    W *translated(W *widget, const char *source);
+    template <typename W> W *translated(W *widget, const char *source);
 
     QStackedWidget *m_stack = nullptr;
     QButtonGroup *m_languageButtons = nullptr;
-    QCheckBox *m_wifiSwitch = nullptr;
-    QCheckBox *m_wifiAuto = nullptr;
+    WifiPanel *m_wifi = nullptr;
     QCheckBox *m_timeSync = nullptr;
     QComboBox *m_zone = nullptr;
     QComboBox *m_dateFmt = nullptr;
-    QDateTimeEdit *m_dateTime = nullptr;
+    TimeWidget *m_time = nullptr;
     QLabel *m_message = nullptr;
     bool m_wifiEnabled = true;
     QList<QPair<QWidget *, const char *>> m_texts;

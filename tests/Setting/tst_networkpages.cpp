@@ -1,0 +1,464 @@
+#include "Config/Config.h"
+#include "Database/SqlInit.h"
+#include "Database/WirelessNetworkReport.h"
+#include "Global/TestVarSingleton.h"
+#include "PageHost.h"
+#include "Platform/Platform.h"
+#include "Screenshot.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
+#include "TestSandbox.h"
+#include "Util/Language/MultiLanguage.h"
+#include "Util/Network/WiredNetCard.h"
+#include "Util/wifi/WifiConnect.h"
+#include "Widget/RedefineWidget/IpWidget.h"
+#include "Widget/Setting/SettingWidget.h"
+#include "Widget/Setting/Start/StartMainWidget.h"
+#include "Widget/Setting/WifiConfigWigdet.h"
+#include "Widget/Setting/WifiPanel.h"
+#include "Widget/Setting/WiredNetworkWidget.h"
+#include "Widget/Setting/WirelessNetworkWidget.h"
+#include "log/log.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+// The Wi-Fi peer: the networks "Home" (secret12, -45 dBm), "Office" (office123, -62 dBm) and
+// the open "Guest" (-78 dBm), played by the sandbox's scripted tools.
+bool stageWifiNetworks()
+{
+    QProcess stage;
+    stage.start(QStringLiteral("bash"),
+                {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi", TestSandbox::current()->root()});
+    return stage.waitForFinished(30000) && stage.exitCode() == 0;
+}
+
+void setWifiMode(const QByteArray &mode)
+{
+    QFile file(TestSandbox::current()->root() + "/var/run/wifisim.mode");
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(mode + "\n");
+}
+
+QStringList wifiAttempts()
+{
+    QFile file(TestSandbox::current()->root() + "/var/log/wifisim.log");
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString iniPath()
+{
+    return Platform::path(QStringLiteral(INIT_INI_PATH));
+}
+
+QVariant iniValue(const QString &group, const QString &key)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    return ini.value(group + "/" + key);
+}
+
+void writeIni(const QString &group, const QString &key, const QVariant &value)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.setValue(group + "/" + key, value);
+    ini.sync();
+}
+
+QStringList callsOf(const QString &tool)
+{
+    QStringList found;
+    for (const QString &line : TestSandbox::current()->calls())
+        if (line.section('\t', 0, 0) == tool)
+            found << line;
+    return found;
+}
+
+// Every log file of the run and calls.log, as one text.
+QByteArray allLogs()
+{
+    QByteArray all;
+    QDirIterator it(Platform::path("/root/MV410/logs"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    all += TestSandbox::current()->calls().join('\n').toUtf8();
+    return all;
+}
+
+QString storedKeyOf(const QString &ssid)
+{
+    QList<std::shared_ptr<WirelessNetworkReport>> rows;
+    qx::QxSqlQuery query(QStringLiteral("WHERE networkName = ?"), {ssid});
+    if (qx::dao::fetch_by_query(query, rows).type() != QSqlError::NoError || rows.isEmpty())
+        return QString();
+    return rows.first()->password;
+}
+
+QStringList listTexts(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text().section(QStringLiteral("    "), 0, 0);
+    return texts;
+}
+
+// Taps the row of `ssid` in the panel's network list.
+bool tapNetwork(WifiPanel *panel, const QString &ssid)
+{
+    auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
+    for (int i = 0; i < list->count(); ++i) {
+        // The connected network carries the saved mark.
+        const QString name = list->item(i)->text().section(QStringLiteral("    "), 0, 0);
+        if (name == ssid || name == ssid + QStringLiteral("(已保存)")) {
+            emit list->itemClicked(list->item(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString statusOf(WifiPanel *panel)
+{
+    return panel->findChild<QLabel *>("label_status")->text();
+}
+
+// Joins `ssid` on the panel with `password` and waits for the outcome shown.
+void join(WifiPanel *panel, const QString &ssid, const QString &password)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, ssid), 30000);
+    auto *field = panel->findChild<QLineEdit *>("lineEdit_password");
+    QVERIFY(field->isVisible());
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(field, password);
+    panel->findChild<QPushButton *>("pushButton_connect")->click();
+    // The field is emptied at once.
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!panel->findChild<QPushButton *>("pushButton_forget")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->findChild<QPushButton *>("pushButton_forget")->isEnabled(), 60000);
+}
+
+} // namespace
+
+// The wired and wireless network pages, the Wi-Fi feature switch and the first-start wizard,
+// against the sandbox's network tools (scripted wpa_cli, wpa_supplicant, ifconfig, udhcpc).
+class TestNetworkPages : public QObject
+{
+    Q_OBJECT
+
+    PageHost *host = nullptr;
+    DialogWatcher *dialogs = nullptr;
+
+    template <class T> T *pageChild(int page, const char *name)
+    {
+        QWidget *w = nullptr;
+        switch (page) {
+        case 4:
+            w = host->findChild<SettingWidget *>();
+            break;
+        case 14:
+            w = host->findChild<WiredNetworkWidget *>();
+            break;
+        case 15:
+            w = host->findChild<WirelessNetworkWidget *>();
+            break;
+        default:
+            w = host->findChild<WifiConfigWigdet *>();
+            break;
+        }
+        return w->findChild<T *>(QLatin1String(name));
+    }
+    WifiPanel *wirelessPanel() { return host->findChild<WirelessNetworkWidget *>()->findChild<WifiPanel *>(); }
+
+private slots:
+    void initTestCase()
+    {
+        spdlog_init();
+        sqlInit("MV410.db");
+        QVERIFY(stageWifiNetworks());
+        host = new PageHost;
+        host->show();
+        dialogs = new DialogWatcher;
+        host->add<SettingWidget>(4);
+        host->add<WiredNetworkWidget>(14);
+        host->add<WirelessNetworkWidget>(15);
+        host->add<WifiConfigWigdet>(57);
+    }
+    void cleanupTestCase()
+    {
+        WirelessNetworkSingleton::getInstance()->wifiThread.stopScan();
+        delete dialogs;
+        delete host;
+    }
+    void init()
+    {
+        dialogs->seen.clear();
+        TestSandbox::current()->clearCalls();
+    }
+
+    void wiredSave_data()
+    {
+        QTest::addColumn<bool>("dhcp");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("gw");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QVariant>("method");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("static") << false << "192.168.1.50"
+                                << "255.255.255.0"
+                                << "192.168.1.1"
+                                << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0";
+        QTest::newRow("address out of range") << false << "192.168.1.256"
+                                              << "255.255.255.0"
+                                              << "192.168.1.1"
+                                              << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("mask missing") << false << "192.168.1.51"
+                                      << ""
+                                      << "192.168.1.1"
+                                      << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("gateway bad") << false << "192.168.1.52"
+                                     << "255.255.255.0"
+                                     << "10.0.0.999"
+                                     << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("dhcp") << true << ""
+                              << ""
+                              << ""
+                              << "保存成功" << QVariant(0) << "udhcpc";
+    }
+    void wiredSave()
+    {
+        QFETCH(bool, dhcp);
+        QFETCH(QString, ip);
+        QFETCH(QString, mask);
+        QFETCH(QString, gw);
+        QFETCH(QString, message);
+        QFETCH(QVariant, method);
+        QFETCH(QString, call);
+        QFile::remove(iniPath());
+        host->switchTo(4);
+        host->switchTo(14);
+        TestSandbox::current()->clearCalls();
+        pageChild<QRadioButton>(14, dhcp ? "radioButton_dhcp" : "radioButton_static")->setChecked(true);
+        if (!dhcp) {
+            pageChild<IpWidget>(14, "widget_ip")->setIp(ip);
+            if (!mask.isEmpty())
+                pageChild<IpWidget>(14, "widget_mask")->setIp(mask);
+            pageChild<IpWidget>(14, "widget_gw")->setIp(gw);
+        }
+        pageChild<QPushButton>(14, "pushButton_OK")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->texts(), QStringList{message}, 5000);
+        QCOMPARE(iniValue("Ethernet", "ipMethodType"), method);
+        if (call.isEmpty()) {
+            // A refused entry stores nothing and runs nothing.
+            QVERIFY(!QFileInfo::exists(iniPath()) || iniValue("Ethernet", "ip").isNull());
+            QCOMPARE(callsOf("ifconfig").filter("eth0\t1").size() + callsOf("route").size(), 0);
+            QVERIFY2(callsOf("ifconfig").filter("netmask").isEmpty(), qPrintable(callsOf("ifconfig").join('|')));
+            return;
+        }
+        if (dhcp) {
+            QTRY_VERIFY_WITH_TIMEOUT(!callsOf("udhcpc").isEmpty(), 20000);
+            QVERIFY(callsOf("udhcpc").first().contains("eth0"));
+            QTRY_VERIFY_WITH_TIMEOUT(!WiredNetCard::getInstance()->isBusy(), 30000);
+            return;
+        }
+        QCOMPARE(iniValue("Ethernet", "ip").toString(), ip);
+        QCOMPARE(iniValue("Ethernet", "mask").toString(), mask);
+        QCOMPARE(iniValue("Ethernet", "gw").toString(), gw);
+        QVERIFY2(TestSandbox::current()->calls().contains(call), qPrintable(TestSandbox::current()->calls().join('|')));
+        QVERIFY2(TestSandbox::current()->calls().join('\n').contains(gw), "the gateway is set");
+        saveScreenshot("wirednetwork", host->grab().toImage());
+    }
+
+    void networkPageFollowsTheSwitches()
+    {
+        QFile::remove(iniPath());
+        auto openFromMenu = [this] {
+            host->switchTo(4);
+            pageChild<QPushButton>(4, "pushButton_networkSetting")->click();
+            return host->current();
+        };
+        QCOMPARE(openFromMenu(), 15);
+        pageChild<QPushButton>(15, "pushButton_wired")->click();
+        QCOMPARE(host->current(), 14);
+        QCOMPARE(iniValue("Network", "NetworkPage"), QVariant(0));
+        pageChild<QPushButton>(14, "pushButton_back")->click();
+        QCOMPARE(host->current(), 4);
+        QCOMPARE(openFromMenu(), 14);
+        pageChild<QPushButton>(14, "pushButton_wireless")->click();
+        QCOMPARE(host->current(), 15);
+        QCOMPARE(iniValue("Network", "NetworkPage"), QVariant(1));
+        pageChild<QPushButton>(15, "pushButton_back")->click();
+        QCOMPARE(host->current(), 4);
+        QCOMPARE(openFromMenu(), 15);
+
+        // Without Wi-Fi in the region the wired page offers no way back to it.
+        writeIni("AreaConfig", "WifiEnable", false);
+        QCOMPARE(openFromMenu(), 14);
+        QVERIFY(!pageChild<QPushButton>(14, "pushButton_wireless")->isVisible());
+        QFile::remove(iniPath());
+    }
+
+    void wirelessJoinAndForget()
+    {
+        QFile::remove(iniPath());
+        setWifiMode("normal");
+        host->switchTo(4);
+        host->switchTo(15);
+        WifiPanel *panel = wirelessPanel();
+        auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
+        QVERIFY(!panel->isSwitchOn());
+        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
+        QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(true));
+        QTRY_COMPARE_WITH_TIMEOUT(listTexts(list), (QStringList{"Home", "Office", "Guest"}), 30000);
+        saveScreenshot("wirelessnetwork", host->grab().toImage());
+
+        join(panel, "Home", "secret12");
+        QCOMPARE(statusOf(panel), QStringLiteral("已连接 Home"));
+        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
+        QCOMPARE(panel->findChild<QListWidget *>("listWidget_saved")->item(0)->text(), QStringLiteral("Home"));
+        // The connected network heads the list with its mark.
+        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0 && list->item(0)->text().startsWith("Home(已保存)"), 30000);
+        QVERIFY(!allLogs().contains("secret12"));
+
+        // A wrong key: the supplicant ends at once and the password is taken as wrong.
+        join(panel, "Office", "wrongpass");
+        QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
+        QVERIFY(storedKeyOf("Office").isEmpty());
+        QCOMPARE(wifiAttempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
+
+        // A remembered network is joined again with its stored key alone.
+        QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, "Home"), 30000);
+        panel->findChild<QPushButton *>("pushButton_connect")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(panel), QStringLiteral("已连接 Home"), 60000);
+        QCOMPARE(wifiAttempts().last(), QStringLiteral("attempt Home yes"));
+
+        // Forget.
+        auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
+        saved->setCurrentRow(0);
+        panel->findChild<QPushButton *>("pushButton_forget")->click();
+        QVERIFY(storedKeyOf("Home").isEmpty());
+        QCOMPARE(saved->count(), 0);
+
+        // Off: scanning stops and the card goes down.
+        TestSandbox::current()->clearCalls();
+        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
+        QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(false));
+        QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tdown"));
+        QCOMPARE(list->count(), 0);
+    }
+
+    void wifiFeatureSwitch_data()
+    {
+        QTest::addColumn<bool>("regional");
+        QTest::addColumn<QString>("regionText");
+        QTest::newRow("region allows") << true << "区域配置：允许使用无线网络";
+        QTest::newRow("region forbids") << false << "区域配置：不允许使用无线网络";
+    }
+    void wifiFeatureSwitch()
+    {
+        QFETCH(bool, regional);
+        QFETCH(QString, regionText);
+        QFile::remove(iniPath());
+        writeIni("AreaConfig", "WifiEnable", regional);
+        host->switchTo(4);
+        host->switchTo(57);
+        QCOMPARE(pageChild<QLabel>(57, "label_region")->text(), regionText);
+        auto *box = pageChild<QCheckBox>(57, "checkBox_wifiCard");
+        QVERIFY(!box->isChecked());
+        box->click();
+        QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(true));
+        QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
+        QTRY_VERIFY_WITH_TIMEOUT(WirelessNetworkSingleton::getInstance()->wifiThread.isScanning(), 5000);
+        if (regional)
+            saveScreenshot("wificonfig", host->grab().toImage());
+        box->click();
+        QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(false));
+        QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tdown"));
+        QTRY_VERIFY_WITH_TIMEOUT(!WirelessNetworkSingleton::getInstance()->wifiThread.isScanning(), 5000);
+        // The region's key is only shown.
+        QCOMPARE(iniValue("AreaConfig", "WifiEnable").toBool(), regional);
+        pageChild<QPushButton>(57, "pushButton_back")->click();
+        QCOMPARE(host->current(), 4);
+    }
+
+    // Last: the wizard installs English.
+    void wizardRoad()
+    {
+        QFile::remove(iniPath());
+        writeIni("DeviceOption", "Reset", true);
+        QSqlQuery(qx::QxSqlDatabase::getDatabase()).exec("DELETE FROM WirelessNetworkReport");
+        // A harmless start script that leaves a mark when the restart runs it.
+        QFile script(Platform::path("/root/MV410/AutoStart.sh"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$MV410_SYSROOT/tmp/restarted\"\n");
+        script.close();
+        QFile::remove(Platform::path("/tmp/restarted"));
+        setWifiMode("normal");
+        host->hide();
+        TestSandbox::current()->clearCalls();
+
+        StartMainWidget wizard;
+        wizard.show();
+        auto *next = wizard.findChild<QPushButton *>("pushButton_next");
+        auto *message = wizard.findChild<QLabel *>("label_message");
+        saveScreenshot("wizard-language", wizard.grab().toImage());
+        wizard.findChild<QPushButton *>("EN")->click();
+        next->click();
+        QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
+        auto *panel = wizard.findChild<WifiPanel *>();
+        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
+        next->click();
+        QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
+        QCOMPARE(message->text(), QStringLiteral("Connect to the network first and then proceed to the next step"));
+        join(panel, "Home", "secret12");
+        QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
+        // Not remembered before the wizard saves.
+        QVERIFY(storedKeyOf("Home").isEmpty());
+        saveScreenshot("wizard-network", wizard.grab().toImage());
+        next->click();
+        QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
+        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_timeZone")->currentText(),
+                 MultiLanguage::getInstance()->getTimeZoneDesc("Europe/London"));
+        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), QStringLiteral("dd/MM/yyyy"));
+        saveScreenshot("wizard-time", wizard.grab().toImage());
+        TestSandbox::current()->clearCalls();
+        next->click();
+
+        QCOMPARE(iniValue("DeviceOption", "CurLan").toInt(), 1);
+        QCOMPARE(iniValue("WIFI", "wifi_sw").toBool(), true);
+        QCOMPARE(iniValue("AreaConfig", "TimeZone").toString(), QStringLiteral("Europe/London"));
+        QCOMPARE(iniValue("AreaConfig", "TimeSync").toBool(), true);
+        QCOMPARE(iniValue("DeviceOption", "DateFmt").toString(), QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(iniValue("DeviceOption", "Reset").toBool(), false);
+        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
+        const QString expected = StartSettingVar::GetInstance()->dateTime.toString("yyyy-MM-dd hh:mm");
+        const QStringList dates = callsOf("date");
+        QCOMPARE(dates.size(), 1);
+        QVERIFY2(dates[0].startsWith("date\t-s\t" + expected), qPrintable(dates[0] + " / " + expected));
+        QVERIFY2(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget().endsWith("/zoneinfo/Europe/London"),
+                 qPrintable(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Platform::path("/tmp/restarted")), 5000);
+        QVERIFY(!allLogs().contains("secret12"));
+    }
+};
+
+MV410_TEST_MAIN(TestNetworkPages)
+#include "tst_networkpages.moc"
