@@ -1,7 +1,9 @@
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QtTest>
 
@@ -111,6 +113,28 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(!QFile::exists(root() + "/tmp/h"));
         QCOMPARE(TestSandbox::current()->escapes().size(), 1);
+    }
+
+    // Every test program and bench makes its sandbox before any program code runs: none may use
+    // Qt's own test entry points, which would run the program's code on the real machine.
+    void everyTestProgramHasItsSandbox()
+    {
+        const QString source = QStringLiteral(MV410_SOURCE_DIR);
+        QStringList offenders;
+        const QRegularExpression qtMain("\\bQTEST_(APPLESS_|GUILESS_)?MAIN\\s*\\(");
+        for (const char *folder : {"/tests", "/bench", "/sim"}) {
+            QDirIterator it(source + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path.endsWith("/support/TestSandbox.h"))
+                    continue;
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                if (qtMain.match(QString::fromUtf8(file.readAll())).hasMatch())
+                    offenders << path.mid(source.size() + 1);
+            }
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable("use MV410_TEST_MAIN: " + offenders.join(", ")));
     }
 };
 

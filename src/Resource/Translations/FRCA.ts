@@ -1177,15 +1177,15 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>自检卡压力值异常</source>
-        <translation>Erreur de pression de la cartouche d'autovérification</translation>
+        <translation>Erreur de pression de la cartouche d&apos;autovérification</translation>
     </message>
     <message>
         <source>自检卡反射值超出范围</source>
-        <translation>Erreur de réflexion de la cartouche d'autovérification</translation>
+        <translation>Erreur de réflexion de la cartouche d&apos;autovérification</translation>
     </message>
     <message>
         <source>自检卡二维码解析错误</source>
-        <translation>Erreur de lecture du code QR de la cartouche d'autovérification</translation>
+        <translation>Erreur de lecture du code QR de la cartouche d&apos;autovérification</translation>
     </message>
     <message>
         <source>加热组件温升异常</source>
@@ -1193,7 +1193,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Une erreur de l'appareil est survenue. Redémarrer l'appareil pour effacer l'erreur?</translation>
+        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur?</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
@@ -1201,11 +1201,11 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
-        <translation>Retirez la cartouche d'autovérification.</translation>
+        <translation>Retirez la cartouche d&apos;autovérification.</translation>
     </message>
     <message>
         <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d'autovérification.</translation>
+        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autovérification.</translation>
     </message>
     <message>
         <source>确定要取消检测吗？</source>
@@ -1806,7 +1806,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>IP地址格式错误</source>
-        <translation>Format d'adresse IP invalide</translation>
+        <translation>Format d&apos;adresse IP invalide</translation>
     </message>
     <message>
         <source>保存成功</source>

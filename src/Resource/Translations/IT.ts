@@ -1193,7 +1193,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Si è verificato un errore del dispositivo. Riavviare il dispositivo per eliminare l'errore?</translation>
+        <translation>Si è verificato un errore del dispositivo. Riavviare il dispositivo per eliminare l&apos;errore?</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
@@ -1217,7 +1217,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>开机自检</source>
-        <translation>Autotest all'accensione</translation>
+        <translation>Autotest all&apos;accensione</translation>
     </message>
     <message>
         <source>测试自检</source>
