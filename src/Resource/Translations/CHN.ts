@@ -97,6 +97,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>正在导出</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>正在导出，请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -125,6 +136,36 @@
     <message>
         <source>检测卡批号</source>
         <translation>检测卡批号</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>选择导入类型</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>导入定标</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>请勿断电或插拔U盘</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>请勿断电或插拔U盘</translation>
     </message>
 </context>
 <context>
@@ -935,6 +976,30 @@
         <source>请拔出无效的检测卡</source>
         <translation>请拔出无效的检测卡</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>无可用数据</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>导出数据成功</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>数据导出失败</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>升级失败,请重试</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>升级包错误</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>未发现升级文件</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -1107,6 +1172,13 @@
     <message>
         <source>正在检测</source>
         <translation>正在检测</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>正在升级，请稍侯...</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Export läuft, bitte warten…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -123,6 +134,36 @@
     <message>
         <source>检测卡批号</source>
         <translation>Chargennr.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Importart wählen</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Kalibrierung importieren</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Nicht ausschalten und USB-Stick nicht entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Import läuft…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Nicht ausschalten und USB-Stick nicht entfernen.</translation>
     </message>
 </context>
 <context>
@@ -930,6 +971,30 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>请拔出无效的检测卡</source>
         <translation>Entfernen Sie die ungültige Kartusche.</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>Keine Daten verfügbar.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Aktualisierung fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Fehler in der Aktualisierungsdatei.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Aktualisierungsdatei nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>ResultWarningDlg</name>
@@ -1102,6 +1167,13 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>正在检测</source>
         <translation>Test läuft</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Aktualisierung läuft, bitte warten…</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,15 @@ QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geom
     return label;
 }
 
+QLabel *titleLabel(QFrame *frame, const QString &objectName, const QRect &geometry)
+{
+    auto *label = new QLabel(frame);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry)
 {
     auto *ring = new CircularProgessBar(frame);

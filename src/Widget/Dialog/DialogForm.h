@@ -21,6 +21,9 @@ IconButton *button(QFrame *frame, const QString &objectName, const QRect &geomet
 // A centred, word-wrapped message or title label.
 QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
 
+// A centred title label without a sheet of its own: its look comes from the application's
+// style sheet (by the dialog's and the label's object names).
+QLabel *titleLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
 // The progress ring of the progress dialogs, styled (red arc over a dashed pink track, red
 // centre text at 56 points of the application's face).
 CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry);

@@ -16,7 +16,7 @@ ExportingDialog::ExportingDialog(QWidget *parent) : BaseDialog(parent)
         QStringLiteral("background: #FFFFFF;border-radius: 20px;background-color: rgba(0,0, 0,60)"),
         QRect(120, 384, 560, 513));
     circularProgress = DialogForm::progressRing(frame, QRect(130, 110, 300, 300));
-    label_2 = DialogForm::messageLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
+    label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
     label_2->setText(tr("正在导出"));
     label_3 = DialogForm::messageLabel(frame, QStringLiteral("label_3"), QRect(53, 439, 451, 51));
     label_3->setText(tr("正在导出，请稍候..."));
