@@ -58,11 +58,8 @@ QLabel *titleLabel(QFrame *frame, const QString &objectName, const QRect &geomet
     return label;
 }
 
-CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry)
+void styleRing(CircularProgessBar *ring)
 {
-    auto *ring = new CircularProgessBar(frame);
-    ring->setObjectName(QStringLiteral("circularProgress"));
-    ring->setGeometry(geometry);
     ring->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))), QBrush(QColor(QStringLiteral("#FFFFFF"))));
     ring->setArcPenBrush(QBrush(QColor(QStringLiteral("#BE3731"))));
     // No family of its own: the application's font (the embedded face of the language).
@@ -71,6 +68,14 @@ CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry)
     ring->setTextProperty(QColor(QStringLiteral("#BE3731")), font);
     ring->setArcPenDashPattern({0.13, 0.86}, true, QBrush(QColor(QStringLiteral("#F8E1E0"))));
     ring->setCircleRatio(1.0, 1.0, 0.912);
+}
+
+CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry)
+{
+    auto *ring = new CircularProgessBar(frame);
+    ring->setObjectName(QStringLiteral("circularProgress"));
+    ring->setGeometry(geometry);
+    styleRing(ring);
     return ring;
 }
 

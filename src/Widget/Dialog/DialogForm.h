@@ -24,6 +24,9 @@ QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geom
 // A centred title label without a sheet of its own: its look comes from the application's
 // style sheet (by the dialog's and the label's object names).
 QLabel *titleLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
+// The look of the progress rings: red arc over a dashed pink track, red centre text at
+// 56 points of the application's face.
+void styleRing(CircularProgessBar *ring);
 // The progress ring of the progress dialogs, styled (red arc over a dashed pink track, red
 // centre text at 56 points of the application's face).
 CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry);
