@@ -5,6 +5,7 @@
 //   MV410_USB_ROAD=export   every part, the widest range; exit code 0 when the export succeeded
 //   MV410_USB_ROAD=import   data import; the program then reboots (the stand-in records it)
 //   MV410_USB_ROAD=list     the stored reports with their import mark
+// MV410_USB_SHOTS names a folder for a picture of each dialog as it first shows.
 #include "Config/Config.h"
 #include "Database/TestReport.h"
 #include "Platform/Platform.h"
@@ -17,9 +18,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
@@ -140,11 +144,34 @@ public:
     UsbOperator()
     {
         m_road = qEnvironmentVariable("MV410_USB_ROAD");
+        m_shots = qEnvironmentVariable("MV410_USB_SHOTS");
         connect(&m_tick, &QTimer::timeout, this, [this] { step(); });
         m_tick.start(200);
+        if (!m_shots.isEmpty()) {
+            QDir().mkpath(m_shots);
+            connect(&m_camera, &QTimer::timeout, this, [this] { shoot(); });
+            m_camera.start(50);
+        }
     }
 
 private:
+    void shoot()
+    {
+        QWidget *window = mainWindow();
+        if (!window)
+            return;
+        for (const char *name : {"ExportingDialog", "ImportSelectDialog", "ImportingDialog", "OKInformationDialog"}) {
+            auto *dialog = window->findChild<QWidget *>(QLatin1String(name));
+            if (!dialog || !dialog->isVisible() || m_shot.contains(QLatin1String(name)))
+                continue;
+            // A moment for the first paint and the first progress.
+            if (++m_frames[QLatin1String(name)] < 4)
+                continue;
+            m_shot << QLatin1String(name);
+            window->grab().save(m_shots + '/' + m_road + '-' + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
+
     void step()
     {
         QWidget *window = mainWindow();
@@ -164,7 +191,11 @@ private:
     }
 
     QString m_road;
+    QString m_shots;
     QTimer m_tick;
+    QTimer m_camera;
+    QStringList m_shot;
+    QMap<QString, int> m_frames;
     int m_seen = 0;
 };
 

@@ -179,6 +179,8 @@ private slots:
         write(app("httplog/cloud.log"), "cloud");
         write(app("Dump/core.1"), "core");
         QVERIFY(QFile::link(app("qcCsvFile/qc.csv"), app("csvFile/link.csv")));
+        // A journal left beside the database would be applied again to its consistent copy.
+        write(app("Database/MV410.db-journal"), "");
         addReport("P-1", QDateTime(start, QTime(0, 0, 0)));
         addReport("a,b", QDateTime(end, QTime(12, 0, 0)), false, false);
         addReport("P-3", QDateTime(end, QTime(23, 59, 59)));
@@ -227,6 +229,7 @@ private slots:
         const QString db = folder + "/Database/MV410.db";
         QCOMPARE(output("/usr/bin/sqlite3", {db, "PRAGMA integrity_check"}).trimmed(), QByteArray("ok"));
         QCOMPARE(output("/usr/bin/sqlite3", {db, "select count(*) from TestReport"}).trimmed(), QByteArray("5"));
+        QFile::remove(app("Database/MV410.db-journal"));
     }
 
     // Files of today are outside a range that ends yesterday; whole-copy parts are not filtered.

@@ -31,8 +31,9 @@ class TestUsbRoads : public QObject
         QVERIFY(QFile::copy(source() + "/src/Resource/Shell/AutoStart.sh", app + "/AutoStart.sh"));
         QFile ini(app + "/initFile/init.ini");
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[AreaConfig]\nCloudBussEnable=false\nTimeSync=false\nTimeZone=Europe/London\n[DeviceOption]\nSNcode=" +
-                  serial.toLatin1() + "\n");
+        ini.write(
+            "[AreaConfig]\nCloudBussEnable=false\nTimeSync=false\nTimeZone=Europe/London\n[DeviceOption]\nSNcode=" +
+            serial.toLatin1() + "\n");
     }
 
     static bool stick(const QString &sysroot, const QStringList &args)
@@ -72,12 +73,14 @@ private slots:
         {
             BoardSim sim;
             QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
-            const QStringList demo = runProgram("sim/demo/mv410-demo", a, {{"MV410_DEMO_TIMEOUT", "170"}}, "demo: ", 175000, code);
+            const QStringList demo =
+                runProgram("sim/demo/mv410-demo", a, {{"MV410_DEMO_TIMEOUT", "170"}}, "demo: ", 175000, code);
             QVERIFY2(code == 0, qPrintable(demo.join('\n')));
 
             QVERIFY(stick(a, {"insert"}));
-            const QStringList usb = runProgram("sim/usb-operator/mv410-usb-operator", a, {{"MV410_USB_ROAD", "export"}},
-                                               "usb: ", 170000, code);
+            const QStringList usb =
+                runProgram("sim/usb-operator/mv410-usb-operator", a,
+                           {{"MV410_USB_ROAD", "export"}, {"MV410_USB_SHOTS", a + "/var/usb"}}, "usb: ", 170000, code);
             QVERIFY2(code == 0, qPrintable(usb.join('\n')));
             QVERIFY2(usb.contains("usb: export result=导出数据成功 ok=1"), qPrintable(usb.join('\n')));
             sim.stop();
@@ -89,7 +92,8 @@ private slots:
         const QString folder = a + "/mnt/usb/sda1/" + exports.first();
         QCOMPARE(sqlite(folder + "/Database/MV410.db", "select pid from TestReport"), QStringList{"0001"});
         QVERIFY(QFile::exists(folder + "/TestResult/TestResult.csv"));
-        QCOMPARE(QDirIterator(folder + "/csvFile", {"*.csv"}, QDir::Files, QDirIterator::Subdirectories).hasNext(), true);
+        QCOMPARE(QDirIterator(folder + "/csvFile", {"*.csv"}, QDir::Files, QDirIterator::Subdirectories).hasNext(),
+                 true);
 
         // The second device takes the stick.
         QTemporaryDir second;
@@ -101,8 +105,9 @@ private slots:
         {
             BoardSim sim;
             QVERIFY2(sim.start({"--no-record-log"}, b), qPrintable(sim.error()));
-            const QStringList usb = runProgram("sim/usb-operator/mv410-usb-operator", b, {{"MV410_USB_ROAD", "import"}},
-                                               "usb: ", 170000, code);
+            const QStringList usb =
+                runProgram("sim/usb-operator/mv410-usb-operator", b,
+                           {{"MV410_USB_ROAD", "import"}, {"MV410_USB_SHOTS", a + "/var/usb"}}, "usb: ", 170000, code);
             QVERIFY2(usb.contains("usb: message 导入成功,仪器即将重启"), qPrintable(usb.join('\n')));
             const QStringList reboot = usb.filter("usb: reboot after");
             QCOMPARE(reboot.size(), 1);
@@ -119,6 +124,11 @@ private slots:
             QVERIFY2(list.contains("usb: IsImportDb=0"), qPrintable(list.join('\n')));
             sim.stop();
         }
+        // A picture of each dialog on the main window.
+        const QStringList pictures = QDir(a + "/var/usb").entryList({"*.png"}, QDir::Files);
+        for (const char *shot : {"export-ExportingDialog.png", "import-ImportSelectDialog.png",
+                                 "import-ImportingDialog.png", "import-OKInformationDialog.png"})
+            QVERIFY2(pictures.contains(shot), qPrintable(pictures.join(' ')));
         QFile calls(b + "/var/log/calls.log");
         QVERIFY(calls.open(QIODevice::ReadOnly));
         const QString log = QString::fromUtf8(calls.readAll());

@@ -53,6 +53,22 @@ QFileInfoList listing(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
+// A database's journal beside it: the consistent copy of the database already holds what it
+// means, and next to that copy it would be applied once more.
+bool isJournalOfDatabase(const QFileInfo &file, ExportFileThread::ExportFileType kind)
+{
+    if (kind != ExportFileThread::ExportDatabase)
+        return false;
+    const QString name = file.fileName();
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        if (name.endsWith(QLatin1String(suffix))) {
+            const QString database = file.path() + '/' + name.left(name.size() - int(qstrlen(suffix)));
+            return hasSqliteHeader(database);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ExportFileThread *ExportFileThread::getInstance()
@@ -203,7 +219,8 @@ void ExportFileThread::calcFileCount(const QString &folder, int &count, ExportFi
     for (const QFileInfo &entry : listing(folder)) {
         if (entry.isDir())
             calcFileCount(entry.absoluteFilePath(), count, kind);
-        else if (entry.isFile() && compareFileTime(entry.metadataChangeTime(), kind))
+        else if (entry.isFile() && !isJournalOfDatabase(entry, kind) &&
+                 compareFileTime(entry.metadataChangeTime(), kind))
             ++count;
     }
 }
@@ -237,7 +254,8 @@ bool ExportFileThread::copyDirFile(const QString &sourceFolder, const QString &t
                                      ' ' + entry.fileName());
                 return false;
             }
-        } else if (entry.isFile() && compareFileTime(entry.metadataChangeTime(), kind)) {
+        } else if (entry.isFile() && !isJournalOfDatabase(entry, kind) &&
+                   compareFileTime(entry.metadataChangeTime(), kind)) {
             if (!copyOneFile(entry.absoluteFilePath(), target, kind))
                 return false;
             ++m_exportIndex;
