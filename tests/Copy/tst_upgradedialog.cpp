@@ -193,12 +193,18 @@ private slots:
         QTest::addColumn<QString>("md5Form");
         QTest::addColumn<bool>("stagingUnusable");
         QTest::addColumn<QString>("message");
-        QTest::newRow("application one frame short") << kApp - 1 << kMcu << "MV410_APP_V3" << "ok" << false << "升级包错误";
-        QTest::newRow("firmware one frame short") << kApp << kMcu - 1 << "MV410_APP_V3" << "ok" << false << "升级包错误";
-        QTest::newRow("upper-case digest") << kApp << kMcu << "MV410_APP_V3" << "upper" << false << "升级包错误";
-        QTest::newRow("blank before =") << kApp << kMcu << "MV410_APP_V3" << "blank" << false << "升级包错误";
-        QTest::newRow("no application") << kApp << kMcu << "mv410_app_V3" << "ok" << false << "未发现升级文件";
-        QTest::newRow("unusable destination") << kApp << kMcu << "MV410_APP_V3" << "ok" << true << "升级失败,请重试";
+        QTest::newRow("application one frame short") << kApp - 1 << kMcu << "MV410_APP_V3"
+                                                     << "ok" << false << "升级包错误";
+        QTest::newRow("firmware one frame short") << kApp << kMcu - 1 << "MV410_APP_V3"
+                                                  << "ok" << false << "升级包错误";
+        QTest::newRow("upper-case digest") << kApp << kMcu << "MV410_APP_V3"
+                                           << "upper" << false << "升级包错误";
+        QTest::newRow("blank before =") << kApp << kMcu << "MV410_APP_V3"
+                                        << "blank" << false << "升级包错误";
+        QTest::newRow("no application") << kApp << kMcu << "mv410_app_V3"
+                                        << "ok" << false << "未发现升级文件";
+        QTest::newRow("unusable destination") << kApp << kMcu << "MV410_APP_V3"
+                                              << "ok" << true << "升级失败,请重试";
     }
     // Each refusal: one message, after the lamp left the busy state, and nothing staged.
     void refusals()
