@@ -11,10 +11,7 @@
 
 ExportingDialog::ExportingDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(
-        this, QStringLiteral("ExportingDialog"),
-        QStringLiteral("background: #FFFFFF;border-radius: 20px;background-color: rgba(0,0, 0,60)"),
-        QRect(120, 384, 560, 513));
+    frame = DialogForm::setupDialog(this, QStringLiteral("ExportingDialog"), QString(), QRect(120, 384, 560, 513));
     circularProgress = DialogForm::progressRing(frame, QRect(130, 110, 300, 300));
     label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
     label_2->setText(tr("正在导出"));

@@ -10,8 +10,7 @@
 
 ImportSelectDialog::ImportSelectDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(this, QStringLiteral("ImportSelectDialog"),
-                                    QStringLiteral("background-color: rgba(0,0, 0,60)"), QRect(120, 384, 560, 513));
+    frame = DialogForm::setupDialog(this, QStringLiteral("ImportSelectDialog"), QString(), QRect(120, 384, 560, 513));
     label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
     label_2->setText(tr("选择导入类型"));
     radioButton_data = new QRadioButton(tr("导入数据"), frame);

@@ -13,8 +13,7 @@
 
 ImportingDialog::ImportingDialog(QWidget *parent) : BaseDialog(parent)
 {
-    frame = DialogForm::setupDialog(this, QStringLiteral("ImportingDialog"),
-                                    QStringLiteral("background-color: rgba(0,0, 0,60)"), QRect(120, 384, 560, 513));
+    frame = DialogForm::setupDialog(this, QStringLiteral("ImportingDialog"), QString(), QRect(120, 384, 560, 513));
     label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
     label_2->setText(tr("正在导入"));
     circularProgress = DialogForm::progressRing(frame, QRect(130, 110, 300, 300));

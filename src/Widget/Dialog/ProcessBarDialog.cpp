@@ -13,8 +13,20 @@ ProcessBarDialog::ProcessBarDialog(QWidget *parent) : BaseDialog(parent)
         this, QStringLiteral("ProcessBarDialog"),
         QStringLiteral("background: #FFFFFF;border-radius: 20px;background-color: rgba(0,0, 0,60)"),
         QRect(120, 384, 560, 513));
-    circularProgress = DialogForm::progressRing(frame, QRect(130, 150, 300, 300));
+    circularProgress = new CircularProgessBar(frame);
+    circularProgress->setObjectName(QStringLiteral("circularProgress"));
+    circularProgress->setGeometry(130, 150, 300, 300);
     label_title = DialogForm::messageLabel(frame, QStringLiteral("label_title"), QRect(38, 30, 481, 101));
+
+    circularProgress->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))),
+                                     QBrush(QColor(QStringLiteral("#FFFFFF"))));
+    circularProgress->setArcPenBrush(QBrush(QColor(QStringLiteral("#BE3731"))));
+    // No family of its own: the application's font (the embedded face of the language).
+    QFont font;
+    font.setPointSize(56);
+    circularProgress->setTextProperty(QColor(QStringLiteral("#BE3731")), font);
+    circularProgress->setArcPenDashPattern({0.13, 0.86}, true, QBrush(QColor(QStringLiteral("#F8E1E0"))));
+    circularProgress->setCircleRatio(1.0, 1.0, 0.912);
 
     connect(&m_timer, &QTimer::timeout, this, &ProcessBarDialog::onBarTimeout);
 }

@@ -10,10 +10,8 @@
 
 #include <QTimer>
 
-UpgradingDialog::UpgradingDialog(QWidget *parent) : ProcessBarDialog(parent)
-{
-    setObjectName(QStringLiteral("UpgradingDialog"));
-}
+// The look is the shared progress dialog's (its object name stays "ProcessBarDialog").
+UpgradingDialog::UpgradingDialog(QWidget *parent) : ProcessBarDialog(parent) {}
 
 void UpgradingDialog::showEvent(QShowEvent *event)
 {
