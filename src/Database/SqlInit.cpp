@@ -13,13 +13,20 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVector>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -39,38 +46,6 @@ void pointOrmAt(const QString &path)
     settings->setDriverName("QSQLITE");
     settings->setDatabaseName(path);
     settings->setVerifyOffsetRelation(true);
-}
-
-// A file that came from a USB stick is checked before the program uses it: it must open as
-// a database and pass SQLite's integrity check. Its own triggers and views may run no
-// function with side effects meanwhile.
-bool checkDbFile(const QString &path, QString &problem)
-{
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kCheckConnection);
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) {
-            problem = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            q.exec("PRAGMA trusted_schema=OFF");
-            if (!q.exec("PRAGMA integrity_check")) {
-                problem = q.lastError().text();
-            } else {
-                QStringList rows;
-                while (q.next())
-                    rows << q.value(0).toString();
-                ok = rows == QStringList{"ok"};
-                if (!ok)
-                    problem = rows.join("; ");
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(kCheckConnection);
-    return ok;
 }
 
 // An imported database file that fails the check is not used: it is set aside under
@@ -188,6 +163,117 @@ bool mergeRows(QSqlDatabase &db)
 
 } // namespace
 
+// A file that came from a USB stick is checked before the program uses it: it must open as
+// a database and pass SQLite's integrity check. Its own triggers and views may run no
+// function with side effects meanwhile.
+bool checkDbFile(const QString &path, QString &problem)
+{
+    // One connection name per thread: the import checks on its own thread.
+    const QString connection =
+        QString::fromLatin1(kCheckConnection) + QString::number(quintptr(QThread::currentThreadId()));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open()) {
+            problem = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.exec("PRAGMA trusted_schema=OFF");
+            if (!q.exec("PRAGMA integrity_check")) {
+                problem = q.lastError().text();
+            } else {
+                QStringList rows;
+                while (q.next())
+                    rows << q.value(0).toString();
+                ok = rows == QStringList{"ok"};
+                if (!ok)
+                    problem = rows.join("; ");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+bool hasSqliteHeader(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+bool backupDbFile(const QString &source, const QString &destination, QString &problem)
+{
+    // Into a hidden partial file first, renamed over the destination once complete.
+    const QFileInfo target(destination);
+    const QString partial = target.path() + "/." + target.fileName() + ".partial";
+    QFile::remove(partial);
+    sqlite3 *from = nullptr;
+    sqlite3 *to = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = QString::fromUtf8(sqlite3_errmsg(from));
+    } else if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               nullptr) != SQLITE_OK) {
+        problem = QString::fromUtf8(sqlite3_errmsg(to));
+    } else {
+        sqlite3_busy_timeout(from, 5000);
+        sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+        if (!backup) {
+            problem = QString::fromUtf8(sqlite3_errmsg(to));
+        } else {
+            int rc = SQLITE_OK;
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(50);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+            if (!ok)
+                problem = QString::fromUtf8(sqlite3_errmsg(to));
+        }
+    }
+    sqlite3_close(from);
+    ok = sqlite3_close(to) == SQLITE_OK && ok;
+    if (ok && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0) {
+        problem = "rename failed";
+        ok = false;
+    }
+    if (!ok)
+        QFile::remove(partial);
+    return ok;
+}
+
+QString importedDbName(const QString &name)
+{
+    return name + ".import";
+}
+
+void installImportedDb()
+{
+    const QDir folder(dbFolderPath());
+    const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
+    for (const QString &name : staged) {
+        const QString stagedPath = folder.filePath(name);
+        const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
+        QString problem;
+        if (!checkDbFile(stagedPath, problem)) {
+            LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
+            QFile::remove(stagedPath);
+            continue;
+        }
+        if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(livePath).constData()) != 0) {
+            LOG_INFO("sql", "rename " + Platform::devicePath(stagedPath) + " failed");
+            continue;
+        }
+        LOG_INFO("sql", "imported " + Platform::devicePath(livePath));
+    }
+    if (!staged.isEmpty())
+        Config::sync();
+}
+
 QString dbFolderPath()
 {
     return Platform::appDir() + "/Database/";
@@ -196,6 +282,7 @@ QString dbFolderPath()
 void sqlInit(const QString &name)
 {
     LOG_INFO("main", "sqlInit " + name);
+    installImportedDb();
     setAsideDamagedImport(name);
     mergeDb();
     openDb(name);

@@ -33,5 +33,20 @@ void initUser();
 // Deletes the ORM library files an older installation left under lib/.
 void delOldSqlFile();
 
+// Whether the file opens as a database and passes SQLite's integrity check (read-only; the
+// file's own triggers and views run no function with side effects). `problem` says why not.
+bool checkDbFile(const QString &path, QString &problem);
+// Whether the file begins with SQLite's header ("SQLite format 3" and a NUL).
+bool hasSqliteHeader(const QString &path);
+// A consistent copy of a database file that may be written meanwhile (SQLite's online
+// backup), into a temporary name renamed over `destination` once complete.
+bool backupDbFile(const QString &source, const QString &destination, QString &problem);
+// The name under which an imported database file waits in the database folder for the next
+// start ("<name>.import").
+QString importedDbName(const QString &name);
+// At start, before the database is opened: every waiting imported file that passes the check
+// replaces its namesake; one that does not is deleted.
+void installImportedDb();
+
 // The database folder (application directory + "/Database/"), with the trailing "/".
 QString dbFolderPath();

@@ -140,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>正在导出</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>正在导出，请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -183,6 +194,33 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>选择导入类型</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>导入定标</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>请勿断电或插拔U盘</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>请勿断电或插拔U盘</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1382,28 @@
     <message>
         <source>按键4</source>
         <translation>按键4</translation>
+        <source>无可用数据</source>
+        <translation>无可用数据</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>导出数据成功</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>数据导出失败</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>升级失败,请重试</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>升级包错误</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>未发现升级文件</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +1893,10 @@
     <message>
         <source>返回</source>
         <translation>返回</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>正在升级，请稍侯...</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Export läuft</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Export läuft, bitte warten…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -181,6 +192,33 @@
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Importart wählen</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Kalibrierung importieren</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Nicht ausschalten und USB-Stick nicht entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Import läuft…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Nicht ausschalten und USB-Stick nicht entfernen.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1378,28 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>按键4</source>
         <translation>Taste 4</translation>
+        <source>无可用数据</source>
+        <translation>Keine Daten verfügbar.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Aktualisierung fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Fehler in der Aktualisierungsdatei.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Aktualisierungsdatei nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1890,10 @@ eingesetzt ist.</translation>
     <message>
         <source>返回</source>
         <translation>Zurück</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Aktualisierung läuft, bitte warten…</translation>
     </message>
 </context>
 </TS>

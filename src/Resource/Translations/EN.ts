@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Exporting…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -181,6 +192,33 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Select import type</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Import calibration</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Do not turn off or remove USB.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Importing…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Do not turn off or remove USB.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1378,28 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>按键4</source>
         <translation>Button 4</translation>
+        <source>无可用数据</source>
+        <translation>No available data.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Upgrade failed. Try again.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Upgrade file error.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Upgrade file not found.</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1890,10 @@ is inserted.</translation>
     <message>
         <source>返回</source>
         <translation>Back</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Upgrading…</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Exportando</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Exportando, espere…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -181,6 +192,33 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Seleccione el tipo de importación</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importar datos</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Importar calibración</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>No apague el equipo ni retire el USB.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Importando…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>No apague el equipo ni retire el USB.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1378,28 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>按键4</source>
         <translation>Botón 4</translation>
+        <source>无可用数据</source>
+        <translation>No hay datos disponibles.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportación correcta</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Error en la exportación.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Error en la actualización. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Error en el archivo de actualización.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>No se encontró el archivo de actualización.</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1890,10 @@ está insertado.</translation>
     <message>
         <source>返回</source>
         <translation>Volver</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Actualizando, espere…</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Exportation en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -181,6 +192,33 @@
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Choisir le type d&apos;importation</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importer les données</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Importer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Ne pas éteindre ni retirer la clé USB.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Importation…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Ne pas éteindre ni retirer la clé USB.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1378,28 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>按键4</source>
         <translation>Bouton 4</translation>
+        <source>无可用数据</source>
+        <translation>Aucune donnée disponible.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportation réussie</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Échec de l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Échec de la mise à jour. Réessayez.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Erreur du fichier de mise à jour.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Fichier de mise à jour introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1890,10 @@ est insérée.</translation>
     <message>
         <source>返回</source>
         <translation>Retour</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Mise à jour en cours, veuillez patienter…</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ExportingDialog</name>
+    <message>
+        <source>正在导出</source>
+        <translation>Esportazione</translation>
+    </message>
+    <message>
+        <source>正在导出，请稍候...</source>
+        <translation>Esportazione in corso, attendere…</translation>
+    </message>
+</context>
+<context>
     <name>HeatingWidget</name>
     <message>
         <source>正在加热</source>
@@ -181,6 +192,33 @@
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    <name>ImportSelectDialog</name>
+    <message>
+        <source>选择导入类型</source>
+        <translation>Selezionare il tipo di importazione</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importa dati</translation>
+    </message>
+    <message>
+        <source>导入定标</source>
+        <translation>Importa calibrazione</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportingDialog</name>
+    <message>
+        <source>正在导入</source>
+        <translation>Importazione…</translation>
+    </message>
+    <message>
+        <source>请勿断电或插拔U盘</source>
+        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1378,28 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>按键4</source>
         <translation>Pulsante 4</translation>
+        <source>无可用数据</source>
+        <translation>Nessun dato disponibile.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Esportazione riuscita</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Esportazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Aggiornamento non riuscito. Riprovare.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Errore nel file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>File di aggiornamento non trovato.</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1890,10 @@ sia inserita.</translation>
     <message>
         <source>返回</source>
         <translation>Indietro</translation>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Aggiornamento in corso, attendere…</translation>
     </message>
 </context>
 </TS>

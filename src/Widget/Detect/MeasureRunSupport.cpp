@@ -1,5 +1,6 @@
 #include "Widget/Detect/MeasureRunSupport.h"
 
+#include "Widget/Dialog/DialogForm.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "log/log.h"
 
@@ -9,13 +10,7 @@ namespace MeasureRunSupport {
 
 void styleRing(CircularProgessBar *ring)
 {
-    ring->setCircleBrush(QBrush(QColor(QStringLiteral("#FFFFFF"))), QBrush(QColor(QStringLiteral("#FFFFFF"))));
-    ring->setArcPenBrush(QBrush(QColor(QStringLiteral("#BE3731"))));
-    QFont font;
-    font.setPointSize(56);
-    ring->setTextProperty(QColor(QStringLiteral("#BE3731")), font);
-    ring->setArcPenDashPattern({0.13, 0.86}, true, QBrush(QColor(QStringLiteral("#F8E1E0"))));
-    ring->setCircleRatio(1.0, 1.0, 0.912);
+    DialogForm::styleRing(ring);
 }
 
 QString percentText(int n, int total)

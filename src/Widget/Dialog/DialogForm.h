@@ -8,6 +8,7 @@ class QLabel;
 class QRect;
 class QWidget;
 class IconButton;
+class CircularProgessBar;
 
 // Pieces of the shared dialog forms: a dimmed full-screen dialog with a white frame in the
 // middle, caption buttons and message labels.
@@ -19,5 +20,18 @@ QFrame *setupDialog(QDialog *dialog, const QString &objectName, const QString &d
 IconButton *button(QFrame *frame, const QString &objectName, const QRect &geometry, const QString &text);
 // A centred, word-wrapped message or title label.
 QLabel *messageLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
+
+// A centred title label without a sheet of its own: its look comes from the application's
+// style sheet (by the dialog's and the label's object names).
+QLabel *titleLabel(QFrame *frame, const QString &objectName, const QRect &geometry);
+// The look of the progress rings: red arc over a dashed pink track, red centre text at
+// 56 points of the application's face.
+void styleRing(CircularProgessBar *ring);
+// The progress ring of the progress dialogs, styled (red arc over a dashed pink track, red
+// centre text at 56 points of the application's face).
+CircularProgessBar *progressRing(QFrame *frame, const QRect &geometry);
+// Shows `percent` with the ring one point behind the centre text, which holds the value
+// rounded to the nearest integer (halves upwards).
+void showRingValue(CircularProgessBar *ring, float percent);
 
 } // namespace DialogForm

@@ -1,0 +1,214 @@
+// The operator of the USB roads inside the program, started by Qt's start-up hook: once the
+// main window shows it opens the export or import dialogs as the settings pages will, presses
+// their buttons and prints what happened, one "usb: " line each.
+//
+//   MV410_USB_ROAD=export   every part, the widest range; exit code 0 when the export succeeded
+//   MV410_USB_ROAD=import   data import; the program then reboots (the stand-in records it)
+//   MV410_USB_ROAD=list     the stored reports with their import mark
+// MV410_USB_SHOTS names a folder for a picture of each dialog as it first shows.
+#include "Config/Config.h"
+#include "Database/TestReport.h"
+#include "Platform/Platform.h"
+#include "SingletonThreads/Copy/ExportFileThread.h"
+#include "SingletonThreads/Copy/ImportFileThread.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/Dialog/ExportingDialog.h"
+#include "Widget/Dialog/ImportSelectDialog.h"
+#include "Widget/Dialog/ImportingDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    static QTextStream out(stdout);
+    out << "usb: " << line << Qt::endl;
+}
+
+QWidget *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("MV410") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+int rebootCalls()
+{
+    QFile calls(Platform::sysroot() + QStringLiteral("/var/log/calls.log"));
+    if (!calls.open(QIODevice::ReadOnly))
+        return 0;
+    int count = 0;
+    for (const QByteArray &line : calls.readAll().split('\n')) {
+        if (line == "reboot" || line.startsWith("reboot\t"))
+            ++count;
+    }
+    return count;
+}
+
+void exportRoad(QWidget *window)
+{
+    ExportFileThread *thread = ExportFileThread::getInstance();
+    thread->m_startDate = QDate::currentDate().addYears(-100);
+    thread->m_endDate = QDate::currentDate().addYears(100);
+    thread->m_bTestData = thread->m_bQualityControlData = thread->m_bSelfCheckData = true;
+    thread->m_bDatabase = thread->m_bLog = thread->m_bTestResult = true;
+    auto *dialog = new ExportingDialog(window);
+    dialog->exec();
+    say(QStringLiteral("export result=%1 ok=%2").arg(dialog->m_resultText).arg(dialog->m_isExportOk ? 1 : 0));
+    QCoreApplication::exit(dialog->m_isExportOk ? 0 : 1);
+}
+
+void importRoad(QWidget *window)
+{
+    auto *select = new ImportSelectDialog(window);
+    QTimer::singleShot(300, select, [select] {
+        select->findChild<QRadioButton *>(QStringLiteral("radioButton_data"))->click();
+        select->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"))->click();
+    });
+    select->exec();
+    if (!select->isOk) {
+        say(QStringLiteral("import not chosen"));
+        QCoreApplication::exit(1);
+        return;
+    }
+    // The message and the reboot that follows it, as the operator sees them.
+    auto *watch = new QTimer(window);
+    auto *clock = new QElapsedTimer;
+    auto *sinceEnd = new QElapsedTimer;
+    QObject::connect(ImportFileThread::getInstance(), &ImportFileThread::sigImportMsg, window,
+                     [sinceEnd](int type, const QString &) {
+                         if (type == 0)
+                             sinceEnd->start();
+                     });
+    const int rebootsBefore = rebootCalls();
+    QObject::connect(watch, &QTimer::timeout, [watch, clock, sinceEnd, rebootsBefore] {
+        BaseDialog *message = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+        if (!clock->isValid() && message && message->isVisible()) {
+            clock->start();
+            auto *label = message->findChild<QLabel *>(QStringLiteral("label_Message"));
+            say(QStringLiteral("message ") + (label ? label->text() : QString()));
+            auto *ok = message->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
+            if (ok && ok->isVisible())
+                ok->click();
+        }
+        if (clock->isValid() && rebootCalls() > rebootsBefore) {
+            say(QStringLiteral("reboot after %1 ms, %2 ms after the import's end")
+                    .arg(clock->elapsed())
+                    .arg(sinceEnd->isValid() ? sinceEnd->elapsed() : -1));
+            watch->stop();
+        }
+    });
+    watch->start(10);
+    auto *importing = new ImportingDialog(window);
+    importing->importType = select->importType;
+    importing->exec();
+    // A failure ends here; a success has rebooted (and the program quits by itself).
+    if (!clock->isValid() || rebootCalls() == rebootsBefore) {
+        QTimer::singleShot(500, [] { QCoreApplication::exit(1); });
+    }
+}
+
+void listRoad()
+{
+    QList<QSharedPointer<TestReport>> reports;
+    qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY id")), reports);
+    for (const auto &report : reports)
+        say(QStringLiteral("report %1 isImport=%2").arg(report->pid).arg(report->isImport ? 1 : 0));
+    say(QStringLiteral("IsImportDb=%1")
+            .arg(Config::readIniPara(QStringLiteral("CloudService"), QStringLiteral("IsImportDb"), false,
+                                     QStringLiteral(INIT_INI_PATH))
+                     ? 1
+                     : 0));
+    QCoreApplication::exit(0);
+}
+
+class UsbOperator : public QObject
+{
+public:
+    UsbOperator()
+    {
+        m_road = qEnvironmentVariable("MV410_USB_ROAD");
+        m_shots = qEnvironmentVariable("MV410_USB_SHOTS");
+        connect(&m_tick, &QTimer::timeout, this, [this] { step(); });
+        m_tick.start(200);
+        if (!m_shots.isEmpty()) {
+            QDir().mkpath(m_shots);
+            connect(&m_camera, &QTimer::timeout, this, [this] { shoot(); });
+            m_camera.start(50);
+        }
+    }
+
+private:
+    void shoot()
+    {
+        QWidget *window = mainWindow();
+        if (!window)
+            return;
+        for (const char *name : {"ExportingDialog", "ImportSelectDialog", "ImportingDialog", "OKInformationDialog"}) {
+            auto *dialog = window->findChild<QWidget *>(QLatin1String(name));
+            if (!dialog || !dialog->isVisible() || m_shot.contains(QLatin1String(name)))
+                continue;
+            // A moment for the first paint and the first progress.
+            if (++m_frames[QLatin1String(name)] < 4)
+                continue;
+            m_shot << QLatin1String(name);
+            window->grab().save(m_shots + '/' + m_road + '-' + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
+
+    void step()
+    {
+        QWidget *window = mainWindow();
+        if (!window)
+            return;
+        // A second to settle: the boot self-check and the first page.
+        if (++m_seen < 5)
+            return;
+        m_tick.stop();
+        say(QStringLiteral("road ") + m_road);
+        if (m_road == QLatin1String("export"))
+            exportRoad(window);
+        else if (m_road == QLatin1String("import"))
+            importRoad(window);
+        else
+            listRoad();
+    }
+
+    QString m_road;
+    QString m_shots;
+    QTimer m_tick;
+    QTimer m_camera;
+    QStringList m_shot;
+    QMap<QString, int> m_frames;
+    int m_seen = 0;
+};
+
+void startOperator()
+{
+    if (!Platform::isSandbox()) {
+        std::fputs("mv410-usb-operator: MV410_SYSROOT is not set; it runs only in a device sandbox\n", stderr);
+        std::fflush(stderr);
+        _exit(3);
+    }
+    new UsbOperator;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startOperator)

@@ -1,0 +1,141 @@
+// The USB roads through the whole program on the simulated device: a patient test (the demo
+// operator), an export of every part onto the sandbox's stick (the USB operator opening the
+// export dialog as the settings page does), and on a second device an import of that stick,
+// its reboot and the next start, which lists the report as imported.
+#include "BoardSim.h"
+#include "Config/Config.h"
+#include "Platform/Platform.h"
+#include "ProgramRun.h"
+#include "TestSandbox.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUsbRoads : public QObject
+{
+    Q_OBJECT
+
+    static QString source() { return qEnvironmentVariable("MV410_SOURCE_DIR"); }
+
+    // A device folder ready for a start: the installed start script and no cloud or time sync.
+    static void prepareDevice(const QString &sysroot, const QString &serial)
+    {
+        const QString app = sysroot + "/root/MV410";
+        QDir(app).removeRecursively();
+        QVERIFY(QDir().mkpath(app + "/initFile"));
+        QVERIFY(QFile::copy(source() + "/src/Resource/Shell/AutoStart.sh", app + "/AutoStart.sh"));
+        QFile ini(app + "/initFile/init.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[AreaConfig]\nCloudBussEnable=false\nTimeSync=false\nTimeZone=Europe/London\n[DeviceOption]\nSNcode=" +
+            serial.toLatin1() + "\n");
+    }
+
+    static bool stick(const QString &sysroot, const QStringList &args)
+    {
+        return QProcess::execute(source() + "/sim/usb-stick", QStringList{sysroot} + args) == 0;
+    }
+
+    // Runs a program of the build in `sysroot` to its end; its "prefix" lines.
+    static QStringList runProgram(const QString &program, const QString &sysroot, const QMap<QString, QString> &env,
+                                  const QString &prefix, int timeoutMs, int &exitCode)
+    {
+        QProcess process;
+        QMap<QString, QString> all = env;
+        all.insert("MV410_SYSROOT", sysroot);
+        ProgramRun::start(process, program, all, QProcess::MergedChannels);
+        const bool ended = process.waitForFinished(timeoutMs);
+        if (!ended)
+            ProgramRun::stop(process);
+        exitCode = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return QString::fromUtf8(process.readAll()).split('\n').filter(QRegularExpression("^" + prefix));
+    }
+
+    static QStringList sqlite(const QString &db, const QString &statement)
+    {
+        QProcess p;
+        p.start("sqlite3", {db, statement});
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void exportThenImportOnAnotherDevice()
+    {
+        const QString a = TestSandbox::current()->root();
+        prepareDevice(a, "SN0001");
+        int code = -1;
+        {
+            BoardSim sim;
+            QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+            const QStringList demo =
+                runProgram("sim/demo/mv410-demo", a, {{"MV410_DEMO_TIMEOUT", "170"}}, "demo: ", 175000, code);
+            QVERIFY2(code == 0, qPrintable(demo.join('\n')));
+
+            QVERIFY(stick(a, {"insert"}));
+            const QStringList usb =
+                runProgram("sim/usb-operator/mv410-usb-operator", a,
+                           {{"MV410_USB_ROAD", "export"}, {"MV410_USB_SHOTS", a + "/var/usb"}}, "usb: ", 170000, code);
+            QVERIFY2(code == 0, qPrintable(usb.join('\n')));
+            QVERIFY2(usb.contains("usb: export result=导出数据成功 ok=1"), qPrintable(usb.join('\n')));
+            sim.stop();
+        }
+        const QStringList exports = QDir(a + "/mnt/usb/sda1").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(exports.size(), 1);
+        QVERIFY2(QRegularExpression("^Hemvia_Data_SN0001_[0-9]{14}$").match(exports.first()).hasMatch(),
+                 qPrintable(exports.first()));
+        const QString folder = a + "/mnt/usb/sda1/" + exports.first();
+        QCOMPARE(sqlite(folder + "/Database/MV410.db", "select pid from TestReport"), QStringList{"0001"});
+        QVERIFY(QFile::exists(folder + "/TestResult/TestResult.csv"));
+        QCOMPARE(QDirIterator(folder + "/csvFile", {"*.csv"}, QDir::Files, QDirIterator::Subdirectories).hasNext(),
+                 true);
+
+        // The second device takes the stick.
+        QTemporaryDir second;
+        QVERIFY(second.isValid());
+        const QString b = second.path();
+        QCOMPARE(QProcess::execute(source() + "/sim/make-sysroot", {b}), 0);
+        prepareDevice(b, "SN0002");
+        QVERIFY(stick(b, {"insert", "--from", a + "/mnt/usb/sda1"}));
+        {
+            BoardSim sim;
+            QVERIFY2(sim.start({"--no-record-log"}, b), qPrintable(sim.error()));
+            const QStringList usb =
+                runProgram("sim/usb-operator/mv410-usb-operator", b,
+                           {{"MV410_USB_ROAD", "import"}, {"MV410_USB_SHOTS", a + "/var/usb"}}, "usb: ", 170000, code);
+            QVERIFY2(usb.contains("usb: message 导入成功,仪器即将重启"), qPrintable(usb.join('\n')));
+            const QStringList reboot = usb.filter("usb: reboot after");
+            QCOMPARE(reboot.size(), 1);
+            const QRegularExpressionMatch since = QRegularExpression(", (\\d+) ms after").match(reboot.first());
+            QVERIFY(since.hasMatch());
+            const int ms = since.captured(1).toInt();
+            QVERIFY2(ms >= 2000 && ms <= 2600, qPrintable(reboot.first()));
+
+            // The next start puts the imported database in place and marks its reports.
+            const QStringList list = runProgram("sim/usb-operator/mv410-usb-operator", b, {{"MV410_USB_ROAD", "list"}},
+                                                "usb: ", 170000, code);
+            QCOMPARE(code, 0);
+            QVERIFY2(list.contains("usb: report 0001 isImport=1"), qPrintable(list.join('\n')));
+            QVERIFY2(list.contains("usb: IsImportDb=0"), qPrintable(list.join('\n')));
+            sim.stop();
+        }
+        // A picture of each dialog on the main window.
+        const QStringList pictures = QDir(a + "/var/usb").entryList({"*.png"}, QDir::Files);
+        for (const char *shot : {"export-ExportingDialog.png", "import-ImportSelectDialog.png",
+                                 "import-ImportingDialog.png", "import-OKInformationDialog.png"})
+            QVERIFY2(pictures.contains(shot), qPrintable(pictures.join(' ')));
+        QFile calls(b + "/var/log/calls.log");
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(calls.readAll());
+        QVERIFY2(!log.contains("escape:"), qPrintable(log));
+        QCOMPARE(log.split('\n').filter(QRegularExpression("^reboot")).size(), 1);
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestUsbRoads)
+#include "tst_usbroads.moc"
