@@ -194,6 +194,9 @@
     <message>
         <source>保存</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
@@ -1305,6 +1308,30 @@
         <source>上限不能大于XX</source>
         <translation>上限不能大于XX</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>无可用数据</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>导出数据成功</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>数据导出失败</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>升级失败,请重试</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>升级包错误</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>未发现升级文件</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1382,28 +1409,6 @@
     <message>
         <source>按键4</source>
         <translation>按键4</translation>
-        <source>无可用数据</source>
-        <translation>无可用数据</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>导出数据成功</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>数据导出失败</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>升级失败,请重试</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>升级包错误</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>未发现升级文件</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +1725,13 @@
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>正在升级，请稍侯...</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1893,10 +1905,6 @@
     <message>
         <source>返回</source>
         <translation>返回</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>正在升级，请稍侯...</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,9 @@
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
@@ -1301,6 +1304,30 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>上限不能大于XX</source>
         <translation>Die Obergrenze darf nicht größer als XX sein.</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>Keine Daten verfügbar.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Aktualisierung fehlgeschlagen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Fehler in der Aktualisierungsdatei.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Aktualisierungsdatei nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1378,28 +1405,6 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>按键4</source>
         <translation>Taste 4</translation>
-        <source>无可用数据</source>
-        <translation>Keine Daten verfügbar.</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>Export erfolgreich</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>Export fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>Aktualisierung fehlgeschlagen. Bitte erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>Fehler in der Aktualisierungsdatei.</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>Aktualisierungsdatei nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1722,13 @@ eingesetzt ist.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Aktualisierung läuft, bitte warten…</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1890,10 +1902,6 @@ eingesetzt ist.</translation>
     <message>
         <source>返回</source>
         <translation>Zurück</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>Aktualisierung läuft, bitte warten…</translation>
     </message>
 </context>
 </TS>

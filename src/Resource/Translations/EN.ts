@@ -192,6 +192,9 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
@@ -1301,6 +1304,30 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>上限不能大于XX</source>
         <translation>Upper limit cannot be greater than</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>No available data.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Upgrade failed. Try again.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Upgrade file error.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Upgrade file not found.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1378,28 +1405,6 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>按键4</source>
         <translation>Button 4</translation>
-        <source>无可用数据</source>
-        <translation>No available data.</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>Export successful</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>Export failed.</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>Upgrade failed. Try again.</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>Upgrade file error.</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>Upgrade file not found.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1722,13 @@ is inserted.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Upgrading…</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1890,10 +1902,6 @@ is inserted.</translation>
     <message>
         <source>返回</source>
         <translation>Back</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>Upgrading…</translation>
     </message>
 </context>
 </TS>

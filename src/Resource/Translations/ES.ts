@@ -192,6 +192,9 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
@@ -1301,6 +1304,30 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>上限不能大于XX</source>
         <translation>El límite superior no puede ser mayor que XX.</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>No hay datos disponibles.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportación correcta</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Error en la exportación.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Error en la actualización. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Error en el archivo de actualización.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>No se encontró el archivo de actualización.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1378,28 +1405,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>按键4</source>
         <translation>Botón 4</translation>
-        <source>无可用数据</source>
-        <translation>No hay datos disponibles.</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>Exportación correcta</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>Error en la exportación.</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>Error en la actualización. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>Error en el archivo de actualización.</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>No se encontró el archivo de actualización.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1722,13 @@ está insertado.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Actualizando, espere…</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1890,10 +1902,6 @@ está insertado.</translation>
     <message>
         <source>返回</source>
         <translation>Volver</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>Actualizando, espere…</translation>
     </message>
 </context>
 </TS>

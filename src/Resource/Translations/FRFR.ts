@@ -192,10 +192,13 @@
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
-        <translation>Choisir le type d&apos;importation</translation>
+        <translation>Choisir le type d'importation</translation>
     </message>
     <message>
         <source>导入数据</source>
@@ -203,7 +206,7 @@
     </message>
     <message>
         <source>导入定标</source>
-        <translation>Importer l&apos;étalonnage</translation>
+        <translation>Importer l'étalonnage</translation>
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
@@ -1301,6 +1304,30 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>上限不能大于XX</source>
         <translation>La limite supérieure ne peut pas être supérieure à XX.</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>Aucune donnée disponible.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Exportation réussie</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Échec de l'exportation.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Échec de la mise à jour. Réessayez.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Erreur du fichier de mise à jour.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>Fichier de mise à jour introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1378,28 +1405,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>按键4</source>
         <translation>Bouton 4</translation>
-        <source>无可用数据</source>
-        <translation>Aucune donnée disponible.</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>Exportation réussie</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>Échec de l&apos;exportation.</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>Échec de la mise à jour. Réessayez.</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>Erreur du fichier de mise à jour.</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>Fichier de mise à jour introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1722,13 @@ est insérée.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Mise à jour en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1890,10 +1902,6 @@ est insérée.</translation>
     <message>
         <source>返回</source>
         <translation>Retour</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>Mise à jour en cours, veuillez patienter…</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,9 @@
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
@@ -207,7 +210,7 @@
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
-        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
+        <translation>Non spegnere né rimuovere l'USB.</translation>
     </message>
 </context>
 <context>
@@ -218,7 +221,7 @@
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
-        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
+        <translation>Non spegnere né rimuovere l'USB.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1304,30 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>上限不能大于XX</source>
         <translation>Il limite superiore non può essere maggiore di XX.</translation>
     </message>
+    <message>
+        <source>无可用数据</source>
+        <translation>Nessun dato disponibile.</translation>
+    </message>
+    <message>
+        <source>导出数据成功</source>
+        <translation>Esportazione riuscita</translation>
+    </message>
+    <message>
+        <source>数据导出失败</source>
+        <translation>Esportazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>升级失败,请重试</source>
+        <translation>Aggiornamento non riuscito. Riprovare.</translation>
+    </message>
+    <message>
+        <source>升级包错误</source>
+        <translation>Errore nel file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>未发现升级文件</source>
+        <translation>File di aggiornamento non trovato.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1378,28 +1405,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>按键4</source>
         <translation>Pulsante 4</translation>
-        <source>无可用数据</source>
-        <translation>Nessun dato disponibile.</translation>
-    </message>
-    <message>
-        <source>导出数据成功</source>
-        <translation>Esportazione riuscita</translation>
-    </message>
-    <message>
-        <source>数据导出失败</source>
-        <translation>Esportazione non riuscita.</translation>
-    </message>
-    <message>
-        <source>升级失败,请重试</source>
-        <translation>Aggiornamento non riuscito. Riprovare.</translation>
-    </message>
-    <message>
-        <source>升级包错误</source>
-        <translation>Errore nel file di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>未发现升级文件</source>
-        <translation>File di aggiornamento non trovato.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1722,13 @@ sia inserita.</translation>
     </message>
 </context>
 <context>
+    <name>UpgradingDialog</name>
+    <message>
+        <source>正在升级，请稍侯...</source>
+        <translation>Aggiornamento in corso, attendere…</translation>
+    </message>
+</context>
+<context>
     <name>WifiConfigWigdet</name>
     <message>
         <source>无线网络功能</source>
@@ -1890,10 +1902,6 @@ sia inserita.</translation>
     <message>
         <source>返回</source>
         <translation>Indietro</translation>
-    <name>UpgradingDialog</name>
-    <message>
-        <source>正在升级，请稍侯...</source>
-        <translation>Aggiornamento in corso, attendere…</translation>
     </message>
 </context>
 </TS>
