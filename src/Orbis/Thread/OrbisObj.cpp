@@ -85,14 +85,18 @@ OrbisObj::~OrbisObj() = default;
 
 QByteArray OrbisObj::packetCmd(char *data, int len, int total, int number)
 {
+    return packetCmd(data, len, total, number, quint64(QDateTime::currentMSecsSinceEpoch()));
+}
+
+QByteArray OrbisObj::packetCmd(char *data, int len, int total, int number, quint64 sendTime)
+{
     encryption(data, len);
-    const quint64 now = quint64(QDateTime::currentMSecsSinceEpoch());
     const quint16 crc = CRC16(data, static_cast<unsigned short>(qMax(len, 0)));
     QByteArray frame;
     frame.reserve(FrameOverhead + qMax(len, 0));
     frame.append(char(0x7E));
     frame.append(char(0x7A));
-    putBig(frame, now, 8);
+    putBig(frame, sendTime, 8);
     putBig(frame, quint16(total), 2);
     putBig(frame, quint16(number), 2);
     putBig(frame, quint16(qMax(len, 0)), 2);

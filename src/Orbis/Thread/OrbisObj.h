@@ -47,6 +47,8 @@ public:
     // --- Frame codec (no state) ---
     // The frame of the `len` payload bytes at `data` (scrambled in place in the caller's buffer).
     static QByteArray packetCmd(char *data, int len, int total, int number);
+    // The same with the send time given (ms since the epoch).
+    static QByteArray packetCmd(char *data, int len, int total, int number, quint64 sendTime);
     // Head 7E 7A and a payload length of at most 1024 in the 16 header bytes at `frame`; `len`
     // gets the length field also when the header is refused.
     static bool isCmdValid(const char *frame, int &len);
