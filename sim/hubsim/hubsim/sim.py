@@ -22,7 +22,7 @@ HELP = """commands (one a line; reply "ok ..." or "err ..."):
   announce [COUNT [IP PORT]]   send COUNT announcements (default 1) of IP:PORT (default ours)
   send KIND [ARG]              robustness frames on the connection: two-frames, split, nohead,
                                badcrc, short-login, login-reply, status-reply, record-request TIME,
-                               unknown-cmd
+                               two-requests TIME, unknown-cmd
   close                        drop the connection
   stats                        counts of received frames by command and of errors
   port                         the TCP port"""
@@ -181,7 +181,8 @@ class Hub:
             return
         cmd = frame.cmd
         entry = {"cmd": cmd, "len": frame.length, "total": frame.total, "number": frame.number,
-                 "send_ms": frame.send_ms, "payload": frame.payload.hex(), "rx_t": now}
+                 "send_ms": frame.send_ms, "payload": frame.payload.hex(), "raw": frame.raw.hex(),
+                 "rx_t": now}
         self._count("0x%02x" % cmd if cmd is not None and frame.number <= 1 else "cont")
         if frame.number > 1 or cmd == 0x03:
             self._gather(frame, entry)
@@ -233,11 +234,11 @@ class Hub:
             return "err no connection"
         if kind == "two-frames":
             a = codec.build(bytes([0x02, 0x00]))
-            b = codec.build(bytes([0x09, 0x00]))
+            b = codec.build(bytes([0x55, 0x00]))
             self._send(conn, b"\x02\x00", raw=a + b)
         elif kind == "split":
-            f = codec.build(bytes([0x09, 0x01]))
-            self._send(conn, b"\x09\x01", raw=f[:10])
+            f = codec.build(bytes([0x56, 0x00]))
+            self._send(conn, b"\x56\x00", raw=f[:10])
             time.sleep(0.2)
             self._send(conn, b"", raw=f[10:])
         elif kind == "nohead":
@@ -255,8 +256,12 @@ class Hub:
         elif kind == "record-request":
             text = (arg or time.strftime("%Y%m%d%H%M%S")).encode("ascii")
             self._send(conn, bytes([0x82, 0x00]) + text[:14].ljust(14, b"0"))
+        elif kind == "two-requests":
+            text = (arg or time.strftime("%Y%m%d%H%M%S")).encode("ascii")[:14].ljust(14, b"0")
+            f = codec.build(bytes([0x82, 0x00]) + text)
+            self._send(conn, bytes([0x82, 0x00]) + text, raw=f + f)
         elif kind == "unknown-cmd":
-            self._send(conn, bytes([0x55, 0x00]))
+            self._send(conn, bytes([0x57, 0x00]))
         else:
             return "err unknown kind %s" % kind
         return "ok sent %s" % kind
