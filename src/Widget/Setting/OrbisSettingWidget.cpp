@@ -40,7 +40,7 @@ public:
     QLabel *label_state;
     QLabel *label_addressName;
     QLabel *label_address;
-    QPushButton *pushButton_save;
+    IconButton *pushButton_save;
     IconButton *pushButton_back;
 
     void setupUi(QWidget *widget)
@@ -68,12 +68,12 @@ public:
         label_state = label(widget, "label_state", 320, 500, 396, 60);
         label_addressName = label(widget, "label_addressName", 84, 580, 220, 60);
         label_address = label(widget, "label_address", 320, 580, 396, 60);
-        pushButton_save = new QPushButton(widget);
+        pushButton_save = new IconButton(widget);
         pushButton_save->setObjectName(QStringLiteral("pushButton_save"));
-        pushButton_save->setGeometry(420, 940, 240, 64);
+        pushButton_save->setGeometry(460, 940, 240, 64);
         pushButton_back = new IconButton(widget);
         pushButton_back->setObjectName(QStringLiteral("pushButton_back"));
-        pushButton_back->setGeometry(140, 940, 240, 64);
+        pushButton_back->setGeometry(100, 940, 240, 64);
         retranslateUi(widget);
         QMetaObject::connectSlotsByName(widget);
     }
@@ -89,7 +89,6 @@ public:
         label_port->setText(QCoreApplication::translate("OrbisSettingWidget", "端口"));
         label_stateName->setText(QCoreApplication::translate("OrbisSettingWidget", "连接状态"));
         label_addressName->setText(QCoreApplication::translate("OrbisSettingWidget", "Orbis地址"));
-        pushButton_save->setText(QCoreApplication::translate("OrbisSettingWidget", "保存"));
     }
 
 private:
@@ -142,6 +141,9 @@ void OrbisSettingWidget::initFace()
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_back_click.png"),
                                        QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
+    ui->pushButton_save->setIconAndQss(QStringLiteral(":/Icon/pushButton_OK_normal.png"),
+                                       QStringLiteral(":/Icon/pushButton_OK_click.png"),
+                                       QStringLiteral(":/Icon/pushButton_OK_grey.png"), tr("保存"));
     initRadioButtonStyle();
     initKbEvent();
 }
