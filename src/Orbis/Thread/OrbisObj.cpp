@@ -266,25 +266,11 @@ void OrbisObj::udpReceived()
 {
     // Every pending datagram is read, so a refused one cannot hold back those behind it.
     while (m_udpSocket && m_udpSocket->hasPendingDatagrams()) {
-        QByteArray datagram = m_udpSocket->receiveDatagram().data();
-        int len = 0;
-        if (datagram.size() < HeaderSize || !isCmdValid(datagram.constData(), len)) {
-            LOG_INFO(kLog, QStringLiteral("invalid UDP frame"));
+        const QByteArray datagram = m_udpSocket->receiveDatagram().data();
+        QString ip;
+        int port = 0;
+        if (!readAnnouncement(datagram, ip, port))
             continue;
-        }
-        if (datagram.size() < len + FrameOverhead || len < kAnnouncementSize) {
-            LOG_INFO(kLog,
-                     QStringLiteral("invalid UDP frame: %1 bytes, payload length %2").arg(datagram.size()).arg(len));
-            continue;
-        }
-        char *payload = datagram.data() + HeaderSize;
-        if (!checkCRC16(payload, len + 2)) {
-            LOG_INFO(kLog, QStringLiteral("invalid UDP frame: CRC"));
-            continue;
-        }
-        encryption(payload, len);
-        const QString ip = arrayToIp(reinterpret_cast<const unsigned char *>(payload + 40));
-        const int port = readBig16(payload + 44);
         QString oldIp;
         int oldPort = 0;
         {
@@ -298,6 +284,28 @@ void OrbisObj::udpReceived()
             setHubAddress(ip, port);
         }
     }
+}
+
+bool OrbisObj::readAnnouncement(QByteArray datagram, QString &ip, int &port)
+{
+    int len = 0;
+    if (datagram.size() < HeaderSize || !isCmdValid(datagram.constData(), len)) {
+        LOG_INFO(kLog, QStringLiteral("invalid UDP frame"));
+        return false;
+    }
+    if (datagram.size() < len + FrameOverhead || len < kAnnouncementSize) {
+        LOG_INFO(kLog, QStringLiteral("invalid UDP frame: %1 bytes, payload length %2").arg(datagram.size()).arg(len));
+        return false;
+    }
+    char *payload = datagram.data() + HeaderSize;
+    if (!checkCRC16(payload, len + 2)) {
+        LOG_INFO(kLog, QStringLiteral("invalid UDP frame: CRC"));
+        return false;
+    }
+    encryption(payload, len);
+    ip = arrayToIp(reinterpret_cast<const unsigned char *>(payload + 40));
+    port = readBig16(payload + 44);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -564,7 +572,13 @@ void OrbisObj::slotReadTcp()
     if (m_bReading || !m_tcpSocket)
         return;
     const QByteArray bytes = m_tcpSocket->readAll();
-    if (bytes.isEmpty())
+    if (!bytes.isEmpty())
+        receiveBytes(bytes);
+}
+
+void OrbisObj::receiveBytes(const QByteArray &bytes)
+{
+    if (m_bReading || bytes.isEmpty())
         return;
     m_bReading = true;
     if (m_recvBuffer.isEmpty()) {

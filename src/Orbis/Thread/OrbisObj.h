@@ -58,6 +58,12 @@ public:
     // XOR with the payload key, in place; both scrambles and unscrambles.
     static void encryption(char *data, int len);
     static QString arrayToIp(const unsigned char *bytes);
+    // The hub's address from an announcement datagram; false (logged) unless its header, length
+    // and CRC are right.
+    static bool readAnnouncement(QByteArray datagram, QString &ip, int &port);
+
+    // The receive path on bytes read from the connection: resynchronisation, checks, dispatch.
+    void receiveBytes(const QByteArray &bytes);
 
     // --- Called on the GUI thread ---
     void setLoginInfo(LoginInfo info);                // before the worker starts
