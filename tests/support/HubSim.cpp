@@ -2,10 +2,8 @@
 
 #include "TestSandbox.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QLocalSocket>
 #include <QUdpSocket>
 
 HubSim::~HubSim()
@@ -20,68 +18,24 @@ bool HubSim::start(const QStringList &args)
         m_error = QStringLiteral("no sandbox");
         return false;
     }
-    m_process.setProgram(QStringLiteral(MV410_SOURCE_DIR "/sim/hubsim/mv410-hubsim"));
-    m_process.setArguments(QStringList{QStringLiteral("--sysroot"), m_root} + args);
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start();
-    if (!m_process.waitForStarted(10000)) {
-        m_error = m_process.errorString();
+    QByteArray ready;
+    if (!m_process.start(QStringLiteral(MV410_SOURCE_DIR "/sim/hubsim/mv410-hubsim"),
+                         QStringList{QStringLiteral("--sysroot"), m_root} + args, "ready ", &ready)) {
+        m_error = m_process.error();
         return false;
     }
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray out;
-    while (timer.elapsed() < 15000) {
-        if (m_process.canReadLine() || m_process.waitForReadyRead(200)) {
-            out += m_process.readLine();
-            const int at = out.indexOf("ready ");
-            if (at >= 0 && out.endsWith('\n')) {
-                m_tcpPort = out.mid(at + 6).trimmed().toInt();
-                return true;
-            }
-        }
-        if (m_process.state() != QProcess::Running)
-            break;
-    }
-    m_error = QString::fromUtf8(out + m_process.readAllStandardError());
-    stop();
-    return false;
+    m_tcpPort = ready.mid(ready.indexOf("ready ") + 6).trimmed().toInt();
+    return true;
 }
 
 void HubSim::stop()
 {
-    if (m_socket) {
-        m_socket->abort();
-        delete m_socket;
-        m_socket = nullptr;
-    }
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
+    m_process.stop();
 }
 
 QString HubSim::say(const QString &command)
 {
-    if (!m_socket) {
-        m_socket = new QLocalSocket();
-        m_socket->connectToServer(m_root + QStringLiteral("/var/run/hubsim.sock"));
-        if (!m_socket->waitForConnected(5000)) {
-            delete m_socket;
-            m_socket = nullptr;
-            return QString();
-        }
-    }
-    m_socket->write(command.toUtf8() + '\n');
-    m_socket->waitForBytesWritten(5000);
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_socket->canReadLine() && timer.elapsed() < 10000)
-        m_socket->waitForReadyRead(100);
-    return QString::fromUtf8(m_socket->readLine()).trimmed();
+    return m_process.say(m_root + QStringLiteral("/var/run/hubsim.sock"), command, 10000);
 }
 
 QList<QJsonObject> HubSim::log() const

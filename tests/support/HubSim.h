@@ -2,11 +2,10 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
-class QLocalSocket;
+#include "SimProcess.h"
 
 // The simulated Orbis hub (sim/hubsim/mv410-hubsim) as a test peer in the test's sandbox: TCP
 // on 127.0.0.1, announcements to the sandbox's announcement port, driven over its control
@@ -40,8 +39,7 @@ public:
     static int stageAnnouncePort();
 
 private:
-    QProcess m_process;
-    QLocalSocket *m_socket = nullptr;
+    SimProcess m_process;
     QString m_root;
     QString m_error;
     int m_tcpPort = 0;

@@ -390,18 +390,17 @@ void OrbisObj::tcpConnectedSlot()
 void OrbisObj::tcpDisconnectedSlot()
 {
     LOG_INFO(kLog, QStringLiteral("Tcp Disconnect"));
-    setConnected(false);
-    if (m_statusTimer) {
-        m_missCount = 0;
-        m_statusTimer->stop();
-    }
-    if (m_readTimer)
-        m_readTimer->stop();
+    linkDown();
 }
 
 void OrbisObj::tcpsocketErrorSlot(QAbstractSocket::SocketError error)
 {
     LOG_INFO(kLog, QStringLiteral("Tcp SocketError:%1").arg(int(error)));
+    linkDown();
+}
+
+void OrbisObj::linkDown()
+{
     setConnected(false);
     if (m_statusTimer) {
         m_missCount = 0;

@@ -116,6 +116,8 @@ private:
     // A status reply that acknowledges (byte 1 = 0): the result side decides what it resumes.
     void statusReplied();
     void closeConnection();
+    // The connection went down: flag, heartbeat and receive poll stop.
+    void linkDown();
     void setHubAddress(const QString &ip, int port);
     void setConnected(bool connected);
     void writeQueuedFrames();
