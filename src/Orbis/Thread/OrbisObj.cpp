@@ -78,7 +78,15 @@ QByteArray field(const QByteArray &value, int size)
 
 OrbisObj::OrbisObj(QObject *parent) : QObject(parent) {}
 
-OrbisObj::~OrbisObj() = default;
+OrbisObj::~OrbisObj()
+{
+    // Left only when the worker never ended (worker end releases them all).
+    delete m_udpSocket;
+    delete m_tcpSocket;
+    delete m_readTimer;
+    delete m_statusTimer;
+    delete m_reconnectTimer;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Frame codec
