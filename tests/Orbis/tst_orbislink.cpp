@@ -75,7 +75,15 @@ private:
     void startHub(const QStringList &args)
     {
         hub.stop();
-        QVERIFY2(hub.start(args), qPrintable(hub.error()));
+        QVERIFY2(hub.start(QStringList{"--announce", "0"} + args), qPrintable(hub.error()));
+    }
+    // Starts the link in automatic mode and has the hub announce itself once the link listens.
+    void startAndAnnounce()
+    {
+        const int from = orbisLog().size();
+        ctrl()->startThread(loginInfo(), true, QString(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(logCount("] Orbis start udp connect\n", from) == 1, 5000);
+        QVERIFY(hub.ok("announce 3"));
     }
 
 private slots:
@@ -101,7 +109,7 @@ private slots:
     // brings the connection, whose first frame is the login.
     void discoveryAndLogin()
     {
-        startHub({"--announce", "0", "--tcp-cycle", "1", "--keep-time", "3"});
+        startHub({"--tcp-cycle", "1", "--keep-time", "3"});
         QSignalSpy connected(ctrl(), &OrbisThreadCtrl::sigTcpConnected);
         const int from = orbisLog().size();
         ctrl()->startThread(loginInfo(), true, QString(), 0);
@@ -156,9 +164,9 @@ private slots:
     // after its last frame and the link comes back within the next tick.
     void heartbeat()
     {
-        startHub({"--announce", "3", "--interval", "0.3", "--tcp-cycle", "1", "--keep-time", "3"});
+        startHub({"--interval", "0.3", "--tcp-cycle", "1", "--keep-time", "3"});
         const int from = orbisLog().size();
-        ctrl()->startThread(loginInfo(), true, QString(), 0);
+        startAndAnnounce();
         QTRY_VERIFY_WITH_TIMEOUT(hub.received(0x02).size() >= 4, 20000);
         QList<double> beats;
         for (const QJsonObject &frame : hub.received(0x02)) {
@@ -185,11 +193,12 @@ private slots:
     // between them.
     void receivePath()
     {
-        startHub({"--announce", "3", "--interval", "0.3", "--tcp-cycle", "30", "--keep-time", "60"});
+        startHub({"--interval", "0.3", "--tcp-cycle", "30", "--keep-time", "60"});
         QSignalSpy connected(ctrl(), &OrbisThreadCtrl::sigTcpConnected);
         const int from = orbisLog().size();
-        ctrl()->startThread(loginInfo(), true, QString(), 0);
+        startAndAnnounce();
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 13000);
+        QVERIFY(connected.at(0).at(0).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(logCount("] TcpCycle:30\n", from) == 1, 5000);
 
         struct Step
@@ -250,10 +259,9 @@ private slots:
         QFETCH(QString, logged);
         QFETCH(double, minUp);
         QFETCH(double, maxUp);
-        startHub({"--announce", "3", "--interval", "0.3", "--tcp-cycle", QString::number(cycle), "--keep-time",
-                  QString::number(keep)});
+        startHub({"--interval", "0.3", "--tcp-cycle", QString::number(cycle), "--keep-time", QString::number(keep)});
         const int from = orbisLog().size();
-        ctrl()->startThread(loginInfo(), true, QString(), 0);
+        startAndAnnounce();
         QTRY_COMPARE_WITH_TIMEOUT(times(hub, "event", "closed").size(), 1, 16000);
         const double up = times(hub, "event", "closed").first() - times(hub, "event", "connected").first();
         QVERIFY2(up >= minUp && up <= maxUp, qPrintable(QString::number(up)));
@@ -265,7 +273,7 @@ private slots:
     // Manual mode: no announcement socket; the first try on the first reconnect tick.
     void manualMode()
     {
-        startHub({"--announce", "0"});
+        startHub({});
         const int from = orbisLog().size();
         QElapsedTimer since;
         since.start();
@@ -289,10 +297,11 @@ private slots:
     // address change through the control drops the link; stopThread returns after the close.
     void control()
     {
-        startHub({"--announce", "3", "--interval", "0.3"});
+        startHub({"--interval", "0.3"});
         QSignalSpy connected(ctrl(), &OrbisThreadCtrl::sigTcpConnected);
-        ctrl()->startThread(loginInfo(), true, QString(), 0);
+        startAndAnnounce();
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 13000);
+        QVERIFY(connected.at(0).at(0).toBool());
         // Started once: a second start changes nothing.
         const int from = orbisLog().size();
         ctrl()->startThread(loginInfo(), false, QStringLiteral("127.0.0.1"), 1);
@@ -319,7 +328,8 @@ private slots:
     // [AreaConfig] OrbisEn false: nothing starts and nothing connects.
     void disabled()
     {
-        startHub({"--announce", "12", "--interval", "1"});
+        startHub({"--interval", "1"});
+        QVERIFY(hub.ok("announce 12"));
         Config::writeIniPara("AreaConfig", {"OrbisEn"}, {false}, INIT_INI_PATH);
         QSignalSpy connected(ctrl(), &OrbisThreadCtrl::sigTcpConnected);
         const int from = orbisLog().size();

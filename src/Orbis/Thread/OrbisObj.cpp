@@ -220,6 +220,11 @@ void OrbisObj::startThread()
     m_bFrameDebug = Config::readIniPara(QStringLiteral("Orbis"), QStringLiteral("FrameDebug"), false,
                                         QStringLiteral(INIT_INI_PATH));
     m_udpPort = Platform::listenPort(UdpPort);
+    // Nothing of an earlier run of the worker carries over into this one.
+    m_recvBuffer.clear();
+    m_sendQueue.clear();
+    m_bReading = m_bWriting = m_bWaitReply = m_bStatusPending = false;
+    m_missCount = 0;
     udpInit();
     tcpInit();
     connect(this, &OrbisObj::sigResetTcpInfo, this, &OrbisObj::slotResetTcpInfo, Qt::UniqueConnection);
@@ -392,6 +397,8 @@ void OrbisObj::tcpConnectedSlot()
 {
     LOG_INFO(kLog, QStringLiteral("Tcp Connected"));
     setConnected(true);
+    // Bytes left from an earlier connection belong to no frame of this one.
+    m_recvBuffer.clear();
     m_readTimer->start(kReadPollMs);
 }
 
