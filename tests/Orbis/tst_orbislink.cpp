@@ -103,6 +103,8 @@ private slots:
     {
         ctrl()->stopThread();
         QVERIFY(!ctrl()->m_thread.isRunning());
+        // Signals the worker relayed before it ended reach no spy of the next test.
+        QCoreApplication::sendPostedEvents();
     }
 
     // Announcements: only whole ones with a right CRC change the address; the first good one
