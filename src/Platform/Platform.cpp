@@ -125,8 +125,7 @@ bool Platform::checkCommandLine(const QString &text)
     if (root.isEmpty())
         return true;
     // An absolute path starts a word or follows an "=" (dd of=/x), a redirection or a quote.
-    static const QRegularExpression absolutePath(
-        QStringLiteral("(?:^|[\\s;|&<>()='\"`])(/[^\\s;|&<>()'\"`]*)"));
+    static const QRegularExpression absolutePath(QStringLiteral("(?:^|[\\s;|&<>()='\"`])(/[^\\s;|&<>()'\"`]*)"));
     auto it = absolutePath.globalMatch(text);
     while (it.hasNext()) {
         const QString found = it.next().captured(1);

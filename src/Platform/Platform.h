@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QHostAddress;
 class QProcess;
 
 // The one door to the device: every absolute device path and every external program
@@ -38,6 +39,13 @@ public:
     static int system(const QString &line);
     // Prepares `process` to run a shell command line; false when the line is refused.
     static bool prepareShell(QProcess &process, const QString &line);
+
+    // A socket that the device binds on every local address binds to listenAddress() on
+    // listenPort(devicePort): on the device the any-address and devicePort; in a sandbox the
+    // loopback address only, on the port that the file etc/sim/port-<devicePort> names when it
+    // holds one (so parallel runs never collide and never hear a real peer). In PlatformNet.cpp.
+    static QHostAddress listenAddress();
+    static quint16 listenPort(quint16 devicePort);
 
     // True when every absolute path in the words of `text` lies inside the sandbox (always
     // true on the device). Refusals are recorded as "escape:" lines in the sandbox's call log.

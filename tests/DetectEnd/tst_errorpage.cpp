@@ -100,7 +100,6 @@ private slots:
         ErrorCodeInterface::updateDevState();
         TestVarSingleton::getInstance()->cardState = 0;
         Config::writeIniPara("Orbis", {"bIsUploadInvalid"}, {false}, INIT_INI_PATH);
-        OrbisThreadCtrl::getInstance()->takePendingResults();
     }
     void cleanup()
     {
@@ -114,7 +113,7 @@ private slots:
         preparePatientTest("D0007");
         const int csvBefore = csvFiles(testCsvFolder()).size();
         const int from = sim.logSize();
-        QSignalSpy orbis(OrbisThreadCtrl::getInstance(), &OrbisThreadCtrl::sigUploadResult);
+        QSignalSpy orbis(&OrbisThreadCtrl::getInstance()->m_hubObj, &OrbisObj::sigUploadResult);
         showWith("E015");
 
         QCOMPARE(label("label_error"), QString::fromUtf8("错误代码:  E015"));
@@ -153,10 +152,10 @@ private slots:
     {
         Config::writeIniPara("Orbis", {"bIsUploadInvalid"}, {true}, INIT_INI_PATH);
         preparePatientTest("D0010");
-        QSignalSpy orbis(OrbisThreadCtrl::getInstance(), &OrbisThreadCtrl::sigUploadResult);
+        QSignalSpy orbis(&OrbisThreadCtrl::getInstance()->m_hubObj, &OrbisObj::sigUploadResult);
         showWith("E006");
         QTRY_COMPARE_WITH_TIMEOUT(orbis.count(), 1, 2000);
-        const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->takePendingResults();
+        const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(QString::number(sent.first()->id), sqlite("select id from TestReport").value(0));
         QCOMPARE(sent.first()->testResult, QString::fromUtf8("E006:样本量不足"));

@@ -117,7 +117,6 @@ private slots:
         dialogShows = 0;
         TestVarSingleton::getInstance()->cardState = 0;
         Config::writeIniPara("Personalise", {"PidNumberType"}, {0}, INIT_INI_PATH);
-        OrbisThreadCtrl::getInstance()->takePendingResults();
     }
 
     void bar_data()
@@ -231,12 +230,12 @@ private slots:
 
     void handedOverOncePerStoredReport()
     {
-        QSignalSpy orbis(OrbisThreadCtrl::getInstance(), &OrbisThreadCtrl::sigUploadResult);
+        QSignalSpy orbis(&OrbisThreadCtrl::getInstance()->m_hubObj, &OrbisObj::sigUploadResult);
         const int id = storeReport("PT", "18.0s", "6~10", "45");
         const QString lisLine = QString("sendResultToLis ids:%1 isNotify:0").arg(id);
         showWith(id);
         QTRY_COMPARE_WITH_TIMEOUT(orbis.count(), 1, 2000);
-        const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->takePendingResults();
+        const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first()->id, id);
         QCOMPARE(sent.first()->testResult, QString("18.0s"));

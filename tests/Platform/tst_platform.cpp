@@ -21,10 +21,14 @@ private slots:
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("expected"); // "@" stands for the sandbox root
-        QTest::newRow("app folder") << "/root/MV410/initFile/init.ini" << "@/root/MV410/initFile/init.ini";
-        QTest::newRow("device file") << "/dev/ttyS5" << "@/dev/ttyS5";
-        QTest::newRow("relative") << "Database/MV410.db" << "Database/MV410.db";
-        QTest::newRow("already mapped") << "@/mnt/usb/sda1" << "@/mnt/usb/sda1";
+        QTest::newRow("app folder") << "/root/MV410/initFile/init.ini"
+                                    << "@/root/MV410/initFile/init.ini";
+        QTest::newRow("device file") << "/dev/ttyS5"
+                                     << "@/dev/ttyS5";
+        QTest::newRow("relative") << "Database/MV410.db"
+                                  << "Database/MV410.db";
+        QTest::newRow("already mapped") << "@/mnt/usb/sda1"
+                                        << "@/mnt/usb/sda1";
     }
     void pathMapping()
     {
@@ -36,6 +40,33 @@ private slots:
         if (device.startsWith('/') && !device.startsWith(root()))
             QCOMPARE(Platform::devicePath(Platform::path(device)), device);
         QCOMPARE(Platform::appDir(), root() + "/root/MV410");
+    }
+
+    void listenSocketsStayOnLoopback_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // content of etc/sim/port-52055; "-" for none
+        QTest::addColumn<int>("port");
+        QTest::newRow("no file") << QByteArray("-") << 52055;
+        QTest::newRow("set") << QByteArray("40123\n") << 40123;
+        QTest::newRow("garbage") << QByteArray("port") << 52055;
+        QTest::newRow("zero") << QByteArray("0") << 52055;
+        QTest::newRow("too big") << QByteArray("70000") << 52055;
+    }
+    void listenSocketsStayOnLoopback()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, port);
+        const QString name = root() + "/etc/sim/port-52055";
+        QFile::remove(name);
+        if (file != "-") {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        QCOMPARE(int(Platform::listenPort(52055)), port);
+        QCOMPARE(Platform::listenAddress(), QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(int(Platform::listenPort(9000)), 9000);
+        QFile::remove(name);
     }
 
     void programsAreStandIns()
@@ -97,7 +128,9 @@ private slots:
     void mappedLinesPass()
     {
         const QString target = Platform::path("/root/MV410/Dump/x");
-        QCOMPARE(Platform::system(QString("touch %1 && dd if=/dev/zero of=%2 count=1 2>/dev/null").arg(target, Platform::path("/dev/mmcblk0p1"))), 0);
+        QCOMPARE(Platform::system(QString("touch %1 && dd if=/dev/zero of=%2 count=1 2>/dev/null")
+                                      .arg(target, Platform::path("/dev/mmcblk0p1"))),
+                 0);
         QVERIFY(QFile::exists(target));
         QVERIFY(TestSandbox::current()->escapes().isEmpty());
     }

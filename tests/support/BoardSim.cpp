@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QLocalSocket>
 
 BoardSim::BoardSim() = default;
 
@@ -21,65 +20,21 @@ bool BoardSim::start(const QStringList &extraArgs, const QString &sysroot)
         m_error = QStringLiteral("no sandbox");
         return false;
     }
-    m_process.setProgram(QStringLiteral(MV410_SOURCE_DIR "/sim/boardsim/mv410-boardsim"));
-    m_process.setArguments(QStringList{QStringLiteral("--sysroot"), m_root} + extraArgs);
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start();
-    if (!m_process.waitForStarted(10000)) {
-        m_error = m_process.errorString();
-        return false;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray out;
-    while (timer.elapsed() < 15000) {
-        if (m_process.canReadLine() || m_process.waitForReadyRead(200)) {
-            out += m_process.readLine();
-            if (out.contains("ready"))
-                return true;
-        }
-        if (m_process.state() != QProcess::Running)
-            break;
-    }
-    m_error = QString::fromUtf8(out + m_process.readAllStandardError());
-    stop();
+    if (m_process.start(QStringLiteral(MV410_SOURCE_DIR "/sim/boardsim/mv410-boardsim"),
+                        QStringList{QStringLiteral("--sysroot"), m_root} + extraArgs, "ready"))
+        return true;
+    m_error = m_process.error();
     return false;
 }
 
 void BoardSim::stop()
 {
-    if (m_socket) {
-        m_socket->abort();
-        delete m_socket;
-        m_socket = nullptr;
-    }
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
+    m_process.stop();
 }
 
 QString BoardSim::say(const QString &command)
 {
-    if (!m_socket) {
-        m_socket = new QLocalSocket();
-        m_socket->connectToServer(m_root + QStringLiteral("/var/run/boardsim.sock"));
-        if (!m_socket->waitForConnected(5000)) {
-            delete m_socket;
-            m_socket = nullptr;
-            return QString();
-        }
-    }
-    m_socket->write(command.toUtf8() + '\n');
-    m_socket->waitForBytesWritten(5000);
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_socket->canReadLine() && timer.elapsed() < 20000)
-        m_socket->waitForReadyRead(100);
-    return QString::fromUtf8(m_socket->readLine()).trimmed();
+    return m_process.say(m_root + QStringLiteral("/var/run/boardsim.sock"), command, 20000);
 }
 
 int BoardSim::count(const QString &key)

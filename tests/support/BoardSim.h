@@ -3,11 +3,10 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
-class QLocalSocket;
+#include "SimProcess.h"
 
 // The board simulator (sim/boardsim/mv410-boardsim) as a test peer in the test's sandbox:
 // the controller board on $SYSROOT/dev/ttyS5, the status lamp on dev/ttyS3, driven over its
@@ -23,7 +22,7 @@ public:
     // Starts it on `sysroot` (default: the current test sandbox) and waits for its ready line.
     bool start(const QStringList &extraArgs = {}, const QString &sysroot = QString());
     void stop();
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    bool isRunning() const { return m_process.isRunning(); }
     QString error() const { return m_error; }
 
     // One control command; its reply line ("ok ..." or "err ...", empty when unreachable).
@@ -39,8 +38,7 @@ public:
     QStringList receivedCommands(int since = 0) const;
 
 private:
-    QProcess m_process;
-    QLocalSocket *m_socket = nullptr;
+    SimProcess m_process;
     QString m_root;
     QString m_error;
 };

@@ -1,9 +1,7 @@
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 
+#include "Config/Config.h"
 #include "log/log.h"
-
-#include <QMetaObject>
-#include <QMutexLocker>
 
 OrbisThreadCtrl *OrbisThreadCtrl::getInstance()
 {
@@ -11,32 +9,51 @@ OrbisThreadCtrl *OrbisThreadCtrl::getInstance()
     return &instance;
 }
 
-void OrbisThreadCtrl::uploadResult(QList<QSharedPointer<TestReport>> reports)
+OrbisThreadCtrl::OrbisThreadCtrl()
 {
-    QStringList ids;
-    for (const QSharedPointer<TestReport> &report : reports)
-        ids << (report ? QString::number(report->id) : QStringLiteral("null"));
-    LOG_INFO("orbis", QStringLiteral("uploadResult ids:%1").arg(ids.join(QLatin1Char(','))));
-    LOG_INFO("main", QStringLiteral("OrbisThreadCtrl::uploadResult ids:%1").arg(ids.join(QLatin1Char(','))));
-    {
-        QMutexLocker lock(&m_mutex);
-        m_pending = reports;
-        m_busy = true;
+    m_thread.setObjectName(QStringLiteral("OrbisThread"));
+    connect(&m_hubObj, &OrbisObj::sigTcpConnected, this, &OrbisThreadCtrl::sigTcpConnected);
+    connect(&m_hubObj, &OrbisObj::sigUploadResultEnd, this, &OrbisThreadCtrl::sigUploadResultEnd);
+    connect(&m_thread, &QThread::started, &m_hubObj, &OrbisObj::startThread);
+    m_hubObj.moveToThread(&m_thread);
+}
+
+OrbisThreadCtrl::~OrbisThreadCtrl()
+{
+    // A worker still running at program exit is ended before its thread object goes.
+    if (m_thread.isRunning()) {
+        m_thread.quit();
+        m_thread.wait();
     }
-    QMetaObject::invokeMethod(this, &OrbisThreadCtrl::sigUploadResult, Qt::QueuedConnection);
 }
 
-QList<QSharedPointer<TestReport>> OrbisThreadCtrl::takePendingResults()
+void OrbisThreadCtrl::startThread(LoginInfo info, bool isAuto, QString ip, int port)
 {
-    QMutexLocker lock(&m_mutex);
-    QList<QSharedPointer<TestReport>> reports;
-    reports.swap(m_pending);
-    m_busy = false;
-    return reports;
+    if (!Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("OrbisEn"), true,
+                             QStringLiteral(INIT_INI_PATH)))
+        return;
+    if (m_thread.isRunning())
+        return;
+    LOG_INFO("orbis", QStringLiteral("OrbisThreadCtrl startThread"));
+    m_hubObj.setLoginInfo(info);
+    m_hubObj.setTcpInfo(isAuto, ip, port);
+    m_thread.start(QThread::InheritPriority);
 }
 
-bool OrbisThreadCtrl::isBusy() const
+void OrbisThreadCtrl::stopThread()
 {
-    QMutexLocker lock(&m_mutex);
-    return m_busy;
+    LOG_INFO("orbis", QStringLiteral("OrbisThreadCtrl stopThread"));
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void OrbisThreadCtrl::resetTcpInfo(bool type, QString ip, int port)
+{
+    LOG_INFO("orbis", QStringLiteral("OrbisThreadCtrl resetTcpInfo"));
+    m_hubObj.resetTcpInfo(type, ip, port);
+}
+
+void OrbisThreadCtrl::uploadResult(QList<QSharedPointer<TestReport>> list)
+{
+    m_hubObj.uploadResult(list);
 }

@@ -1,41 +1,46 @@
 #pragma once
 
 #include "Database/TestReport.h"
+#include "Orbis/Thread/LoginInfo.h"
+#include "Orbis/Thread/OrbisObj.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
+#include <QThread>
 
-// The controller of the hub worker: hands reports to the worker that uploads them to the
-// Orbis hub. uploadResult returns at once; the worker takes the waiting list when it is
-// signalled.
-//
-// The hub link is not in place yet: the list waits here for the worker, which is built behind
-// this interface (it connects to sigUploadResult and takes the list with takePendingResults).
+// The one entry to the Orbis hub link: owns the hub worker thread and the OrbisObj that runs in
+// it, starts and stops the link, passes address changes and finished reports on, and relays the
+// link's two outward signals into the GUI thread.
 class OrbisThreadCtrl : public QObject
 {
     Q_OBJECT
 
 public:
     static OrbisThreadCtrl *getInstance();
+    ~OrbisThreadCtrl() override;
 
-    // Replaces the list still waiting for the worker, marks the worker busy and signals it
-    // (queued); no result.
-    void uploadResult(QList<QSharedPointer<TestReport>> reports);
-    // The waiting list, handed to the worker; empties it and clears the busy mark.
-    QList<QSharedPointer<TestReport>> takePendingResults();
-    bool isBusy() const;
+    // Starts the worker when [AreaConfig] OrbisEn allows it (default true); a running worker
+    // stays as it is.
+    void startThread(LoginInfo info, bool isAuto, QString ip, int port);
+    // Ends the worker; returns once it has closed its sockets and timers.
+    void stopThread();
+    void resetTcpInfo(bool type, QString ip, int port);
+    // Hands the reports to the worker (replacing those it has not taken yet); returns at once.
+    void uploadResult(QList<QSharedPointer<TestReport>> list);
 
 signals:
-    void sigUploadResult();
+    void sigTcpConnected(bool bConnected);
+    void sigUploadResultEnd(bool bSuccess);
+
+public:
+    QThread m_thread;
+    // Lives in m_thread; the hub settings page reads the found address from it (getTcpInfo).
+    OrbisObj m_hubObj;
 
 private:
-    OrbisThreadCtrl() = default;
+    OrbisThreadCtrl();
     OrbisThreadCtrl(const OrbisThreadCtrl &) = delete;
     OrbisThreadCtrl &operator=(const OrbisThreadCtrl &) = delete;
-
-    mutable QMutex m_mutex;
-    QList<QSharedPointer<TestReport>> m_pending;
-    bool m_busy = false;
 };

@@ -532,6 +532,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis设置</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>连接方式</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Orbis地址</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>IP地址无效</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>端口无效</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

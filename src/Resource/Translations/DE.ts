@@ -530,6 +530,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Verbindungsart</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Orbis-Adresse</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Ungültige IP-Adresse</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Ungültiger Port</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

@@ -530,6 +530,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connection mode</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Connection status</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Orbis address</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Invalid IP address</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Invalid port</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

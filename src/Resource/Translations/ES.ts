@@ -530,6 +530,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Modo de conexión</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Dirección de Orbis</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Dirección IP no válida</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Puerto no válido</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

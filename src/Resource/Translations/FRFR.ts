@@ -530,6 +530,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Mode de connexion</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Adresse d&apos;Orbis</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Adresse IP invalide</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Port invalide</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

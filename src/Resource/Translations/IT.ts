@@ -530,6 +530,65 @@
     </message>
 </context>
 <context>
+    <name>OrbisSettingWidget</name>
+    <message>
+        <source>Orbis设置</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Modalità di connessione</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Stato della connessione</translation>
+    </message>
+    <message>
+        <source>Orbis地址</source>
+        <translation>Indirizzo Orbis</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>IP地址无效</source>
+        <translation>Indirizzo IP non valido</translation>
+    </message>
+    <message>
+        <source>端口无效</source>
+        <translation>Porta non valida</translation>
+    </message>
+</context>
+<context>
     <name>PersonaliseWidget</name>
     <message>
         <source>个性化</source>

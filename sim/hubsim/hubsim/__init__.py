@@ -1,0 +1,1 @@
+"""The simulated Orbis result hub."""

@@ -1,0 +1,115 @@
+"""The hub simulator as the program meets it: announcements, login and status answers, refused
+frames, a result message gathered over its frames, and the control commands."""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+here = os.path.dirname(os.path.realpath(__file__))
+sys.path.insert(0, os.path.join(here, ".."))
+
+from hubsim import codec  # noqa: E402
+
+PROGRAM = os.path.join(here, "..", "mv410-hubsim")
+
+
+class Peer(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="hubsim-test-")
+        os.makedirs(os.path.join(self.root, "etc/sim"))
+        self.udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.udp.bind(("127.0.0.1", 0))
+        self.udp.settimeout(5)
+        self.proc = subprocess.Popen(
+            [sys.executable, PROGRAM, "--sysroot", self.root, "--udp-port", str(self.udp.getsockname()[1]),
+             "--announce", "2", "--interval", "0.2", "--tcp-cycle", "5", "--keep-time", "30"],
+            stdout=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline()
+        self.assertTrue(line.startswith("ready "), line)
+        self.port = int(line.split()[1])
+        self.conn = socket.create_connection(("127.0.0.1", self.port), timeout=5)
+        self.reader = codec.Reader()
+
+    def tearDown(self):
+        self.conn.close()
+        self.udp.close()
+        self.proc.terminate()
+        self.proc.wait(5)
+        self.proc.stdout.close()
+        shutil.rmtree(self.root)
+
+    def ctl(self, line):
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        s.settimeout(5)
+        s.connect(os.path.join(self.root, "var/run/hubsim.sock"))
+        f = s.makefile("rwb")
+        f.write((line + "\n").encode())
+        f.flush()
+        reply = f.readline().decode().strip()
+        s.close()
+        return reply
+
+    def answer(self):
+        while True:
+            frames = self.reader.feed(self.conn.recv(4096))
+            if frames:
+                frame, error = frames[0]
+                self.assertIsNone(error)
+                return frame.payload
+
+    def log(self, kind):
+        with open(os.path.join(self.root, "var/log/hubsim.jsonl")) as f:
+            return [e for e in map(json.loads, f) if e["kind"] == kind]
+
+    def test_announces_its_port(self):
+        data, _ = self.udp.recvfrom(2048)
+        payload = codec.scramble(data[16:-2])
+        self.assertEqual(payload[40:44], bytes([127, 0, 0, 1]))
+        self.assertEqual(int.from_bytes(payload[44:46], "big"), self.port)
+        self.assertEqual(codec.crc16_modbus(data[16:-2]), int.from_bytes(data[-2:], "big"))
+
+    def test_login_status_and_refused_frames(self):
+        self.conn.sendall(codec.build(bytes([1, 0, 5]) + b"MV4102023001" + b"20240115" + b"0" * 20))
+        self.assertEqual(self.answer(), bytes([1, 0, 0, 0, 5, 30]))
+        bad = bytearray(codec.build(bytes([2, 0, 1])))
+        bad[-1] ^= 0xFF
+        self.conn.sendall(bytes(bad) + codec.build(bytes([2, 0, 1])))
+        self.assertEqual(self.answer(), bytes([2, 0]))
+        self.assertEqual(self.ctl("status-reply 1"), "ok")
+        self.conn.sendall(codec.build(bytes([2, 0, 3])))
+        self.assertEqual(self.answer(), bytes([2, 1]))
+        self.assertIn('"errors": 1', self.ctl("stats"))
+        self.assertEqual(len([e for e in self.log("rx") if e.get("error")]), 1)
+
+    def test_result_message_over_two_frames(self):
+        text = ("[" + "x" * 1000 + "]").encode()  # 1002 bytes: a body of 1025
+        body = bytes([3, 0]) + bytes(20) + bytes([1]) + text
+        self.conn.sendall(codec.build(body[:1024], 2, 1))
+        self.conn.sendall(codec.build(body[1024:], 2, 2))
+        self.assertEqual(self.answer(), bytes([3, 0]))
+        message = [e for e in self.log("rx") if "message" in e][0]["message"]
+        self.assertEqual(message["records"], 1)
+        self.assertEqual(message["text"], text.decode())
+
+    def test_silent_and_close(self):
+        self.assertEqual(self.ctl("silent on"), "ok")
+        self.conn.sendall(codec.build(bytes([1, 0, 5]) + bytes(40)))
+        self.conn.settimeout(0.5)
+        with self.assertRaises(socket.timeout):
+            self.conn.recv(10)
+        self.conn.settimeout(5)
+        self.assertEqual(self.ctl("close"), "ok")
+        self.assertEqual(self.conn.recv(10), b"")
+        deadline = time.time() + 3
+        while not any(e.get("text") == "closed" for e in self.log("event")) and time.time() < deadline:
+            time.sleep(0.05)
+        self.assertTrue(any(e.get("text") == "closed" for e in self.log("event")))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,43 @@
+"""The hub simulator's own codec against published check values and hand-made frames."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
+
+from hubsim import codec  # noqa: E402
+
+
+class Codec(unittest.TestCase):
+    def test_crc_check_values(self):
+        self.assertEqual(codec.crc16_modbus(b"123456789"), 0x4B37)
+        self.assertEqual(codec.crc16_modbus(b""), 0xFFFF)
+
+    def test_status_frame(self):
+        f = codec.build(bytes([0x02, 0x00, 0x01]), send_ms=0)
+        self.assertEqual(f.hex(), "7e7a0000000000000000000100010003" "3f3d3c" "4d51")
+
+    def test_announcement_layout(self):
+        f = codec.announcement("127.0.0.1", 9000, send_ms=0)
+        self.assertEqual(len(f), 18 + 46)
+        self.assertEqual(f[16:56], bytes([0x3D]) * 40)
+        self.assertEqual(f[56:62].hex(), "423d3d3c1e15")
+        self.assertEqual(f[62:].hex(), "653d")
+
+    def test_reader_cuts_and_refuses(self):
+        a = codec.build(b"\x02\x00")
+        b = codec.build(b"\x03\x00")
+        bad = bytearray(codec.build(b"\x02\x01"))
+        bad[-2], bad[-1] = bad[-1], bad[-2]
+        r = codec.Reader()
+        out = r.feed(b"\x01\x02" + a + b[:5])
+        self.assertEqual([e for _, e in out][0].startswith("bytes without head"), True)
+        self.assertEqual(out[1][0].payload, b"\x02\x00")
+        out = r.feed(b[5:] + bytes(bad))
+        self.assertEqual(out[0][0].payload, b"\x03\x00")
+        self.assertIsNone(out[0][1])
+        self.assertTrue(out[1][1].startswith("crc"))
+
+
+if __name__ == "__main__":
+    unittest.main()
