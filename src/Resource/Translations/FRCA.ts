@@ -198,7 +198,7 @@
     <name>ImportSelectDialog</name>
     <message>
         <source>选择导入类型</source>
-        <translation>Choisir le type d'importation</translation>
+        <translation>Choisir le type d&apos;importation</translation>
     </message>
     <message>
         <source>导入数据</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>导入定标</source>
-        <translation>Importer l'étalonnage</translation>
+        <translation>Importer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
@@ -1373,7 +1373,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>数据导出失败</source>
-        <translation>Échec de l'exportation.</translation>
+        <translation>Échec de l&apos;exportation.</translation>
     </message>
     <message>
         <source>升级失败,请重试</source>

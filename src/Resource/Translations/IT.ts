@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
-        <translation>Non spegnere né rimuovere l'USB.</translation>
+        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>请勿断电或插拔U盘</source>
-        <translation>Non spegnere né rimuovere l'USB.</translation>
+        <translation>Non spegnere né rimuovere l&apos;USB.</translation>
     </message>
 </context>
 <context>
