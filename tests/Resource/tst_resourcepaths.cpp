@@ -45,6 +45,12 @@ const QMap<QString, QStringList> &expansions()
                                  "AddSample_ES.wav", "Keyboard.wav"})
             sounds << QStringLiteral("qrc:/Sound/") + QLatin1String(name);
         t.insert(QStringLiteral("qrc:/Sound/"), sounds);
+        // The network pages' picture buttons (":/Icon/pushButton_<name>_<state>.png").
+        QStringList networkButtons;
+        for (const char *name : {"OK", "back"})
+            for (const char *state : {"normal", "click", "grey"})
+                networkButtons << QStringLiteral(":/Icon/pushButton_%1_%2.png").arg(QLatin1String(name), QLatin1String(state));
+        t.insert(QStringLiteral(":/Icon/pushButton_"), networkButtons);
         QStringList styles;
         for (const QString &name : QDir(QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Style"))
                                        .entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
@@ -130,7 +136,7 @@ QStringList resourcePaths(const QString &literal)
 
 bool isBuiltAtRunTime(const QString &path)
 {
-    return path.contains('%') || path.endsWith('/');
+    return path.contains('%') || path.endsWith('/') || path.endsWith('_');
 }
 
 QList<Use> usesInSources()
