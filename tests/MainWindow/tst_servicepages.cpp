@@ -201,8 +201,12 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("mcu");
         // The cloud row, once hidden, stays hidden: the visible row comes first.
-        QTest::newRow("cloud on, cut") << false << "CLK1.4.2" << "V3.0.06" << "V2.1.05";
-        QTest::newRow("cloud off, full") << true << "" << "V3.0.06.02" << "V2.1.05.07";
+        QTest::newRow("cloud on, cut") << false << "CLK1.4.2"
+                                       << "V3.0.06"
+                                       << "V2.1.05";
+        QTest::newRow("cloud off, full") << true << ""
+                                         << "V3.0.06.02"
+                                         << "V2.1.05.07";
     }
     void aboutShowsTheVersions()
     {
@@ -235,7 +239,10 @@ private slots:
 
         // Stored meanwhile (as the production page does): shown at the next visit.
         writeSerial(QStringLiteral("MV4102405001"));
-        open(33);
+        // The operator's road: the settings menu's about tile.
+        switchTo(4);
+        QTest::mouseClick(child<QPushButton>(4, QStringLiteral("pushButton_aboutInformation")), Qt::LeftButton);
+        QCOMPARE(current(), 33);
         QLabel *sn = label(33, "label_SN");
         QVERIFY(!sn->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(sn->height(), 80);
@@ -394,7 +401,8 @@ private slots:
         QVERIFY(received(away, "CD0D").isEmpty());
     }
 
-    // The whole road with the board's heater model: settings, advanced maintenance, heat test.
+    // The whole road with the board's heater model: settings, advanced maintenance (at the full
+    // access level), heat test.
     void heatTestRoad()
     {
         QVERIFY(sim.ok("heater reports on"));

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Analyseur de coagulation automatisé</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>Version bibl. 4G</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Version de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -135,6 +170,33 @@
     <message>
         <source>返回</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Test de chauffage</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Test de temp.</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Temp. thermique</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Chauffage...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Chauffage terminé.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +465,77 @@
     <message>
         <source>设置</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Informations sur la pompe</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>Informations sur les LED</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Cycle pompe 1</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Cycle pompe 2</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Cycle pompe 3</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Cycle pompe 4</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>Luminosité LED 1</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>Luminosité LED 2</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>Luminosité LED 3</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>Luminosité LED 4</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>Luminosité LED 5</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>Luminosité LED 6</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>Luminosité LED 7</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>Luminosité LED 8</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>Luminosité LED 9</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>Luminosité LED 10</translation>
     </message>
 </context>
 <context>
@@ -1051,8 +1184,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Retirez la cartouche non valide.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt ?</translation>
         <source>查询</source>
         <translation>Rechercher</translation>
     </message>
@@ -1111,6 +1242,14 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Appareil non connecté au LIS.</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Insérez une cartouche de test pour le test thermique.</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirmer l'arrêt ?</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1459,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>显示亮度</source>
-        <translation>Luminosité de l'écran</translation>
+        <translation>Luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>提示音量</source>
@@ -1328,7 +1467,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>加样音量</source>
-        <translation>Volume d'ajout d'échantillon</translation>
+        <translation>Volume d&apos;ajout d&apos;échantillon</translation>
     </message>
     <message>
         <source>键盘音量</source>
@@ -1344,7 +1483,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1352,11 +1491,11 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>L'heure n'a pas pu être réglée.</translation>
+        <translation>L&apos;heure n&apos;a pas pu être réglée.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>
-        <translation>Enregistrement réussi. L'appareil va redémarrer.</translation>
+        <translation>Enregistrement réussi. L&apos;appareil va redémarrer.</translation>
     </message>
     <message>
         <source>确认不保存？</source>

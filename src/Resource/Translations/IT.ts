@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Analizzatore automatico della coagulazione</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>Versione libreria 4G</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Versione dispositivo</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -135,6 +170,33 @@
     <message>
         <source>返回</source>
         <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Test di riscaldamento</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Test temp.</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Temp. termica</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Riscaldamento...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Riscaldamento completato.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +465,77 @@
     <message>
         <source>设置</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Parametri di base</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Informazioni pompa</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>Informazioni LED</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Ciclo pompa 1</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Ciclo pompa 2</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Ciclo pompa 3</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Ciclo pompa 4</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>Luminosità LED 1</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>Luminosità LED 2</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>Luminosità LED 3</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>Luminosità LED 4</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>Luminosità LED 5</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>Luminosità LED 6</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>Luminosità LED 7</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>Luminosità LED 8</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>Luminosità LED 9</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>Luminosità LED 10</translation>
     </message>
 </context>
 <context>
@@ -1051,8 +1184,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Rimuovere la cartuccia non valida.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confermare lo spegnimento?</translation>
         <source>查询</source>
         <translation>Cerca</translation>
     </message>
@@ -1111,6 +1242,14 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Dispositivo non connesso al LIS.</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Inserire una cartuccia per il test termico.</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confermare lo spegnimento?</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1483,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'ora non può essere successiva al 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;ora non può essere successiva al 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1352,7 +1491,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>Impossibile impostare l'ora.</translation>
+        <translation>Impossibile impostare l&apos;ora.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>

@@ -101,10 +101,9 @@ AboutInformationWidget::AboutInformationWidget(QWidget *parent) : BaseWidget(par
 {
     setObjectName(QStringLiteral("AboutInformationWidget"));
     ui->setupUi(this);
-    ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_click.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_grey.png"),
-                                       QCoreApplication::translate("QObject", "返回"));
+    ui->pushButton_back->setIconAndQss(
+        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
+        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
     ui->label_SN->setScaledContents(true);
     ui->label_deviceType->setPixmap(QPixmap(QStringLiteral(":/Icon/HemviaTM.png")));
 }

@@ -97,15 +97,15 @@ HeatTestWidget::HeatTestWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("HeatTestWidget"));
     ui->setupUi(this);
-    ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_click.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_grey.png"),
-                                       QCoreApplication::translate("QObject", "返回"));
-    connect(this, &HeatTestWidget::sigHeatReport, this,
-            [this](const QString &status, const QString &temperature) {
-                QTimer::singleShot(kReportDelayMs, this, [this, status, temperature] { showReport(status, temperature); });
-            },
-            Qt::QueuedConnection);
+    ui->pushButton_back->setIconAndQss(
+        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
+        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
+    connect(
+        this, &HeatTestWidget::sigHeatReport, this,
+        [this](const QString &status, const QString &temperature) {
+            QTimer::singleShot(kReportDelayMs, this, [this, status, temperature] { showReport(status, temperature); });
+        },
+        Qt::QueuedConnection);
     connect(board(), &ElecFrame::sigPullCard, this, &HeatTestWidget::pullCardSlot);
 }
 

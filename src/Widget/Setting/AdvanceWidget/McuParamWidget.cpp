@@ -16,7 +16,8 @@ namespace {
 // The form's own sheet of both group boxes: the main window's page stack sets "border: 0px" on
 // every page widget, which outranks the application sheet.
 const char kGroupBoxStyle[] =
-    "QGroupBox { border: 1px solid #666666; border-radius: 5px; margin-top: 2ex; font-weight: bold; font-size: 20px; }\n"
+    "QGroupBox { border: 1px solid #666666; border-radius: 5px; margin-top: 2ex; font-weight: bold; font-size: 20px; "
+    "}\n"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; padding: 0 3px; }\n"
     "QLineEdit { border: 1px solid #CCCCCC; border-radius: 5px; }";
 
@@ -141,10 +142,9 @@ McuParamWidget::McuParamWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_
 {
     setObjectName(QStringLiteral("McuParamWidget"));
     ui->setupUi(this);
-    ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_click.png"),
-                                       QStringLiteral(":/Icon/pushButton_back_grey.png"),
-                                       QCoreApplication::translate("QObject", "返回"));
+    ui->pushButton_back->setIconAndQss(
+        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
+        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
 }
 
 McuParamWidget::~McuParamWidget()
