@@ -20,14 +20,13 @@
 #include "Widget/Setting/AboutInformationWidget.h"
 #include "Widget/Setting/AdvanceWidget/HeatTestWidget.h"
 #include "Widget/Setting/AdvanceWidget/McuParamWidget.h"
+#include "ZbarRead.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -45,22 +44,6 @@ void writeSerial(const QString &serial)
     QSettings ini(Platform::path(QStringLiteral(INIT_INI_PATH)), QSettings::IniFormat);
     ini.setValue(QStringLiteral("DeviceOption/SNcode"), serial);
     ini.sync();
-}
-
-// What an independent reader finds in `image` ("CODE-128:..." lines).
-QString decode(const QImage &image, const QString &name)
-{
-    const QString path = TestSandbox::current()->root() + "/tmp/" + name + ".png";
-    if (!image.save(path, "PNG"))
-        return "cannot save";
-    const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
-    if (zbarimg.isEmpty())
-        return "zbarimg missing (zbar-tools)";
-    QProcess reader;
-    reader.start(zbarimg, {"--quiet", "-Sdisable", "-Scode128.enable", path});
-    if (!reader.waitForFinished(30000))
-        return "zbarimg did not finish";
-    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
 }
 
 } // namespace
@@ -248,9 +231,9 @@ private slots:
         QCOMPARE(sn->height(), 80);
         QVERIFY(sn->width() <= 300);
         QVERIFY(sn->hasScaledContents());
-        QCOMPARE(decode(sn->pixmap(Qt::ReturnByValue).toImage(), "about-sn"), QString("CODE-128:MV4102405001"));
+        QCOMPARE(zbarReadCode128(sn->pixmap(Qt::ReturnByValue).toImage(), "about-sn"), QString("MV4102405001"));
         // As it shows on the screen, scaled into the label.
-        QCOMPARE(decode(sn->grab().toImage(), "about-sn-shown"), QString("CODE-128:MV4102405001"));
+        QCOMPARE(zbarReadCode128(sn->grab().toImage(), "about-sn-shown"), QString("MV4102405001"));
         QVERIFY(!saveScreenshot("about-page", m_window->grab().toImage()).isEmpty());
     }
 
@@ -422,6 +405,27 @@ private slots:
         switchTo(28);
         setCard(false);
         QVERIFY(sim.ok("heater reports off"));
+    }
+
+    // Runs last: it takes the heat test page's heater slot from the main window's page.
+    // A page that is gone is never called: reports after its destruction are handled by the
+    // link alone.
+    void reportsAfterThePageWentAreHarmless()
+    {
+        auto *page = new HeatTestWidget;
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        m_log->mark();
+        QVERIFY(sim.ok("heater report 1 33.30"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("Heat test temp:33.30"), 3000);
+        delete page;
+        const int replies = sim.count("CD0E/reply");
+        m_log->mark();
+        QVERIFY(sim.ok("heater report 1 34.40"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.count("CD0E/reply"), replies + 1, 3000);
+        QTest::qWait(300);
+        QVERIFY(!m_log->contains("Heat test temp:"));
+        QVERIFY(ElecThreadCtrl::getInstance()->elecUart()->isInitOver());
     }
 };
 
