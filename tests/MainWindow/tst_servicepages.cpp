@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -254,6 +255,9 @@ private slots:
         QVERIFY(!saveScreenshot("mcu-param-page", m_window->grab().toImage()).isEmpty());
         QLineEdit *led6 = child<QLineEdit>(51, "lineEdit_led6_light");
         QCOMPARE(led6->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(led6, Qt::LeftButton);
+        QVERIFY(!led6->hasFocus());
+        QCOMPARE(led6->text(), QString("6"));
         QVERIFY(led6->x() > child<QLineEdit>(51, "lineEdit_led5_light")->x());
 
         // A new answer while the page is away shows at the next visit.
@@ -382,6 +386,37 @@ private slots:
         setCard(false);
         QTest::qWait(500);
         QVERIFY(received(away, "CD0D").isEmpty());
+    }
+
+    // Leaving during the second before the announcement: the page stays Ready.
+    void leavingBeforeTheAnnouncementKeepsReady()
+    {
+        setCard(true);
+        open(52);
+        QTest::qWait(1100);
+        const int started = sim.logSize();
+        QTest::mouseClick(heatButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(received(started, "CD0D"), QStringList{kHeatStart}, 3000);
+        // The operator leaves as soon as the last temperature shows (within the page's wait).
+        QTimer watch;
+        bool left = false;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!left && text(52, "label_temp") == QLatin1String("37.11")) {
+                left = true;
+                m_window->slotSwithPage(28);
+            }
+        });
+        watch.start(20);
+        m_log->mark();
+        QVERIFY(sim.ok("heater report 2 37.11"));
+        QTRY_VERIFY_WITH_TIMEOUT(left, 3000);
+        QTest::qWait(1500);
+        watch.stop();
+        QVERIFY(!m_log->contains("Heat test end"));
+        m_window->slotSwithPage(52);
+        QCOMPARE(text(52, "label_heat_status"), kReady);
+        QVERIFY(heatButton()->isEnabled());
+        switchTo(28);
     }
 
     // The whole road with the board's heater model: settings, advanced maintenance (at the full
