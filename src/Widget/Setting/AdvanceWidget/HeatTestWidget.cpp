@@ -20,11 +20,6 @@ const int kTargetTemp = 3750; // 37.50 C
 const int kStartGapMs = 1000;
 const int kReportDelayMs = 100;
 
-const char kHeatButtonStyle[] =
-    "QPushButton { border: 1px solid #666666; border-radius: 10px; font-size: 28px; color: #4D4D4D; }\n"
-    "QPushButton:pressed { background: #666666; }\n"
-    "QPushButton:disabled { background: #CCCCCC; border-color: #CCCCCC; color: #E6E6E6; }";
-
 ElecFrame *board()
 {
     return ElecThreadCtrl::getInstance()->elecFrame();
@@ -56,9 +51,6 @@ public:
         pushButton_heatTest = new QPushButton(widget);
         pushButton_heatTest->setObjectName(QStringLiteral("pushButton_heatTest"));
         pushButton_heatTest->setGeometry(275, 160, 250, 64);
-        // The form's own sheet: the main window's page stack sets "border: 0px" on every page
-        // widget, which outranks the application sheet.
-        pushButton_heatTest->setStyleSheet(QLatin1String(kHeatButtonStyle));
         label_heat_status = new QLabel(widget);
         label_heat_status->setObjectName(QStringLiteral("label_heat_status"));
         label_heat_status->setGeometry(40, 280, 720, 50);

@@ -11,18 +11,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-
-// The form's own sheet of both group boxes: the main window's page stack sets "border: 0px" on
-// every page widget, which outranks the application sheet.
-const char kGroupBoxStyle[] =
-    "QGroupBox { border: 1px solid #666666; border-radius: 5px; margin-top: 2ex; font-weight: bold; font-size: 20px; "
-    "}\n"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; padding: 0 3px; }\n"
-    "QLineEdit { border: 1px solid #CCCCCC; border-radius: 5px; }";
-
-} // namespace
-
 class Ui_McuParamWidget
 {
 public:
@@ -55,7 +43,6 @@ public:
         groupBox = new QGroupBox(widget);
         groupBox->setObjectName(QStringLiteral("groupBox"));
         groupBox->setGeometry(40, 110, 720, 200);
-        groupBox->setStyleSheet(QLatin1String(kGroupBoxStyle));
         layoutWidget1 = new QWidget(groupBox);
         layoutWidget1->setObjectName(QStringLiteral("layoutWidget1"));
         layoutWidget1->setGeometry(20, 50, 680, 130);
@@ -75,7 +62,6 @@ public:
         groupBox_2 = new QGroupBox(widget);
         groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
         groupBox_2->setGeometry(40, 340, 720, 420);
-        groupBox_2->setStyleSheet(QLatin1String(kGroupBoxStyle));
         layoutWidget = new QWidget(groupBox_2);
         layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
         layoutWidget->setGeometry(20, 50, 680, 350);
