@@ -1,30 +1,12 @@
 #include "TestSandbox.h"
 #include "Util/BarCode/BarCode.h"
+#include "ZbarRead.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 class TestBarCode : public QObject
 {
     Q_OBJECT
-
-private:
-    // What the independent reader finds in the image ("CODE-128:..." lines).
-    static QString decode(const QImage &image, const QString &name)
-    {
-        const QString path = TestSandbox::current()->root() + "/tmp/" + name + ".png";
-        if (!image.save(path, "PNG"))
-            return "cannot save";
-        const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
-        if (zbarimg.isEmpty())
-            return "zbarimg missing (zbar-tools)";
-        QProcess reader;
-        reader.start(zbarimg, {"--quiet", "--raw", "-Sdisable", "-Scode128.enable", path});
-        if (!reader.waitForFinished(30000))
-            return "zbarimg did not finish";
-        return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
-    }
 
 private slots:
     void serialNumberReadsBack_data()
@@ -44,7 +26,7 @@ private slots:
         QCOMPARE(image.format(), QImage::Format_ARGB32);
         QCOMPARE(image.height(), size.height() - size.height() / 2);
         QVERIFY(image.width() <= size.width());
-        QCOMPARE(decode(image, QTest::currentDataTag()), text);
+        QCOMPARE(zbarReadCode128(image, QTest::currentDataTag()), text);
 
         // A clean background: every pixel opaque and grey (black bars, white ground,
         // antialiased text), the outer columns and the quiet zones white.

@@ -366,8 +366,17 @@ class Sim:
             c.heat_period = float(a[1])
         elif k == "reports":
             c.heat_reports = a[1] == "on"
+        elif k == "report":
+            # One heater report now, whatever the model says: status and temperature in C.
+            st, t = int(a[1]), int(round(float(a[2]) * 100))
+            if not 0 <= st <= 255 or not 0 <= t <= 0xFFFF:
+                raise ValueError("heater report STATUS TEMP")
+            c.send(0xCD0E, 0xFF, bytes([st, (t >> 8) & 0xFF, t & 0xFF]),
+                   "heater report: status %d, %.2f C (commanded)" % (st, t / 100.0))
+            return "ok heater report %d %.2f" % (st, t / 100.0)
         else:
-            raise ValueError("heater rate R | ambient T | temp T | stuck T|off | period S | reports on|off")
+            raise ValueError("heater rate R | ambient T | temp T | stuck T|off | period S | reports on|off"
+                             " | report STATUS TEMP")
         return "ok heater %s %s" % (k, a[1])
 
     def cmd_text(self, a, line):
@@ -558,7 +567,21 @@ class Sim:
     def cmd_firmware(self, a, line):
         return "ok %s fw=%s" % (self.ctl.fw_result, self.ctl.texts["fw"])
 
+    # Fields of the parameter block that the control socket can set: (offset, element count),
+    # unsigned 16-bit little-endian elements.
+    PARAM_FIELDS = {"pump": (32, 4), "led": (70, 11)}
+
     def cmd_params(self, a, line):
+        """params: the block in RAM and in flash (hex); params pump V1..V4 / params led V1..V11:
+        set the oscillation periods or the LED feedback readings (RAM and flash; fewer values
+        leave the later elements as they are)."""
+        if a:
+            field = self.PARAM_FIELDS.get(a[0])
+            values = [int(v, 0) for v in a[1:]]
+            if field is None or not values or len(values) > field[1] or not all(0 <= v <= 0xFFFF for v in values):
+                raise ValueError("params [pump V1..V4 | led V1..V11] (0..65535)")
+            for block in (self.ctl.ram, self.ctl.flash):
+                struct.pack_into("<%dH" % len(values), block, field[0], *values)
         return "ok ram=%s flash=%s" % (bytes(self.ctl.ram).hex(), bytes(self.ctl.flash).hex())
 
     def cmd_bootdelay(self, a, line):

@@ -248,6 +248,20 @@ class PowerTest(PeerBase):
         self.assertEqual(struct.unpack_from("<2h", th, 2), (-20, 20))
 
 
+    def test_pump_and_led_fields_set_over_the_socket(self):
+        self.assertTrue(self.sb.say("params pump 1234 2500 65535 0").startswith("ok"))
+        self.assertTrue(self.sb.say("params led " + " ".join(str(v) for v in range(1, 12))).startswith("ok"))
+        for bad in ("params pump 1 2 3 4 5", "params led 70000", "params pump", "params volume 1"):
+            self.assertTrue(self.sb.say(bad).startswith("err"), bad)
+        self.port.drain(0.02)
+        self.port.send(0xCD20)
+        b = self.port.answer(0xCD20).data[2:]
+        self.assertEqual(struct.unpack_from("<4H", b, 32), (1234, 2500, 65535, 0))
+        self.assertEqual(struct.unpack_from("<11H", b, 70), tuple(range(1, 12)))
+        self.assertEqual(struct.unpack_from("<i", b, 40)[0], 0)  # the fields around are kept
+        self.sb.ok("reset")
+
+
 class CardAndHeaterTest(PeerBase):
     def test_card_insert_reports_and_shows_the_code(self):
         code = "MV410 PT 2401A 20261231 #7"
@@ -272,6 +286,14 @@ class CardAndHeaterTest(PeerBase):
         errs = self.errors()
         self.assertEqual(len(errs), 1, errs)
         self.assertIn("reply status 1 to an intact report", errs[0]["note"])
+
+    def test_commanded_heater_report(self):
+        self.port.drain(0.02)
+        self.assertTrue(self.sb.say("heater report 2 37.48").startswith("ok"))
+        rep = self.port.report(0xCD0E)
+        self.assertIsNotNone(rep)
+        self.assertEqual(bytes(rep.data), bytes([2, 0x0E, 0xA4]))
+        self.assertTrue(self.sb.say("heater report 1").startswith("err"))
 
     def test_heater_reports_until_told_to_stop(self):
         self.sb.ok("heater temp 35")

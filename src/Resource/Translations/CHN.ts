@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>关于信息</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>四通道全自动凝血分析仪 </translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>仪器类型</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>4G库版本</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>底层版本</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -148,6 +183,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>正在导出，请稍候...</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>加热测试</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>温控测试</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>准备</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>热学温度</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>加热中...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>加热完成</translation>
     </message>
 </context>
 <context>
@@ -446,6 +505,77 @@
     <message>
         <source>设置</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>底层参数</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>泵参数</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>LED参数</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>泵1周期</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>泵2周期</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>泵3周期</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>泵4周期</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>LED1亮度</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>LED2亮度</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>LED3亮度</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>LED4亮度</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>LED5亮度</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>LED6亮度</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>LED7亮度</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>LED8亮度</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>LED9亮度</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>LED10亮度</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1464,8 @@
     <message>
         <source>失败</source>
         <translation>失败</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>请插入检测卡再进行温控测试</translation>
     </message>
     <message>
         <source>确定要关机？</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Automatischer Gerinnungsanalysator</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>4G-Bibliothek</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Geräteversion</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -146,6 +181,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Export läuft, bitte warten…</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Heiztest</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Temp.-Test</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Heiztemperatur</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Heizen...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Heizen abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +503,77 @@
     <message>
         <source>设置</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Basisparameter</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Pumpeninformationen</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>LED-Informationen</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Pumpe 1 Zyklus</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Pumpe 2 Zyklus</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Pumpe 3 Zyklus</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Pumpe 4 Zyklus</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>LED 1 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>LED 2 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>LED 3 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>LED 4 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>LED 5 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>LED 6 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>LED 7 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>LED 8 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>LED 9 Helligkeit</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>LED 10 Helligkeit</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1460,8 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>失败</source>
         <translation>Fehlgeschlagen</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Für den Temperaturtest eine Testkartusche einsetzen.</translation>
     </message>
     <message>
         <source>确定要关机？</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Automated Coagulation Analyser</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software Ver</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>4G lib ver</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Device Ver</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -146,6 +181,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exporting…</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Heating Test</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Temp. Test</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Thermal Temp.</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Heating...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Heating complete.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +503,77 @@
     <message>
         <source>设置</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Base parameters</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Pressure Pump Information</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>LED Information</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Pump 1 Cycle</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Pump 2 Cycle</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Pump 3 Cycle</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Pump 4 Cycle</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>LED 1 Brightness</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>LED 2 Brightness</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>LED 3 Brightness</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>LED 4 Brightness</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>LED 5 Brightness</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>LED 6 Brightness</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>LED 7 Brightness</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>LED 8 Brightness</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>LED 9 Brightness</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>LED 10 Brightness</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1460,8 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>失败</source>
         <translation>Failed</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Insert a test cartridge for thermal test.</translation>
     </message>
     <message>
         <source>确定要关机？</source>

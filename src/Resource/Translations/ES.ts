@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Analizador de coagulación automatizado</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>Versión lib. 4G</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Versión del equipo</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -146,6 +181,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exportando, espere…</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Prueba de calentamiento</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Prueba de temp.</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Temp. térmica</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Calentando...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Calentamiento completado.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +503,77 @@
     <message>
         <source>设置</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Parámetros base</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Información de la bomba</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>Información de LED</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Ciclo bomba 1</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Ciclo bomba 2</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Ciclo bomba 3</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Ciclo bomba 4</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>Brillo LED 1</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>Brillo LED 2</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>Brillo LED 3</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>Brillo LED 4</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>Brillo LED 5</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>Brillo LED 6</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>Brillo LED 7</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>Brillo LED 8</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>Brillo LED 9</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>Brillo LED 10</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1460,8 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>失败</source>
         <translation>Fallido</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Inserte un cartucho de prueba para la prueba térmica.</translation>
     </message>
     <message>
         <source>确定要关机？</source>

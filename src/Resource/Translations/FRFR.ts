@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Analyseur de coagulation automatisé</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>Version bibl. 4G</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Version de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -146,6 +181,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exportation en cours, veuillez patienter…</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Test de chauffage</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Test de temp.</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Temp. thermique</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Chauffage...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Chauffage terminé.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +503,77 @@
     <message>
         <source>设置</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Informations sur la pompe</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>Informations sur les LED</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Cycle pompe 1</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Cycle pompe 2</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Cycle pompe 3</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Cycle pompe 4</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>Luminosité LED 1</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>Luminosité LED 2</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>Luminosité LED 3</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>Luminosité LED 4</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>Luminosité LED 5</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>Luminosité LED 6</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>Luminosité LED 7</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>Luminosité LED 8</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>Luminosité LED 9</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>Luminosité LED 10</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1516,12 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>Fichier de mise à jour introuvable.</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Insérez une cartouche de test pour le test thermique.</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirmer l'arrêt ?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>AboutInformationWidget</name>
+    <message>
+        <source>关于信息</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>四通道全自动凝血分析仪 </source>
+        <translation>Analizzatore automatico della coagulazione</translation>
+    </message>
+    <message>
+        <source>仪器类型</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>4G库版本</source>
+        <translation>Versione libreria 4G</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Versione dispositivo</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+</context>
+<context>
     <name>AddAntiBloodWidget</name>
     <message>
         <source>样本准备</source>
@@ -146,6 +181,30 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Esportazione in corso, attendere…</translation>
+    <name>HeatTestWidget</name>
+    <message>
+        <source>加热测试</source>
+        <translation>Test di riscaldamento</translation>
+    </message>
+    <message>
+        <source>温控测试</source>
+        <translation>Test temp.</translation>
+    </message>
+    <message>
+        <source>准备</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>热学温度</source>
+        <translation>Temp. termica</translation>
+    </message>
+    <message>
+        <source>加热中...</source>
+        <translation>Riscaldamento...</translation>
+    </message>
+    <message>
+        <source>加热完成</source>
+        <translation>Riscaldamento completato.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +503,77 @@
     <message>
         <source>设置</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>McuParamWidget</name>
+    <message>
+        <source>底层参数</source>
+        <translation>Parametri di base</translation>
+    </message>
+    <message>
+        <source>泵参数</source>
+        <translation>Informazioni pompa</translation>
+    </message>
+    <message>
+        <source>LED参数</source>
+        <translation>Informazioni LED</translation>
+    </message>
+    <message>
+        <source>泵1周期</source>
+        <translation>Ciclo pompa 1</translation>
+    </message>
+    <message>
+        <source>泵2周期</source>
+        <translation>Ciclo pompa 2</translation>
+    </message>
+    <message>
+        <source>泵3周期</source>
+        <translation>Ciclo pompa 3</translation>
+    </message>
+    <message>
+        <source>泵4周期</source>
+        <translation>Ciclo pompa 4</translation>
+    </message>
+    <message>
+        <source>LED1亮度</source>
+        <translation>Luminosità LED 1</translation>
+    </message>
+    <message>
+        <source>LED2亮度</source>
+        <translation>Luminosità LED 2</translation>
+    </message>
+    <message>
+        <source>LED3亮度</source>
+        <translation>Luminosità LED 3</translation>
+    </message>
+    <message>
+        <source>LED4亮度</source>
+        <translation>Luminosità LED 4</translation>
+    </message>
+    <message>
+        <source>LED5亮度</source>
+        <translation>Luminosità LED 5</translation>
+    </message>
+    <message>
+        <source>LED6亮度</source>
+        <translation>Luminosità LED 6</translation>
+    </message>
+    <message>
+        <source>LED7亮度</source>
+        <translation>Luminosità LED 7</translation>
+    </message>
+    <message>
+        <source>LED8亮度</source>
+        <translation>Luminosità LED 8</translation>
+    </message>
+    <message>
+        <source>LED9亮度</source>
+        <translation>Luminosità LED 9</translation>
+    </message>
+    <message>
+        <source>LED10亮度</source>
+        <translation>Luminosità LED 10</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1460,8 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>失败</source>
         <translation>Non superato</translation>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Inserire una cartuccia per il test termico.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
