@@ -74,10 +74,9 @@ int store(const Seed &seed)
 }
 
 // `count` visible records, one minute apart, the newest first in the list.
-QList<int> storeMany(int count)
+QList<int> storeMany(int count, const QDateTime &now = QDateTime::currentDateTime())
 {
     QList<int> ids;
-    const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < count; ++i) {
         Seed seed;
         seed.time = now.addSecs(-60 * i);
@@ -151,14 +150,8 @@ class TestQCRecords : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("resultCount:"), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(text(current(), "label_Page"), label, 3000);
     }
-    void clickRow(int number, int r)
-    {
-        QTest::mouseClick(table(number)->getTableRow(r).at(1), Qt::LeftButton);
-    }
-    void details(int number, int r)
-    {
-        table(number)->getTableRow(r).at(4)->findChild<QPushButton *>()->click();
-    }
+    void clickRow(int number, int r) { QTest::mouseClick(table(number)->getTableRow(r).at(1), Qt::LeftButton); }
+    void details(int number, int r) { table(number)->getTableRow(r).at(4)->findChild<QPushButton *>()->click(); }
     void setFib(const QString &unit, int coef)
     {
         Config::writeIniPara("Personalise", {"FibUnit", "FibUnitCoef"}, {unit, coef}, INIT_INI_PATH);
@@ -211,13 +204,17 @@ private slots:
         const QStringList verdicts{QString::fromUtf8("成功"), QString::fromUtf8("失败"), QString::fromUtf8("成功"),
                                    QString::fromUtf8("失败")};
         QTest::newRow("result page, g/L")
-            << 39 << "g/L" << "1;0;1;x" << fourResults << QStringList{"30.0s", "12.0s", "2.50g/L", "18.0s"}
+            << 39 << "g/L"
+            << "1;0;1;x" << fourResults << QStringList{"30.0s", "12.0s", "2.50g/L", "18.0s"}
             << QStringList{"20~40", "10~15", "1.5~4.25", "15~20"} << verdicts;
         QTest::newRow("detail page, mg/dL")
-            << 43 << "mg/dL" << "1;0;1;x" << fourResults << QStringList{"30.0s", "12.0s", "250.00mg/dL", "18.0s"}
+            << 43 << "mg/dL"
+            << "1;0;1;x" << fourResults << QStringList{"30.0s", "12.0s", "250.00mg/dL", "18.0s"}
             << QStringList{"20~40", "10~15", "150.00~425.00", "15~20"} << verdicts;
-        QTest::newRow("fewer results than names") << 43 << "g/L" << "1;1;1;1" << "30.0s;12.0s;2.50g/L" << QStringList()
-                                                  << QStringList() << QStringList();
+        QTest::newRow("fewer results than names")
+            << 43 << "g/L"
+            << "1;1;1;1"
+            << "30.0s;12.0s;2.50g/L" << QStringList() << QStringList() << QStringList();
     }
     void resultTable()
     {
@@ -237,7 +234,11 @@ private slots:
         const int id = store(seed);
         QSignalSpy sounds(SpeakerVoiceSingleton::getInstance(), &SpeakerVoiceSingleton::sigSoundRequested);
         go(pageNumber, pageNumber == 39 ? QVariant(id) : QVariant(QVariantList{0, id}));
-        QTRY_COMPARE_WITH_TIMEOUT(text(pageNumber, "label_qualityControlLotNumber"), QString("QC2026"), 2000);
+        if (pageNumber == 39)
+            QTRY_VERIFY_WITH_TIMEOUT(sounds.count() > 0, 2000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("qc result id:%1").arg(id)), 2000);
+        QCOMPARE(text(pageNumber, "label_qualityControlLotNumber"), QString("QC2026"));
         QCOMPARE(text(pageNumber, "label_qualityControlProject"), QString("aPTT/PT/FIB/TT"));
         QCOMPARE(text(pageNumber, "label_qualityControlCardLotNumber"), QString("C123"));
         QCOMPARE(text(pageNumber, "label_qualityControlDetectTime"), QString("2026/03/04 05:06:07"));
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(column(pageNumber, 2), ranges);
         QCOMPARE(column(pageNumber, 3), verdicts);
         if (values.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("resultValueList size:3"), 2000);
+            QVERIFY(m_log->contains("resultValueList size:3"));
             QVERIFY(m_log->contains("subItemList size:4"));
         }
         bool informed = false;
@@ -361,8 +362,10 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("shown");
         QTest::newRow("four items") << QString::fromUtf8("aPTT/PT/FIB/TT 凝血四项") << QString::fromUtf8("凝血四项");
-        QTest::newRow("two items, English") << "aPTT/PT Panel 2" << "Panel 2";
-        QTest::newRow("older names") << "APTT/PT/Fib/TT  Panel 4 " << "Panel 4";
+        QTest::newRow("two items, English") << "aPTT/PT Panel 2"
+                                            << "Panel 2";
+        QTest::newRow("older names") << "APTT/PT/Fib/TT  Panel 4 "
+                                     << "Panel 4";
     }
     void itemColumn()
     {
@@ -384,9 +387,9 @@ private slots:
         go(18);
 
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"MV1234"}, INIT_INI_PATH);
-        const QList<int> ids = storeMany(11);
+        const QDateTime now = QDateTime::currentDateTime().addSecs(-3600);
+        const QList<int> ids = storeMany(11, now);
         // Each record's own file, one of another device and one whose time differs by a second.
-        const QDateTime now = QDateTime::currentDateTime();
         QStringList files;
         for (int i = 0; i < 11; ++i) {
             files << QStringLiteral("QC_MV1234_%1_%2.csv")
@@ -420,7 +423,16 @@ private slots:
         QCOMPARE(table(20)->selectedRow(), 3);
         QCOMPARE(table(20)->getTableRow(2).at(0)->property("id").toInt(), ids.at(3));
 
+        // A record gone meanwhile: the message, and no file is removed.
+        sqlite(QStringLiteral("delete from QCReport where id=%1").arg(ids.at(3)));
+        m_dialogs->seen.clear();
+        button(20, "pushButton_delete")->click();
+        QCOMPARE(m_dialogs->texts(), (QStringList{QString::fromUtf8("请确认是否删除"), QString::fromUtf8("删除失败")}));
+        QCOMPARE(qcFiles(), left);
+        QCOMPARE(table(20)->getTableRow(2).at(0)->property("id").toInt(), ids.at(4));
+
         // The only row of the last page: the list then shows the last page there is.
+        store(Seed());
         store(Seed());
         go(20);
         waitFill("1/2");
@@ -472,8 +484,8 @@ private slots:
         QTest::addColumn<QStringList>("listed"); // lots, newest first
         const QString panel2 = QString::fromUtf8("凝血二项");
         QTest::newRow("panel 2, any day") << QStringList{panel2, "", ""} << QStringList{"two-en", "two"};
-        QTest::newRow("panel 4, the day") << QStringList{QString::fromUtf8("凝血四项"), "2026/03/05", "2026/03/05"}
-                                          << QStringList{"late", "early"};
+        QTest::newRow("panel 4, the day")
+            << QStringList{QString::fromUtf8("凝血四项"), "2026/03/05", "2026/03/05"} << QStringList{"late", "early"};
         QTest::newRow("from the next day") << QStringList{"", "2026/03/06", ""} << QStringList{"two-en", "next"};
         QTest::newRow("up to the day") << QStringList{"", "", "2026/03/05"} << QStringList{"late", "early", "two"};
     }
