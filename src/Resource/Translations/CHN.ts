@@ -526,6 +526,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>凝血一项</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>凝血二项</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>凝血四项</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>质控结果</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>质控品批号</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>检测时间</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>质控</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1056,8 +1124,6 @@
         <translation>请拔出无效的检测卡</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>确定要关机？</translation>
         <source>查询</source>
         <translation>查询</translation>
     </message>
@@ -1116,6 +1182,94 @@
     <message>
         <source>仪器未连接LIS</source>
         <translation>仪器未连接LIS</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>质控结果</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>质控测试</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>故障编号</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>故障描述</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>触发时间</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>自检卡压力值异常</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>自检卡反射值超出范围</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>自检卡二维码解析错误</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>加热组件温升异常</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>仪器发生故障,请重启仪器清除故障?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>确定要取消自检测试</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>请拔出自检卡</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>此卡为检测卡,请插入自检卡</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>确定要取消检测吗？</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>插卡自检</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>开机自检</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>测试自检</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>确定要关机？</translation>
     </message>
 </context>
 <context>
@@ -1194,72 +1348,6 @@
     <message>
         <source>按键4</source>
         <translation>按键4</translation>
-        <source>故障编号</source>
-        <translation>故障编号</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>故障描述</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>触发时间</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>自检卡压力值异常</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>自检卡反射值超出范围</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>自检卡二维码解析错误</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>加热组件温升异常</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>仪器发生故障,请重启仪器清除故障?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>确定要取消自检测试</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>请拔出自检卡</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>此卡为检测卡,请插入自检卡</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>确定要取消检测吗？</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>插卡自检</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>开机自检</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>测试自检</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>失败</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>QK-Ergebnis</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QK-Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Startzeit</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>QK</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1051,8 +1119,6 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Entfernen Sie die ungültige Kartusche.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Herunterfahren bestätigen?</translation>
         <source>查询</source>
         <translation>Suchen</translation>
     </message>
@@ -1111,6 +1177,94 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Gerät nicht mit dem LIS verbunden.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QK-Ergebnis</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QK-Test</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Fehlerbeschreibung</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Druckwert der Selbsttestkartusche fehlerhaft</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Reflexionswert der Selbsttestkartusche fehlerhaft</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Fehler beim Lesen des QR-Codes der Selbsttestkartusche</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Fehler beim Temperaturanstieg des Heizmoduls.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Gerätefehler aufgetreten. Gerät neu starten, um den Fehler zu beheben?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Selbsttestkartusche entfernen.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Sie haben eine Testkartusche eingesetzt. Setzen Sie eine Selbsttestkartusche ein.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Kartuschenmodul</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Selbsttest beim Einschalten</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Selbsttest während des Tests</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Herunterfahren bestätigen?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1343,6 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>按键4</source>
         <translation>Taste 4</translation>
-        <source>故障编号</source>
-        <translation>Fehlercode</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Fehlerbeschreibung</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Druckwert der Selbsttestkartusche fehlerhaft</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Reflexionswert der Selbsttestkartusche fehlerhaft</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Fehler beim Lesen des QR-Codes der Selbsttestkartusche</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Fehler beim Temperaturanstieg des Heizmoduls.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Gerätefehler aufgetreten. Gerät neu starten, um den Fehler zu beheben?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Selbsttestkartusche entfernen.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Sie haben eine Testkartusche eingesetzt. Setzen Sie eine Selbsttestkartusche ein.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Kartuschenmodul</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Selbsttest beim Einschalten</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Selbsttest während des Tests</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>

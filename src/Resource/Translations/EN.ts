@@ -524,6 +524,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>QC Result</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC Lot No.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Start Time</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>QC</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1051,8 +1119,6 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Remove invalid cartridge.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirm shutdown?</translation>
         <source>查询</source>
         <translation>Search</translation>
     </message>
@@ -1111,6 +1177,94 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Device not connected to LIS.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QC Result</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QC Test</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Fault Code</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Fault Description</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Auto-check cartridge pressure value error</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Auto-check cartridge reflection value error</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Auto-check cartridge QR code parsing error</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Heating module temperature rise error.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Device error occurred. Restart device to clear error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Remove the auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>You have inserted a test cartridge. Insert an auto-check cartridge.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Are you sure you want to cancel the test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Cartridge Module</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Power-on self-check</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Test self-check</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirm shutdown?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1343,6 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>按键4</source>
         <translation>Button 4</translation>
-        <source>故障编号</source>
-        <translation>Fault Code</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Fault Description</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Auto-check cartridge pressure value error</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Auto-check cartridge reflection value error</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Auto-check cartridge QR code parsing error</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Heating module temperature rise error.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Device error occurred. Restart device to clear error?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Are you sure you want to cancel the test?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Remove the auto-check cartridge.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>You have inserted a test cartridge. Insert an auto-check cartridge.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Are you sure you want to cancel the test?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Cartridge Module</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Power-on self-check</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Test self-check</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Passed</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Failed</translation>
     </message>
 </context>
 <context>

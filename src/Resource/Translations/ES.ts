@@ -524,6 +524,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora inic.</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Hora fin</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Resultado de CC</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N.º de lote de CC</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CC</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1051,8 +1119,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Retire el cartucho no válido.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>¿Confirmar el apagado?</translation>
         <source>查询</source>
         <translation>Buscar</translation>
     </message>
@@ -1111,6 +1177,94 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Dispositivo no conectado al LIS.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Resultado de CC</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Prueba de CC</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Código de fallo</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Descripción del fallo</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Error del valor de presión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Error del valor de reflexión del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Error al leer el código QR del cartucho de autocomprobación</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Error en el aumento de temperatura del módulo de calentamiento.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Se ha producido un error del dispositivo. ¿Reiniciar el dispositivo para borrar el error?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retire el cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Ha insertado un cartucho de prueba. Inserte un cartucho de autocomprobación.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>¿Seguro que desea cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Módulo de cartucho</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autocomprobación al encendido</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autocomprobación durante la prueba</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>¿Confirmar el apagado?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1343,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>按键4</source>
         <translation>Botón 4</translation>
-        <source>故障编号</source>
-        <translation>Código de fallo</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Descripción del fallo</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Error del valor de presión del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Error del valor de reflexión del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Error al leer el código QR del cartucho de autocomprobación</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Error en el aumento de temperatura del módulo de calentamiento.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Se ha producido un error del dispositivo. ¿Reiniciar el dispositivo para borrar el error?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>¿Seguro que desea cancelar la prueba?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Retire el cartucho de autocomprobación.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Ha insertado un cartucho de prueba. Inserte un cartucho de autocomprobación.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>¿Seguro que desea cancelar la prueba?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Módulo de cartucho</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Autocomprobación al encendido</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Autocomprobación durante la prueba</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Superado</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fallido</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Résultat CQ</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Heure de début</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1051,8 +1119,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Retirez la cartouche non valide.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt?</translation>
         <source>查询</source>
         <translation>Rechercher</translation>
     </message>
@@ -1111,6 +1177,94 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Appareil non connecté au LIS.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Résultat CQ</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Code de défaut</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Description du défaut</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Erreur de pression de la cartouche d&apos;autovérification</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Erreur de réflexion de la cartouche d&apos;autovérification</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Erreur de lecture du code QR de la cartouche d&apos;autovérification</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Erreur de montée en température du module de chauffage.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Voulez-vous vraiment annuler le test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Retirez la cartouche d&apos;autovérification.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autovérification.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Voulez-vous vraiment annuler le test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Module de cartouche</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autovérification au démarrage</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autovérification pendant le test</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confirmer l'arrêt?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1343,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>按键4</source>
         <translation>Bouton 4</translation>
-        <source>故障编号</source>
-        <translation>Code de défaut</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Description du défaut</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Erreur de pression de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Erreur de réflexion de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Erreur de lecture du code QR de la cartouche d&apos;autovérification</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Erreur de montée en température du module de chauffage.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Voulez-vous vraiment annuler le test?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Retirez la cartouche d&apos;autovérification.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autovérification.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Voulez-vous vraiment annuler le test?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Module de cartouche</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Autovérification au démarrage</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Autovérification pendant le test</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Échoué</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1570,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>显示亮度</source>
-        <translation>Luminosité de l'écran</translation>
+        <translation>Luminosité de l&apos;écran</translation>
     </message>
     <message>
         <source>提示音量</source>
@@ -1490,7 +1578,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>加样音量</source>
-        <translation>Volume d'ajout d'échantillon</translation>
+        <translation>Volume d&apos;ajout d&apos;échantillon</translation>
     </message>
     <message>
         <source>键盘音量</source>
@@ -1506,7 +1594,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;heure ne peut pas être postérieure au 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1514,11 +1602,11 @@ est insérée.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>L'heure n'a pas pu être réglée.</translation>
+        <translation>L&apos;heure n&apos;a pas pu être réglée.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>
-        <translation>Enregistrement réussi. L'appareil va redémarrer.</translation>
+        <translation>Enregistrement réussi. L&apos;appareil va redémarrer.</translation>
     </message>
     <message>
         <source>确认不保存？</source>

@@ -524,6 +524,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Pannello 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Pannello 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Pannello 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Risultato CQ</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N. lotto CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1051,8 +1119,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Rimuovere la cartuccia non valida.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confermare lo spegnimento?</translation>
         <source>查询</source>
         <translation>Cerca</translation>
     </message>
@@ -1111,6 +1177,94 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Dispositivo non connesso al LIS.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Risultato CQ</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non superato</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
+    </message>
+    <message>
+        <source>故障编号</source>
+        <translation>Codice guasto</translation>
+    </message>
+    <message>
+        <source>故障描述</source>
+        <translation>Descrizione guasto</translation>
+    </message>
+    <message>
+        <source>触发时间</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>自检卡压力值异常</source>
+        <translation>Errore del valore di pressione della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>自检卡反射值超出范围</source>
+        <translation>Errore del valore di riflessione della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>自检卡二维码解析错误</source>
+        <translation>Errore di lettura del codice QR della cartuccia di autotest</translation>
+    </message>
+    <message>
+        <source>加热组件温升异常</source>
+        <translation>Errore di aumento della temperatura del modulo di riscaldamento.</translation>
+    </message>
+    <message>
+        <source>仪器发生故障,请重启仪器清除故障?</source>
+        <translation>Si è verificato un errore del dispositivo. Riavviare il dispositivo per eliminare l&apos;errore?</translation>
+    </message>
+    <message>
+        <source>确定要取消自检测试</source>
+        <translation>Annullare davvero il test?</translation>
+    </message>
+    <message>
+        <source>请拔出自检卡</source>
+        <translation>Rimuovere la cartuccia di autotest.</translation>
+    </message>
+    <message>
+        <source>此卡为检测卡,请插入自检卡</source>
+        <translation>È stata inserita una cartuccia di test. Inserire una cartuccia di autotest.</translation>
+    </message>
+    <message>
+        <source>确定要取消检测吗？</source>
+        <translation>Annullare davvero il test?</translation>
+    </message>
+    <message>
+        <source>插卡自检</source>
+        <translation>Modulo cartuccia</translation>
+    </message>
+    <message>
+        <source>开机自检</source>
+        <translation>Autotest all&apos;accensione</translation>
+    </message>
+    <message>
+        <source>测试自检</source>
+        <translation>Autotest durante il test</translation>
+    </message>
+    <message>
+        <source>确定要关机？</source>
+        <translation>Confermare lo spegnimento?</translation>
     </message>
 </context>
 <context>
@@ -1189,72 +1343,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>按键4</source>
         <translation>Pulsante 4</translation>
-        <source>故障编号</source>
-        <translation>Codice guasto</translation>
-    </message>
-    <message>
-        <source>故障描述</source>
-        <translation>Descrizione guasto</translation>
-    </message>
-    <message>
-        <source>触发时间</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
-        <source>自检卡压力值异常</source>
-        <translation>Errore del valore di pressione della cartuccia di autotest</translation>
-    </message>
-    <message>
-        <source>自检卡反射值超出范围</source>
-        <translation>Errore del valore di riflessione della cartuccia di autotest</translation>
-    </message>
-    <message>
-        <source>自检卡二维码解析错误</source>
-        <translation>Errore di lettura del codice QR della cartuccia di autotest</translation>
-    </message>
-    <message>
-        <source>加热组件温升异常</source>
-        <translation>Errore di aumento della temperatura del modulo di riscaldamento.</translation>
-    </message>
-    <message>
-        <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Si è verificato un errore del dispositivo. Riavviare il dispositivo per eliminare l&apos;errore?</translation>
-    </message>
-    <message>
-        <source>确定要取消自检测试</source>
-        <translation>Annullare davvero il test?</translation>
-    </message>
-    <message>
-        <source>请拔出自检卡</source>
-        <translation>Rimuovere la cartuccia di autotest.</translation>
-    </message>
-    <message>
-        <source>此卡为检测卡,请插入自检卡</source>
-        <translation>È stata inserita una cartuccia di test. Inserire una cartuccia di autotest.</translation>
-    </message>
-    <message>
-        <source>确定要取消检测吗？</source>
-        <translation>Annullare davvero il test?</translation>
-    </message>
-    <message>
-        <source>插卡自检</source>
-        <translation>Modulo cartuccia</translation>
-    </message>
-    <message>
-        <source>开机自检</source>
-        <translation>Autotest all&apos;accensione</translation>
-    </message>
-    <message>
-        <source>测试自检</source>
-        <translation>Autotest durante il test</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Superato</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Non superato</translation>
     </message>
 </context>
 <context>
@@ -1506,7 +1594,7 @@ sia inserita.</translation>
     </message>
     <message>
         <source>时间不能晚于2038-01-01 00:00:00</source>
-        <translation>L'ora non può essere successiva al 2038-01-01 00:00:00.</translation>
+        <translation>L&apos;ora non può essere successiva al 2038-01-01 00:00:00.</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -1514,7 +1602,7 @@ sia inserita.</translation>
     </message>
     <message>
         <source>时间设置失败</source>
-        <translation>Impossibile impostare l'ora.</translation>
+        <translation>Impossibile impostare l&apos;ora.</translation>
     </message>
     <message>
         <source>保存成功,仪器将自动重启</source>
