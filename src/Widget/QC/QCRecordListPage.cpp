@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -20,6 +21,24 @@ const char *const kQcFolder = "/root/MV410/qcCsvFile";
 } // namespace
 
 QCRecordListPage::QCRecordListPage(QWidget *parent) : SelfCheckListPage(parent) {}
+
+void QCRecordListPage::buildListHead(QWidget *page, const QRect &title, const QRect &table, QLabel *&label,
+                                     TableFrame *&tableFrame)
+{
+    label = new QLabel(page);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(title);
+    label->setAlignment(Qt::AlignCenter);
+    tableFrame = new TableFrame(page);
+    tableFrame->setObjectName(QStringLiteral("table_qc"));
+    tableFrame->setGeometry(table);
+    tableFrame->setFrameShape(QFrame::StyledPanel);
+    tableFrame->setFrameShadow(QFrame::Raised);
+    auto *layout = new QVBoxLayout(tableFrame);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
 
 void QCRecordListPage::initRecordList(TableFrame *table, QLabel *pageLabel, IconButton *previous, IconButton *next,
                                       IconButton *back, IconButton *remove)

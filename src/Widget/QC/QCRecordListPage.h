@@ -23,6 +23,10 @@ public:
 
     static constexpr int kRowsPerPage = 10;
 
+    // The title `label` and the table `table_qc` of a list form, as the forms name them.
+    static void buildListHead(QWidget *page, const QRect &title, const QRect &table, QLabel *&label,
+                              TableFrame *&tableFrame);
+
     // The text of the item column for a stored record.
     static QString itemText(const QCReport &report);
     // The file name under which the raw data of `report` were stored in the QC folder.

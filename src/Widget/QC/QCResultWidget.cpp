@@ -5,14 +5,12 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 
 class Ui_QCResultWidget
 {
 public:
     QLabel *label = nullptr;
     TableFrame *table_qc = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
     IconButton *pushButton_Previous = nullptr;
     QLabel *label_Page = nullptr;
     IconButton *pushButton_Next = nullptr;
@@ -25,20 +23,8 @@ public:
     {
         page->setObjectName(QStringLiteral("QCResultWidget"));
         page->resize(800, 1064);
-        label = new QLabel(page);
-        label->setObjectName(QStringLiteral("label"));
-        label->setGeometry(40, 31, 721, 50);
-        label->setAlignment(Qt::AlignCenter);
-        table_qc = new TableFrame(page);
-        table_qc->setObjectName(QStringLiteral("table_qc"));
-        table_qc->setGeometry(32, 90, 736, 780);
+        QCRecordListPage::buildListHead(page, QRect(40, 31, 721, 50), QRect(32, 90, 736, 780), label, table_qc);
         table_qc->setMinimumSize(736, 672);
-        table_qc->setFrameShape(QFrame::StyledPanel);
-        table_qc->setFrameShadow(QFrame::Raised);
-        verticalLayout = new QVBoxLayout(table_qc);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 0, 0, 0);
         SelfCheckListPage::buildPagerRow(page, 870, pushButton_Previous, label_Page, pushButton_Next);
         pushButton_back = SelfCheckListPage::buildButton(page, "pushButton_back", QRect(32, 960, 172, 64));
         pushButton_delete = SelfCheckListPage::buildButton(page, "pushButton_delete", QRect(220, 960, 172, 64));

@@ -9,14 +9,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
-#include <QVBoxLayout>
 
 class Ui_QCqueryResultsWidget
 {
 public:
     QLabel *label = nullptr;
     TableFrame *table_qc = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
     IconButton *pushButton_Previous = nullptr;
     QLabel *label_Page = nullptr;
     IconButton *pushButton_Next = nullptr;
@@ -27,19 +25,7 @@ public:
     {
         page->setObjectName(QStringLiteral("QCqueryResultsWidget"));
         page->resize(800, 1064);
-        label = new QLabel(page);
-        label->setObjectName(QStringLiteral("label"));
-        label->setGeometry(32, 15, 731, 56);
-        label->setAlignment(Qt::AlignCenter);
-        table_qc = new TableFrame(page);
-        table_qc->setObjectName(QStringLiteral("table_qc"));
-        table_qc->setGeometry(32, 90, 736, 785);
-        table_qc->setFrameShape(QFrame::StyledPanel);
-        table_qc->setFrameShadow(QFrame::Raised);
-        verticalLayout = new QVBoxLayout(table_qc);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        verticalLayout->setSpacing(0);
-        verticalLayout->setContentsMargins(0, 0, 0, 0);
+        QCRecordListPage::buildListHead(page, QRect(32, 15, 731, 56), QRect(32, 90, 736, 785), label, table_qc);
         SelfCheckListPage::buildPagerRow(page, 875, pushButton_Previous, label_Page, pushButton_Next);
         pushButton_back = SelfCheckListPage::buildButton(page, "pushButton_back", QRect(144, 960, 240, 64));
         pushButton_delete = SelfCheckListPage::buildButton(page, "pushButton_delete", QRect(416, 960, 240, 64));
