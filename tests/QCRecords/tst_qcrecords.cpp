@@ -261,12 +261,19 @@ private slots:
 
     void resultPageFinish()
     {
-        const int id = store(Seed());
+        // A fifth sub-item is never shown.
+        Seed five;
+        five.subItems += ";X";
+        five.results += ";1.0s";
+        five.ranges += ";1~2";
+        five.flags += ";1";
+        const int id = store(five);
         var()->qcVar.qcLot = "QC2026";
         var()->qcVar.qcPassed = true;
         var()->cardState = 1;
         go(39, id);
         QTRY_COMPARE_WITH_TIMEOUT(table(39)->m_dataRowCount, 4, 2000);
+        QCOMPARE(column(39, 0), (QStringList{"aPTT", "PT", "FIB", "TT"}));
         button(39, "pushButton_Finish")->click();
         QCOMPARE(m_dialogs->texts(), QStringList{QString::fromUtf8("请拔出已使用的检测卡")});
         QCOMPARE(current(), 39);
