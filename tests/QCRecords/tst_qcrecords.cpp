@@ -347,7 +347,9 @@ private slots:
         button(43, "pushButton_back")->click();
         waitFill("1/2");
         QCOMPARE(table(20)->selectedRow(), 4);
+        // Paging starts the next page on its first row.
         button(20, "pushButton_Next")->click();
+        QCOMPARE(table(20)->selectedRow(), 1);
         m_log->mark();
         go(20);
         waitFill("1/2");

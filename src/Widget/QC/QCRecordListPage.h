@@ -55,6 +55,8 @@ protected:
     QList<QSharedPointer<QCReport>> getPageResults(int page);
     // A fresh entry: the first page, its first row.
     void restart();
+    // Another page starts on its first row.
+    void pageTurned() override { m_selectedRow = 0; }
     void deleteSelected();
 
     int m_selectedRow = 0;

@@ -74,12 +74,16 @@ void SelfCheckListPage::setPageButtonStatus()
 
 void SelfCheckListPage::on_pushButton_Previous_clicked()
 {
-    if (m_pager.previous())
+    if (m_pager.previous()) {
+        pageTurned();
         slotShowTableInfo();
+    }
 }
 
 void SelfCheckListPage::on_pushButton_Next_clicked()
 {
-    if (m_pager.next())
+    if (m_pager.next()) {
+        pageTurned();
         slotShowTableInfo();
+    }
 }

@@ -41,6 +41,8 @@ protected:
                   const QList<int> &widths, int rows = ListPager::kRows);
     void showPageNumber();
     void setPageButtonStatus();
+    // Called when Previous or Next moved to another page, before the fill.
+    virtual void pageTurned() {}
 
     ListPager m_pager;
     TableFrame *m_table = nullptr;
