@@ -65,11 +65,25 @@ public:
     QString cardLot;
     QString cardCode;
     QDateTime detectTime;
-    QString reserved1;  // carried with the record; unused
+    QString reserved1; // carried with the record; unused
     QString reserved2;
     QString qcRange;
     bool qcPassed = false;
     int animalType = eDog;
+
+    // Empties every text and the verdict at the end of a run; the time stamp stays.
+    void clear()
+    {
+        itemName.clear();
+        itemShortName.clear();
+        qcLot.clear();
+        cardLot.clear();
+        cardCode.clear();
+        reserved1.clear();
+        reserved2.clear();
+        qcRange.clear();
+        qcPassed = false;
+    }
 };
 
 // Process-wide state of the run in progress. Members shared between the board link thread,
@@ -79,9 +93,9 @@ class TestVarSingleton
 public:
     static TestVarSingleton *getInstance();
 
-    std::atomic<int> cardState{0};  // 0 none, 1 inserted, 2 check failed, 3 check passed
-    std::atomic<int> testType{0};   // 0 patient, 1 QC, 2 self-check
-    std::atomic<int> devState{0};   // 0 until the boot sets it, 1 ready, 2 busy, 3 fault
+    std::atomic<int> cardState{0}; // 0 none, 1 inserted, 2 check failed, 3 check passed
+    std::atomic<int> testType{0};  // 0 patient, 1 QC, 2 self-check
+    std::atomic<int> devState{0};  // 0 until the boot sets it, 1 ready, 2 busy, 3 fault
     std::atomic<bool> closeCamera{false};
     std::atomic<bool> showMinorVer{false};
     std::atomic<bool> showDst{false};
@@ -89,7 +103,7 @@ public:
     QCTestVar qcVar;
     std::atomic<bool> selfCheckCodeOk{false};
     std::atomic<bool> solveFaultCheck{false};
-    QStringList reservedList1;  // carried; unused
+    QStringList reservedList1; // carried; unused
     QStringList reservedList2;
     QDateTime reservedTime;
 

@@ -181,16 +181,7 @@ void TestErrorWidget::hideEvent(QHideEvent *event)
         var->sampleVar.init();
         var->sampleVar.pid = Config::pidAutoNumber(previous, 1);
     } else if (var->testType == 1) {
-        QCTestVar &qc = var->qcVar;
-        qc.itemName.clear();
-        qc.itemShortName.clear();
-        qc.qcLot.clear();
-        qc.cardLot.clear();
-        qc.cardCode.clear();
-        qc.reserved1.clear();
-        qc.reserved2.clear();
-        qc.qcRange.clear();
-        qc.qcPassed = false;
+        var->qcVar.clear();
     }
     ErrorCodeInterface::updateDevState();
     BaseWidget::hideEvent(event);

@@ -808,6 +808,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>凝血一项</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>凝血二项</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>凝血四项</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>质控结果</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>质控品批号</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>检测时间</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>质控</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>查询</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1398,6 +1466,30 @@
         <translation>仪器未连接LIS</translation>
     </message>
     <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>质控结果</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>质控测试</translation>
+    </message>
+    <message>
         <source>故障编号</source>
         <translation>故障编号</translation>
     </message>
@@ -1522,6 +1614,9 @@
     <message>
         <source>未发现升级文件</source>
         <translation>未发现升级文件</translation>
+    </message>
+        <source>确定要关机？</source>
+        <translation>确定要关机？</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>QK-Ergebnis</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QK-Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Startzeit</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>QK</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1394,6 +1462,30 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Gerät nicht mit dem LIS verbunden.</translation>
     </message>
     <message>
+        <source>序号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QK-Ergebnis</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QK-Test</translation>
+    </message>
+    <message>
         <source>故障编号</source>
         <translation>Fehlercode</translation>
     </message>
@@ -1518,6 +1610,9 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>Aktualisierungsdatei nicht gefunden.</translation>
+    </message>
+        <source>确定要关机？</source>
+        <translation>Herunterfahren bestätigen?</translation>
     </message>
 </context>
 <context>

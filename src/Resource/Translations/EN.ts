@@ -807,6 +807,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>QC Result</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC Lot No.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Start Time</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>QC</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1394,6 +1462,30 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Device not connected to LIS.</translation>
     </message>
     <message>
+        <source>序号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QC Result</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QC Test</translation>
+    </message>
+    <message>
         <source>故障编号</source>
         <translation>Fault Code</translation>
     </message>
@@ -1518,6 +1610,9 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>Upgrade file not found.</translation>
+    </message>
+        <source>确定要关机？</source>
+        <translation>Confirm shutdown?</translation>
     </message>
 </context>
 <context>

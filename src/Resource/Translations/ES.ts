@@ -807,6 +807,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora inic.</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Hora fin</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Resultado de CC</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N.º de lote de CC</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CC</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1394,6 +1462,30 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Dispositivo no conectado al LIS.</translation>
     </message>
     <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Resultado de CC</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Prueba de CC</translation>
+    </message>
+    <message>
         <source>故障编号</source>
         <translation>Código de fallo</translation>
     </message>
@@ -1518,6 +1610,9 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>No se encontró el archivo de actualización.</translation>
+    </message>
+        <source>确定要关机？</source>
+        <translation>¿Confirmar el apagado?</translation>
     </message>
 </context>
 <context>

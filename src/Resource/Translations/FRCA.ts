@@ -807,6 +807,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure Début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Panel 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Panel 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Panel 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Résultat CQ</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Heure de début</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1392,6 +1460,30 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>仪器未连接LIS</source>
         <translation>Appareil non connecté au LIS.</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Résultat CQ</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
     </message>
     <message>
         <source>故障编号</source>

@@ -807,6 +807,74 @@
     </message>
 </context>
 <context>
+    <name>QCQueryWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>凝血一项</source>
+        <translation>Pannello 1</translation>
+    </message>
+    <message>
+        <source>凝血二项</source>
+        <translation>Pannello 2</translation>
+    </message>
+    <message>
+        <source>凝血四项</source>
+        <translation>Pannello 4</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultPage</name>
+    <message>
+        <source>质控结果</source>
+        <translation>Risultato CQ</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N. lotto CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+    <message>
+        <source>检测时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+</context>
+<context>
+    <name>QCResultWidget</name>
+    <message>
+        <source>质控</source>
+        <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCqueryResultsWidget</name>
+    <message>
+        <source>查询</source>
+        <translation>Cerca</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1394,6 +1462,30 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Dispositivo non connesso al LIS.</translation>
     </message>
     <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Risultato CQ</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non superato</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
+    </message>
+    <message>
         <source>故障编号</source>
         <translation>Codice guasto</translation>
     </message>
@@ -1518,6 +1610,9 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>File di aggiornamento non trovato.</translation>
+    </message>
+        <source>确定要关机？</source>
+        <translation>Confermare lo spegnimento?</translation>
     </message>
 </context>
 <context>

@@ -132,9 +132,14 @@ QString SaveCsvFileTask::getTestCsvFileName() const
 
 QString SaveCsvFileTask::getQCCsvFileName() const
 {
+    return qcCsvFileName(m_var.qcVar.qcPassed, m_var.qcVar.detectTime);
+}
+
+QString SaveCsvFileTask::qcCsvFileName(bool passed, const QDateTime &detectTime)
+{
     return QStringLiteral("QC_") + serialNumber() + QLatin1Char('_') +
-           (m_var.qcVar.qcPassed ? QStringLiteral("Pass") : QStringLiteral("Failed")) + QLatin1Char('_') +
-           m_var.qcVar.detectTime.toString(QLatin1String(kNameTimeFormat)) + QStringLiteral(".csv");
+           (passed ? QStringLiteral("Pass") : QStringLiteral("Failed")) + QLatin1Char('_') +
+           detectTime.toString(QLatin1String(kNameTimeFormat)) + QStringLiteral(".csv");
 }
 
 QString SaveCsvFileTask::getSelfCsvFileName() const

@@ -3,6 +3,7 @@
 #include "ElecBox/SampleRawData.h"
 #include "Global/TestVarSingleton.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QRunnable>
 #include <QString>
@@ -43,6 +44,8 @@ public:
     QString getSelfCsvFileName() const;
     QString getBootCsvFileName() const;
     QString getCardCsvFileName() const;
+    // The name of a QC run's file from its verdict and time stamp.
+    static QString qcCsvFileName(bool passed, const QDateTime &detectTime);
 
     // The ten "key=value" items of the patient parameter line, in line order.
     QStringList getTestParam() const;

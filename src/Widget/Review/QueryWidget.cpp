@@ -204,6 +204,22 @@ QString QueryWidget::speciesCode(const QString &text)
     return valueOf(kSpecies, text);
 }
 
+bool QueryWidget::refuseDateRange(const QString &start, const QString &end)
+{
+    if (start.isEmpty() || end.isEmpty())
+        return false;
+    const QString format = MultiLanguage::getInstance()->m_dateFormat;
+    const QDate startDate = QDate::fromString(start, format);
+    const QDate endDate = QDate::fromString(end, format);
+    // A date that does not read counts as earlier than any valid one.
+    const bool endBeforeStart = !endDate.isValid() ? startDate.isValid() : (startDate.isValid() && endDate < startDate);
+    if (!endBeforeStart)
+        return false;
+    LOG_INFO("main", QStringLiteral("query start %1 after end %2").arg(start, end));
+    DialogSingleton::getInstance()->showOkDlg(QObject::tr("开始时间不能大于结束时间"), BaseDialog::Warning, true, true);
+    return true;
+}
+
 QString QueryWidget::panelItemName(const QString &text)
 {
     return valueOf(kPanels, text);
@@ -243,20 +259,8 @@ void QueryWidget::on_pushButton_query_clicked()
 {
     const QString start = ui->lineEdit_startTime->text();
     const QString end = ui->lineEdit_endTime->text();
-    if (!start.isEmpty() && !end.isEmpty()) {
-        const QString format = MultiLanguage::getInstance()->m_dateFormat;
-        const QDate startDate = QDate::fromString(start, format);
-        const QDate endDate = QDate::fromString(end, format);
-        // A date that does not read counts as earlier than any valid one.
-        const bool endBeforeStart =
-            !endDate.isValid() ? startDate.isValid() : (startDate.isValid() && endDate < startDate);
-        if (endBeforeStart) {
-            LOG_INFO("main", QStringLiteral("query start %1 after end %2").arg(start, end));
-            DialogSingleton::getInstance()->showOkDlg(QObject::tr("开始时间不能大于结束时间"), BaseDialog::Warning,
-                                                      true, true);
-            return;
-        }
-    }
+    if (refuseDateRange(start, end))
+        return;
     const QStringList conditions{ui->comboBox_animalType->currentText(), ui->lineEdit_sampleNumber->text(),
                                  ui->comboBox_detectType->currentText(), start, end};
     LOG_INFO("main", QStringLiteral("query conditions:") + conditions.join(QLatin1Char('|')));

@@ -23,6 +23,9 @@ public:
     // The card item ("FIB", "aPTT/PT", "aPTT/PT/FIB/TT") of a panel entry of the form in any
     // interface language; empty for any other text.
     static QString panelItemName(const QString &text);
+    // With both days given and the end day before the start day (in the current date format):
+    // shows "开始时间不能大于结束时间" and answers true. Empty days are never refused.
+    static bool refuseDateRange(const QString &start, const QString &end);
 
 protected:
     void showEvent(QShowEvent *event) override;

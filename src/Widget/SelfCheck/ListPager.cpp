@@ -2,7 +2,7 @@
 
 void ListPager::setRowCount(long rows)
 {
-    m_pageCount = rows > 0 ? int((rows + kRows - 1) / kRows) : 0;
+    m_pageCount = rows > 0 ? int((rows + m_rows - 1) / m_rows) : 0;
     if (m_currentPage > m_pageCount - 1)
         m_currentPage = m_pageCount > 0 ? m_pageCount - 1 : 0;
 }

@@ -2,18 +2,21 @@
 
 #include <QString>
 
-// Paging of the self-check record lists: eight rows a page, the 0-based current page kept
-// between visits, the page count recomputed at every fill, the label "%1/%2" and when the two
-// page buttons may move.
+// Paging of the record lists: eight rows a page unless told otherwise, the 0-based current
+// page kept between visits, the page count recomputed at every fill, the label "%1/%2" and
+// when the two page buttons may move.
 class ListPager
 {
 public:
     static constexpr int kRows = 8;
 
+    explicit ListPager(int rows = kRows) : m_rows(rows > 0 ? rows : kRows) {}
+    int rows() const { return m_rows; }
+
     // Counts the pages for `rows` rows; a current page beyond the last moves to the last one
     // (the first when there is none), so the label never reads more than the count.
     void setRowCount(long rows);
-    int offset() const { return m_currentPage * kRows; }
+    int offset() const { return m_currentPage * m_rows; }
     // The page label: current page + 1 over the count, or empty without pages.
     QString pageText() const;
     bool canPrevious() const { return m_currentPage > 0; }
@@ -24,4 +27,7 @@ public:
 
     int m_currentPage = 0;
     int m_pageCount = 0;
+
+private:
+    int m_rows = kRows;
 };

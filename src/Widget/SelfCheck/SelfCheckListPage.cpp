@@ -27,8 +27,9 @@ IconButton *SelfCheckListPage::buildButton(QWidget *page, const char *name, cons
 }
 
 void SelfCheckListPage::initList(TableFrame *table, QLabel *pageLabel, IconButton *previous, IconButton *next,
-                                 int columns, const QList<int> &widths)
+                                 int columns, const QList<int> &widths, int rows)
 {
+    m_pager = ListPager(rows);
     m_table = table;
     m_pageLabel = pageLabel;
     m_previous = previous;
@@ -41,7 +42,7 @@ void SelfCheckListPage::initList(TableFrame *table, QLabel *pageLabel, IconButto
     QFont font = m_table->m_cellFont;
     font.setPixelSize(24);
     m_table->m_cellFont = font;
-    m_table->createTable(ListPager::kRows, columns, widths);
+    m_table->createTable(m_pager.rows(), columns, widths);
     m_table->setRadiusType(20, 20, 0, 0);
     m_table->initCellStyleSheet(TableFrame::HalfGrid);
     showPageNumber();
@@ -73,12 +74,16 @@ void SelfCheckListPage::setPageButtonStatus()
 
 void SelfCheckListPage::on_pushButton_Previous_clicked()
 {
-    if (m_pager.previous())
+    if (m_pager.previous()) {
+        pageTurned();
         slotShowTableInfo();
+    }
 }
 
 void SelfCheckListPage::on_pushButton_Next_clicked()
 {
-    if (m_pager.next())
+    if (m_pager.next()) {
+        pageTurned();
         slotShowTableInfo();
+    }
 }

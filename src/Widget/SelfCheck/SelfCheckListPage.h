@@ -12,8 +12,8 @@ class QLabel;
 class QShowEvent;
 class TableFrame;
 
-// The base of the self-check record lists (fault list, self-check records): a table of eight
-// rows filled 10 ms after the page shows and emptied when it hides, the page label and the
+// The base of the record lists (fault list, self-check records, QC records): a table of eight
+// (or the given number of) rows filled 10 ms after the page shows and emptied when it hides, the page label and the
 // Previous and Next buttons. The page it showed last is kept between visits.
 class SelfCheckListPage : public BaseWidget
 {
@@ -35,11 +35,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-    // Takes the form's list widgets: sets the page buttons' pictures and makes the table's rows.
+    // Takes the form's list widgets: sets the page buttons' pictures and makes the table's
+    // rows, `rows` of them a page.
     void initList(TableFrame *table, QLabel *pageLabel, IconButton *previous, IconButton *next, int columns,
-                  const QList<int> &widths);
+                  const QList<int> &widths, int rows = ListPager::kRows);
     void showPageNumber();
     void setPageButtonStatus();
+    // Called when Previous or Next moved to another page, before the fill.
+    virtual void pageTurned() {}
 
     ListPager m_pager;
     TableFrame *m_table = nullptr;
