@@ -183,6 +183,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>正在导出，请稍候...</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1466,30 +1469,6 @@
         <translation>仪器未连接LIS</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>质控结果</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>删除失败</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>质控测试</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>故障编号</translation>
     </message>
@@ -1556,8 +1535,6 @@
     <message>
         <source>失败</source>
         <translation>失败</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>请插入检测卡再进行温控测试</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1615,8 +1592,25 @@
         <source>未发现升级文件</source>
         <translation>未发现升级文件</translation>
     </message>
-        <source>确定要关机？</source>
-        <translation>确定要关机？</translation>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>质控结果</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>质控测试</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>请插入检测卡再进行温控测试</translation>
     </message>
 </context>
 <context>

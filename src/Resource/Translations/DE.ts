@@ -181,6 +181,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Export läuft, bitte warten…</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1462,30 +1465,6 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Gerät nicht mit dem LIS verbunden.</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>QK-Ergebnis</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Löschen fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>QK-Test</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>Fehlercode</translation>
     </message>
@@ -1552,8 +1531,6 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <message>
         <source>失败</source>
         <translation>Fehlgeschlagen</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>Für den Temperaturtest eine Testkartusche einsetzen.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1611,8 +1588,25 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>未发现升级文件</source>
         <translation>Aktualisierungsdatei nicht gefunden.</translation>
     </message>
-        <source>确定要关机？</source>
-        <translation>Herunterfahren bestätigen?</translation>
+    <message>
+        <source>序号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QK-Ergebnis</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QK-Test</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Für den Temperaturtest eine Testkartusche einsetzen.</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exporting…</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1462,30 +1465,6 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Device not connected to LIS.</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>QC Result</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Passed</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Delete failed.</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>QC Test</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>Fault Code</translation>
     </message>
@@ -1552,8 +1531,6 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>失败</source>
         <translation>Failed</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>Insert a test cartridge for thermal test.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1611,8 +1588,25 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>未发现升级文件</source>
         <translation>Upgrade file not found.</translation>
     </message>
-        <source>确定要关机？</source>
-        <translation>Confirm shutdown?</translation>
+    <message>
+        <source>序号</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>QC Result</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Delete failed.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>QC Test</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Insert a test cartridge for thermal test.</translation>
     </message>
 </context>
 <context>

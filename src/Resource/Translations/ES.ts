@@ -181,6 +181,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exportando, espere…</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1462,30 +1465,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Dispositivo no conectado al LIS.</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>Resultado de CC</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Superado</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fallido</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Error al eliminar.</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>Prueba de CC</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>Código de fallo</translation>
     </message>
@@ -1552,8 +1531,6 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>失败</source>
         <translation>Fallido</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>Inserte un cartucho de prueba para la prueba térmica.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1611,8 +1588,25 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>未发现升级文件</source>
         <translation>No se encontró el archivo de actualización.</translation>
     </message>
-        <source>确定要关机？</source>
-        <translation>¿Confirmar el apagado?</translation>
+    <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Resultado de CC</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Prueba de CC</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Inserte un cartucho de prueba para la prueba térmica.</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>底层版本</source>
-        <translation>Version de l&apos;appareil</translation>
+        <translation>Version de l'appareil</translation>
     </message>
     <message>
         <source>SN</source>
@@ -181,6 +181,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Exportation en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1462,30 +1465,6 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Appareil non connecté au LIS.</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>Résultat CQ</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Réussi</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Échoué</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Échec de la suppression.</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>Test CQ</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>Code de défaut</translation>
     </message>
@@ -1608,12 +1587,26 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <message>
         <source>未发现升级文件</source>
         <translation>Fichier de mise à jour introuvable.</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>Insérez une cartouche de test pour le test thermique.</translation>
     </message>
     <message>
-        <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt?</translation>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Résultat CQ</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Insérez une cartouche de test pour le test thermique.</translation>
     </message>
 </context>
 <context>

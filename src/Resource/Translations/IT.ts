@@ -181,6 +181,9 @@
     <message>
         <source>正在导出，请稍候...</source>
         <translation>Esportazione in corso, attendere…</translation>
+    </message>
+</context>
+<context>
     <name>HeatTestWidget</name>
     <message>
         <source>加热测试</source>
@@ -1462,30 +1465,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Dispositivo non connesso al LIS.</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>质控结果</source>
-        <translation>Risultato CQ</translation>
-    </message>
-    <message>
-        <source>成功</source>
-        <translation>Superato</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Non superato</translation>
-    </message>
-    <message>
-        <source>删除失败</source>
-        <translation>Eliminazione non riuscita.</translation>
-    </message>
-    <message>
-        <source>质控测试</source>
-        <translation>Test CQ</translation>
-    </message>
-    <message>
         <source>故障编号</source>
         <translation>Codice guasto</translation>
     </message>
@@ -1552,8 +1531,6 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <message>
         <source>失败</source>
         <translation>Non superato</translation>
-        <source>请插入检测卡再进行温控测试</source>
-        <translation>Inserire una cartuccia per il test termico.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1611,8 +1588,25 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>未发现升级文件</source>
         <translation>File di aggiornamento non trovato.</translation>
     </message>
-        <source>确定要关机？</source>
-        <translation>Confermare lo spegnimento?</translation>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>质控结果</source>
+        <translation>Risultato CQ</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>质控测试</source>
+        <translation>Test CQ</translation>
+    </message>
+    <message>
+        <source>请插入检测卡再进行温控测试</source>
+        <translation>Inserire una cartuccia per il test termico.</translation>
     </message>
 </context>
 <context>
