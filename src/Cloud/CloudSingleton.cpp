@@ -68,9 +68,16 @@ bool CloudSingleton::initYum(int type, QString ip, QString port)
         startHttpBusiness();
     }
     if (!m_thread.isRunning() && QCoreApplication::instance()) {
-        // The end of the program stops the thread while the application still exists.
+        // The end of the program stops the thread while the application still exists: at the
+        // quit, or (a program that never runs its event loop, such as a test) when the
+        // application object goes. Its tasks use the global thread pool, which is gone after it.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &CloudSingleton::stopThread,
                 Qt::UniqueConnection);
+        static bool postRoutineAdded = false;
+        if (!postRoutineAdded) {
+            postRoutineAdded = true;
+            qAddPostRoutine([] { CloudSingleton::getInstance()->stopThread(); });
+        }
     }
     m_thread.start(QThread::InheritPriority);
     return true;
