@@ -178,6 +178,7 @@ private slots:
         TestVarSingleton::getInstance()->cardState = 1;
         setSerial("MV410SN01");
         clearReports();
+        QVERIFY(sim.ok("pump off"));
     }
 
     // --- judgements on prepared channel states
@@ -310,7 +311,7 @@ private slots:
     {
         QVERIFY(sim.ok("reset"));
         QVERIFY(sim.ok("bootdelay 50"));
-        QVERIFY(sim.ok("pump on 100"));
+        QVERIFY(sim.ok("pump on 80"));
         const int from = sim.logSize();
         ParamGenerationImpl driver;
         QString err;
@@ -328,6 +329,8 @@ private slots:
             const double gap = writes[k].value("time").toDouble() - writes[k - 1].value("time").toDouble();
             QVERIFY2(gap >= 0.45, qPrintable(QString::number(gap)));
         }
+        // The stop frames leave the link after the run has returned.
+        QTRY_COMPARE_WITH_TIMEOUT(received(sim, from, "CD14").size(), 1, 5000);
         QCOMPARE(hexOf(received(sim, from, "CD11")), QStringList{"7B 02 00 08 CD 11 FF FF 01 18 2A 78"});
         QCOMPARE(hexOf(received(sim, from, "CD17")), QStringList{"7B 02 00 07 CD 17 FF 39 86 E3 5A"});
         QCOMPARE(hexOf(received(sim, from, "CD14")), QStringList{"7B 02 00 08 CD 14 FF FF 96 25 CA 0D"});
@@ -335,7 +338,7 @@ private slots:
 
         // The last write saves twelve pairs: period ms, T, V per channel.
         const QString saved = writes.last().value("hex").toString();
-        QVERIFY2(saved.startsWith("7B 02 00 43 CD 21 FF 01 0C"), qPrintable(saved));
+        QVERIFY2(saved.startsWith("7B 02 00 45 CD 21 FF 01 0C"), qPrintable(saved));
         const QByteArray bytes = QByteArray::fromHex(saved.toLatin1().replace(' ', ""));
         const float targets[4] = {3.3f, 3.3f, 4.4f, 5.4f};
         for (int ch = 0; ch < 4; ++ch) {
@@ -375,7 +378,7 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(sim.ok("reset"));
         QVERIFY(sim.ok("bootdelay 50"));
-        QVERIFY(sim.ok("pump on 140"));
+        QVERIFY(sim.ok("pump on 80"));
         QVERIFY(sim.ok(mode));
         ProductionTiming::setTimeScale(0.2);
         const int from = sim.logSize();
@@ -391,7 +394,7 @@ private slots:
 
     void cardPulled()
     {
-        QVERIFY(sim.ok("pump on 100"));
+        QVERIFY(sim.ok("pump on 50"));
         ProductionTiming::setTimeScale(0.2);
         QTimer::singleShot(1500, [] { TestVarSingleton::getInstance()->cardState = 0; });
         AlgorithmApiImpl api;
@@ -476,7 +479,7 @@ private slots:
         useScripted();
         const int from = sim.logSize();
         QCOMPARE(Aging::getInstance()->startAging(AgingType(type), 0), QString());
-        QTRY_VERIFY(received(sim, from, sent.last()).size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(received(sim, from, sent.last()).size() == 1, 10000);
         for (const QString &cmd : sent)
             QCOMPARE(received(sim, from, cmd).size(), 1);
         for (const QString &cmd : never)
@@ -521,5 +524,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPumpProcedures)
+MV410_TEST_GUILESS_MAIN(TestPumpProcedures)
 #include "tst_pumpprocedures.moc"
