@@ -305,6 +305,109 @@ private slots:
         QCOMPARE(p.pumpV, newV);
     }
 
+    void caliEvaluation_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("step");        // points between valleys
+        QTest::addColumn<float>("peak");      // every peak
+        QTest::addColumn<float>("valley");    // every valley
+        QTest::addColumn<float>("oddPeak");   // the third peak instead, 0: none
+        QTest::addColumn<float>("oddValley"); // the third valley instead, 0: none
+        QTest::addColumn<int>("wide");        // three periods this long instead, 0: none
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<int>("newT");
+        QTest::newRow("on target") << 0 << 165 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("amplitude 600") << 0 << 165 << 300.f << -300.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("amplitude small") << 0 << 165 << 250.f << -250.f << 0.f << 0.f << 0 << "压力振幅偏小" << false
+                                         << 20;
+        QTest::newRow("small and a peak above 1300")
+            << 0 << 165 << 250.f << -250.f << 1400.f << 0.f << 0 << "压力振幅偏小" << false << 20;
+        QTest::newRow("peaks 1300") << 0 << 165 << 1300.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("one peak 1301") << 0 << 165 << 500.f << -500.f << 1301.f << 0.f << 0 << "泵输出值偏大" << false
+                                       << 20;
+        QTest::newRow("valleys 100") << 0 << 165 << 600.f << -100.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("valleys 90") << 0 << 165 << 700.f << -90.f << 0.f << 0.f << 0 << "泵输出值偏小" << false << 20;
+        QTest::newRow("weak valley trimmed") << 0 << 165 << 700.f << -500.f << 0.f << -50.f << 0 << "" << true << 20;
+        QTest::newRow("3.3 s: 157") << 0 << 157 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("3.3 s: 156") << 0 << 156 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 22;
+        QTest::newRow("3.3 s: 173") << 1 << 173 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("3.3 s: 174") << 1 << 174 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 18;
+        QTest::newRow("4.4 s: 209") << 2 << 209 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 22;
+        QTest::newRow("4.4 s: 210") << 2 << 210 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("4.4 s: 231") << 2 << 231 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("4.4 s: 232") << 2 << 232 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 18;
+        QTest::newRow("5.4 s: 256") << 3 << 256 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 22;
+        QTest::newRow("5.4 s: 257") << 3 << 257 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("5.4 s: 283") << 3 << 283 << 500.f << -500.f << 0.f << 0.f << 0 << "" << true << 20;
+        QTest::newRow("5.4 s: 284") << 3 << 284 << 500.f << -500.f << 0.f << 0.f << 0 << "" << false << 18;
+        QTest::newRow("spread 0.40: no decision")
+            << 0 << 165 << 500.f << -500.f << 0.f << 0.f << 185 << "" << false << 20;
+        QTest::newRow("spread 0.38 decides") << 0 << 165 << 500.f << -500.f << 0.f << 0.f << 184 << "" << true << 20;
+    }
+    void caliEvaluation()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, step);
+        QFETCH(float, peak);
+        QFETCH(float, valley);
+        QFETCH(float, oddPeak);
+        QFETCH(float, oddValley);
+        QFETCH(int, wide);
+        QFETCH(QString, text);
+        QFETCH(bool, ended);
+        QFETCH(int, newT);
+        PumpCali *cali = PumpCali::getInstance();
+        ScriptedApi api;
+        cali->api = &api;
+        cali->chParams.clear();
+        for (int k = 0; k < 4; ++k)
+            cali->chParams.append(PumpProcedure::freshChannel(20, 4));
+        // Ten valleys with a peak and its two crossings between each two.
+        ChannelParam p = PumpProcedure::freshChannel(20, 4);
+        int index = 100;
+        for (int k = 0; k < 10; ++k) {
+            p.valleyList.append({index, k == 2 && oddValley != 0.f ? oddValley : valley});
+            if (k == 9)
+                break;
+            const int gap = (wide > 0 && (k == 1 || k == 3 || k == 5)) ? wide : step;
+            p.zeroUpList.append({index + gap / 4, -1.0f});
+            p.peakList.append({index + gap / 2, k == 2 && oddPeak != 0.f ? oddPeak : peak});
+            p.zeroDownList.append({index + 3 * gap / 4, -1.0f});
+            index += gap;
+        }
+        cali->chParams[ch] = p;
+        QCOMPARE(cali->caliPeriod(ch, p), text);
+        QCOMPARE(p.bIsEnd, ended);
+        QCOMPARE(p.pumpT, newT);
+        QCOMPARE(p.valleyList.size(), 1);
+        QCOMPARE(p.peakList.size(), 1);
+        if (ended && wide == 0)
+            QCOMPARE(p.pumpCaliPeriod, float(step) / 50.0f);
+    }
+
+    void caliEvaluationNeedsEightValleys()
+    {
+        PumpCali *cali = PumpCali::getInstance();
+        ScriptedApi api;
+        cali->api = &api;
+        cali->chParams.clear();
+        for (int k = 0; k < 4; ++k)
+            cali->chParams.append(PumpProcedure::freshChannel(20, 4));
+        // Seven stored valleys: not evaluated, nothing cleared.
+        cali->chParams[0].valleyList = valleys(7, 165);
+        ChannelParam p = cali->chParams[0];
+        p.valleyList = valleys(12, 165);
+        QCOMPARE(cali->caliPeriod(0, p), QString());
+        QCOMPARE(p.valleyList.size(), 12);
+        // Eight stored valleys but no peaks in the working copy: no decision, no crash.
+        cali->chParams[0].valleyList = valleys(8, 165);
+        p = cali->chParams[0];
+        QCOMPARE(cali->caliPeriod(0, p), QString());
+        QVERIFY(!p.bIsEnd);
+        QCOMPARE(p.valleyList.size(), 1);
+    }
+
     // --- against the board simulator's pump model
 
     void calibrationAndCheck()
