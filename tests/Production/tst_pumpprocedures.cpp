@@ -377,6 +377,7 @@ private slots:
             index += gap;
         }
         cali->chParams[ch] = p;
+        const int from = sim.logSize();
         QCOMPARE(cali->caliPeriod(ch, p), text);
         QCOMPARE(p.bIsEnd, ended);
         QCOMPARE(p.pumpT, newT);
@@ -384,6 +385,17 @@ private slots:
         QCOMPARE(p.peakList.size(), 1);
         if (ended && wide == 0)
             QCOMPARE(p.pumpCaliPeriod, float(step) / 50.0f);
+        if (newT != 20) {
+            // The new T goes to the board at once, unsaved, with V.
+            QTRY_COMPARE_WITH_TIMEOUT(received(sim, from, "CD21").size(), 1, 5000);
+            const QString hex = received(sim, from, "CD21").first().value("hex").toString();
+            QVERIFY2(hex.startsWith(QString("7B 02 00 13 CD 21 FF 00 02 %1 00 00 00 %2 %3 00 00 00 04")
+                                        .arg(26 + ch, 2, 16, QChar('0'))
+                                        .arg(newT, 2, 16, QChar('0'))
+                                        .arg(66 + ch, 2, 16, QChar('0'))
+                                        .toUpper()),
+                     qPrintable(hex));
+        }
     }
 
     void caliEvaluationNeedsEightValleys()
