@@ -132,26 +132,15 @@ QString PumpCali::caliPeriod(int ch, ChannelParam &p)
         return text;
     }
 
-    QList<float> periods = valleyPeriods(ch, p.valleyList);
-    periods = periods.mid(2, periods.size() - 4);
+    float dif = 0.0f;
+    const QList<float> periods = keptPeriods(ch, p.valleyList, dif);
     if (periods.isEmpty()) {
         clearChParam(ch, p);
         return text;
     }
-    const float minPeriod = periods.first();
-    const float maxPeriod = periods.last();
-    log(QStringLiteral("ch%1 minPeriod:%2").arg(ch).arg(double(minPeriod)));
-    log(QStringLiteral("ch%1 maxPeriod:%2").arg(ch).arg(double(maxPeriod)));
-    const float dif = maxPeriod - minPeriod;
-    log(QStringLiteral("ch%1 minMaxDif:%2").arg(ch).arg(double(dif)));
     if (double(dif) < 0.4) {
-        float sum = 0.0f;
-        for (float period : periods)
-            sum += period;
-        const float avg = sum / float(periods.size());
+        const float avg = meanPeriod(ch, periods);
         const float t = getChTarget(ch);
-        log(QStringLiteral("ch%1 avgPerid:%2").arg(ch).arg(double(avg)));
-        log(QStringLiteral("ch%1 target:%2").arg(ch).arg(double(t)));
         if (0.95 * double(t) <= double(avg) && double(avg) <= 1.05 * double(t)) {
             log(QStringLiteral("ch%1 cali period end:%2").arg(ch).arg(double(avg)));
             p.pumpCaliPeriod = avg;

@@ -80,30 +80,19 @@ void PumpCheck::judgeChannels(const ElecParam &block, QString &text)
             text = noOscillation;
             return;
         }
-        QList<float> periods = valleyPeriods(ch, p.valleyList);
-        periods = periods.mid(2, periods.size() - 4);
+        float dif = 0.0f;
+        const QList<float> periods = keptPeriods(ch, p.valleyList, dif);
         // Five valleys leave no kept period: judged as no steady oscillation.
         if (periods.isEmpty()) {
             text = noOscillation;
             return;
         }
-        const float minPeriod = periods.first();
-        const float maxPeriod = periods.last();
-        log(QStringLiteral("ch%1 minPeriod:%2").arg(ch).arg(double(minPeriod)));
-        log(QStringLiteral("ch%1 maxPeriod:%2").arg(ch).arg(double(maxPeriod)));
-        const float dif = maxPeriod - minPeriod;
-        log(QStringLiteral("ch%1 minMaxDif:%2").arg(ch).arg(double(dif)));
         if (double(dif) > 0.41) {
             text = QStringLiteral("泵周期不稳定");
             return;
         }
-        float sum = 0.0f;
-        for (float period : periods)
-            sum += period;
-        const float avg = sum / float(periods.size());
+        const float avg = meanPeriod(ch, periods);
         const float t = getChTarget(ch);
-        log(QStringLiteral("ch%1 avgPerid:%2").arg(ch).arg(double(avg)));
-        log(QStringLiteral("ch%1 target:%2").arg(ch).arg(double(t)));
         const float low = ch == 2 ? 0.91f : 0.88f;
         const float high = ch == 2 ? 1.09f : 1.12f;
         if (avg < low * t || avg > high * t) {

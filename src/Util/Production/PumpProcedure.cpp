@@ -55,6 +55,32 @@ QList<float> PumpProcedure::valleyPeriods(int ch, const QList<QPair<int, float>>
     return periods;
 }
 
+QList<float> PumpProcedure::keptPeriods(int ch, const QList<QPair<int, float>> &valleys, float &dif)
+{
+    QList<float> periods = valleyPeriods(ch, valleys);
+    periods = periods.mid(2, periods.size() - 4);
+    if (periods.isEmpty())
+        return periods;
+    const float minPeriod = periods.first();
+    const float maxPeriod = periods.last();
+    log(QStringLiteral("ch%1 minPeriod:%2").arg(ch).arg(double(minPeriod)));
+    log(QStringLiteral("ch%1 maxPeriod:%2").arg(ch).arg(double(maxPeriod)));
+    dif = maxPeriod - minPeriod;
+    log(QStringLiteral("ch%1 minMaxDif:%2").arg(ch).arg(double(dif)));
+    return periods;
+}
+
+float PumpProcedure::meanPeriod(int ch, const QList<float> &kept)
+{
+    float sum = 0.0f;
+    for (float period : kept)
+        sum += period;
+    const float avg = sum / float(kept.size());
+    log(QStringLiteral("ch%1 avgPerid:%2").arg(ch).arg(double(avg)));
+    log(QStringLiteral("ch%1 target:%2").arg(ch).arg(double(getChTarget(ch))));
+    return avg;
+}
+
 void PumpProcedure::begin(IAlgorithmApi *host)
 {
     api = host;

@@ -22,8 +22,13 @@ public:
 
     // Target period of a channel in seconds (3.3, 3.3, 4.4, 5.4; 3.3 for any other value).
     static float getChTarget(int ch);
-    // The periods between successive valleys (index difference / 50, seconds), logged.
+    // The periods between successive valleys (index difference / 50, seconds), logged, sorted.
     QList<float> valleyPeriods(int ch, const QList<QPair<int, float>> &valleys);
+    // Those periods without the two shortest and the two longest, and their spread (minimum,
+    // maximum and spread logged); empty, spread untouched, when none remain.
+    QList<float> keptPeriods(int ch, const QList<QPair<int, float>> &valleys, float &dif);
+    // The mean of the kept periods, logged with the channel's target.
+    float meanPeriod(int ch, const QList<float> &kept);
     // A fresh channel record with the given pump settings.
     static ChannelParam freshChannel(int T, int V);
 
