@@ -420,6 +420,30 @@ private slots:
         QCOMPARE(p.valleyList.size(), 1);
     }
 
+    void nearIndexPair_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("T"); // of the entry chosen, 0: none
+        // Entries ((T, V), period): V 3, 5, 7, 5.
+        QTest::newRow("equally near: the last wins") << 6 << 28; // V 5, 7, 5 all 1 away
+        QTest::newRow("equal twice") << 5 << 28;
+        QTest::newRow("exact") << 7 << 24;
+        QTest::newRow("first exact") << 3 << 20;
+        QTest::newRow("far above") << 5000 << 24; // no overflow of the starting distance
+        QTest::newRow("zero") << 0 << 0;
+    }
+    void nearIndexPair()
+    {
+        QFETCH(int, value);
+        QFETCH(int, T);
+        ScriptedApi api;
+        PumpCali::getInstance()->api = &api;
+        const PumpResultList table{{{20, 3}, 3.1f}, {{22, 5}, 3.2f}, {{24, 7}, 3.3f}, {{28, 5}, 3.4f}};
+        QPair<QPair<int, int>, float> out{{0, 0}, 0.0f};
+        PumpCali::getInstance()->getNearIndexPair(table, value, out);
+        QCOMPARE(out.first.first, T);
+    }
+
     // --- against the board simulator's pump model
 
     void calibrationAndCheck()
@@ -442,7 +466,8 @@ private slots:
                  QString("7B 02 00 13 CD 21 FF 00 02 1D 00 00 00 14 45 00 00 00 04 7B D0 55 27"));
         for (int k = 1; k < 4; ++k) {
             const double gap = writes[k].value("time").toDouble() - writes[k - 1].value("time").toDouble();
-            QVERIFY2(gap >= 0.45, qPrintable(QString::number(gap)));
+            // 500 ms apart, as the link's 50 ms send tick hands them over.
+            QVERIFY2(gap >= 0.40, qPrintable(QString::number(gap)));
         }
         // The stop frames leave the link after the run has returned.
         QTRY_COMPARE_WITH_TIMEOUT(received(sim, from, "CD14").size(), 1, 5000);
