@@ -323,6 +323,7 @@ class Controller(Board):
         self.cardcheck_fault = "none"
         self.selfcheck_fault = "none"
         self.replay_file = None
+        self.pump_model = None          # None, or {"modes": [4 x ok|small|flat], "rate": records a second}
         # heater
         self.ambient = 25.0
         self.temp = 25.0
@@ -420,7 +421,7 @@ class Controller(Board):
                       "heater report: status %d, %.2f C" % (st, self.temp))
         s = self.stream
         if s is not None:
-            due = int((now - s["t0"]) * 50) + 1
+            due = int((now - s["t0"]) * s.get("rate", 50)) + 1
             burst = 0
             while s["next"] < due and burst < 10 and self.stream is s:
                 i = s["next"]
@@ -443,6 +444,12 @@ class Controller(Board):
             recs = signal.csv_records(self.replay_file)
             self.run = None
             return "replay", (lambda i: recs[i]), len(recs)
+        if self.pump_model is not None:
+            pm = self.pump_model
+            run = signal.PumpRun(lambda ch: (self.ram[44 + ch], self.ram[100 + ch]), pm["modes"])
+            self.run = None
+            heat = lambda: self.temp
+            return "pump run", (lambda i: run.record(i, heat())), None
         fault, ch, at = self.run_fault
         run = signal.TestRun(self.plans, fault, ch, at)
         self.run = run
@@ -487,6 +494,8 @@ class Controller(Board):
             self.send(0xCD11, 0, b"", "test start")
             kind, gen, limit = self.new_run()
             self.start_stream(kind, gen, limit)
+            if kind == "pump run":
+                self.stream["rate"] = self.pump_model["rate"]
         elif c == 0xCD14:
             n = d[0]
             self.send(0xCD14, 0, b"", "test stop %d" % n)

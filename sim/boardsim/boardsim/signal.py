@@ -353,3 +353,48 @@ def fmt_real(v):
     """A real number as the raw-data CSV writes it: six significant digits."""
     s = "%g" % v
     return s
+
+
+# Pump model: the oscillation period of channel n's pump (seconds) from its period setting T
+# and step width V.  A longer T lengthens the period, a wider V shortens it; each channel has
+# its own base, so from T 20, V 4 every channel needs at most one step of T to reach its
+# factory target within 5 %.
+PUMP_BASE = (3.1, 3.5, 4.0, 5.0)
+PUMP_PER_T = 0.12
+PUMP_PER_V = 0.15
+PUMP_AMPLITUDE = 500.0
+
+
+def pump_period(ch, t, v):
+    return max(1.0, PUMP_BASE[ch] + PUMP_PER_T * (t - 20) - PUMP_PER_V * (v - 4))
+
+
+class PumpRun:
+    """Records of a test run with the pump model on: channels 1 to 4 oscillate as sines from the
+    first record (stage 5), each with the period its pump's T and V give at that moment (the
+    phase runs on, so a new setting changes the period without a jump).  settings(ch) gives
+    (T, V); modes per channel: "ok", "small" (amplitude 250 Pa), "flat" (no oscillation)."""
+
+    def __init__(self, settings, modes):
+        self.settings = settings
+        self.modes = modes
+        self.phase = [0.0] * 4
+        self.last = -1
+        self.base = TestRun([ChannelPlan("free") for _ in range(4)])
+
+    def values(self, i):
+        st, press, pwm, leds, chstat, volts = self.base.values(S0 + 100)
+        while self.last < i:
+            self.last += 1
+            for ch in range(4):
+                t, v = self.settings(ch)
+                self.phase[ch] += 1.0 / (pump_period(ch, t, v) * RATE)
+        for ch in range(4):
+            mode = self.modes[ch]
+            amp = {"ok": PUMP_AMPLITUDE, "small": 250.0}.get(mode, 0.0)
+            press[ch] = amp * math.sin(2.0 * math.pi * self.phase[ch])
+        return st, press, pwm, leds, chstat, volts
+
+    def record(self, i, heat=37.5):
+        st, press, pwm, leds, chstat, volts = self.values(i)
+        return proto.encode_record(st, 10000 + i, press, pwm, leds, chstat, heat, volts)

@@ -557,6 +557,32 @@ class Sim:
         return "ok rest=%s cali=%s" % (",".join("%g" % p for p in c.rest_pressure),
                                        ",".join(str(v) for v in c.pressure_cali()))
 
+    def cmd_pump(self, a, line):
+        """pump on [RATE] | pump off | pump CH ok|small|flat | pump: the pump model of a test run
+        (channels 1-4 oscillate with the period their T and V give; RATE records a second,
+        default 50, at most 140); a channel (1-4) can oscillate too weakly or not at all."""
+        c = self.ctl
+        if a and a[0] == "on":
+            rate = int(a[1]) if len(a) > 1 else 50
+            if not 1 <= rate <= 140:
+                raise ValueError("rate must lie in 1..140")
+            modes = c.pump_model["modes"] if c.pump_model else ["ok"] * 4
+            c.pump_model = {"modes": modes, "rate": rate}
+        elif a and a[0] == "off":
+            c.pump_model = None
+        elif a:
+            if c.pump_model is None or len(a) != 2 or a[1] not in ("ok", "small", "flat"):
+                raise ValueError("pump on first; pump CH ok|small|flat")
+            ch = int(a[0])
+            if not 1 <= ch <= 4:
+                raise ValueError("channel 1..4")
+            c.pump_model["modes"][ch - 1] = a[1]
+        if c.pump_model is None:
+            return "ok pump off"
+        periods = ",".join("%.2f" % signal.pump_period(ch, c.ram[44 + ch], c.ram[100 + ch]) for ch in range(4))
+        return "ok pump on rate=%d modes=%s periods=%s" % (c.pump_model["rate"], ",".join(c.pump_model["modes"]),
+                                                          periods)
+
     def cmd_envtemp(self, a, line):
         """envtemp C: the environment temperature of single records (a mean, in whole degrees
         per record)."""

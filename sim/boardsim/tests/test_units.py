@@ -203,3 +203,45 @@ class ReplayTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PumpModelTest(unittest.TestCase):
+    def test_period_follows_t_and_v(self):
+        for ch in range(4):
+            self.assertLess(signal.pump_period(ch, 20, 4), signal.pump_period(ch, 22, 4))
+            self.assertGreater(signal.pump_period(ch, 20, 4), signal.pump_period(ch, 20, 5))
+
+    def test_one_step_of_t_reaches_each_target(self):
+        targets = (3.3, 3.3, 4.4, 5.4)
+        for ch, t in enumerate(targets):
+            p = signal.pump_period(ch, 20, 4)
+            step = 2 if p < t else -2
+            self.assertFalse(0.95 * t <= p <= 1.05 * t, ch)
+            self.assertTrue(0.95 * t <= signal.pump_period(ch, 20 + step, 4) <= 1.05 * t, ch)
+
+    def valleys(self, run, n):
+        xs = [run.values(i)[1] for i in range(n)]
+        out = []
+        for ch in range(4):
+            col = [x[ch] for x in xs]
+            out.append([i for i in range(1, n - 1) if col[i] < col[i - 1] and col[i] <= col[i + 1]])
+        return out, xs
+
+    def test_oscillation_and_faults(self):
+        settings = {0: (20, 4), 1: (20, 4), 2: (20, 4), 3: (20, 4)}
+        run = signal.PumpRun(lambda ch: settings[ch], ["ok", "small", "flat", "ok"])
+        v, xs = self.valleys(run, 1000)
+        period0 = (v[0][-1] - v[0][0]) / (len(v[0]) - 1) / 50.0
+        self.assertAlmostEqual(period0, signal.pump_period(0, 20, 4), delta=0.03)
+        self.assertAlmostEqual(max(x[0] for x in xs), 500.0, delta=1.0)
+        self.assertAlmostEqual(max(x[1] for x in xs), 250.0, delta=1.0)
+        self.assertEqual({x[2] for x in xs}, {0.0})
+        self.assertEqual(run.values(5)[0], 5)   # measurement stage from the first record
+
+    def test_new_setting_changes_period_without_a_jump(self):
+        settings = {ch: (20, 4) for ch in range(4)}
+        run = signal.PumpRun(lambda ch: settings[ch], ["ok"] * 4)
+        before = run.values(499)[1][3]
+        settings[3] = (30, 4)
+        after = run.values(500)[1][3]
+        self.assertLess(abs(after - before), 2 * 3.1416 * 500.0 / (signal.pump_period(3, 20, 4) * 50) + 1)

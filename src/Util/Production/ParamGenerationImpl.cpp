@@ -1,10 +1,13 @@
 #include "Util/Production/ParamGenerationImpl.h"
 
+#include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "Config/Config.h"
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Util/Production/PressureCheck.h"
 #include "Util/Production/ProductionSampling.h"
+#include "Util/Production/PumpCali.h"
+#include "Util/Production/PumpCheck.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -63,8 +66,12 @@ QList<QPair<int, int>> ParamGenerationImpl::startLedCali(int, QString &err)
 QList<QPair<QPair<int, int>, float>> ParamGenerationImpl::startPumpPeriodCali(QString &err)
 {
     say(QStringLiteral("startPumpPeriodCali"));
-    err = notAvailable("startPumpPeriodCali");
-    return {};
+    QList<QPair<QPair<int, int>, float>> result;
+    runOnPoolAndWait([&] {
+        AlgorithmApiImpl api;
+        err = PumpCali::getInstance()->startPumpCali(&api, result);
+    });
+    return result;
 }
 
 SampleRawData ParamGenerationImpl::getDevRawData()
@@ -132,6 +139,10 @@ QList<QPair<int, int>> ParamCheckImpl::startLedChk(int, QString &err)
 QList<QPair<QPair<int, int>, float>> ParamCheckImpl::startPumpPeriodChk(QString &err)
 {
     say(QStringLiteral("startPumpPeriodChk"));
-    err = notAvailable("startPumpPeriodChk");
-    return {};
+    QList<QPair<QPair<int, int>, float>> result;
+    runOnPoolAndWait([&] {
+        AlgorithmApiImpl api;
+        err = PumpCheck::getInstance()->startPumpCheck(&api, result);
+    });
+    return result;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Analyse/Sample/IAlgorithmApi.h"
+
+#include <QString>
+
+#include <memory>
+
+enum AgingType
+{
+    NormalTempAging = 0,
+    HighTempAging = 1,
+};
+
+// The aging run (burn-in): keeps the board sampling for a number of hours with a card inserted
+// and watches every record; writes the records to a report file every 90000 steps (30 min)
+// and once more at the end.
+class Aging
+{
+public:
+    static Aging *getInstance();
+    ~Aging();
+
+    // The whole run, blocking: empty when it went through all its steps, "中途拔卡" when the
+    // card was pulled or no record came for 60 s, else the fault check's text.
+    QString startAging(AgingType type, int hours);
+    void startSample(AgingType type);
+    void stopSample(AgingType type);
+    void saveRawData(AgingType type, int index);
+
+    // The report file name for a serial number, a time stamp and an index; characters of
+    // the serial number outside [A-Za-z0-9_-] become "_".
+    static QString fileName(AgingType type, const QString &serial, const QString &stamp, int index);
+
+    // Test fixtures: the record source and fault check the run uses (owned from then on).
+    void replaceAlgorithmApi(std::unique_ptr<IAlgorithmApi> api);
+
+    static constexpr int kStepsPerHour = 180000;
+    static constexpr int kStepsPerFile = 90000;
+    static constexpr int kStepMs = 20;
+    static constexpr int kSilenceLimitMs = 60000;
+
+private:
+    Aging();
+
+    std::unique_ptr<IAlgorithmApi> m_api;
+    QString m_errorText;
+};
