@@ -14,8 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAM = os.path.join(HERE, "..", "mv410-lissim")
 
 loader = importlib.machinery.SourceFileLoader("lissim", PROGRAM)
-spec = importlib.util.spec_from_loader("lissim", loader)
-lissim = importlib.util.module_from_spec(spec)
+module_spec = importlib.util.spec_from_loader("lissim", loader)
+lissim = importlib.util.module_from_spec(module_spec)
 loader.exec_module(lissim)
 
 
