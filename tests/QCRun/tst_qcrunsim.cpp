@@ -195,7 +195,7 @@ private slots:
         QVERIFY(sim.ok("lamp reset"));
         const QStringList filesBefore = qcFiles();
         const QString lastId = sqlite("SELECT ifnull(max(id),0) FROM QCReport;");
-        DetectTiming::setTimeScale(0.05); // a tick every 50 ms
+        DetectTiming::setTimeScale(0.5); // a tick every 500 ms: the run lasts about 60 s
         MainLog log;
         const int from = sim.logSize();
         stack->open(38);
