@@ -524,6 +524,121 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>Ajoutez le matériel de CQ.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Chauffage en cours.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Paramètres du contrôle qualité</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>Saisissez le n° de lot CQ.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite supérieure</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>Saisissez la limite inférieure aPTT</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>Saisissez la limite supérieure aPTT</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>Saisissez la limite inférieure PT</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>Saisissez la limite supérieure PT</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>Saisissez la limite inférieure FIB</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>Saisissez la limite supérieure FIB</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>Saisissez la limite inférieure TT</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>Saisissez la limite supérieure TT</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>La limite supérieure doit être supérieure à la limite inférieure.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insérez la cartouche de test.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test en cours</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>设备正在升级，请勿断电...</source>
@@ -1124,15 +1239,15 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>自检卡压力值异常</source>
-        <translation>Erreur de pression de la cartouche d'autocontrôle</translation>
+        <translation>Erreur de pression de la cartouche d&apos;autocontrôle</translation>
     </message>
     <message>
         <source>自检卡反射值超出范围</source>
-        <translation>Erreur de réflexion de la cartouche d'autocontrôle</translation>
+        <translation>Erreur de réflexion de la cartouche d&apos;autocontrôle</translation>
     </message>
     <message>
         <source>自检卡二维码解析错误</source>
-        <translation>Erreur de lecture du code QR de la cartouche d'autocontrôle</translation>
+        <translation>Erreur de lecture du code QR de la cartouche d&apos;autocontrôle</translation>
     </message>
     <message>
         <source>加热组件温升异常</source>
@@ -1140,7 +1255,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>仪器发生故障,请重启仪器清除故障?</source>
-        <translation>Une erreur de l'appareil est survenue. Redémarrer l'appareil pour effacer l'erreur ?</translation>
+        <translation>Une erreur de l&apos;appareil est survenue. Redémarrer l&apos;appareil pour effacer l&apos;erreur ?</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
@@ -1148,11 +1263,11 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
-        <translation>Retirez la cartouche d'autocontrôle.</translation>
+        <translation>Retirez la cartouche d&apos;autocontrôle.</translation>
     </message>
     <message>
         <source>此卡为检测卡,请插入自检卡</source>
-        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d'autocontrôle.</translation>
+        <translation>Vous avez inséré une cartouche de test. Insérez une cartouche d&apos;autocontrôle.</translation>
     </message>
     <message>
         <source>确定要取消检测吗？</source>
@@ -1180,7 +1295,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>确定要关机？</source>
-        <translation>Confirmer l'arrêt ?</translation>
+        <translation>Confirmer l&apos;arrêt ?</translation>
     </message>
 </context>
 <context>
