@@ -230,6 +230,11 @@ QCInputInformationWidget::QCInputInformationWidget(QWidget *parent)
     };
     initFace();
     initKbEvent();
+    // The keyboard hook sets its own alignment: the limit fields are centred again.
+    for (const ItemRow &row : qAsConst(m_rows)) {
+        row.lower->setAlignment(Qt::AlignCenter);
+        row.upper->setAlignment(Qt::AlignCenter);
+    }
     QMetaObject::connectSlotsByName(this);
     connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard, this,
             &QCInputInformationWidget::slotPullCard);
