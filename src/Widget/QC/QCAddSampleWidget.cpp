@@ -2,7 +2,7 @@
 
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/ElecThreadCtrl.h"
-#include "Global/TestVarSingleton.h"
+#include "Widget/QC/QCRunInfo.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "log/log.h"
@@ -18,12 +18,7 @@ public:
     QLabel *label_9;
     QWidget *layoutWidget;
     QGridLayout *gridLayout;
-    QLabel *label;
-    QLabel *label_qualityControlProject;
-    QLabel *label_3;
-    QLabel *label_qualityControlLotNumber;
-    QLabel *label_7;
-    QLabel *label_qualityControlCardLotNumber;
+    QCRunInfo info;
     QLabel *label_showGif;
     CircularProgessBar *circularProgress;
     IconButton *pushButton_startDetect;
@@ -43,10 +38,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
-        row(layoutWidget, 0, "label", "label_qualityControlProject", &label, &label_qualityControlProject);
-        row(layoutWidget, 1, "label_3", "label_qualityControlLotNumber", &label_3, &label_qualityControlLotNumber);
-        row(layoutWidget, 2, "label_7", "label_qualityControlCardLotNumber", &label_7,
-            &label_qualityControlCardLotNumber);
+        info.build(layoutWidget, gridLayout);
 
         label_showGif = new QLabel(widget);
         label_showGif->setObjectName(QStringLiteral("label_showGif"));
@@ -70,20 +62,9 @@ public:
     {
         widget->setWindowTitle(QStringLiteral("Form"));
         label_9->setText(QCoreApplication::translate("QCAddSampleWidget", "请加入质控品"));
-        label->setText(QCoreApplication::translate("QCAddSampleWidget", "项目"));
-        label_3->setText(QCoreApplication::translate("QCAddSampleWidget", "质控品批号"));
-        label_7->setText(QCoreApplication::translate("QCAddSampleWidget", "检测卡批号"));
-    }
-
-private:
-    void row(QWidget *parent, int r, const char *captionName, const char *valueName, QLabel **caption, QLabel **value)
-    {
-        *caption = new QLabel(parent);
-        (*caption)->setObjectName(QString::fromLatin1(captionName));
-        *value = new QLabel(parent);
-        (*value)->setObjectName(QString::fromLatin1(valueName));
-        gridLayout->addWidget(*caption, r, 0);
-        gridLayout->addWidget(*value, r, 1);
+        info.label->setText(QCoreApplication::translate("QCAddSampleWidget", "项目"));
+        info.label_3->setText(QCoreApplication::translate("QCAddSampleWidget", "质控品批号"));
+        info.label_7->setText(QCoreApplication::translate("QCAddSampleWidget", "检测卡批号"));
     }
 };
 
@@ -135,10 +116,7 @@ void QCAddSampleWidget::hideEvent(QHideEvent *event)
 
 void QCAddSampleWidget::showQCInfo()
 {
-    const QCTestVar &qc = TestVarSingleton::getInstance()->qcVar;
-    ui->label_qualityControlProject->setText(qc.itemName);
-    ui->label_qualityControlLotNumber->setText(qc.qcLot);
-    ui->label_qualityControlCardLotNumber->setText(qc.cardLot);
+    ui->info.show();
 }
 
 void QCAddSampleWidget::on_pushButton_startDetect_clicked()

@@ -1,9 +1,9 @@
 #include "Widget/QC/QCHeatingWidget.h"
 
 #include "ElecBox/ElecThreadCtrl.h"
-#include "Global/TestVarSingleton.h"
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/QC/QCRunInfo.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -24,12 +24,7 @@ public:
     QLabel *label_2;
     QWidget *layoutWidget;
     QGridLayout *gridLayout;
-    QLabel *label;
-    QLabel *label_qualityControlProject;
-    QLabel *label_3;
-    QLabel *label_qualityControlLotNumber;
-    QLabel *label_7;
-    QLabel *label_qualityControlCardLotNumber;
+    QCRunInfo info;
     QLabel *label_temp;
 
     void setupUi(QWidget *widget)
@@ -47,10 +42,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
-        row(layoutWidget, 0, "label", "label_qualityControlProject", &label, &label_qualityControlProject);
-        row(layoutWidget, 1, "label_3", "label_qualityControlLotNumber", &label_3, &label_qualityControlLotNumber);
-        row(layoutWidget, 2, "label_7", "label_qualityControlCardLotNumber", &label_7,
-            &label_qualityControlCardLotNumber);
+        info.build(layoutWidget, gridLayout);
 
         label_temp = new QLabel(widget);
         label_temp->setObjectName(QStringLiteral("label_temp"));
@@ -64,20 +56,9 @@ public:
     {
         widget->setWindowTitle(QStringLiteral("Form"));
         label_2->setText(QCoreApplication::translate("QCHeatingWidget", "正在加热"));
-        label->setText(QCoreApplication::translate("QCHeatingWidget", "项目"));
-        label_3->setText(QCoreApplication::translate("QCHeatingWidget", "质控品批号"));
-        label_7->setText(QCoreApplication::translate("QCHeatingWidget", "检测卡批号"));
-    }
-
-private:
-    void row(QWidget *parent, int r, const char *captionName, const char *valueName, QLabel **caption, QLabel **value)
-    {
-        *caption = new QLabel(parent);
-        (*caption)->setObjectName(QString::fromLatin1(captionName));
-        *value = new QLabel(parent);
-        (*value)->setObjectName(QString::fromLatin1(valueName));
-        gridLayout->addWidget(*caption, r, 0);
-        gridLayout->addWidget(*value, r, 1);
+        info.label->setText(QCoreApplication::translate("QCHeatingWidget", "项目"));
+        info.label_3->setText(QCoreApplication::translate("QCHeatingWidget", "质控品批号"));
+        info.label_7->setText(QCoreApplication::translate("QCHeatingWidget", "检测卡批号"));
     }
 };
 
@@ -126,10 +107,7 @@ void QCHeatingWidget::hideEvent(QHideEvent *event)
 
 void QCHeatingWidget::showQCInfo()
 {
-    const QCTestVar &qc = TestVarSingleton::getInstance()->qcVar;
-    ui->label_qualityControlProject->setText(qc.itemName);
-    ui->label_qualityControlLotNumber->setText(qc.qcLot);
-    ui->label_qualityControlCardLotNumber->setText(qc.cardLot);
+    ui->info.show();
 }
 
 void QCHeatingWidget::setTemp(WidgetParam param)
