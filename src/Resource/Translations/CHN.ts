@@ -811,6 +811,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>请加入质控品</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>质控品批号</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>正在加热</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>质控品批号</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>质控设置</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>质控品批号</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>请输入质控品批号</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>检测卡批号</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>请输入aPTT下限</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>请输入aPTT上限</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>请输入PT下限</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>请输入PT上限</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>请输入FIB下限</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>请输入FIB上限</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>请输入TT下限</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>请输入TT上限</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>上限值必须大于下限值</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -869,6 +970,20 @@
     <message>
         <source>质控</source>
         <translation>质控</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>请插入检测卡</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>正在检测</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>QC-Material hinzufügen.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC-Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Aufheizen läuft.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC-Chargennr.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Qualitätskontrolle-Einstellungen</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC-Chargennr.</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>QC-Chargennummer eingeben.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Chargennr.</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>aPTT-Untergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>aPTT-Obergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>PT-Untergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>PT-Obergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>FIB-Untergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>FIB-Obergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>TT-Untergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>TT-Obergrenze eingeben</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>Die Obergrenze muss größer als die Untergrenze sein.</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -868,6 +969,20 @@
     <message>
         <source>质控</source>
         <translation>QK</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Testkartusche einsetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test läuft</translation>
     </message>
 </context>
 <context>

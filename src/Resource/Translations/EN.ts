@@ -810,6 +810,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>Add QC cartridge.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC Lot No.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Heating in progress.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC Lot No.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Quality Control Settings</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>QC Lot No.</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>Enter QC lot number.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>Lot No.</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>Add aPTT lower lim.</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>Add aPTT upper lim.</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>Add PT lower lim.</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>Add PT upper lim.</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>Add FIB lower lim.</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>Add FIB upper lim.</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>Add TT lower lim.</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>Add TT upper lim.</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>The upper limit must be greater than the lower limit.</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -868,6 +969,20 @@
     <message>
         <source>质控</source>
         <translation>QC</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insert test cartridge.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Testing</translation>
     </message>
 </context>
 <context>

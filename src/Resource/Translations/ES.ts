@@ -810,6 +810,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>Añada el material de CC.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N.º de lote de CC</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Calentando.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N.º de lote de CC</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Ajustes de control de calidad</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N.º de lote de CC</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>Introduzca el n.º de lote de CC.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N.º de lote</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Límite superior</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>Introduzca el límite inferior de aPTT</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>Introduzca el límite superior de aPTT</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>Introduzca el límite inferior de PT</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>Introduzca el límite superior de PT</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>Introduzca el límite inferior de FIB</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>Introduzca el límite superior de FIB</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>Introduzca el límite inferior de TT</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>Introduzca el límite superior de TT</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>El límite superior debe ser mayor que el inferior.</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -868,6 +969,20 @@
     <message>
         <source>质控</source>
         <translation>CC</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserte el cartucho de prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Analizando</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>底层版本</source>
-        <translation>Version de l'appareil</translation>
+        <translation>Version de l&apos;appareil</translation>
     </message>
     <message>
         <source>SN</source>
@@ -810,6 +810,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>Ajoutez le matériel de CQ.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Chauffage en cours.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Paramètres du contrôle qualité</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N° de lot CQ</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>Saisissez le n° de lot CQ.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N° de lot</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite supérieure</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>Saisissez la limite inférieure aPTT</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>Saisissez la limite supérieure aPTT</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>Saisissez la limite inférieure PT</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>Saisissez la limite supérieure PT</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>Saisissez la limite inférieure FIB</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>Saisissez la limite supérieure FIB</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>Saisissez la limite inférieure TT</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>Saisissez la limite supérieure TT</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>La limite supérieure doit être supérieure à la limite inférieure.</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -868,6 +969,20 @@
     <message>
         <source>质控</source>
         <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Insérez la cartouche de test.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test en cours</translation>
     </message>
 </context>
 <context>

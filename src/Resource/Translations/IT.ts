@@ -810,6 +810,107 @@
     </message>
 </context>
 <context>
+    <name>QCAddSampleWidget</name>
+    <message>
+        <source>请加入质控品</source>
+        <translation>Aggiungere il materiale di CQ.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N. lotto CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+</context>
+<context>
+    <name>QCHeatingWidget</name>
+    <message>
+        <source>正在加热</source>
+        <translation>Riscaldamento in corso.</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N. lotto CQ</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+</context>
+<context>
+    <name>QCInputInformationWidget</name>
+    <message>
+        <source>质控设置</source>
+        <translation>Impostazioni controllo qualità</translation>
+    </message>
+    <message>
+        <source>质控品批号</source>
+        <translation>N. lotto CQ</translation>
+    </message>
+    <message>
+        <source>请输入质控品批号</source>
+        <translation>Inserire il numero di lotto CQ.</translation>
+    </message>
+    <message>
+        <source>检测卡批号</source>
+        <translation>N. lotto</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Limite inferiore</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limite superiore</translation>
+    </message>
+    <message>
+        <source>请输入aPTT下限</source>
+        <translation>Inserire il limite inferiore aPTT</translation>
+    </message>
+    <message>
+        <source>请输入aPTT上限</source>
+        <translation>Inserire il limite superiore aPTT</translation>
+    </message>
+    <message>
+        <source>请输入PT下限</source>
+        <translation>Inserire il limite inferiore PT</translation>
+    </message>
+    <message>
+        <source>请输入PT上限</source>
+        <translation>Inserire il limite superiore PT</translation>
+    </message>
+    <message>
+        <source>请输入FIB下限</source>
+        <translation>Inserire il limite inferiore FIB</translation>
+    </message>
+    <message>
+        <source>请输入FIB上限</source>
+        <translation>Inserire il limite superiore FIB</translation>
+    </message>
+    <message>
+        <source>请输入TT下限</source>
+        <translation>Inserire il limite inferiore TT</translation>
+    </message>
+    <message>
+        <source>请输入TT上限</source>
+        <translation>Inserire il limite superiore TT</translation>
+    </message>
+    <message>
+        <source>上限值必须大于下限值</source>
+        <translation>Il limite superiore deve essere maggiore di quello inferiore.</translation>
+    </message>
+</context>
+<context>
     <name>QCQueryWidget</name>
     <message>
         <source>查询</source>
@@ -868,6 +969,20 @@
     <message>
         <source>质控</source>
         <translation>CQ</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestInsertCardWidget</name>
+    <message>
+        <source>请插入检测卡</source>
+        <translation>Inserire la cartuccia di test.</translation>
+    </message>
+</context>
+<context>
+    <name>QCTestingWidget</name>
+    <message>
+        <source>正在检测</source>
+        <translation>Test in corso</translation>
     </message>
 </context>
 <context>
