@@ -59,6 +59,10 @@ public:
     // Sample-ID numbering ([Personalise] of init.ini). type 0: first ID at start, 1: the ID after
     // `pid`, 2: restart after the rules were saved. Empty when IDs are typed by hand.
     static QString pidAutoNumber(const QString &pid, int type);
+    // Stores `pid` as the last sample ID used ([Personalise] PreviousPid, flushed and synced). Done
+    // when a patient report is stored and again when its page closes, so that a program start
+    // after a crash in between continues after the stored report's ID.
+    static void rememberPreviousPid(const QString &pid);
 
     // Worker threads, process control and restarts.
     // Runs command lines (split at blanks, no shell) in a worker thread, polling it every
