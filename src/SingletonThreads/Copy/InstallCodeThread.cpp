@@ -36,10 +36,10 @@ bool isSafeArchiveName(const QString &fileName)
 // The digest line of a verified code file (its second piece).
 QString storedDigest(const QString &datPath)
 {
-    QFile file(Platform::path(datPath));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!MVFileInterface::readSmallFile(datPath, MVFileInterface::kSmallFileLimit, data))
         return QString();
-    const QList<QByteArray> pieces = file.readAll().split('\r');
+    const QList<QByteArray> pieces = data.split('\r');
     return pieces.size() >= 2 ? QString::fromLatin1(pieces.at(1)) : QString();
 }
 

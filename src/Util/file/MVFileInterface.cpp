@@ -354,9 +354,35 @@ QByteArray MVFileInterface::getFileMd5(const QString &path)
         LOG_INFO("main", QStringLiteral("Can not open ") + path);
         return QByteArray();
     }
-    const QByteArray data = file.readAll();
-    file.close();
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+    // Read in pieces: an upgrade image may be far larger than the memory to spare.
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file)) {
+        LOG_INFO("main", QStringLiteral("Can not read ") + path);
+        return QByteArray();
+    }
+    return hash.result().toHex();
+}
+
+bool MVFileInterface::readSmallFile(const QString &path, qint64 maxBytes, QByteArray &data)
+{
+    data.clear();
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_INFO("main", QStringLiteral("Can not open ") + path);
+        return false;
+    }
+    if (file.size() > maxBytes) {
+        LOG_INFO("main", QStringLiteral("%1 refused: %2 bytes").arg(path).arg(file.size()));
+        return false;
+    }
+    // At most one byte past the bound, for a file that grows while it is read.
+    data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes) {
+        LOG_INFO("main", QStringLiteral("%1 refused: over %2 bytes").arg(path).arg(maxBytes));
+        data.clear();
+        return false;
+    }
+    return true;
 }
 
 void MVFileInterface::getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5)
@@ -389,13 +415,11 @@ bool MVFileInterface::chkUpgradeMd5(const QString &folder)
     const QByteArray calcMcuMd5 = getFileMd5(mcuFileList.first());
     LOG_INFO("main", QStringLiteral("calcMVMd5:") + QString::fromLatin1(calcMVMd5));
     LOG_INFO("main", QStringLiteral("calcMcuMd5:") + QString::fromLatin1(calcMcuMd5));
-    QFile md5File(md5FileList.first());
-    if (!md5File.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (!readSmallFile(md5FileList.first(), kSmallFileLimit, content)) {
         LOG_INFO("main", QStringLiteral("Cant open ") + md5FileList.first());
         return false;
     }
-    const QByteArray content = md5File.readAll();
-    md5File.close();
     QByteArray chkMvMd5;
     QByteArray chkMcuMd5;
     getAllMd5(content, chkMvMd5, chkMcuMd5);
@@ -409,13 +433,11 @@ bool MVFileInterface::chkUpgradeMd5(const QString &folder)
 
 bool MVFileInterface::chkQRCodeFile(const QString &path, QString &code)
 {
-    QFile file(Platform::path(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!readSmallFile(path, kSmallFileLimit, data)) {
         LOG_INFO("cloud", QStringLiteral("chkFile.open failed ") + path);
         return false;
     }
-    const QByteArray data = file.readAll();
-    file.close();
     const QList<QByteArray> arrayList = data.split('\r');
     if (arrayList.size() < 2) {
         LOG_INFO("cloud", QStringLiteral("arrayList.size() < 2"));
