@@ -373,8 +373,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("old");
         }
-        const QString path =
-            CsvFile::getInstance()->saveNewCsvFile(device, "SN1_20240305140709.csv", {"a,b", "1,2"});
+        const QString path = CsvFile::getInstance()->saveNewCsvFile(device, "SN1_20240305140709.csv", {"a,b", "1,2"});
         QCOMPARE(path, written.isEmpty() ? QString() : device + '/' + written);
         for (const QString &name : present)
             QCOMPARE(read(dev(device + '/' + name)), QByteArray("old"));

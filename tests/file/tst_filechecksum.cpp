@@ -10,8 +10,8 @@
 
 #include "TestFiles.h"
 
-using TestFiles::write;
 using TestFiles::read;
+using TestFiles::write;
 
 // MD5 checks of upgrade folders and card-lot code files; digests checked against md5sum.
 class TestFileChecksum : public QObject

@@ -66,8 +66,8 @@ private slots:
                  qPrintable(folder));
         QVERIFY(folder.startsWith(TestSandbox::current()->root()));
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList{"algo.txt", "cloud.txt", "elec.txt", "led.txt", "main.txt", "mcu.txt",
-                                     "orbis.txt", "sql.txt"}));
+        QCOMPARE(files, (QStringList{"algo.txt", "cloud.txt", "elec.txt", "led.txt", "main.txt", "mcu.txt", "orbis.txt",
+                                     "sql.txt"}));
         QVERIFY(readFile(folder + "/main.txt").contains("MV410 start"));
     }
 
@@ -137,8 +137,7 @@ private slots:
         QVERIFY(!QFile::exists(folder + "/elec.txt.2"));
         QVERIFY(QFileInfo(folder + "/elec.txt").size() <= 5 * 1024 * 1024);
         QVERIFY(QFileInfo(folder + "/elec.txt.1").size() <= 5 * 1024 * 1024);
-        QVERIFY(QFileInfo(folder + "/elec.txt").size() + QFileInfo(folder + "/elec.txt.1").size() >
-                6 * 1024 * 1024);
+        QVERIFY(QFileInfo(folder + "/elec.txt").size() + QFileInfo(folder + "/elec.txt.1").size() > 6 * 1024 * 1024);
         // The oldest part beyond the fourth is dropped.
         for (int i = 0; i < 20 * 1024; ++i)
             LOG_INFO("elec", chunk);

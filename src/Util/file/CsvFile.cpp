@@ -235,9 +235,8 @@ QString CsvFile::saveNewCsvFile(const QString &folder, const QString &name, cons
     }
     const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
     for (int n = 0; n <= kMaxNameSuffix; ++n) {
-        const QString path =
-            folder + QLatin1Char('/') +
-            (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
+        const QString path = folder + QLatin1Char('/') +
+                             (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
         const int error = takeFreeName(file.fileName(), Platform::path(path));
         if (error == EEXIST)
             continue;

@@ -63,6 +63,11 @@ public:
     static bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &data);
     // The size bound of such files: code files and MD5 files are a few hundred bytes.
     static constexpr qint64 kSmallFileLimit = 64 * 1024;
+    // Whether every member of the zip archive `path` unpacks to at most `maxMemberBytes` bytes, as
+    // its central directory says (read in a bounded piece from the file's end). False too for a
+    // directory that cannot be read whole or one in the 64-bit format; true for a file without
+    // any directory (no unpacker finds members in it).
+    static bool zipMembersWithin(const QString &path, qint64 maxMemberBytes);
     // Reads "MV410_MD5=<digest>" and "MV410_MCU_MD5=<digest>" lines of an upgrade MD5 file.
     // An out-argument is set only when its key is present.
     static void getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5);
