@@ -377,14 +377,38 @@ private slots:
         QCOMPARE(path, written.isEmpty() ? QString() : device + '/' + written);
         for (const QString &name : present)
             QCOMPARE(read(dev(device + '/' + name)), QByteArray("old"));
-        if (!written.isEmpty())
+        if (!written.isEmpty()) {
             QCOMPARE(read(dev(path)), QByteArray("a,b\n1,2"));
+            QCOMPARE(QFile(dev(path)).permissions() & 0x0FFF,
+                     QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther));
+        }
         QStringList expected = present;
         if (!written.isEmpty())
             expected.append(written);
         expected.sort();
         QCOMPARE(QDir(dev(device)).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
         QDir(dev(device)).removeRecursively();
+    }
+
+    // Temporary files a crash left behind go at the next start; finished files stay.
+    void startRemovesUnfinishedFiles()
+    {
+        const QDate today = QDate::currentDate();
+        const QString day = "/root/MV410/csvFile/" + today.toString("yyyyMM") + '/' + today.toString("yyyyMMdd");
+        for (const QString &folder : {day, QString("/root/MV410/qcCsvFile"), QString("/root/MV410/selfCheckFile")}) {
+            QDir().mkpath(dev(folder));
+            for (const char *name : {".csv-a1B2c3.part", "kept.csv"}) {
+                QFile file(dev(folder + '/' + name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("1,2");
+            }
+        }
+        CsvFile::getInstance()->initCsvPath();
+        for (const QString &folder : {day, QString("/root/MV410/qcCsvFile"), QString("/root/MV410/selfCheckFile")}) {
+            QVERIFY(!QFile::exists(dev(folder + "/.csv-a1B2c3.part")));
+            QCOMPARE(read(dev(folder + "/kept.csv")), QByteArray("1,2"));
+            QFile::remove(dev(folder + "/kept.csv"));
+        }
     }
 
     // Replacing a file: the new text takes the old file's place whole, with nothing left beside.

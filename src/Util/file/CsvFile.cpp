@@ -35,6 +35,9 @@ const int kCheckFileLimit = 100;
 const int kMonthFolderDays = 179;
 const int kWaitStepMs = 100;
 const int kMaxNameSuffix = 1000;
+// The temporary name of a file being written: hidden, and not ending in ".csv".
+const char *const kUnfinishedTemplate = "/.csv-XXXXXX.part";
+const char *const kUnfinishedPattern = ".csv-*.part";
 
 // Makes a rename or link in `mappedFolder` last over a power cut.
 void syncFolder(const QString &mappedFolder)
@@ -114,6 +117,20 @@ void CsvFile::initCsvPath()
 {
     m_testCsvPath = prepareTestDayFolder(QDateTime::currentDateTime());
     delOlderTestCsv();
+    removeUnfinishedFiles();
+}
+
+void CsvFile::removeUnfinishedFiles()
+{
+    for (const char *root : {kTestRoot, kQcFolder, kSelfCheckFolder}) {
+        QDirIterator it(Platform::path(QLatin1String(root)), QStringList(QLatin1String(kUnfinishedPattern)),
+                        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            LOG_INFO("main", QStringLiteral("remove unfinished ") + Platform::devicePath(it.filePath()));
+            QFile::remove(it.filePath());
+        }
+    }
 }
 
 void CsvFile::delOlderTestCsv()
@@ -220,10 +237,12 @@ QString CsvFile::saveNewCsvFile(const QString &folder, const QString &name, cons
 {
     QTextCodec *codec = csvCodec();
     const QString mappedFolder = Platform::path(folder);
-    // The temporary name is hidden and does not end in ".csv", so no list or trim takes it.
-    QTemporaryFile file(mappedFolder + QStringLiteral("/.csv-XXXXXX.part"));
+    // No list or trim takes the temporary file; one left by a crash goes at the next start.
+    QTemporaryFile file(mappedFolder + QLatin1String(kUnfinishedTemplate));
     file.setAutoRemove(true);
-    if (codec == nullptr || !file.open()) {
+    if (codec == nullptr || !file.open() ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther)) {
         LOG_INFO("main", QStringLiteral("open ") + folder + QLatin1Char('/') + name + QStringLiteral(" failed"));
         return QString();
     }

@@ -24,8 +24,11 @@ class CsvFile
 public:
     static CsvFile *getInstance();
 
-    // Prepares today's test folder and removes old month folders. Called once at start-up.
+    // Prepares today's test folder and removes old month folders and files a crash left
+    // unfinished. Called once at start-up.
     void initCsvPath();
+    // Removes the temporary files of writes that never finished, in every CSV folder.
+    static void removeUnfinishedFiles();
     // Removes the month folders of /root/MV410/csvFile more than 179 days past their first day.
     void delOlderTestCsv();
     // The same, judged at the clock reading `now`.
