@@ -109,10 +109,11 @@ private slots:
         // field count after the parameter line; and every report has its file.
         const QStringList files = csvFiles();
         // Open fault: the raw-data file is written on the thread pool after the report is
-        // stored, so a kill in the moment after the result page shows can leave a report
-        // without its file.
-        QEXPECT_FAIL("right after the result page shows", "raw-data file written after the report is stored", Abort);
-        QCOMPARE(files.size(), reports.size());
+        // stored, so a kill in the moment after the result page shows may leave the killed
+        // test's report without its file. Only that one may lack it.
+        const bool mayLackOne = moment == "result";
+        QVERIFY2(files.size() == reports.size() || (mayLackOne && files.size() == reports.size() - 1),
+                 qPrintable(files.join(' ')));
         for (const QString &name : files) {
             QFile file(dayFolder() + '/' + name);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -124,6 +125,8 @@ private slots:
                 QVERIFY2(fileLines.at(i).count(',') == fields, qPrintable(name + " line " + QString::number(i)));
         }
         for (const QString &report : reports) {
+            if (mayLackOne && files.size() < reports.size() && report == reports.first())
+                continue;
             const QDateTime end = QDateTime::fromString(report.section('|', 1), Qt::ISODateWithMs);
             QVERIFY2(end.isValid(), qPrintable(report));
             const QString stamp = end.toString("yyyyMMddHHmmss");
