@@ -54,14 +54,15 @@ void startDemo()
         std::fflush(stderr);
         _exit(3);
     }
-    new DemoDriver;
+    // Owned by the application, which deletes it when it goes.
+    new DemoDriver(QCoreApplication::instance());
 }
 
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startDemo)
 
-DemoDriver::DemoDriver()
+DemoDriver::DemoDriver(QObject *parent) : QObject(parent)
 {
     m_shots = qEnvironmentVariable("MV410_DEMO_SHOTS", Platform::sysroot() + QStringLiteral("/var/demo"));
     QDir().mkpath(m_shots);
@@ -85,6 +86,7 @@ DemoDriver::DemoDriver()
     m_onPage.start();
     connect(&m_tick, &QTimer::timeout, this, &DemoDriver::step);
     m_tick.start(200);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &m_tick, &QTimer::stop);
     say(QStringLiteral("pictures in ") + m_shots);
 }
 

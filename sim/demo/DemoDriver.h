@@ -39,7 +39,7 @@ class DemoDriver : public QObject
     Q_OBJECT
 
 public:
-    DemoDriver();
+    explicit DemoDriver(QObject *parent);
 
     // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t) made `daysAgo` days ago.
     static QString cardCode(const QDate &made);

@@ -28,11 +28,14 @@ public:
     static bool readIniPara(const QString &group, const QString &key, bool defaultValue, const QString &path);
     static int readIniPara(const QString &group, const QString &key, int defaultValue, const QString &path);
     static double readIniPara(const QString &group, const QString &key, double defaultValue, const QString &path);
-    static QString readIniPara(const QString &group, const QString &key, const QString &defaultValue, const QString &path);
+    static QString readIniPara(const QString &group, const QString &key, const QString &defaultValue,
+                               const QString &path);
     // A literal text default must not pick the bool overload.
     static QString readIniPara(const QString &group, const QString &key, const char *defaultValue, const QString &path);
-    static QVariant readIniPara(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);
-    static void writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values, const QString &path);
+    static QVariant readIniPara(const QString &group, const QString &key, const QVariant &defaultValue,
+                                const QString &path);
+    static void writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
+                             const QString &path);
     static void removeIniGroup(const QString &path, const QStringList &keepGroups);
 
     // Flushes all file systems ("sync").
@@ -59,6 +62,10 @@ public:
     // Sample-ID numbering ([Personalise] of init.ini). type 0: first ID at start, 1: the ID after
     // `pid`, 2: restart after the rules were saved. Empty when IDs are typed by hand.
     static QString pidAutoNumber(const QString &pid, int type);
+    // Stores `pid` as the last sample ID used ([Personalise] PreviousPid, flushed and synced). Done
+    // when a patient report is stored and again when its page closes, so that a program start
+    // after a crash in between continues after the stored report's ID.
+    static void rememberPreviousPid(const QString &pid);
 
     // Worker threads, process control and restarts.
     // Runs command lines (split at blanks, no shell) in a worker thread, polling it every
@@ -109,7 +116,8 @@ public:
     static QString getTimeZoneFromLan(LanguageType language);
 
 private:
-    static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue, const QString &path);
+    static QVariant readValue(const QString &group, const QString &key, const QVariant &defaultValue,
+                              const QString &path);
 };
 
 // Disables the widget `levels` generations above `widget` for the guard's lifetime.

@@ -54,3 +54,8 @@ QString Config::pidAutoNumber(const QString &pid, int type)
         return QStringLiteral("0001");
     }
 }
+
+void Config::rememberPreviousPid(const QString &pid)
+{
+    writeIniPara(kGroup, {QStringLiteral("PreviousPid")}, {pid}, INIT_INI_PATH);
+}

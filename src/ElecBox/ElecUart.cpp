@@ -276,13 +276,11 @@ bool ElecUart::isUpgradeMcu()
 bool ElecUart::chkMcuMd5()
 {
     const QByteArray calcMd5 = MVFileInterface::getFileMd5(mcuImagePath());
-    QFile md5File(Platform::path(mcuMd5FilePath()));
-    if (!md5File.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (!MVFileInterface::readSmallFile(mcuMd5FilePath(), MVFileInterface::kSmallFileLimit, content)) {
         ELEC_LOG(QStringLiteral("md5File.open failed"));
         return false;
     }
-    const QByteArray content = md5File.readAll();
-    md5File.close();
     QByteArray appMd5;
     QByteArray mcuMd5;
     MVFileInterface::getAllMd5(content, appMd5, mcuMd5);

@@ -25,6 +25,7 @@ const char *const kLogoDir = "/root/MV410/logo/";
 const char *const kBootPartition = "/dev/mmcblk0p2";
 const char *const kDefaultKeyHex = "3a7c51e2904bd86f17c5a20e6b94d3f8";
 const int kUnzipLimitMs = 120000;
+const qint64 kAreaMemberLimit = 32 * 1024 * 1024;
 const int kMountWaitMs = 30000;
 
 QString textField(const QByteArray &record, int offset, int width)
@@ -153,6 +154,13 @@ bool unzipFile(const QString &destDir, const QString &packagePath, QString &unzi
         return false;
     }
     LOG_INFO("main", QStringLiteral("unzipFile:") + packagePath);
+    // A regional package holds a record of a few hundred bytes and a boot picture; a member that
+    // would unpack to more than kAreaMemberLimit is not unpacked.
+    if (!MVFileInterface::zipMembersWithin(packagePath, kAreaMemberLimit)) {
+        LOG_INFO("main", QStringLiteral("unzip %1 refused").arg(packagePath));
+        error = QObject::tr("解压区域配置文件失败");
+        return false;
+    }
     // The package name comes from outside (a stick): it is one argument, never split.
     const QStringList command{QStringLiteral("unzip"), QStringLiteral("-o"), Platform::path(packagePath),
                               QStringLiteral("-d"), Platform::path(destDir)};

@@ -316,7 +316,12 @@ void MV410::initSysTimer()
 
 BaseWidget *MV410::page(int page) const
 {
-    return m_pageMap.value(static_cast<BaseWidget::WidgetPage>(page), nullptr);
+    // Only a number that names a page becomes one: any other int is not a value of the enum.
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
+        if (static_cast<int>(it.key()) == page)
+            return it.value();
+    }
+    return nullptr;
 }
 
 int MV410::getStackCurWidget() const

@@ -127,6 +127,7 @@ void TestErrorWidget::saveTestErrorResult(QString text)
         LOG_INFO("main", QStringLiteral("TestErrorWidget: insert TestReport failed:") + error.text());
         DialogSingleton::getInstance()->showOkDlg(QObject::tr("检测结果保存失败"), BaseDialog::Warning, true, false);
     } else {
+        Config::rememberPreviousPid(test.pid);
         const QList<QSharedPointer<TestReport>> reports{report};
         if (Config::readIniPara(QStringLiteral("Orbis"), QStringLiteral("bIsUploadInvalid"), false, INIT_INI_PATH))
             OrbisThreadCtrl::getInstance()->uploadResult(reports);
@@ -177,7 +178,7 @@ void TestErrorWidget::hideEvent(QHideEvent *event)
     TestVarSingleton *var = TestVarSingleton::getInstance();
     if (var->testType == 0) {
         const QString previous = var->sampleVar.pid;
-        Config::writeIniPara(QStringLiteral("Personalise"), {QStringLiteral("PreviousPid")}, {previous}, INIT_INI_PATH);
+        Config::rememberPreviousPid(previous);
         var->sampleVar.init();
         var->sampleVar.pid = Config::pidAutoNumber(previous, 1);
     } else if (var->testType == 1) {

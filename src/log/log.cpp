@@ -9,11 +9,14 @@
 #include <QMutex>
 #include <QStringList>
 
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/details/file_helper.h>
+#include <spdlog/details/os.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -25,6 +28,58 @@ const int kMaxAgeDays = 179;
 
 QMutex folderLock;
 QString folderInUse;
+
+// A size-limited log file whose older parts are named by a number after the whole name:
+// "elec.txt" is written, "elec.txt.1" is the part before it, up to "elec.txt.<count>".
+class NumberedFileSink : public spdlog::sinks::base_sink<std::mutex>
+{
+public:
+    NumberedFileSink(std::string file, std::size_t maxSize, std::size_t maxFiles)
+        : m_file(std::move(file)), m_maxSize(maxSize), m_maxFiles(maxFiles)
+    {
+        m_helper.open(m_file, false);
+        m_size = m_helper.size();
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg &msg) override
+    {
+        spdlog::memory_buf_t formatted;
+        formatter_->format(msg, formatted);
+        std::size_t newSize = m_size + formatted.size();
+        if (newSize > m_maxSize) {
+            m_helper.flush();
+            if (m_helper.size() > 0) {
+                rotate();
+                newSize = formatted.size();
+            }
+        }
+        m_helper.write(formatted);
+        m_size = newSize;
+    }
+    void flush_() override { m_helper.flush(); }
+
+private:
+    std::string numbered(std::size_t n) const { return n == 0 ? m_file : m_file + "." + std::to_string(n); }
+    // Every part moves one number up, the oldest is dropped, and the file starts empty.
+    void rotate()
+    {
+        m_helper.close();
+        std::remove(numbered(m_maxFiles).c_str());
+        for (std::size_t n = m_maxFiles; n > 0; --n) {
+            const std::string from = numbered(n - 1);
+            if (spdlog::details::os::path_exists(from))
+                std::rename(from.c_str(), numbered(n).c_str());
+        }
+        m_helper.reopen(true);
+    }
+
+    const std::string m_file;
+    const std::size_t m_maxSize;
+    const std::size_t m_maxFiles;
+    spdlog::details::file_helper m_helper;
+    std::size_t m_size = 0;
+};
 
 const char *baseName(const char *file)
 {
@@ -66,7 +121,7 @@ void createLogger(const QString &folder, const QString &name)
     // spdlog reports an unopenable file or a taken name by throwing; the program carries on
     // without that logger, whose calls then write no file line.
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMaxFileSize, kMaxOldFiles);
+        auto sink = std::make_shared<NumberedFileSink>(file, kMaxFileSize, kMaxOldFiles);
         auto logger = std::make_shared<spdlog::logger>(name.toStdString(), sink);
         logger->set_level(spdlog::level::debug);
         logger->flush_on(spdlog::level::debug);

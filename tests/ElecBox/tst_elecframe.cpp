@@ -347,7 +347,8 @@ private slots:
         ElecFrame frame;
         FakeLink link(frame);
         link.answers.insert(0xCD02, boardFrame(0xCD02, 0, hex("00 00 02 56 31")));
-        link.delayMs = 2100;
+        // Well past the first wait (2 s) and well inside the second, on a loaded machine too.
+        link.delayMs = 3000;
         QVERIFY(!frame.verionCmd());
         // The second frame is not yet written: the link still holds the first in flight.
         link.answers.clear();

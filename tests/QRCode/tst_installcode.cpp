@@ -225,6 +225,10 @@ private slots:
             << QString::fromUtf8("定标文件错误") << "md5 failed";
         QTest::newRow("wrong digest") << base + ".zip" << base + ".dat" << datFile(cardCode("20240101"), false, true)
                                       << QString::fromUtf8("定标文件错误") << "md5 failed";
+        // A code file is a few hundred bytes: one of 80 KiB is refused before it is unpacked.
+        QTest::newRow("80 KiB code file")
+            << base + ".zip" << base + ".dat" << datFile(cardCode("20240101")) + QByteArray(80 * 1024, '\r')
+            << QString::fromUtf8("定标文件错误") << "zip member refused: ";
         QTest::newRow("garbage code") << base + ".zip" << base + ".dat" << datFile("HELLO-NOT-A-CARD-CODE-AT-ALL")
                                       << QString::fromUtf8("定标文件错误") << "code refused:";
         QTest::newRow("unknown project") << base + ".zip" << base + ".dat" << datFile("1891BG061202501211250120240101")
@@ -263,6 +267,32 @@ private slots:
         QCOMPARE(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
         QVERIFY(!QFile::exists(QDir::currentPath() + "/x"));
         QVERIFY(QDir(root() + "/tmp").entryList({"MV410Code-*"}, QDir::AllEntries).isEmpty());
+    }
+
+    // An archive whose directory names a 300 MB member is refused from the directory alone,
+    // without unpacking or reading the member.
+    void hugeMemberIsNotUnpacked()
+    {
+        const QString base = "Code1071BG0612-V5";
+        QVERIFY(makeArchive(base + ".zip", base + ".dat", datFile(cardCode("20240101"))));
+        QFile zip(stick() + '/' + base + ".zip");
+        QVERIFY(zip.open(QIODevice::ReadWrite));
+        QByteArray bytes = zip.readAll();
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(central > 0);
+        const quint32 huge = 300u * 1024 * 1024;
+        for (int i = 0; i < 4; ++i)
+            bytes[central + 24 + i] = char((huge >> (8 * i)) & 0xFF);
+        QVERIFY(zip.seek(0));
+        QCOMPARE(zip.write(bytes), qint64(bytes.size()));
+        zip.close();
+        const QStringList before = rows();
+        LogLines log;
+        const Run run = runImport();
+        QCOMPARE(run.messages, (QList<QPair<int, QString>>{{1, QString::fromUtf8("定标文件错误")}}));
+        QVERIFY(log.contains(QString("zip member refused: %1 bytes").arg(huge)));
+        QVERIFY(!log.contains("unzipDir"));
+        QCOMPARE(rows(), before);
     }
 
     void unsafeNameRefusedBeforeAnythingIsInstalled()

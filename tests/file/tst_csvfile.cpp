@@ -345,6 +345,88 @@ private slots:
         QCOMPARE(rows, (QSet<QByteArray>{"0", "1", "2"}));
     }
 
+    // A new file appears whole under its name or not at all; a taken name is never overwritten,
+    // and no temporary file stays behind.
+    void newFileTakesFreeName_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("free name") << QStringList{} << true << "SN1_20240305140709.csv";
+        QTest::newRow("name taken") << QStringList{"SN1_20240305140709.csv"} << true << "SN1_20240305140709_1.csv";
+        QTest::newRow("two taken") << QStringList{"SN1_20240305140709.csv", "SN1_20240305140709_1.csv"} << true
+                                   << "SN1_20240305140709_2.csv";
+        QTest::newRow("gap is reused") << QStringList{"SN1_20240305140709_1.csv"} << true << "SN1_20240305140709.csv";
+        QTest::newRow("no folder") << QStringList{} << false << QString();
+    }
+    void newFileTakesFreeName()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, folderExists);
+        QFETCH(QString, written);
+        const QString device = "/root/MV410/csvNewFile";
+        QDir(dev(device)).removeRecursively();
+        if (folderExists)
+            QDir().mkpath(dev(device));
+        for (const QString &name : present) {
+            QFile file(dev(device + '/' + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        const QString path = CsvFile::getInstance()->saveNewCsvFile(device, "SN1_20240305140709.csv", {"a,b", "1,2"});
+        QCOMPARE(path, written.isEmpty() ? QString() : device + '/' + written);
+        for (const QString &name : present)
+            QCOMPARE(read(dev(device + '/' + name)), QByteArray("old"));
+        if (!written.isEmpty()) {
+            QCOMPARE(read(dev(path)), QByteArray("a,b\n1,2"));
+            QCOMPARE(QFile(dev(path)).permissions() & 0x0FFF,
+                     QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther));
+        }
+        QStringList expected = present;
+        if (!written.isEmpty())
+            expected.append(written);
+        expected.sort();
+        QCOMPARE(QDir(dev(device)).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QDir(dev(device)).removeRecursively();
+    }
+
+    // Temporary files a crash left behind go at the next start; finished files stay.
+    void startRemovesUnfinishedFiles()
+    {
+        const QDate today = QDate::currentDate();
+        const QString day = "/root/MV410/csvFile/" + today.toString("yyyyMM") + '/' + today.toString("yyyyMMdd");
+        for (const QString &folder : {day, QString("/root/MV410/qcCsvFile"), QString("/root/MV410/selfCheckFile")}) {
+            QDir().mkpath(dev(folder));
+            for (const char *name : {".csv-a1B2c3.part", "kept.csv"}) {
+                QFile file(dev(folder + '/' + name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("1,2");
+            }
+        }
+        CsvFile::getInstance()->initCsvPath();
+        for (const QString &folder : {day, QString("/root/MV410/qcCsvFile"), QString("/root/MV410/selfCheckFile")}) {
+            QVERIFY(!QFile::exists(dev(folder + "/.csv-a1B2c3.part")));
+            QCOMPARE(read(dev(folder + "/kept.csv")), QByteArray("1,2"));
+            QFile::remove(dev(folder + "/kept.csv"));
+        }
+    }
+
+    // Replacing a file: the new text takes the old file's place whole, with nothing left beside.
+    void replaceKeepsOneFile()
+    {
+        const QString device = "/root/MV410/csvReplace";
+        QDir(dev(device)).removeRecursively();
+        QDir().mkpath(dev(device));
+        CsvFile *csv = CsvFile::getInstance();
+        QVERIFY(csv->saveCsvFile(device + "/raw.csv", {"first"}));
+        QVERIFY(csv->saveCsvFile(device + "/raw.csv", {"second", "line"}));
+        QCOMPARE(read(dev(device + "/raw.csv")), QByteArray("second\nline"));
+        QCOMPARE(QDir(dev(device)).entryList(QDir::Files | QDir::Hidden), QStringList{"raw.csv"});
+        QVERIFY(!csv->saveCsvFile(device + "/missing/raw.csv", {"x"}));
+        QVERIFY(!QFile::exists(dev(device + "/missing/raw.csv")));
+        QDir(dev(device)).removeRecursively();
+    }
+
     void trim_data()
     {
         QTest::addColumn<int>("kind");

@@ -10,8 +10,8 @@
 
 #include "TestFiles.h"
 
-using TestFiles::write;
 using TestFiles::read;
+using TestFiles::write;
 
 // MD5 checks of upgrade folders and card-lot code files; digests checked against md5sum.
 class TestFileChecksum : public QObject
@@ -187,6 +187,33 @@ private slots:
         QVERIFY(!MVFileInterface::chkQRCodeFile(work() + "/none.dat", code));
         QCOMPARE(code, QString("untouched"));
         QVERIFY(log("cloud").contains("chkFile.open failed " + work() + "/none.dat"));
+    }
+
+    // Files read whole from outside are bounded: a valid code line padded past 64 KiB is refused
+    // unread, as is an MD5 file of that size; a file at the bound is still read.
+    void outsideFilesAreBounded_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("small") << 0 << true;
+        QTest::newRow("at the bound") << 64 * 1024 << true;
+        QTest::newRow("80 KiB") << 80 * 1024 << false;
+    }
+    void outsideFilesAreBounded()
+    {
+        QFETCH(int, padding);
+        QFETCH(bool, accepted);
+        const QByteArray hex = QByteArray("CODE-1").toHex();
+        QByteArray content = hex + '\r' + md5sum(QString(), hex) + '\r';
+        content += QByteArray(qMax(0, padding - content.size()), 'x');
+        write(work() + "/code.dat", content);
+        QString code = "untouched";
+        QCOMPARE(MVFileInterface::chkQRCodeFile(work() + "/code.dat", code), accepted);
+        QCOMPARE(code, accepted ? QString("CODE-1") : QString("untouched"));
+        QByteArray data;
+        QCOMPARE(MVFileInterface::readSmallFile(work() + "/code.dat", MVFileInterface::kSmallFileLimit, data),
+                 accepted);
+        QCOMPARE(data.size(), accepted ? content.size() : 0);
     }
 };
 

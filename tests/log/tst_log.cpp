@@ -66,8 +66,8 @@ private slots:
                  qPrintable(folder));
         QVERIFY(folder.startsWith(TestSandbox::current()->root()));
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList{"algo.txt", "cloud.txt", "elec.txt", "led.txt", "main.txt", "mcu.txt",
-                                     "orbis.txt", "sql.txt"}));
+        QCOMPARE(files, (QStringList{"algo.txt", "cloud.txt", "elec.txt", "led.txt", "main.txt", "mcu.txt", "orbis.txt",
+                                     "sql.txt"}));
         QVERIFY(readFile(folder + "/main.txt").contains("MV410 start"));
     }
 
@@ -131,10 +131,18 @@ private slots:
         const QString chunk(1024, QChar('x'));
         for (int i = 0; i < 6 * 1024; ++i)
             LOG_INFO("elec", chunk);
-        QVERIFY(QFile::exists(folder + "/elec.1.txt"));
+        // Older parts carry their number after the whole file name.
+        QVERIFY(QFile::exists(folder + "/elec.txt.1"));
+        QVERIFY(!QFile::exists(folder + "/elec.1.txt"));
+        QVERIFY(!QFile::exists(folder + "/elec.txt.2"));
         QVERIFY(QFileInfo(folder + "/elec.txt").size() <= 5 * 1024 * 1024);
-        QVERIFY(QFileInfo(folder + "/elec.1.txt").size() <= 5 * 1024 * 1024);
-        QVERIFY(!QFile::exists(folder + "/elec.5.txt"));
+        QVERIFY(QFileInfo(folder + "/elec.txt.1").size() <= 5 * 1024 * 1024);
+        QVERIFY(QFileInfo(folder + "/elec.txt").size() + QFileInfo(folder + "/elec.txt.1").size() > 6 * 1024 * 1024);
+        // The oldest part beyond the fourth is dropped.
+        for (int i = 0; i < 20 * 1024; ++i)
+            LOG_INFO("elec", chunk);
+        QVERIFY(QFile::exists(folder + "/elec.txt.4"));
+        QVERIFY(!QFile::exists(folder + "/elec.txt.5"));
     }
 
     void unwritableFolderDoesNotCrash()

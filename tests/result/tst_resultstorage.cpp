@@ -301,6 +301,9 @@ private slots:
                         where),
                  QStringList{"0|0|0|0|0|1|3|0"});
         QCOMPARE(one("SELECT testEndDT" + where), report->testEndDT.toString("yyyy-MM-ddTHH:mm:ss.zzz"));
+        // The stored report's sample ID is the last one used from this moment: a crash before the
+        // result page closes must not hand the same ID to the next test.
+        QCOMPARE(Config::readIniPara("Personalise", "PreviousPid", "", INIT_INI_PATH), QString("S-0042"));
     }
 
     void validReport()
@@ -355,6 +358,7 @@ private slots:
     void failedInsert()
     {
         fourTestPatient(eDog);
+        Config::writeIniPara("Personalise", {"PreviousPid"}, {"S-0041"}, INIT_INI_PATH);
         QVERIFY(exec("ALTER TABLE TestReport RENAME TO TestReportAway"));
         LogLines log;
         const QSharedPointer<TestReport> report = ri()->saveTestResultToDb(outcome({30.0, 12.0, 2.5, 20.0}));
@@ -362,6 +366,7 @@ private slots:
         QVERIFY(!report);
         QVERIFY(!log.contains("deleteOlderResult"));
         QVERIFY(!log.contains("saveTestCsvInThread"));
+        QCOMPARE(Config::readIniPara("Personalise", "PreviousPid", "", INIT_INI_PATH), QString("S-0041"));
         const QString sqlLog = [] {
             QFile f(mv410log::currentLogFolder() + "/sql.txt");
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

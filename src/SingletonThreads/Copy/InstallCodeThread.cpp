@@ -36,10 +36,10 @@ bool isSafeArchiveName(const QString &fileName)
 // The digest line of a verified code file (its second piece).
 QString storedDigest(const QString &datPath)
 {
-    QFile file(Platform::path(datPath));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!MVFileInterface::readSmallFile(datPath, MVFileInterface::kSmallFileLimit, data))
         return QString();
-    const QList<QByteArray> pieces = file.readAll().split('\r');
+    const QList<QByteArray> pieces = data.split('\r');
     return pieces.size() >= 2 ? QString::fromLatin1(pieces.at(1)) : QString();
 }
 
@@ -145,6 +145,13 @@ bool InstallCodeThread::install(QString zipPath, QString usbPath)
     const QString version = infoList.at(1);
     LOG_INFO("main", QStringLiteral("version:") + version);
 
+    // A code archive holds files of a few hundred bytes; one that would unpack to more is refused
+    // before anything is unpacked.
+    if (!MVFileInterface::zipMembersWithin(zipPath, MVFileInterface::kSmallFileLimit)) {
+        LOG_INFO("main", QStringLiteral("md5 failed"));
+        emit sigImportMsg(1, tr("定标文件错误"));
+        return false;
+    }
     // Unpacked into a private folder of our own, never onto the stick.
     QTemporaryDir work(Platform::path(QStringLiteral("/tmp")) + QStringLiteral("/MV410Code-XXXXXX"));
     const QStringList command = {QStringLiteral("unzip"), QStringLiteral("-o"), Platform::path(zipPath),

@@ -13,10 +13,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +34,40 @@ const char *const kSelfCheckFolder = "/root/MV410/selfCheckFile";
 const int kCheckFileLimit = 100;
 const int kMonthFolderDays = 179;
 const int kWaitStepMs = 100;
+const int kMaxNameSuffix = 1000;
+// The temporary name of a file being written: hidden, and not ending in ".csv".
+const char *const kUnfinishedTemplate = "/.csv-XXXXXX.part";
+const char *const kUnfinishedPattern = ".csv-*.part";
+
+// Makes a rename or link in `mappedFolder` last over a power cut.
+void syncFolder(const QString &mappedFolder)
+{
+    const int fd = ::open(QFile::encodeName(mappedFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Gives the synced temporary file `from` the name `to` unless a file holds that name already.
+// 0 when done, EEXIST when the name is taken, another errno when the folder refuses.
+int takeFreeName(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::link(source.constData(), target.constData()) == 0)
+        return 0;
+    const int linkError = errno;
+    if (linkError == EEXIST)
+        return EEXIST;
+    // A file system without hard links (a FAT stick): a rename after a look, which a second
+    // writer of the same name in this moment could race; the writers here are queued.
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    if (::rename(source.constData(), target.constData()) == 0)
+        return 0;
+    return errno;
+}
 
 QTextCodec *csvCodec()
 {
@@ -76,6 +117,20 @@ void CsvFile::initCsvPath()
 {
     m_testCsvPath = prepareTestDayFolder(QDateTime::currentDateTime());
     delOlderTestCsv();
+    removeUnfinishedFiles();
+}
+
+void CsvFile::removeUnfinishedFiles()
+{
+    for (const char *root : {kTestRoot, kQcFolder, kSelfCheckFolder}) {
+        QDirIterator it(Platform::path(QLatin1String(root)), QStringList(QLatin1String(kUnfinishedPattern)),
+                        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            LOG_INFO("main", QStringLiteral("remove unfinished ") + Platform::devicePath(it.filePath()));
+            QFile::remove(it.filePath());
+        }
+    }
 }
 
 void CsvFile::delOlderTestCsv()
@@ -163,15 +218,60 @@ void CsvFile::saveCheckCardCsvInThread()
 bool CsvFile::saveCsvFile(const QString &path, const QStringList &lines)
 {
     QTextCodec *codec = csvCodec();
-    QFile file(Platform::path(path));
-    if (codec == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QSaveFile file(Platform::path(path));
+    if (codec == nullptr || !file.open(QIODevice::WriteOnly)) {
         LOG_INFO("main", QStringLiteral("open ") + path + QStringLiteral(" failed"));
         return false;
     }
-    file.write(codec->fromUnicode(lines.join(QLatin1Char('\n'))));
-    file.close();
+    const QByteArray data = codec->fromUnicode(lines.join(QLatin1Char('\n')));
+    if (file.write(data) != data.size() || !file.commit()) {
+        LOG_INFO("main", QStringLiteral("write ") + path + QStringLiteral(" failed:") + file.errorString());
+        return false;
+    }
+    syncFolder(QFileInfo(Platform::path(path)).absolutePath());
     Config::sync();
     return true;
+}
+
+QString CsvFile::saveNewCsvFile(const QString &folder, const QString &name, const QStringList &lines)
+{
+    QTextCodec *codec = csvCodec();
+    const QString mappedFolder = Platform::path(folder);
+    // No list or trim takes the temporary file; one left by a crash goes at the next start.
+    QTemporaryFile file(mappedFolder + QLatin1String(kUnfinishedTemplate));
+    file.setAutoRemove(true);
+    if (codec == nullptr || !file.open() ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ReadOther)) {
+        LOG_INFO("main", QStringLiteral("open ") + folder + QLatin1Char('/') + name + QStringLiteral(" failed"));
+        return QString();
+    }
+    const QByteArray data = codec->fromUnicode(lines.join(QLatin1Char('\n')));
+    if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+        LOG_INFO("main", QStringLiteral("write ") + folder + QLatin1Char('/') + name + QStringLiteral(" failed:") +
+                             file.errorString());
+        return QString();
+    }
+    const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
+    for (int n = 0; n <= kMaxNameSuffix; ++n) {
+        const QString path = folder + QLatin1Char('/') +
+                             (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
+        const int error = takeFreeName(file.fileName(), Platform::path(path));
+        if (error == EEXIST)
+            continue;
+        if (error != 0) {
+            LOG_INFO("main", QStringLiteral("name ") + path + QStringLiteral(" failed:") +
+                                 QString::fromLocal8Bit(std::strerror(error)));
+            return QString();
+        }
+        file.close();
+        file.remove(); // the temporary name; the file stays under its final one
+        syncFolder(mappedFolder);
+        Config::sync();
+        return path;
+    }
+    LOG_INFO("main", QStringLiteral("no free name for ") + folder + QLatin1Char('/') + name);
+    return QString();
 }
 
 bool CsvFile::saveCsvInThread(const QString &path, const QStringList &lines)

@@ -24,8 +24,11 @@ class CsvFile
 public:
     static CsvFile *getInstance();
 
-    // Prepares today's test folder and removes old month folders. Called once at start-up.
+    // Prepares today's test folder and removes old month folders and files a crash left
+    // unfinished. Called once at start-up.
     void initCsvPath();
+    // Removes the temporary files of writes that never finished, in every CSV folder.
+    static void removeUnfinishedFiles();
     // Removes the month folders of /root/MV410/csvFile more than 179 days past their first day.
     void delOlderTestCsv();
     // The same, judged at the clock reading `now`.
@@ -42,8 +45,15 @@ public:
     void saveBootCheckCsvInThread();
     void saveCheckCardCsvInThread();
 
-    // Writes `lines` to `path`, replacing the file; false only when it cannot be opened.
+    // Writes `lines` to `path`, replacing the file as one step: the text goes to a temporary file
+    // in the same folder, is synced and then renamed over `path`, so a crash leaves the old file
+    // or the whole new one. False when the file cannot be written; `path` is then unchanged.
     bool saveCsvFile(const QString &path, const QStringList &lines);
+    // Writes `lines` as a new file in `folder` under `name`, or, when a file holds that name, the
+    // name with "_1", "_2"... before ".csv". The text is written and synced under a temporary
+    // name first and only then takes its final name, which it never takes from another file.
+    // Returns the path written, or "" when the file could not be written (nothing is left then).
+    QString saveNewCsvFile(const QString &folder, const QString &name, const QStringList &lines);
     // saveCsvFile on the global pool, waited for while the caller's events keep flowing.
     bool saveCsvInThread(const QString &path, const QStringList &lines);
     // The file's lines, without line ends; empty when it cannot be read.

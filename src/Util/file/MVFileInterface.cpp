@@ -354,9 +354,102 @@ QByteArray MVFileInterface::getFileMd5(const QString &path)
         LOG_INFO("main", QStringLiteral("Can not open ") + path);
         return QByteArray();
     }
-    const QByteArray data = file.readAll();
-    file.close();
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+    // Read in pieces: an upgrade image may be far larger than the memory to spare.
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file)) {
+        LOG_INFO("main", QStringLiteral("Can not read ") + path);
+        return QByteArray();
+    }
+    return hash.result().toHex();
+}
+
+bool MVFileInterface::readSmallFile(const QString &path, qint64 maxBytes, QByteArray &data)
+{
+    data.clear();
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_INFO("main", QStringLiteral("Can not open ") + path);
+        return false;
+    }
+    if (file.size() > maxBytes) {
+        LOG_INFO("main", QStringLiteral("%1 refused: %2 bytes").arg(path).arg(file.size()));
+        return false;
+    }
+    // At most one byte past the bound, for a file that grows while it is read.
+    data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes) {
+        LOG_INFO("main", QStringLiteral("%1 refused: over %2 bytes").arg(path).arg(maxBytes));
+        data.clear();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+quint32 le32(const QByteArray &data, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const QByteArray &data, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + at;
+    return quint16(p[0] | p[1] << 8);
+}
+
+const qint64 kZipTailBytes = 22 + 0xFFFF;      // end record plus its longest comment
+const qint64 kZipDirectoryLimit = 1024 * 1024; // central directory of a small archive
+
+} // namespace
+
+bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberBytes)
+{
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_INFO("main", QStringLiteral("Can not open ") + path);
+        return false;
+    }
+    const qint64 size = file.size();
+    const qint64 tailStart = qMax<qint64>(0, size - kZipTailBytes);
+    if (!file.seek(tailStart))
+        return false;
+    const QByteArray tail = file.read(size - tailStart);
+    int end = -1;
+    for (int at = tail.size() - 22; at >= 0; --at) {
+        if (le32(tail, at) == 0x06054b50) {
+            end = at;
+            break;
+        }
+    }
+    if (end < 0) {
+        // Nothing to unpack: the unpacker finds no archive either and says so itself.
+        LOG_INFO("main", QStringLiteral("no zip directory in ") + path);
+        return true;
+    }
+    const quint16 entries = le16(tail, end + 10);
+    const qint64 directorySize = le32(tail, end + 12);
+    const qint64 directoryStart = le32(tail, end + 16);
+    if (directorySize > kZipDirectoryLimit || directoryStart + directorySize > size || !file.seek(directoryStart)) {
+        LOG_INFO("main", QStringLiteral("zip directory refused:") + path);
+        return false;
+    }
+    const QByteArray directory = file.read(directorySize);
+    int at = 0;
+    for (int i = 0; i < entries; ++i) {
+        if (at + 46 > directory.size() || le32(directory, at) != 0x02014b50) {
+            LOG_INFO("main", QStringLiteral("zip directory broken:") + path);
+            return false;
+        }
+        const qint64 unpacked = le32(directory, at + 24);
+        if (unpacked == 0xFFFFFFFF || unpacked > maxMemberBytes) {
+            LOG_INFO("main", QStringLiteral("zip member refused: %1 bytes in %2").arg(unpacked).arg(path));
+            return false;
+        }
+        at += 46 + le16(directory, at + 28) + le16(directory, at + 30) + le16(directory, at + 32);
+    }
+    return true;
 }
 
 void MVFileInterface::getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5)
@@ -389,13 +482,11 @@ bool MVFileInterface::chkUpgradeMd5(const QString &folder)
     const QByteArray calcMcuMd5 = getFileMd5(mcuFileList.first());
     LOG_INFO("main", QStringLiteral("calcMVMd5:") + QString::fromLatin1(calcMVMd5));
     LOG_INFO("main", QStringLiteral("calcMcuMd5:") + QString::fromLatin1(calcMcuMd5));
-    QFile md5File(md5FileList.first());
-    if (!md5File.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (!readSmallFile(md5FileList.first(), kSmallFileLimit, content)) {
         LOG_INFO("main", QStringLiteral("Cant open ") + md5FileList.first());
         return false;
     }
-    const QByteArray content = md5File.readAll();
-    md5File.close();
     QByteArray chkMvMd5;
     QByteArray chkMcuMd5;
     getAllMd5(content, chkMvMd5, chkMcuMd5);
@@ -409,13 +500,11 @@ bool MVFileInterface::chkUpgradeMd5(const QString &folder)
 
 bool MVFileInterface::chkQRCodeFile(const QString &path, QString &code)
 {
-    QFile file(Platform::path(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!readSmallFile(path, kSmallFileLimit, data)) {
         LOG_INFO("cloud", QStringLiteral("chkFile.open failed ") + path);
         return false;
     }
-    const QByteArray data = file.readAll();
-    file.close();
     const QList<QByteArray> arrayList = data.split('\r');
     if (arrayList.size() < 2) {
         LOG_INFO("cloud", QStringLiteral("arrayList.size() < 2"));

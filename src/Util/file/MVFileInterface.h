@@ -58,6 +58,16 @@ public:
     // Checksums: digests are 32 lower-case hexadecimal characters, compared byte for byte.
     // The file's MD5 as hexadecimal text; empty when it cannot be opened.
     static QByteArray getFileMd5(const QString &path);
+    // Reads a small file from outside (a stick, an unpacked archive) into `data`: false, with
+    // nothing read, when it cannot be opened or holds more than `maxBytes` bytes.
+    static bool readSmallFile(const QString &path, qint64 maxBytes, QByteArray &data);
+    // The size bound of such files: code files and MD5 files are a few hundred bytes.
+    static constexpr qint64 kSmallFileLimit = 64 * 1024;
+    // Whether every member of the zip archive `path` unpacks to at most `maxMemberBytes` bytes, as
+    // its central directory says (read in a bounded piece from the file's end). False too for a
+    // directory that cannot be read whole or one in the 64-bit format; true for a file without
+    // any directory (no unpacker finds members in it).
+    static bool zipMembersWithin(const QString &path, qint64 maxMemberBytes);
     // Reads "MV410_MD5=<digest>" and "MV410_MCU_MD5=<digest>" lines of an upgrade MD5 file.
     // An out-argument is set only when its key is present.
     static void getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5);
@@ -65,7 +75,8 @@ public:
     // an unpacked upgrade folder against its MD5 file ("MD5*").
     static bool chkUpgradeMd5(const QString &folder);
     // Reads a card-lot code file: the code as hexadecimal text, CR, the MD5 of that text, CR...
-    // `code` is set to the decoded code whenever the file has two fields.
+    // `code` is set to the decoded code whenever the file has two fields. A file over
+    // kSmallFileLimit is refused unread.
     static bool chkQRCodeFile(const QString &path, QString &code);
 
     // Factory reset: deletes the operator's data, upgrade, cloud and log files, keeps only

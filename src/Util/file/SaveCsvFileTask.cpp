@@ -14,7 +14,6 @@
 namespace {
 
 const char *const kNameTimeFormat = "yyyyMMddHHmmss";
-const int kMaxNameSuffix = 1000;
 
 const char *const kHeader[] = {
     "status",    "index",     "ch1",      "ch2",          "ch3",       "ch4",       "ch5",       "pwm1",
@@ -39,27 +38,6 @@ QString nowName(const char *kind)
 {
     return QDateTime::currentDateTime().toString(QLatin1String(kNameTimeFormat)) + QLatin1Char('_') +
            QLatin1String(kind) + QStringLiteral(".csv");
-}
-
-// A path in `folder` that no file holds yet: `name`, else the name with "_1", "_2"... before
-// ".csv". The file is created empty at once, so a task that builds the same name at the same
-// moment takes the next one. A folder that cannot take the file gets the plain name, and the
-// writer reports it.
-QString claimFreePath(const QString &folder, const QString &name)
-{
-    const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
-    const QString plain = folder + QLatin1Char('/') + name;
-    for (int n = 0; n <= kMaxNameSuffix; ++n) {
-        const QString path =
-            n == 0 ? plain
-                   : folder + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv");
-        QFile file(Platform::path(path));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (!file.exists())
-            return plain;
-    }
-    return plain;
 }
 
 } // namespace
@@ -114,14 +92,15 @@ void SaveCsvFileTask::saveSampleCsv()
         LOG_INFO("main", QStringLiteral("csv type error:%1").arg(m_var.csvType));
         return;
     }
-    const QString path = claimFreePath(folder, name);
-    LOG_INFO("main", QStringLiteral("csv file name:") + path);
     lines.append(headerLine());
     lines.reserve(lines.size() + m_var.rawDataList.size());
     for (const SampleRawData &record : qAsConst(m_var.rawDataList))
         lines.append(rowLine(record));
-    if (!CsvFile::getInstance()->saveCsvFile(path, lines))
-        LOG_INFO("main", QStringLiteral("Can not save csv file:") + path);
+    const QString path = CsvFile::getInstance()->saveNewCsvFile(folder, name, lines);
+    if (path.isEmpty())
+        LOG_INFO("main", QStringLiteral("Can not save csv file:") + folder + QLatin1Char('/') + name);
+    else
+        LOG_INFO("main", QStringLiteral("csv file name:") + path);
 }
 
 QString SaveCsvFileTask::getTestCsvFileName() const

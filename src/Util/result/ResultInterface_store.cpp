@@ -2,6 +2,7 @@
 
 #include "Util/result/ResultInterface.h"
 
+#include "Config/Config.h"
 #include "Database/DeleteOlderResult.h"
 #include "Global/TestVarSingleton.h"
 #include "Util/file/CsvFile.h"
@@ -253,6 +254,7 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
         LOG_INFO("sql", QStringLiteral("insert TestReport daoError:") + error.text());
         return {};
     }
+    Config::rememberPreviousPid(test.pid);
 
     trimTestReports();
 

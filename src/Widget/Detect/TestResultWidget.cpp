@@ -85,7 +85,7 @@ void TestResultWidget::newPid()
 {
     SampleTestVar &test = TestVarSingleton::getInstance()->sampleVar;
     const QString previous = test.pid;
-    Config::writeIniPara(QStringLiteral("Personalise"), {QStringLiteral("PreviousPid")}, {previous}, INIT_INI_PATH);
+    Config::rememberPreviousPid(previous);
     test.init();
     test.pid = Config::pidAutoNumber(previous, 1);
 }

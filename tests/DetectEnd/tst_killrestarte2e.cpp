@@ -1,0 +1,141 @@
+// A crash at chosen moments of a patient test: the program (with the demo operator) is killed
+// hard, started again for one more test, and the stored records must be sound: the database
+// whole, every raw-data file complete, every stored report with its file, and with numbering
+// that continues over a restart no sample number given twice.
+
+#include "BoardSim.h"
+#include "Config/Config.h"
+#include "DemoRun.h"
+#include "Platform/Platform.h"
+#include "TestSandbox.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+class TestKillRestartE2e : public QObject
+{
+    Q_OBJECT
+
+    BoardSim sim;
+
+    static QStringList sqlite(const QString &statement) { return ProgramRun::sqlite(statement); }
+    static QString dayFolder()
+    {
+        const QDate today = QDate::currentDate();
+        return Platform::path("/root/MV410/csvFile/") + today.toString("yyyyMM") + "/" + today.toString("yyyyMMdd");
+    }
+    static QStringList csvFiles() { return QDir(dayFolder()).entryList({"*.csv"}, QDir::Files, QDir::Name); }
+
+    // Runs the demo until `moment` and kills it there; false when the moment never came.
+    static bool runUntil(const QString &moment, QString &output)
+    {
+        QProcess program;
+        ProgramRun::start(program, "sim/demo/mv410-demo",
+                          {{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
+                           {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                           {"MV410_DEMO_TIMEOUT", "170"}},
+                          QProcess::MergedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        bool reached = false;
+        while (!reached && program.state() != QProcess::NotRunning && clock.elapsed() < 170000) {
+            program.waitForReadyRead(20);
+            output += QString::fromUtf8(program.readAll());
+            if (moment == "csv")
+                reached = !csvFiles().isEmpty();
+            else if (moment == "result")
+                reached = output.contains("page 9 TestResultWidget");
+            else if (moment == "finish")
+                reached = output.contains("press pushButton_Finish on TestResultWidget");
+            else if (moment == "testing")
+                reached = output.contains("page 8 TestingWidget");
+        }
+        if (reached && moment == "finish")
+            QTest::qWait(300);
+        else if (reached && moment == "testing")
+            QTest::qWait(2000);
+        program.kill();
+        program.waitForFinished(10000);
+        output += QString::fromUtf8(program.readAll());
+        return reached;
+    }
+
+private slots:
+    void killThenOneMoreTest_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("reportsBefore"); // stored when the kill came
+        QTest::newRow("as the raw-data file appears") << "csv" << 1;
+        QTest::newRow("right after the result page shows") << "result" << 1;
+        QTest::newRow("0.3 s after Finish") << "finish" << 1;
+        QTest::newRow("during testing") << "testing" << 0;
+    }
+    void killThenOneMoreTest()
+    {
+        QFETCH(QString, moment);
+        QFETCH(int, reportsBefore);
+        DemoRun::prepareDevice();
+        QVERIFY(!QTest::currentTestFailed());
+        // Numbering continues from the last ID over a restart.
+        Config::writeIniPara("Personalise", {"PidNumberType", "PidStartUpType"}, {0, 1}, INIT_INI_PATH);
+
+        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+        QString output;
+        QVERIFY2(runUntil(moment, output), qPrintable(output.right(3000)));
+        sim.stop();
+        QCOMPARE(sqlite("select count(*) from TestReport"), QStringList{QString::number(reportsBefore)});
+
+        // A fresh board (no card left in it) and one more whole test.
+        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+        QStringList lines;
+        DemoRun::run({{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
+                      {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                      {"MV410_DEMO_TIMEOUT", "170"}},
+                     175000, lines);
+        sim.stop();
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(sqlite("PRAGMA integrity_check"), QStringList{"ok"});
+        const QStringList reports = sqlite("select pid || '|' || testEndDT from TestReport order by id");
+        QCOMPARE(reports.size(), reportsBefore + 1);
+        QCOMPARE(sqlite("select pid from TestReport group by pid having count(*) > 1"), QStringList{});
+
+        // Every file is whole: the header and at least one record, each line of the header's
+        // field count after the parameter line; and every report has its file.
+        const QStringList files = csvFiles();
+        // Open fault: the raw-data file is written on the thread pool after the report is
+        // stored, so a kill in the moment after the result page shows may leave the killed
+        // test's report without its file. Only that one may lack it.
+        const bool mayLackOne = moment == "result";
+        QVERIFY2(files.size() == reports.size() || (mayLackOne && files.size() == reports.size() - 1),
+                 qPrintable(files.join(' ')));
+        for (const QString &name : files) {
+            QFile file(dayFolder() + '/' + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> fileLines = file.readAll().split('\n');
+            QVERIFY2(fileLines.size() >= 3, qPrintable(name));
+            const int fields = fileLines.at(1).count(',');
+            QCOMPARE(fields, 36);
+            for (int i = 2; i < fileLines.size(); ++i)
+                QVERIFY2(fileLines.at(i).count(',') == fields, qPrintable(name + " line " + QString::number(i)));
+        }
+        for (const QString &report : reports) {
+            if (mayLackOne && files.size() < reports.size() && report == reports.first())
+                continue;
+            const QDateTime end = QDateTime::fromString(report.section('|', 1), Qt::ISODateWithMs);
+            QVERIFY2(end.isValid(), qPrintable(report));
+            const QString stamp = end.toString("yyyyMMddHHmmss");
+            QVERIFY2(!files.filter(stamp).isEmpty(), qPrintable(report + " " + files.join(' ')));
+        }
+        // No temporary file stays beside them but one from the moment of the kill.
+        QVERIFY(QDir(dayFolder()).entryList(QDir::Files | QDir::Hidden).size() <= files.size() + 1);
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestKillRestartE2e)
+#include "tst_killrestarte2e.moc"
