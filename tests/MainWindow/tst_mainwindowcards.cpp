@@ -5,6 +5,7 @@
 #include "Database/SqlInit.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "ElecBox/ElecUart.h"
+#include "Global/TestVarSingleton.h"
 #include "LedBox/LedThreadCtrl.h"
 #include "LogLines.h"
 #include "MainWindowFixture.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 class TestMainWindowCards : public QObject
@@ -104,6 +106,21 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, expected);
         m_window->slotSwithPage(page == 4 ? 0 : 4);
+        if (page == 35 || page == 55) {
+            // The QC pages take the card themselves: page 35 opens the QC card check (55), which
+            // holds a refusal of this patient card until the pull. The main window keeps its
+            // hands off: no switch to page 1, a second card report on 55 leaves it there.
+            m_window->slotSwithPage(35);
+            m_log->mark();
+            QTimer::singleShot(2000, this, [this] { sim.ok("card state 1 report"); });
+            QTimer::singleShot(4000, this, [this] { sim.ok("card pull"); });
+            QVERIFY(sim.ok("card insert PT|LOT2401|20261231"));
+            // The page has opened 55 by the time the main window hears of the card.
+            QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("slotInsertCard curPage:55")), 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(TestVarSingleton::getInstance()->cardState.load(), 0, 8000);
+            QVERIFY(!m_log->contains(QStringLiteral("Current page 1")));
+            return;
+        }
         m_window->slotSwithPage(page, QStringLiteral("kept"));
         QCOMPARE(current(), page);
         m_log->mark();
@@ -124,7 +141,8 @@ private slots:
         QTest::addColumn<int>("after"); // the page on screen after the pull (the page's own answer)
         QTest::newRow("insert-card page") << 0 << 1 << 0;
         QTest::newRow("heating") << 3 << 1 << 0;
-        QTest::newRow("QC testing") << 38 << 1 << 38;
+        QTest::newRow("QC testing (its error page shows E015)")
+            << 38 << 2 << 56; // the device state, then the error page's fault lamp
         QTest::newRow("version and upgrade") << 44 << 0 << 44;
         QTest::newRow("production") << 54 << 0 << 54;
     }

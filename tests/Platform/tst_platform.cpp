@@ -3,8 +3,8 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestPlatform : public QObject

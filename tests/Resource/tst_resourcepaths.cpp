@@ -49,7 +49,8 @@ const QMap<QString, QStringList> &expansions()
         QStringList networkButtons;
         for (const char *name : {"OK", "back"})
             for (const char *state : {"normal", "click", "grey"})
-                networkButtons << QStringLiteral(":/Icon/pushButton_%1_%2.png").arg(QLatin1String(name), QLatin1String(state));
+                networkButtons
+                    << QStringLiteral(":/Icon/pushButton_%1_%2.png").arg(QLatin1String(name), QLatin1String(state));
         t.insert(QStringLiteral(":/Icon/pushButton_"), networkButtons);
         QStringList styles;
         for (const QString &name : QDir(QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Style"))
