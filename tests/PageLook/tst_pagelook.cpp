@@ -206,8 +206,12 @@ private slots:
         QVERIFY(stack);
         m_clock = m_window->findChild<QLabel *>(QStringLiteral("label_sys_time"));
         for (int i = 0; i < stack->count(); ++i) {
-            stack->setCurrentIndex(i);
             const QString className = QLatin1String(stack->widget(i)->metaObject()->className());
+            // Only the recorded pages are shown: others start their own work when shown (the QC
+            // card check scans a card and waits for the operator).
+            if (i != 0 && !recordedPage(className))
+                continue;
+            stack->setCurrentIndex(i);
             if (i == 0)
                 record(QStringLiteral("main window"), m_window);
             // The page alone (the window's picture shows it in place).

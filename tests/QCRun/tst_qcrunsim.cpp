@@ -202,7 +202,7 @@ private slots:
         QTRY_COMPARE(frames(from, "ttyS5", {"CD11"}), QStringList{kTestStart});
         QTRY_VERIFY(frames(from, "ttyS3", {"CD03"}).contains(kBusyLamp));
         QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(stack->current(), 39, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->current(), 39, 120000); // a 60 s run (half tick pace) and the stop
         QCOMPARE(log.count("QCTestingWidget timeCountEnd"), 1);
         QCOMPARE(stack->page(38)->findChild<CircularProgessBar *>("CircularProgess")->text(), QString("92%"));
         const QList<RxFrame> sampleStops = received(sim, from, "ttyS5", {"CD17"});
