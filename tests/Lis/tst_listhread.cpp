@@ -403,6 +403,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_lis->isConnected(), 7000);
         waitLink(true);
         QTRY_VERIFY_WITH_TIMEOUT(orbisLog().contains("lisSocket connected eth0"), 3000);
+        // The link's "up" for eth0 has arrived before the record starts over.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_rec->links.isEmpty() && m_rec->links.last().first, 3000);
         m_rec->links.clear();
         stageCards("wlan0");
         QTRY_COMPARE_WITH_TIMEOUT(m_rec->links.size(), 1, 7000);
