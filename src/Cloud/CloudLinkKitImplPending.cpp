@@ -15,23 +15,6 @@ const char *const kNotAvailable = "Not available";
 
 } // namespace
 
-bool CloudLinkKitImpl::getReportResultIdList(std::string, std::list<int> &)
-{
-    notAvailable("getReportResultIdList");
-    return false;
-}
-
-bool CloudLinkKitImpl::getReportResultData(int, std::string &)
-{
-    notAvailable("getReportResultData");
-    return false;
-}
-
-void CloudLinkKitImpl::updateResultReportStatus(int, bool)
-{
-    notAvailable("updateResultReportStatus");
-}
-
 bool CloudLinkKitImpl::getQuorvelLogFile(std::string, std::string, std::string, LogFileUploadInfo &)
 {
     notAvailable("getQuorvelLogFile");
@@ -56,11 +39,6 @@ bool CloudLinkKitImpl::setUpdateFileDownloadState(std::string, std::string &erro
     notAvailable("setUpdateFileDownloadState");
     errorText = kNotAvailable;
     return false;
-}
-
-void CloudLinkKitImpl::getReportResultUrl(std::string &)
-{
-    notAvailable("getReportResultUrl");
 }
 
 bool CloudLinkKitImpl::getIsDownloadItemFileState(ItemFileInfo, std::string &errorInfo)
