@@ -644,7 +644,7 @@ private slots:
             typeGiven = type;
             ++runs;
             QThread::msleep(300);
-            stateDuring = var()->devState;
+            stateDuring = var()->devState.load();
             return error;
         });
         QTimer watch;
