@@ -371,6 +371,8 @@ private slots:
         QTest::newRow("card passes") << "" << true << QStringList{"请加样,然后点击确定开始泵校准"};
         QTest::newRow("used card") << "E013:卡已使用" << false << QStringList{"E013:卡已使用"};
         QTest::newRow("card pulled") << "pull" << false << QStringList{};
+        // The check stopped elsewhere never answers: the wait ends after its limit.
+        QTest::newRow("no answer") << "none" << false << QStringList{};
     }
     void pumpCalibrationWaitsForTheCardCheck()
     {
@@ -384,9 +386,13 @@ private slots:
         var()->cardState = 1;
         if (answer == "pull")
             QTimer::singleShot(300, [this] { var()->cardState = 0; });
-        else
+        else if (answer != "none")
             answerCardCheck(cali, answer);
+        QElapsedTimer took;
+        took.start();
         press(cali, "widget_pumpCali");
+        if (answer == "none")
+            QVERIFY(took.elapsed() >= ProductionTab::kCardCheckLimitMs);
         QCOMPARE(m_dialogs->texts(), dialogs);
         QCOMPARE(m_driverLog.calls, runs ? QStringList{"pump"} : QStringList{});
         if (runs) {

@@ -41,19 +41,10 @@ void AgingWidget::setupUi()
     resize(800, 1064);
     setWindowTitle(QStringLiteral("Form"));
 
-    label_status = new QLabel(this);
-    label_status->setObjectName(QStringLiteral("label_status"));
-    label_status->setGeometry(10, 30, 771, 70);
+    setupStatusLine(QRect(10, 30, 771, 70));
     label_status->setMinimumHeight(70);
-    label_status->setAlignment(Qt::AlignCenter);
-    label_status->setText(QStringLiteral("准备"));
-
-    auto *layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 135, 781, 152);
-    auto *verticalLayout = new QVBoxLayout(layoutWidget);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *verticalLayout = setupStepColumn(QRect(10, 135, 781, 152));
+    QWidget *layoutWidget = verticalLayout->parentWidget();
 
     auto addRow = [&](const char *layoutName, const char *buttonName, const char *editName, const char *hours,
                       const char *labelName, int labelMinWidth, StatusButton *&button, QLineEdit *&edit) {
@@ -225,8 +216,6 @@ void AgingWidget::agingResult(AgingType type, QString error)
         button->setValue(name + QStringLiteral("成功;"));
         outcome = StatusButton::PASS;
     }
-    button->setStatus(StatusButton::BtnStatus(outcome));
-    (type == HighTempAging ? status.agingHigh : status.agingNormal) = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
+    storeOutcome(status, type == HighTempAging ? status.agingHigh : status.agingNormal, outcome, button);
     setStatusText(QStringLiteral("老化完成"));
 }

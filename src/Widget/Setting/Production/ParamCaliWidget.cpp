@@ -31,32 +31,13 @@ void ParamCaliWidget::setupUi()
     resize(800, 1064);
     setWindowTitle(QStringLiteral("Form"));
 
-    label_status = new QLabel(this);
-    label_status->setObjectName(QStringLiteral("label_status"));
-    label_status->setGeometry(10, 20, 781, 120);
-    label_status->setAlignment(Qt::AlignCenter);
+    setupStatusLine(QRect(10, 20, 781, 120));
     label_status->setWordWrap(true);
-    label_status->setText(QStringLiteral("准备"));
-
-    layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 170, 781, 501);
-    verticalLayout = new QVBoxLayout(layoutWidget);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto addStep = [this](const char *name, QSize min, QSize max) {
-        auto *button = new StatusButton(layoutWidget);
-        button->setObjectName(QLatin1String(name));
-        button->setMinimumSize(min);
-        button->setMaximumSize(max);
-        verticalLayout->addWidget(button);
-        return button;
-    };
-    widget_pressureCali = addStep("widget_pressureCali", {762, 70}, {760, 70});
-    widget_ntcCali = addStep("widget_ntcCali", {762, 70}, {760, 70});
-    widget_ledCali = addStep("widget_ledCali", {762, 120}, {762, 120});
-    widget_pumpCali = addStep("widget_pumpCali", {762, 80}, {760, 80});
+    QVBoxLayout *column = setupStepColumn(QRect(10, 170, 781, 501));
+    widget_pressureCali = addStep(column, "widget_pressureCali", {762, 70}, {760, 70});
+    widget_ntcCali = addStep(column, "widget_ntcCali", {762, 70}, {760, 70});
+    widget_ledCali = addStep(column, "widget_ledCali", {762, 120}, {762, 120});
+    widget_pumpCali = addStep(column, "widget_pumpCali", {762, 80}, {760, 80});
 
     // Lies below the part of the tab that the production page shows.
     pushButton_back = new IconButton(this);
@@ -169,9 +150,7 @@ void ParamCaliWidget::slotPressureCali()
         setStatusText(QStringLiteral("压力校准成功"));
         outcome = StatusButton::PASS;
     }
-    status.pressureCali = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_pressureCali->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.pressureCali, outcome, widget_pressureCali);
 }
 
 void ParamCaliWidget::slotNtcCali()
@@ -196,9 +175,7 @@ void ParamCaliWidget::slotNtcCali()
         setStatusText(QStringLiteral("NTC校准成功;"));
         outcome = StatusButton::PASS;
     }
-    status.ntcCali = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_ntcCali->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.ntcCali, outcome, widget_ntcCali);
 }
 
 void ParamCaliWidget::slotLedCali()
@@ -235,9 +212,7 @@ void ParamCaliWidget::slotLedCali()
         showLedCur(currents);
         outcome = StatusButton::PASS;
     }
-    status.ledCali = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_ledCali->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.ledCali, outcome, widget_ledCali);
 }
 
 void ParamCaliWidget::slotPumpCali()
@@ -273,9 +248,7 @@ void ParamCaliWidget::slotPumpCali()
         setStatusText(QStringLiteral("泵周期校准成功;") + QLatin1Char('\n') + periods);
         outcome = StatusButton::PASS;
     }
-    status.pumpPeriodCali = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_pumpCali->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.pumpPeriodCali, outcome, widget_pumpCali);
 }
 
 void ParamCaliWidget::on_pushButton_back_clicked()

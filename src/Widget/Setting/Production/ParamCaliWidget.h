@@ -49,8 +49,6 @@ private:
 
     std::unique_ptr<IParamGeneration> m_driver;
 
-    QWidget *layoutWidget = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
     StatusButton *widget_pressureCali = nullptr;
     StatusButton *widget_ntcCali = nullptr;
     StatusButton *widget_ledCali = nullptr;

@@ -41,33 +41,14 @@ void ParamCheckWidget::setupUi()
     resize(800, 1064);
     setWindowTitle(QStringLiteral("Form"));
 
-    label_status = new QLabel(this);
-    label_status->setObjectName(QStringLiteral("label_status"));
-    label_status->setGeometry(10, 10, 781, 120);
-    label_status->setAlignment(Qt::AlignCenter);
+    setupStatusLine(QRect(10, 10, 781, 120));
     label_status->setWordWrap(true);
-    label_status->setText(QStringLiteral("准备"));
-
-    layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 160, 781, 521);
-    verticalLayout = new QVBoxLayout(layoutWidget);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto addStep = [this](const char *name, QSize min, QSize max) {
-        auto *button = new StatusButton(layoutWidget);
-        button->setObjectName(QLatin1String(name));
-        button->setMinimumSize(min);
-        button->setMaximumSize(max);
-        verticalLayout->addWidget(button);
-        return button;
-    };
-    widget_pressureChk = addStep("widget_pressureChk", {762, 70}, {760, 70});
-    widget_hTempPressureChk = addStep("widget_hTempPressureChk", {762, 70}, {760, 70});
-    widget_ntcChk = addStep("widget_ntcChk", {762, 70}, {760, 70});
-    widget_ledChk = addStep("widget_ledChk", {762, 120}, {762, 120});
-    widget_pumpChk = addStep("widget_pumpChk", {762, 80}, {760, 80});
+    QVBoxLayout *column = setupStepColumn(QRect(10, 160, 781, 521));
+    widget_pressureChk = addStep(column, "widget_pressureChk", {762, 70}, {760, 70});
+    widget_hTempPressureChk = addStep(column, "widget_hTempPressureChk", {762, 70}, {760, 70});
+    widget_ntcChk = addStep(column, "widget_ntcChk", {762, 70}, {760, 70});
+    widget_ledChk = addStep(column, "widget_ledChk", {762, 120}, {762, 120});
+    widget_pumpChk = addStep(column, "widget_pumpChk", {762, 80}, {760, 80});
 }
 
 void ParamCheckWidget::initWidget()
@@ -199,9 +180,7 @@ void ParamCheckWidget::pressureCheck(IParamCheck::PressureChkType type)
         setStatusText(name + QStringLiteral("成功"));
         outcome = StatusButton::PASS;
     }
-    (high ? status.pressureHighChk : status.pressureNormalChk) = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    button->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, high ? status.pressureHighChk : status.pressureNormalChk, outcome, button);
 }
 
 void ParamCheckWidget::slotNtcChk()
@@ -231,9 +210,7 @@ void ParamCheckWidget::slotNtcChk()
         setStatusText(QStringLiteral("NTC校准成功;"));
         outcome = StatusButton::PASS;
     }
-    status.ntcChk = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_ntcChk->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.ntcChk, outcome, widget_ntcChk);
 }
 
 void ParamCheckWidget::slotLedChk()
@@ -273,9 +250,7 @@ void ParamCheckWidget::slotLedChk()
         setStatusText(QStringLiteral("LED检验成功;"));
         outcome = StatusButton::PASS;
     }
-    status.ledChk = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_ledChk->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.ledChk, outcome, widget_ledChk);
 }
 
 void ParamCheckWidget::slotPumpChk()
@@ -315,7 +290,5 @@ void ParamCheckWidget::slotPumpChk()
         setStatusText(QStringLiteral("泵周期检验成功;"));
         outcome = StatusButton::PASS;
     }
-    status.pumpPeriodChk = outcome;
-    StatusSave::getInstance()->saveProStatus(status);
-    widget_pumpChk->setStatus(StatusButton::BtnStatus(outcome));
+    storeOutcome(status, status.pumpPeriodChk, outcome, widget_pumpChk);
 }

@@ -49,8 +49,6 @@ private:
 
     std::unique_ptr<IParamCheck> m_driver;
 
-    QWidget *layoutWidget = nullptr;
-    QVBoxLayout *verticalLayout = nullptr;
     StatusButton *widget_pressureChk = nullptr;
     StatusButton *widget_hTempPressureChk = nullptr;
     StatusButton *widget_ntcChk = nullptr;

@@ -5,10 +5,13 @@
 #include "SingletonThreads/Camera/QRCodeSingleton.h"
 #include "SingletonThreads/Card/CheckCardThread.h"
 #include "Util/Production/ProductionSampling.h"
+#include "Util/Production/StatusSave.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/RedefineWidget/StatusButton.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QVBoxLayout>
 
 using ProductionSampling::say;
 
@@ -69,6 +72,43 @@ void ProductionTab::setStatusText(const QString &text)
 {
     if (label_status)
         label_status->setText(text);
+}
+
+void ProductionTab::setupStatusLine(const QRect &geometry)
+{
+    label_status = new QLabel(this);
+    label_status->setObjectName(QStringLiteral("label_status"));
+    label_status->setGeometry(geometry);
+    label_status->setAlignment(Qt::AlignCenter);
+    label_status->setText(QStringLiteral("准备"));
+}
+
+QVBoxLayout *ProductionTab::setupStepColumn(const QRect &geometry)
+{
+    auto *layoutWidget = new QWidget(this);
+    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+    layoutWidget->setGeometry(geometry);
+    auto *column = new QVBoxLayout(layoutWidget);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
+StatusButton *ProductionTab::addStep(QVBoxLayout *column, const char *name, QSize min, QSize max)
+{
+    auto *button = new StatusButton(column->parentWidget());
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(min);
+    button->setMaximumSize(max);
+    column->addWidget(button);
+    return button;
+}
+
+void ProductionTab::storeOutcome(ProductionStatus &status, quint8 &byte, quint8 outcome, StatusButton *button)
+{
+    byte = outcome;
+    StatusSave::getInstance()->saveProStatus(status);
+    button->setStatus(StatusButton::BtnStatus(outcome));
 }
 
 int ProductionTab::runCardCheck()

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 class QLabel;
+class QVBoxLayout;
+class StatusButton;
+struct ProductionStatus;
 
 // What the procedure tabs of the production page share: the status line, the modal message,
 // the cartridge check before a run (with the operator's sample confirmation) and the reading of
@@ -41,6 +44,14 @@ protected:
     // The modal warning message with its OK button.
     static void showDialog(const QString &text);
     void setStatusText(const QString &text);
+
+    // The form's parts: the status line ("准备") and the column of step buttons.
+    void setupStatusLine(const QRect &geometry);
+    QVBoxLayout *setupStepColumn(const QRect &geometry);
+    StatusButton *addStep(QVBoxLayout *column, const char *name, QSize min, QSize max);
+    // Puts a run's outcome in its byte of `status`, stores the whole record and shows the
+    // outcome on the step's button.
+    static void storeOutcome(ProductionStatus &status, quint8 &byte, quint8 outcome, StatusButton *button);
 
     // Starts the card check of a test card and waits for its answer in 100 ms steps: 1 when
     // the card passed and the operator confirmed the sample, 2 when it failed, the card was
