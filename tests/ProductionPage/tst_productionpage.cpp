@@ -42,6 +42,8 @@ class TestProductionPage : public QObject
     FakeCheck *m_check = nullptr;
     // Whether the production page was usable at each dialog.
     QList<bool> m_enabledAtDialog;
+    // Pull the card while the operator is asked to add the sample.
+    bool m_pullAtSamplePrompt = false;
 
     TestVarSingleton *var() const { return TestVarSingleton::getInstance(); }
     int current() const { return m_window->getStackCurWidget(); }
@@ -125,6 +127,8 @@ private slots:
         m_dialogs = new DialogWatcher;
         m_dialogs->onMessage = [this](const DialogWatcher::Seen &s) {
             m_enabledAtDialog.append(production()->isEnabled());
+            if (m_pullAtSamplePrompt && s.text.startsWith("请加样"))
+                var()->cardState = 0;
             if (s.button)
                 QTest::mouseClick(DialogSingleton::getInstance()
                                       ->getDialog(DialogSingleton::OKType)
@@ -148,6 +152,7 @@ private slots:
         var()->cardState = 0;
         m_dialogs->seen.clear();
         m_enabledAtDialog.clear();
+        m_pullAtSamplePrompt = false;
         m_driverLog.calls.clear();
         m_driverLog.pageEnabled.clear();
         m_driverLog.targets.clear();
@@ -701,6 +706,8 @@ private slots:
         QTest::newRow("normal, no card") << false << "none" << QStringList{"请插入检测卡再进行常温老化"} << "准备";
         QTest::newRow("normal, check fails")
             << false << "E018:反射率异常" << QStringList{"E018:反射率异常"} << "常温老化,卡错误";
+        QTest::newRow("normal, card pulled after the check")
+            << false << "pull" << QStringList{"请加样,然后点击确定开始老化", "E015:中途拔卡"} << "常温老化中,请稍候...";
     }
     void agingNeedsACard()
     {
@@ -718,8 +725,9 @@ private slots:
             return QString();
         });
         var()->cardState = answer == "none" ? 0 : 1;
+        m_pullAtSamplePrompt = answer == "pull";
         if (answer != "none")
-            answerCardCheck(aging, answer);
+            answerCardCheck(aging, answer == "pull" ? QString() : answer);
         press(aging, high ? "widget_high_aging" : "widget_normal_aging");
         QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->texts(), dialogs, 5000);
         QTRY_VERIFY(production()->isEnabled());
