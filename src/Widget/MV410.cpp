@@ -342,6 +342,25 @@ void MV410::clearWidFocus(QWidget *widget)
         edit->clearFocus();
 }
 
+bool MV410::allowFactoryPage(int page)
+{
+    if (page == BaseWidget::SettingWidgetPage)
+        m_productionGranted = false;
+    const bool factory = page == BaseWidget::RNDWidgetPage || page == BaseWidget::DebugWidgetPage ||
+                         page == BaseWidget::ScreenCaliWidgetPage || page == BaseWidget::ProductionMainPage;
+    if (!factory)
+        return true;
+    // The access-code page asks for the production page only when the production code was given.
+    BaseWidget *codePage = this->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    if (page == BaseWidget::ProductionMainPage && codePage && sender() == codePage)
+        m_productionGranted = true;
+    if (!m_productionGranted)
+        LOG_INFO(
+            "main",
+            QStringLiteral("Page %1 refused: no production access, page %2 stays").arg(page).arg(getStackCurWidget()));
+    return m_productionGranted;
+}
+
 void MV410::slotSwithPage(int page, QVariant param)
 {
     BaseWidget *target = this->page(page);
@@ -349,6 +368,8 @@ void MV410::slotSwithPage(int page, QVariant param)
         LOG_INFO("main", QStringLiteral("No page %1, page %2 stays").arg(page).arg(getStackCurWidget()));
         return;
     }
+    if (!allowFactoryPage(page))
+        return;
     if (target == ui->stackedWidget->currentWidget())
         return;
     GlobalCalendar::GetInstance()->hideCalendar();
