@@ -26,7 +26,8 @@ HELP = """commands (one a line; reply "ok ..." or "err ..."):
   status-reply CODE|silent     byte 1 of the status reply (0 = positive)
   announce [COUNT [IP PORT]]   send COUNT announcements (default 1) of IP:PORT (default ours)
   send KIND [ARG]              robustness frames on the connection: two-frames, split, nohead,
-                               badcrc, short-login, login-reply, status-reply, record-request TIME,
+                               badcrc, short-login, login-reply, status-reply CODE,
+                               result-ack CODE, record-request TIME,
                                two-requests TIME, unknown-cmd
   close                        drop the connection
   stats                        counts of received frames by command and of errors
@@ -291,6 +292,8 @@ class Hub:
             self._answer_login(conn)
         elif kind == "status-reply":
             self._send(conn, bytes([0x02, int(arg or 0)]))
+        elif kind == "result-ack":
+            self._send(conn, bytes([0x03, int(arg or 0)]))
         elif kind == "record-request":
             text = (arg or time.strftime("%Y%m%d%H%M%S")).encode("ascii")
             self._send(conn, bytes([0x82, 0x00]) + text[:14].ljust(14, b"0"))

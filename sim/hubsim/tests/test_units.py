@@ -60,5 +60,6 @@ class RecordChecks(unittest.TestCase):
         self.assertFalse(any("white space" in p for p in problems))
         self.assertTrue(any("keys" in p for p in problems))
 
+
 if __name__ == "__main__":
     unittest.main()
