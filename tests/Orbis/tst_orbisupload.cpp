@@ -321,8 +321,8 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("valid reports") << false << "20240301120000" << QStringList{"r0", "r1", "r3", "r5"};
-        QTest::newRow("invalid ones too") << true << "20240301120000"
-                                          << QStringList{"r0", "r1", "r2i", "r3", "r4i", "r5"};
+        QTest::newRow("invalid ones too")
+            << true << "20240301120000" << QStringList{"r0", "r1", "r2i", "r3", "r4i", "r5"};
         QTest::newRow("unreadable time") << true << "2024XX01120000" << QStringList{};
     }
     void recordRequest()
@@ -343,7 +343,9 @@ private slots:
         rows["r5"] = storeReport("r5", t.addSecs(7200));
         // Taken earlier: r2 (before the time, so not again) and r3 (after it, so again); r0 and
         // r5 never had the mark set.
-        sqlite(QString("update TestReport set isSendOrbis = 1 where id in (%1, %2)").arg(rows["r2"]->id).arg(rows["r3"]->id));
+        sqlite(QString("update TestReport set isSendOrbis = 1 where id in (%1, %2)")
+                   .arg(rows["r2"]->id)
+                   .arg(rows["r3"]->id));
         sqlite(QString("update TestReport set isSendOrbis = NULL where id in (%1, %2)")
                    .arg(rows["r0"]->id)
                    .arg(rows["r5"]->id));
@@ -381,8 +383,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(messageIds().size(), 1, 5000);
         QCOMPARE(sqlite(QString("update TestReport set isSendLis = 1 where id = %1").arg(r->id)), QStringList());
         QVERIFY(hub.ok("send result-ack 0"));
-        QTRY_COMPARE_WITH_TIMEOUT(sqlite(QString("select isSendLis, isSendOrbis from TestReport where id = %1").arg(r->id)),
-                                  QStringList{"1|1"}, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            sqlite(QString("select isSendLis, isSendOrbis from TestReport where id = %1").arg(r->id)),
+            QStringList{"1|1"}, 3000);
     }
 };
 
