@@ -6,6 +6,7 @@
 #include "Orbis/Thread/OrbisObj.h"
 #include "Orbis/Thread/OrbisRecord.h"
 #include "OrbisLog.h"
+#include "ReferenceLimits.h"
 #include "TestSandbox.h"
 
 #include <QJsonArray>
@@ -17,24 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-bool exec(const QString &statement)
-{
-    QSqlQuery q(qx::QxSqlDatabase::getDatabase());
-    const bool ok = q.exec(statement);
-    if (!ok)
-        qWarning() << statement << q.lastError().text();
-    return ok;
-}
-
-void setLimits(const QString &item, const QString &animal, double low, double high)
-{
-    QVERIFY(exec(QString("UPDATE ReferenceRangeTable SET lowwerLimit = %1, upperLimit = %2 "
-                         "WHERE subItemName = '%3' AND animalType = '%4'")
-                     .arg(low)
-                     .arg(high)
-                     .arg(item, animal)));
-}
 
 // The report of the golden record: a valid two-item dog report.
 TestReport goldenReport()
@@ -114,8 +97,8 @@ private slots:
         spdlog_init();
         sqlInit("MV410.db");
         Config::writeIniPara("Personalise", {"FibUnit", "FibUnitCoef"}, {"g/L", 1}, INIT_INI_PATH);
-        setLimits("aPTT", "Dog", 5, 150);
-        setLimits("PT", "Dog", 5, 100);
+        ReferenceLimits::set("aPTT", "Dog", 5, 150);
+        ReferenceLimits::set("PT", "Dog", 5, 100);
     }
     void cleanupTestCase() { spdlog_deinit(); }
 

@@ -9,6 +9,7 @@
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 #include "OrbisLog.h"
 #include "Platform/Platform.h"
+#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QJsonArray>
@@ -28,19 +29,10 @@ OrbisThreadCtrl *ctrl()
     return OrbisThreadCtrl::getInstance();
 }
 
-QStringList sqlite(const QString &statement)
-{
-    QProcess p;
-    p.start("sqlite3", {"-cmd", ".timeout 5000", Platform::appDir() + "/Database/MV410.db", statement});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {"<sqlite3 failed: " + QString::fromUtf8(p.readAllStandardError()) + ">"};
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 // The hub's mark of a report as sqlite3 reads it: "1", "0" or "" (NULL).
 QString mark(const ReportPtr &r)
 {
-    return sqlite(QString("select isSendOrbis from TestReport where id = %1").arg(r->id)).value(0);
+    return ProgramRun::sqlite(QString("select isSendOrbis from TestReport where id = %1").arg(r->id)).value(0);
 }
 
 ReportPtr storeReport(const QString &pid, const QDateTime &end = QDateTime::currentDateTime(), bool valid = true)
@@ -160,7 +152,7 @@ private slots:
         QVERIFY(hub.ok("result-reply 0"));
         m_firstMessage = 0;
         m_firstMessage = messages().size();
-        QVERIFY(sqlite("delete from TestReport").isEmpty());
+        QVERIFY(ProgramRun::sqlite("delete from TestReport").isEmpty());
         Config::writeIniPara("Orbis", {"bIsUploadInvalid"}, {false}, INIT_INI_PATH);
     }
     void cleanup()
@@ -343,12 +335,12 @@ private slots:
         rows["r5"] = storeReport("r5", t.addSecs(7200));
         // Taken earlier: r2 (before the time, so not again) and r3 (after it, so again); r0 and
         // r5 never had the mark set.
-        sqlite(QString("update TestReport set isSendOrbis = 1 where id in (%1, %2)")
-                   .arg(rows["r2"]->id)
-                   .arg(rows["r3"]->id));
-        sqlite(QString("update TestReport set isSendOrbis = NULL where id in (%1, %2)")
-                   .arg(rows["r0"]->id)
-                   .arg(rows["r5"]->id));
+        ProgramRun::sqlite(QString("update TestReport set isSendOrbis = 1 where id in (%1, %2)")
+                               .arg(rows["r2"]->id)
+                               .arg(rows["r3"]->id));
+        ProgramRun::sqlite(QString("update TestReport set isSendOrbis = NULL where id in (%1, %2)")
+                               .arg(rows["r0"]->id)
+                               .arg(rows["r5"]->id));
         QStringList expectedIds;
         for (const QString &name : expected)
             expectedIds << QString::number(rows[name]->id);
@@ -381,10 +373,11 @@ private slots:
         const ReportPtr r = storeReport("S1");
         upload({r});
         QTRY_COMPARE_WITH_TIMEOUT(messageIds().size(), 1, 5000);
-        QCOMPARE(sqlite(QString("update TestReport set isSendLis = 1 where id = %1").arg(r->id)), QStringList());
+        QCOMPARE(ProgramRun::sqlite(QString("update TestReport set isSendLis = 1 where id = %1").arg(r->id)),
+                 QStringList());
         QVERIFY(hub.ok("send result-ack 0"));
         QTRY_COMPARE_WITH_TIMEOUT(
-            sqlite(QString("select isSendLis, isSendOrbis from TestReport where id = %1").arg(r->id)),
+            ProgramRun::sqlite(QString("select isSendLis, isSendOrbis from TestReport where id = %1").arg(r->id)),
             QStringList{"1|1"}, 3000);
     }
 };
