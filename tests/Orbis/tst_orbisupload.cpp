@@ -305,6 +305,28 @@ private slots:
         QCOMPARE(orbisLog().mid(fromLog).count(QString("] Orbis report id:%1 taken\n").arg(a->id)), 1);
     }
 
+    // On a new connection nothing goes before the hub has answered the login.
+    void nothingBeforeTheLoginReply()
+    {
+        QVERIFY(hub.ok("login silent"));
+        const int connected = hub.count("event", "connected");
+        QVERIFY(hub.ok("close"));
+        QTRY_COMPARE_WITH_TIMEOUT(hub.count("event", "connected"), connected + 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(hub.received(0x01).size(), connected + 1, 3000);
+        const ReportPtr r = storeReport("S1");
+        QSignalSpy ends(ctrl(), &OrbisThreadCtrl::sigUploadResultEnd);
+        upload({r});
+        QTest::qWait(1000);
+        QCOMPARE(messageIds(), QStringList());
+        QCOMPARE(ends.count(), 0);
+        QVERIFY(hub.ok("login normal"));
+        QVERIFY(hub.ok("send login-reply"));
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 5000);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        QCOMPARE(messageIds(), QStringList{QString::number(r->id)});
+        QCOMPARE(mark(r), QString("1"));
+    }
+
     // A record request: the reply first, then the reports before the time the hub has not
     // taken, then every report after it, each oldest first; never the one at the time itself.
     void recordRequest_data()

@@ -223,7 +223,7 @@ void OrbisObj::startThread()
     // Nothing of an earlier run of the worker carries over into this one.
     m_recvBuffer.clear();
     m_sendQueue.clear();
-    m_bReading = m_bWriting = m_bWaitReply = m_bStatusPending = m_bStatusWait = false;
+    m_bReading = m_bWriting = m_bWaitReply = m_bStatusPending = m_bStatusWait = m_bLoggedIn = false;
     m_missCount = 0;
     udpInit();
     tcpInit();
@@ -421,6 +421,7 @@ void OrbisObj::linkDown()
     requeueSent();
     m_bStatusPending = false;
     m_bStatusWait = false;
+    m_bLoggedIn = false;
     if (m_statusTimer) {
         m_missCount = 0;
         m_statusTimer->stop();
@@ -496,6 +497,7 @@ void OrbisObj::handleLoginReply(const QByteArray &payload)
     m_statusTimer->stop();
     m_statusTimer->start(tcpCycle * 1000);
     // Logged in: reports waiting from before (the link was down) go now.
+    m_bLoggedIn = true;
     continueBatch();
 }
 

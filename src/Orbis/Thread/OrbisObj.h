@@ -151,6 +151,8 @@ private:
     bool m_bStatusPending = false;
     // A status frame went out and its reply has not come: no result message starts meanwhile.
     bool m_bStatusWait = false;
+    // The hub answered the login of this connection: results may go.
+    bool m_bLoggedIn = false;
     bool m_bIsAuto = true;
     QString m_hubIp;
     int m_hubPort = 0;

@@ -2,9 +2,9 @@
 // message; a negative answer re-sends the message, an acknowledgement marks the report
 // (isSendOrbis); the hub's record requests hand in a selection from the database.
 //
-// One message at a time: a message starts only when no other one awaits its answer and no
-// heartbeat awaits its reply. A report whose message was in flight when the link dropped goes
-// back to the head of the list and is sent again once the hub has taken the next login.
+// One message at a time: a message starts only once the hub has answered the login, when no
+// other message awaits its answer and no heartbeat awaits its reply. A report whose message was in flight when the link
+// dropped goes back to the head of the list and is sent again once the hub has taken the next login.
 
 #include "Orbis/Thread/OrbisObj.h"
 
@@ -61,8 +61,8 @@ void OrbisObj::slotUploadResult()
         QMutexLocker lock(&m_uploadMutex);
         LOG_INFO(kLog, QStringLiteral("Orbis allUploadResultList size:%1").arg(m_reportList.size()));
         // The message in flight or the heartbeat awaiting its reply ends first; its answer
-        // takes the next report.
-        if (!m_sentList.isEmpty() || m_bStatusWait)
+        // takes the next report. On a new connection the hub's login reply does.
+        if (!m_sentList.isEmpty() || m_bStatusWait || (m_bTcpConnected && !m_bLoggedIn))
             return;
     }
     for (;;) {
