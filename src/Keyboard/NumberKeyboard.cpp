@@ -59,4 +59,5 @@ KeyButton *NumberKeyboard::createButton(QList<KeyButton::Mode> modes)
 void NumberKeyboard::onButtonPressed(int code, QString text)
 {
     deliverKey(code, text);
+    emit keyPressed(code, text);
 }
