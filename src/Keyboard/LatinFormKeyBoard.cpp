@@ -117,6 +117,21 @@ LatinFormKeyBoard::LatinFormKeyBoard(const FormTexts &form, QWidget *parent)
     makeKey(m_keyFrame, bottom, QStringLiteral("closeButton"), QStringLiteral("OK"), form.closeSize, 120);
 }
 
+void LatinFormKeyBoard::completeConstruction()
+{
+    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
+    m_pressedButton = nullptr;
+    initKeyboardComponents();
+}
+
+void LatinFormKeyBoard::setTables(const FormTexts &form, const QMap<QString, QStringList> &accents)
+{
+    m_letterTable = latinLetterTable(form);
+    m_symbolTable = latinSymbolTable();
+    m_moreSymbolTable = latinMoreSymbolTable();
+    m_accentMap = accents;
+}
+
 QPushButton *LatinFormKeyBoard::key(const QString &name) const
 {
     return findChild<QPushButton *>(name);

@@ -39,6 +39,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     QPushButton *key(const QString &name) const;
+    // The end of every keyboard's constructor: caps, symbol page and pressed key cleared, then
+    // the keys built and wired (KeyBoardBase::initKeyboardComponents).
+    void completeConstruction();
+    // The tables of initKeyBoardString: the letter page of `form`, the shared symbol pages and
+    // the accents.
+    void setTables(const FormTexts &form, const QMap<QString, QStringList> &accents);
 
     QFrame *m_keyFrame = nullptr;
     QPushButton *m_shiftButton = nullptr;

@@ -52,19 +52,14 @@ LatinFormKeyBoard::FormTexts italianForm()
 
 EnglishKeyBoard::EnglishKeyBoard(QWidget *parent) : LatinFormKeyBoard(englishForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 EnglishKeyBoard::~EnglishKeyBoard() = default;
 
 void EnglishKeyBoard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(englishForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap.clear();
+    setTables(englishForm(), {});
 }
 
 void EnglishKeyBoard::initAccentSelector() {}
@@ -73,71 +68,56 @@ void EnglishKeyBoard::showAccentSelector(QPushButton *, const QStringList &) {}
 
 FrenchKeyBoard::FrenchKeyBoard(QWidget *parent) : LatinFormKeyBoard(frenchForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 FrenchKeyBoard::~FrenchKeyBoard() = default;
 
 void FrenchKeyBoard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(frenchForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = {
-        {"a", keys(u"\u00E0\u00E2\u00E6\u00E4")},
-        {"e", keys(u"\u00E9\u00E8\u00EA\u00EB")},
-        {"i", keys(u"\u00EE\u00EF")},
-        {"o", keys(u"\u00F4\u0153\u00F6")},
-        {"u", keys(u"\u00F9\u00FB\u00FC")},
-        {"y", keys(u"\u00FF")},
-        {"c", keys(u"\u00E7")},
-    };
+    setTables(frenchForm(), {
+                                {"a", keys(u"\u00E0\u00E2\u00E6\u00E4")},
+                                {"e", keys(u"\u00E9\u00E8\u00EA\u00EB")},
+                                {"i", keys(u"\u00EE\u00EF")},
+                                {"o", keys(u"\u00F4\u0153\u00F6")},
+                                {"u", keys(u"\u00F9\u00FB\u00FC")},
+                                {"y", keys(u"\u00FF")},
+                                {"c", keys(u"\u00E7")},
+                            });
 }
 
 GermanKeyBoard::GermanKeyBoard(QWidget *parent) : LatinFormKeyBoard(germanForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 GermanKeyBoard::~GermanKeyBoard() = default;
 
 void GermanKeyBoard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(germanForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = {
-        {"a", keys(u"\u00E4")},
-        {"o", keys(u"\u00F6")},
-        {"u", keys(u"\u00FC")},
-        {"s", keys(u"\u00DF")},
-        {"e", keys(u"\u00E9")},
-    };
+    setTables(germanForm(), {
+                                {"a", keys(u"\u00E4")},
+                                {"o", keys(u"\u00F6")},
+                                {"u", keys(u"\u00FC")},
+                                {"s", keys(u"\u00DF")},
+                                {"e", keys(u"\u00E9")},
+                            });
 }
 
 ItalianKeyBoard::ItalianKeyBoard(QWidget *parent) : LatinFormKeyBoard(italianForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 ItalianKeyBoard::~ItalianKeyBoard() = default;
 
 void ItalianKeyBoard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(italianForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = {
-        {"a", keys(u"\u00E0\u00E1")},
-        {"e", keys(u"\u00E8\u00E9")},
-        {"i", keys(u"\u00EC\u00ED")},
-        {"o", keys(u"\u00F2\u00F3")},
-        {"u", keys(u"\u00F9\u00FA")},
-    };
+    setTables(italianForm(), {
+                                 {"a", keys(u"\u00E0\u00E1")},
+                                 {"e", keys(u"\u00E8\u00E9")},
+                                 {"i", keys(u"\u00EC\u00ED")},
+                                 {"o", keys(u"\u00F2\u00F3")},
+                                 {"u", keys(u"\u00F9\u00FA")},
+                             });
 }

@@ -45,19 +45,14 @@ QMap<QString, QStringList> commonAccents()
 
 SpainKeyboard::SpainKeyboard(QWidget *parent) : LatinFormKeyBoard(spanishForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 SpainKeyboard::~SpainKeyboard() = default;
 
 void SpainKeyboard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(spanishForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = commonAccents();
+    setTables(spanishForm(), commonAccents());
     m_accentMap.insert("a", latinChars(u"\u00E1\u00E4\u00E2\u00E3\u00E0\u00AA\u00E6\u00E5"));
     m_accentMap.insert("e", latinChars(u"\u00E9\u00EB\u00EA\u00E8"));
     m_accentMap.insert("i", latinChars(u"\u00EC\u00EE\u00EF\u00ED"));
@@ -68,19 +63,14 @@ void SpainKeyboard::initKeyBoardString()
 
 PortugalKeyBoard::PortugalKeyBoard(QWidget *parent) : LatinFormKeyBoard(portugueseForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 PortugalKeyBoard::~PortugalKeyBoard() = default;
 
 void PortugalKeyBoard::initKeyBoardString()
 {
-    m_letterTable = latinLetterTable(portugueseForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = commonAccents();
+    setTables(portugueseForm(), commonAccents());
     m_accentMap.insert("a", latinChars(u"\u00E1\u00E3\u00E2\u00E0\u00E4\u00AA\u00E6\u00E5"));
     m_accentMap.insert("e", latinChars(u"\u00E9\u00EA\u00E8\u00EB"));
     m_accentMap.insert("i", latinChars(u"\u00EF\u00EC\u00EE\u00ED"));

@@ -362,7 +362,8 @@ private slots:
 
     void pinyinTableText()
     {
-        const PinyinTable table(QString::fromUtf8("# comment\nni\t你尼\r\n\nbad line\nni\t泥\nzhong\t中\nzhang\t张长\n"));
+        const PinyinTable table(
+            QString::fromUtf8("# comment\nni\t你尼\r\n\nbad line\nni\t泥\nzhong\t中\nzhang\t张长\n"));
         QCOMPARE(table.syllableCount(), 3);
         QCOMPARE(table.match("ni").candidates, chars(QString::fromUtf8("你尼泥")));
         // Unfinished: one of each syllable in turn.
@@ -378,7 +379,9 @@ private slots:
         QTest::addColumn<QString>("row2");
         QTest::addColumn<QString>("row3");
         QTest::addColumn<QString>("accentsOfE"); // empty: no long press
-        QTest::newRow("English") << 1 << "qwertyuiop" << "asdfghjkl" << "zxcvbnm," << QString();
+        QTest::newRow("English") << 1 << "qwertyuiop"
+                                 << "asdfghjkl"
+                                 << "zxcvbnm," << QString();
         QTest::newRow("French") << 5 << QString::fromUtf8("azertyuiopé") << "qsdfghjklm"
                                 << QString::fromUtf8("wxcvbnèàç") << QString::fromUtf8("éèêë");
         QTest::newRow("German") << 2 << QString::fromUtf8("qwertzuiopü") << QString::fromUtf8("asdfghjklö")
@@ -410,8 +413,7 @@ private slots:
             QCOMPARE(texts, rows[r]);
         }
         QVERIFY(keyboard->width() <= 800);
-        saveScreenshot(QStringLiteral("latin-%1").arg(keyboard->metaObject()->className()),
-                       overPage(keyboard->grab()));
+        saveScreenshot(QStringLiteral("latin-%1").arg(keyboard->metaObject()->className()), overPage(keyboard->grab()));
 
         // Every letter key types itself.
         for (int n = 1; n <= row1.size(); ++n) {
