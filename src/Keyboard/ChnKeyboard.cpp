@@ -17,10 +17,6 @@ using Vkbd::KeyButton;
 
 namespace {
 
-const QString s_backspace_icon = QStringLiteral(":/Image/backspace.png");
-const QString s_pack_up_icon = QStringLiteral(":/Image/pack_up.png");
-const QString s_space_icon = QStringLiteral(":/Image/space.png");
-
 QBoxLayout *bare(QBoxLayout *layout, int spacing = 0)
 {
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -147,16 +143,16 @@ QWidget *ChnKeyboard::buildLetterPage()
         if (r == 2) {
             row->addWidget(addKey({symbol(QStringLiteral("\uFF0C"))}), 2);
             row->addWidget(addKey({symbol(QStringLiteral("\u3002"))}), 2);
-            row->addWidget(addKey({KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(s_backspace_icon))}), 3);
+            row->addWidget(addKey({KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(Vkbd::KeyIcon::Backspace))}), 3);
         }
         rows->addLayout(row, 1);
     }
     auto *bottom = bare(new QHBoxLayout, 4);
     bottom->addWidget(addKey({KeyButton::Mode(SwitchKey, QStringLiteral("123"), QVariant(), KeyButton::Function)}), 3);
     bottom->addWidget(addKey({symbol(QStringLiteral("?"))}), 2);
-    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(s_space_icon))}), 10);
+    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(Vkbd::KeyIcon::Space))}), 10);
     bottom->addWidget(addKey({symbol(QStringLiteral("@"))}), 2);
-    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(s_pack_up_icon))}), 3);
+    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(Vkbd::KeyIcon::PackUp))}), 3);
     rows->addLayout(bottom, 1);
     return page;
 }
