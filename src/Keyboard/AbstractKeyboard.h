@@ -19,7 +19,7 @@ signals:
 
 public slots:
     virtual void update(const QString &text);
-    void onKeyPressed(int key, QString value);
+    virtual void onKeyPressed(int key, QString value);
     void onTimeout();
 
 protected:

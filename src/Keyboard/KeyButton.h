@@ -58,4 +58,11 @@ private:
     int m_current = 0;
 };
 
+// The key faces of the pinyin keyboard and the numeric keypad.
+namespace KeyIcon {
+inline const QString Backspace = QStringLiteral(":/Image/backspace.png");
+inline const QString PackUp = QStringLiteral(":/Image/pack_up.png");
+inline const QString Space = QStringLiteral(":/Image/space.png");
+} // namespace KeyIcon
+
 } // namespace Vkbd

@@ -59,7 +59,22 @@ QVector<QStringList> latinMoreSymbolTable()
     };
 }
 
-LatinFormKeyBoard::LatinFormKeyBoard(const FormTexts &form, QWidget *parent) : KeyBoardBase(parent)
+QVector<QStringList> latinLetterTable(const LatinFormKeyBoard::FormTexts &form)
+{
+    static const QStringList digitRow = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    return {digitRow, form.row1, form.row2, form.row3 + QStringList{".", form.fixedKey}};
+}
+
+QStringList latinChars(const char16_t *text)
+{
+    QStringList list;
+    for (const char16_t *c = text; *c; ++c)
+        list << QString(QChar(*c));
+    return list;
+}
+
+LatinFormKeyBoard::LatinFormKeyBoard(const FormTexts &form, QWidget *parent)
+    : KeyBoardBase(parent), m_longPress(form.longPress)
 {
     setEnabled(true);
     resize(800, 400);
@@ -102,6 +117,21 @@ LatinFormKeyBoard::LatinFormKeyBoard(const FormTexts &form, QWidget *parent) : K
     makeKey(m_keyFrame, bottom, QStringLiteral("closeButton"), QStringLiteral("OK"), form.closeSize, 120);
 }
 
+void LatinFormKeyBoard::completeConstruction()
+{
+    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
+    m_pressedButton = nullptr;
+    initKeyboardComponents();
+}
+
+void LatinFormKeyBoard::setTables(const FormTexts &form, const QMap<QString, QStringList> &accents)
+{
+    m_letterTable = latinLetterTable(form);
+    m_symbolTable = latinSymbolTable();
+    m_moreSymbolTable = latinMoreSymbolTable();
+    m_accentMap = accents;
+}
+
 QPushButton *LatinFormKeyBoard::key(const QString &name) const
 {
     return findChild<QPushButton *>(name);
@@ -131,7 +161,8 @@ void LatinFormKeyBoard::initButtons()
             connect(button, &QPushButton::clicked, this, &LatinFormKeyBoard::handleButtonClick);
         }
         button->setFocusPolicy(Qt::NoFocus);
-        button->installEventFilter(this);
+        if (m_longPress)
+            button->installEventFilter(this);
     }
 }
 

@@ -21,6 +21,7 @@ public:
         QStringList row1, row2, row3; // the letter keys' texts
         QString fixedKey;             // the key after "."
         QSize shiftSize, symbolSize, closeSize;
+        bool longPress = true; // a held letter key opens its accents
     };
 
     void handleCapsClicked();
@@ -38,12 +39,23 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     QPushButton *key(const QString &name) const;
+    // The end of every keyboard's constructor: caps, symbol page and pressed key cleared, then
+    // the keys built and wired (KeyBoardBase::initKeyboardComponents).
+    void completeConstruction();
+    // The tables of initKeyBoardString: the letter page of `form`, the shared symbol pages and
+    // the accents.
+    void setTables(const FormTexts &form, const QMap<QString, QStringList> &accents);
 
     QFrame *m_keyFrame = nullptr;
     QPushButton *m_shiftButton = nullptr;
     QPushButton *m_symbolButton = nullptr;
+    bool m_longPress = true;
 };
 
-// The symbol and more-symbol pages that the Spanish and Portuguese keyboards share.
+// The symbol and more-symbol pages that the Latin keyboards share.
 QVector<QStringList> latinSymbolTable();
 QVector<QStringList> latinMoreSymbolTable();
+// The letter page of a form: the digit row, the three letter rows, then "." and the fixed key.
+QVector<QStringList> latinLetterTable(const LatinFormKeyBoard::FormTexts &form);
+// One entry per character of `text` (an accent list).
+QStringList latinChars(const char16_t *text);

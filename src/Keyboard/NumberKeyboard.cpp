@@ -11,10 +11,6 @@ using Vkbd::NumberKeyboard;
 
 namespace {
 
-const QString s_backspace_icon = QStringLiteral(":/Image/backspace.png");
-const QString s_pack_up_icon = QStringLiteral(":/Image/pack_up.png");
-const QString s_space_icon = QStringLiteral(":/Image/space.png");
-
 KeyButton::Mode digit(char c)
 {
     return KeyButton::Mode(c, QString(QLatin1Char(c)));
@@ -26,12 +22,13 @@ NumberKeyboard::NumberKeyboard(QWidget *parent) : AbstractKeyboard(parent)
 {
     EmbeddedResources::init();
     const QList<QList<KeyButton::Mode>> rows = {
-        {digit('1'), digit('2'), digit('3'), KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(s_backspace_icon))},
-        {digit('4'), digit('5'), digit('6'), KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(s_pack_up_icon))},
+        {digit('1'), digit('2'), digit('3'),
+         KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(Vkbd::KeyIcon::Backspace))},
+        {digit('4'), digit('5'), digit('6'), KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(Vkbd::KeyIcon::PackUp))},
         // The comma key carries the key code of the minus sign; its text decides what is typed.
         {digit('7'), digit('8'), digit('9'), KeyButton::Mode(0x2d, QStringLiteral(","))},
         {KeyButton::Mode(Qt::Key_unknown, QStringLiteral(".")), digit('0'),
-         KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(s_space_icon)),
+         KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(Vkbd::KeyIcon::Space)),
          KeyButton::Mode(Qt::Key_unknown, QStringLiteral(":"))},
     };
     auto *column = new QVBoxLayout;
@@ -59,4 +56,5 @@ KeyButton *NumberKeyboard::createButton(QList<KeyButton::Mode> modes)
 void NumberKeyboard::onButtonPressed(int code, QString text)
 {
     deliverKey(code, text);
+    emit keyPressed(code, text);
 }

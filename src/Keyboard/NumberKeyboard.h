@@ -5,7 +5,8 @@
 
 namespace Vkbd {
 
-// A 4 x 4 numeric keypad: digits, backspace, pack-up (Escape), ",", ".", space and ":".
+// A 4 x 4 numeric keypad: digits, backspace, pack-up (Escape), ",", ".", space and ":". Each
+// key, delivered or not, is announced by keyPressed (the pack-up key is the holder's to act on).
 class NumberKeyboard : public AbstractKeyboard
 {
     Q_OBJECT

@@ -5,7 +5,6 @@ namespace {
 const QStringList letterRow1 = {"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"};
 const QStringList letterRow2 = {"a", "s", "d", "f", "g", "h", "j", "k", "l"};
 const QStringList letterRow3 = {"z", "x", "c", "v", "b", "n", "m", QStringLiteral("\u00E9"), ","};
-const QStringList digitRow = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
 
 // Spanish: "á" ends row 1, "ñ" row 2, "¿" is the key after ".".
 LatinFormKeyBoard::FormTexts spanishForm()
@@ -31,11 +30,6 @@ LatinFormKeyBoard::FormTexts portugueseForm()
             {80, 60}};
 }
 
-QVector<QStringList> letterTable(const LatinFormKeyBoard::FormTexts &form)
-{
-    return {digitRow, form.row1, form.row2, form.row3 + QStringList{".", form.fixedKey}};
-}
-
 // The accents shared by both keyboards.
 QMap<QString, QStringList> commonAccents()
 {
@@ -47,58 +41,40 @@ QMap<QString, QStringList> commonAccents()
     };
 }
 
-QStringList chars(const char16_t *text)
-{
-    QStringList list;
-    for (const char16_t *c = text; *c; ++c)
-        list << QString(QChar(*c));
-    return list;
-}
-
 } // namespace
 
 SpainKeyboard::SpainKeyboard(QWidget *parent) : LatinFormKeyBoard(spanishForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 SpainKeyboard::~SpainKeyboard() = default;
 
 void SpainKeyboard::initKeyBoardString()
 {
-    m_letterTable = letterTable(spanishForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = commonAccents();
-    m_accentMap.insert("a", chars(u"\u00E1\u00E4\u00E2\u00E3\u00E0\u00AA\u00E6\u00E5"));
-    m_accentMap.insert("e", chars(u"\u00E9\u00EB\u00EA\u00E8"));
-    m_accentMap.insert("i", chars(u"\u00EC\u00EE\u00EF\u00ED"));
-    m_accentMap.insert("o", chars(u"\u00F3\u00F6\u00F4\u00F5\u00F2\u00BA\u0153\u00F8"));
-    m_accentMap.insert("u", chars(u"\u00FA\u00FC\u00FB\u00F9"));
-    m_accentMap.insert("c", chars(u"\u00E7\u00A9"));
+    setTables(spanishForm(), commonAccents());
+    m_accentMap.insert("a", latinChars(u"\u00E1\u00E4\u00E2\u00E3\u00E0\u00AA\u00E6\u00E5"));
+    m_accentMap.insert("e", latinChars(u"\u00E9\u00EB\u00EA\u00E8"));
+    m_accentMap.insert("i", latinChars(u"\u00EC\u00EE\u00EF\u00ED"));
+    m_accentMap.insert("o", latinChars(u"\u00F3\u00F6\u00F4\u00F5\u00F2\u00BA\u0153\u00F8"));
+    m_accentMap.insert("u", latinChars(u"\u00FA\u00FC\u00FB\u00F9"));
+    m_accentMap.insert("c", latinChars(u"\u00E7\u00A9"));
 }
 
 PortugalKeyBoard::PortugalKeyBoard(QWidget *parent) : LatinFormKeyBoard(portugueseForm(), parent)
 {
-    m_bCaps = m_bSymbol = m_bMoreSymbol = false;
-    m_pressedButton = nullptr;
-    initKeyboardComponents();
+    completeConstruction();
 }
 
 PortugalKeyBoard::~PortugalKeyBoard() = default;
 
 void PortugalKeyBoard::initKeyBoardString()
 {
-    m_letterTable = letterTable(portugueseForm());
-    m_symbolTable = latinSymbolTable();
-    m_moreSymbolTable = latinMoreSymbolTable();
-    m_accentMap = commonAccents();
-    m_accentMap.insert("a", chars(u"\u00E1\u00E3\u00E2\u00E0\u00E4\u00AA\u00E6\u00E5"));
-    m_accentMap.insert("e", chars(u"\u00E9\u00EA\u00E8\u00EB"));
-    m_accentMap.insert("i", chars(u"\u00EF\u00EC\u00EE\u00ED"));
-    m_accentMap.insert("o", chars(u"\u00F3\u00F5\u00F4\u00F2\u00F6\u00BA\u0153\u00F8"));
-    m_accentMap.insert("u", chars(u"\u00FA\u00FB\u00F9\u00FC"));
-    m_accentMap.insert("c", chars(u"\u00A2\u00E7\u00A9"));
+    setTables(portugueseForm(), commonAccents());
+    m_accentMap.insert("a", latinChars(u"\u00E1\u00E3\u00E2\u00E0\u00E4\u00AA\u00E6\u00E5"));
+    m_accentMap.insert("e", latinChars(u"\u00E9\u00EA\u00E8\u00EB"));
+    m_accentMap.insert("i", latinChars(u"\u00EF\u00EC\u00EE\u00ED"));
+    m_accentMap.insert("o", latinChars(u"\u00F3\u00F5\u00F4\u00F2\u00F6\u00BA\u0153\u00F8"));
+    m_accentMap.insert("u", latinChars(u"\u00FA\u00FB\u00F9\u00FC"));
+    m_accentMap.insert("c", latinChars(u"\u00A2\u00E7\u00A9"));
 }

@@ -1,4 +1,8 @@
+#include "Keyboard/ChnKeyboard.h"
 #include "Keyboard/GlobalKeyboard.h"
+#include "Keyboard/KeyBoardBase.h"
+#include "Keyboard/MultiKeyBoard.h"
+#include "Util/Language/MultiLanguage.h"
 #include "main/MVApplication.h"
 #include "log/log.h"
 
@@ -112,6 +116,74 @@ private slots:
         lonely.show();
         QTest::mouseClick(&lonely, Qt::LeftButton);
         QVERIFY(m_keyboard->isVisible());
+    }
+    // The program's own keyboards: a press on a key, on an accent or on the keyboard's
+    // background keeps it and leaves no line in the trail (it would spell out what was typed);
+    // a page button hides it and is in the trail; another line edit places it anew. Pinyin
+    // comes last: once built it serves the rest of the run.
+    void realKeyboards_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Latin (German)") << int(DE);
+        QTest::newRow("pinyin") << int(CHN);
+    }
+    void realKeyboards()
+    {
+        QFETCH(int, language);
+        GlobalKeyboard *service = GlobalKeyboard::GetInstance();
+        service->setKeyboard(nullptr);
+        service->setScreenGeometry(QRect(0, 0, 800, 1280));
+        MultiLanguage::getInstance()->m_curLan = LanguageType(language);
+        service->initKeyBoard();
+        QWidget *keyboard = service->keyboard();
+        QVERIFY(keyboard && keyboard != m_keyboard);
+
+        QWidget page;
+        page.setObjectName("page");
+        page.setGeometry(0, 0, 800, 1280);
+        auto *upper = new QLineEdit(&page);
+        upper->setGeometry(10, 100, 500, 56);
+        auto *lower = new QLineEdit(&page);
+        lower->setGeometry(10, 1100, 500, 56);
+        auto *back = new QPushButton("back", &page);
+        back->setObjectName("pushButton_back");
+        back->setGeometry(600, 100, 100, 56);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QByteArray before = mainLog();
+
+        upper->setFocus();
+        QVERIFY(service->showkb(upper));
+        QCOMPARE(keyboard->y(), 880);
+        QTest::mouseClick(lower, Qt::LeftButton);
+        QVERIFY(service->showkb(lower));
+        QCOMPARE(keyboard->y(), 0);
+
+        QList<QWidget *> presses = {keyboard};
+        if (language == CHN) {
+            auto *chn = static_cast<Vkbd::ChnKeyboard *>(keyboard);
+            for (auto *key : chn->findChildren<Vkbd::KeyButton *>())
+                if (key->mode().value == "n" || key->mode().value == "i")
+                    presses << key;
+            presses << chn->candidateList()->keys().first();
+        } else {
+            for (const char *name : {"letterButton_row1_1", "numberButton5", "shiftButton", "symbolButton",
+                                     "accentButton1"})
+                presses << keyboard->findChild<QWidget *>(name);
+        }
+        for (QWidget *target : presses) {
+            QVERIFY(target);
+            QTest::mousePress(target, Qt::LeftButton);
+            QTest::mouseRelease(target, Qt::LeftButton);
+            QVERIFY2(keyboard->isVisible(), qPrintable(target->objectName()));
+        }
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(!keyboard->isVisible());
+
+        const QByteArray trail = mainLog().mid(before.size());
+        QCOMPARE(trail.count("] pushButton_back Press\n"), 1);
+        QCOMPARE(trail.count(" Press\n"), 1);
+        service->setKeyboard(m_keyboard);
     }
 };
 
