@@ -226,6 +226,27 @@ private slots:
         QVERIFY(stickTool({"pull"}));
     }
 
+    // The page's look comes from the application sheet, also under a tab's object name.
+    void lookFromTheSheet_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::newRow("page 47") << "RNDWidget";
+        QTest::newRow("production tab") << "tab_algo";
+    }
+    void lookFromTheSheet()
+    {
+        QFETCH(QString, objectName);
+        RNDWidget other;
+        other.setObjectName(objectName);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(other.styleSheet().isEmpty());
+        for (const char *name : {"label_calc", "label_result", "label_5", "pushButton_calc_csv"}) {
+            auto *w = other.findChild<QWidget *>(name);
+            QVERIFY2(w && w->font().pixelSize() == 28, name);
+        }
+    }
+
     // ---- replay -------------------------------------------------------------------------
 
     void columnMapping_data()
