@@ -3,6 +3,7 @@
 // simulation through the card equations and result forming, and the flags set when it hides.
 
 #include "../Analyse/SignalModel.h"
+#include "../Copy/UsbFixture.h"
 #include "../DetectStart/PageHost.h"
 #include "Analyse/Sample/SampleAlgoThread.h"
 #include "Database/SqlInit.h"
@@ -40,15 +41,12 @@ using Files = QMap<QString, QByteArray>; // stick-relative path -> content
 
 QString stickRoot()
 {
-    return TestSandbox::current()->root() + "/mnt/usb/sda1";
+    return UsbFixture::stick();
 }
 
 bool stickTool(const QStringList &args)
 {
-    QProcess process;
-    process.start(qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/usb-stick",
-                  QStringList{TestSandbox::current()->root()} + args);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return UsbFixture::tool(args);
 }
 
 // A data line of the raw-data CSV's 37 columns, sample index `index`, a pressure wave on ch1-4.

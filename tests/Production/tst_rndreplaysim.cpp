@@ -2,6 +2,7 @@
 // test writes it; the R&D page replays that file from the USB stick and must give back the
 // clotting times of the run, stopping each channel on the board as it ends.
 
+#include "../Copy/UsbFixture.h"
 #include "../DetectStart/PageHost.h"
 #include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "Analyse/Sample/SampleAlgoThread.h"
@@ -46,7 +47,7 @@ int testStops(const QList<QJsonObject> &log)
 
 QString stickRoot()
 {
-    return TestSandbox::current()->root() + "/mnt/usb/sda1";
+    return UsbFixture::stick();
 }
 
 } // namespace
@@ -116,10 +117,7 @@ private slots:
         while (it.hasNext())
             written.append(it.next());
         QCOMPARE(written.size(), 1);
-        QProcess stick;
-        stick.start(qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/usb-stick",
-                    {TestSandbox::current()->root(), "insert"});
-        QVERIFY(stick.waitForFinished(30000) && stick.exitCode() == 0);
+        QVERIFY(UsbFixture::tool({"insert"}));
         QDir().mkpath(stickRoot() + "/CalcCsv");
         const QString name = QFileInfo(written.first()).fileName();
         QVERIFY(QFile::copy(written.first(), stickRoot() + "/CalcCsv/" + name));
