@@ -117,6 +117,7 @@ public:
     RedefLabel *label_lis;
     RedefLabel *label_fault;
     RedefLabel *label_sys_time;
+    QLabel *label_cameraBypass;
     QRadioButton *radioButton_Detect;
     QLabel *label_left;
     QRadioButton *radioButton_Review;
@@ -154,6 +155,12 @@ public:
         label_sys_time->setMinimumWidth(240);
         label_sys_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label_sys_time->setText(QStringLiteral("2025/07/08 14:50:12"));
+        // Shown while scans answer with the built-in card code instead of the camera.
+        label_cameraBypass = new QLabel(frame);
+        label_cameraBypass->setObjectName(QStringLiteral("label_cameraBypass"));
+        label_cameraBypass->setGeometry(389, 60, 391, 28);
+        label_cameraBypass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label_cameraBypass->setText(QStringLiteral("摄像头已关闭,使用内置二维码"));
 
         radioButton_Detect = navigationButton(frame, "radioButton_Detect", 22);
         label_left = divider(frame, "label_left", 272);
@@ -237,6 +244,7 @@ void MV410::initWidget()
     ui->label_fault->hide();
     ui->label_printer->hide();
     ui->label_lis->hide();
+    ui->label_cameraBypass->setVisible(TestVarSingleton::getInstance()->closeCamera.load());
 }
 
 void MV410::initPage()
@@ -477,6 +485,7 @@ void MV410::slotUpdateSysTime()
         text += QStringLiteral("(BST)");
     m_clockText = text;
     ui->label_sys_time->drawText(text);
+    ui->label_cameraBypass->setVisible(TestVarSingleton::getInstance()->closeCamera.load());
     askDst();
 }
 

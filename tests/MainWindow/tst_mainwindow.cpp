@@ -15,6 +15,7 @@
 #include "Widget/RedefineWidget/GlobalCalendar.h"
 #include "Widget/RedefineWidget/NewCalendarWidget.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -431,6 +432,31 @@ private slots:
             QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}(\\(BST\\))?$"));
         QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
         TestVarSingleton::getInstance()->showDst = false;
+    }
+
+    // The R&D page switches the camera bypass on when it hides; while it is on, the status bar
+    // says so, so that results made with the built-in card code are not taken for real ones.
+    void cameraBypassMarker_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    void cameraBypassMarker()
+    {
+        QFETCH(bool, ticked);
+        QWidget *marker = m_window->findChild<QLabel *>(QStringLiteral("label_cameraBypass"));
+        QVERIFY(marker);
+        m_window->slotSwithPage(BaseWidget::RNDWidgetPage);
+        QCOMPARE(current(), int(BaseWidget::RNDWidgetPage));
+        auto *box = m_window->findChild<QWidget *>(QStringLiteral("RNDWidget"))
+                        ->findChild<QCheckBox *>(QStringLiteral("checkBox_closeCamera"));
+        QVERIFY(box);
+        box->setChecked(ticked);
+        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+        QCOMPARE(TestVarSingleton::getInstance()->closeCamera.load(), ticked);
+        QTRY_COMPARE_WITH_TIMEOUT(marker->isVisible(), ticked, 3000);
+        QVERIFY(marker->geometry().intersected(label(m_window, "label_sys_time")->geometry()).isEmpty());
     }
 
     void slowDateDoesNotHoldTheClock()

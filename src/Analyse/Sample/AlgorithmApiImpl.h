@@ -54,6 +54,10 @@ public:
     // result that is not a finite number.
     float calculateFunction(QString name, QList<float> coefficients, float x, float &y);
 
+    // The outcome of the last run handed over (empty lists before the first). Read it only once
+    // the run's thread has finished.
+    ResutlParam lastResult() const { return resultParam; }
+
     // Replaces the way to the board (sample queue, channel stop), e.g. by a replay or a test fixture.
     void setBoardAccess(const AlgorithmBoardAccess &access) { m_board = access; }
 

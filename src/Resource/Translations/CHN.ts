@@ -1788,6 +1788,25 @@
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>动物类型</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>解析二维码错误</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>输入值无效</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>计算游标失败</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

@@ -1784,6 +1784,25 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>Fehler beim Lesen des QR-Codes</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>Ungültiger Eingabewert</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>Schiebereglerposition konnte nicht berechnet werden</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

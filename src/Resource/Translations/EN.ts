@@ -1784,6 +1784,25 @@ Remove and reinsert or replace the cartridge.</translation>
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>Animal type</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>QR code parsing error</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>Invalid input value</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>Slider calculation failed</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

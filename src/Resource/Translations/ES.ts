@@ -1784,6 +1784,25 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>Tipo de animal</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>Error al analizar el código QR</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>Valor de entrada no válido</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>Error al calcular el cursor</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

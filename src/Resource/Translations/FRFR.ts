@@ -1784,6 +1784,25 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>Type d&apos;animal</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>Erreur d&apos;analyse du code QR</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>Valeur saisie non valide</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>Échec du calcul du curseur</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

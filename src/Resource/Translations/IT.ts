@@ -1784,6 +1784,25 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
 </context>
 <context>
+    <name>RNDWidget</name>
+    <message>
+        <source>动物类型</source>
+        <translation>Tipo di animale</translation>
+    </message>
+    <message>
+        <source>解析二维码错误</source>
+        <translation>Errore di analisi del codice QR</translation>
+    </message>
+    <message>
+        <source>输入值无效</source>
+        <translation>Valore di ingresso non valido</translation>
+    </message>
+    <message>
+        <source>计算游标失败</source>
+        <translation>Calcolo del cursore non riuscito</translation>
+    </message>
+</context>
+<context>
     <name>ResultTableWidget</name>
     <message>
         <source>按键1</source>

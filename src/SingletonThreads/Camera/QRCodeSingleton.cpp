@@ -23,7 +23,6 @@ namespace {
 const char *const kImageFolder = "/root/MV410/IMG";
 const int kImageLimit = 100;
 
-
 } // namespace
 
 QRCodeSingleton *QRCodeSingleton::getInstance()
@@ -71,7 +70,9 @@ void QRCodeSingleton::startScan()
 {
     setLastCode(QString());
     if (TestVarSingleton::getInstance()->closeCamera) {
-        LOG_INFO("main", QStringLiteral("CameraCannel"));
+        // Results of such a scan carry the built-in code, not the card's: every one is logged.
+        LOG_INFO("main", QStringLiteral("CameraCannel: camera bypass on, answered with the built-in card code ") +
+                             bypassCode());
         emit sigSendCode(bypassCode());
         return;
     }
