@@ -14,9 +14,9 @@
 #include "AreaPackage.h"
 #include "TestFiles.h"
 
-using TestFiles::write;
-using TestFiles::read;
 using TestFiles::mainLog;
+using TestFiles::read;
+using TestFiles::write;
 
 // The regional configuration found at start-up, with packages built independently (AreaPackage.h).
 class TestAreaConfig : public QObject

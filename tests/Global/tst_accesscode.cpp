@@ -91,7 +91,8 @@ private slots:
 
     void aSettingReplacesTheBuiltInCodes()
     {
-        const QString mine = AccessCode::makeDigest("Service-2027", QByteArray::fromHex("00112233445566778899aabbccddeeff"), 2000);
+        const QString mine =
+            AccessCode::makeDigest("Service-2027", QByteArray::fromHex("00112233445566778899aabbccddeeff"), 2000);
         QCOMPARE(mine.section('$', 3, 3), opensslPbkdf2("Service-2027", "00112233445566778899aabbccddeeff", 2000));
         setSetting(AccessCode::Full, mine);
         QCOMPARE(int(AccessCode::levelOf("Service-2027")), int(AccessCode::Full));

@@ -43,8 +43,8 @@ const QStringList kAllCodes{"Torma4172", "quz784", "wak372", "468013", "mud416"}
 const QStringList kFullOnly{"pushButton_mcu_param", "pushButton_heat_test", "pushButton_personal_config"};
 const QStringList kBoth{"pushButton_cloudServerTest", "pushButton_resetFactorySetting", "pushButton_screen_cali",
                         "pushButton_import"};
-const QStringList kSwitchBoxes{"checkBox_sync_time_en", "checkBox_wifi_en",  "checkBox_orbis_en",
-                               "checkBox_lis_en",       "checkBox_cloud_en", "checkBox_ota_en",
+const QStringList kSwitchBoxes{"checkBox_sync_time_en",    "checkBox_wifi_en",         "checkBox_orbis_en",
+                               "checkBox_lis_en",          "checkBox_cloud_en",        "checkBox_ota_en",
                                "checkBox_timing_udate_en", "checkBox_upload_result_en"};
 const QStringList kLanguages{"CHN", "EN", "DE", "ES", "FRCA", "FRFR", "IT"};
 
@@ -534,10 +534,11 @@ private slots:
         QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH), true);
         QCOMPARE(TestFiles::read(Platform::path("/root/MV410/csvFile/202601/20260105/001.csv")), QByteArray("raw,1\n"));
         // The database waits beside the running one for the next start.
-        QCOMPARE(QString::fromUtf8(UsbFixture::output("sqlite3", {Platform::path("/root/MV410/Database/MV410.db.import"),
-                                                                  "SELECT pid FROM TestReport"}))
-                     .trimmed(),
-                 QString("IMPORTED"));
+        QCOMPARE(
+            QString::fromUtf8(UsbFixture::output("sqlite3", {Platform::path("/root/MV410/Database/MV410.db.import"),
+                                                             "SELECT pid FROM TestReport"}))
+                .trimmed(),
+            QString("IMPORTED"));
     }
 
     void importCardLotCodes()
@@ -573,10 +574,10 @@ private slots:
         QTest::addColumn<QStringList>("languages");
         const QList<bool> allOn{true, true, true, true, true, true, true, true};
         QTest::newRow("no group") << QByteArray("[DeviceOption]\nReset=false\n") << "" << 0 << allOn << kLanguages;
-        QTest::newRow("two languages, empty parts") << QByteArray("[AreaConfig]\nLanguages=\"EN;;DE;\"\n") << "" << 0
-                                                    << allOn << QStringList{"EN", "DE"};
-        QTest::newRow("unknown code and case") << QByteArray("[AreaConfig]\nLanguages=\"xx;it;IT\"\n") << "" << 0
-                                               << allOn << QStringList{"IT"};
+        QTest::newRow("two languages, empty parts")
+            << QByteArray("[AreaConfig]\nLanguages=\"EN;;DE;\"\n") << "" << 0 << allOn << QStringList{"EN", "DE"};
+        QTest::newRow("unknown code and case")
+            << QByteArray("[AreaConfig]\nLanguages=\"xx;it;IT\"\n") << "" << 0 << allOn << QStringList{"IT"};
         QTest::newRow("stored values")
             << QByteArray("[AreaConfig]\nConfigId=CFG-EU-7\nServerType=1\nTimeSync=false\nWifiEnable=true\n"
                           "OrbisEn=false\nLisEn=true\nCloudBussEnable=false\nOtaEnable=false\nUpdateTiming=true\n"
@@ -635,8 +636,8 @@ private slots:
         QTest::newRow("folder named apart") << "folder" << -1 << 0 << true << QString::fromUtf8("未找到区域配置文件");
         QTest::newRow("flipped CRC byte") << "good" << 334 << 0 << true << QString::fromUtf8("配置文件CRC校验失败");
         QTest::newRow("flipped plain byte") << "good" << 150 << 0 << true << QString::fromUtf8("配置文件CRC校验失败");
-        QTest::newRow("boot partition does not mount") << "good" << -1 << 32 << true
-                                                       << QString::fromUtf8("复制logo文件失败");
+        QTest::newRow("boot partition does not mount")
+            << "good" << -1 << 32 << true << QString::fromUtf8("复制logo文件失败");
     }
     void regionalImportFailures()
     {
@@ -719,8 +720,8 @@ private slots:
         s.beginGroup("AreaConfig");
         QCOMPARE(s.value("ConfigId").toString(), QString("CFG-X-2026"));
         QCOMPARE(s.value("ServerType").toInt(), 1);
-        const QStringList keys{"TimeSync", "WifiEnable", "OrbisEn", "LisEn", "CloudBussEnable", "OtaEnable",
-                               "UpdateTiming", "UploadResult"};
+        const QStringList keys{"TimeSync",        "WifiEnable", "OrbisEn",      "LisEn",
+                               "CloudBussEnable", "OtaEnable",  "UpdateTiming", "UploadResult"};
         const QStringList values{"true", "false", "true", "false", "true", "false", "false", "true"};
         for (int i = 0; i < keys.size(); ++i)
             QCOMPARE(s.value(keys.at(i)).toString(), values.at(i));
@@ -728,7 +729,8 @@ private slots:
         s.endGroup();
         QCOMPARE(s.value("DeviceOption/SNcode").toString(), QString("SN0001"));
         const QString logoDir = Platform::path("/root/MV410/logo/");
-        QCOMPARE(callsOf("mount"), QStringList{"mount\t-t\tvfat\t" + Platform::path("/dev/mmcblk0p2") + "\t" + logoDir});
+        QCOMPARE(callsOf("mount"),
+                 QStringList{"mount\t-t\tvfat\t" + Platform::path("/dev/mmcblk0p2") + "\t" + logoDir});
         QCOMPARE(TestFiles::read(logoDir + "bootlogo.bmp"), QByteArray("BM logo of AreaConfig_X"));
     }
 
@@ -763,7 +765,8 @@ private slots:
         for (const char *folder : {"/root/MV410/csvFile", "/root/MV410/qcCsvFile"})
             QVERIFY(QDir(Platform::path(folder)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
         QVERIFY(!QFile::exists(Platform::path("/root/MV410/initFile/hospitalInformation.ini")));
-        for (const QString &table : sqlite("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"))
+        for (const QString &table :
+             sqlite("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"))
             QCOMPARE(sqlite(QString("SELECT count(*) FROM \"%1\"").arg(table)), QStringList{"0"});
         QVERIFY(sqlite("SELECT name FROM sqlite_master WHERE type='table'").contains("TestReport"));
         DialogSingleton::getInstance()->hideDlg();

@@ -1,6 +1,6 @@
 #include "Keyboard/GlobalKeyboard.h"
-#include "main/MVApplication.h"
 #include "log/log.h"
+#include "main/MVApplication.h"
 
 #include "TestSandbox.h"
 
@@ -116,10 +116,14 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("target"); // label, edit
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("label on a page") << "page" << "label" << true;
-        QTest::newRow("line edit") << "page" << "edit" << false;
-        QTest::newRow("inside a keyboard window, any case") << "myKEYBOARDwin" << "label" << false;
-        QTest::newRow("key of the keyboard") << "MultiKeyBoard" << "button" << false;
+        QTest::newRow("label on a page") << "page"
+                                         << "label" << true;
+        QTest::newRow("line edit") << "page"
+                                   << "edit" << false;
+        QTest::newRow("inside a keyboard window, any case") << "myKEYBOARDwin"
+                                                            << "label" << false;
+        QTest::newRow("key of the keyboard") << "MultiKeyBoard"
+                                             << "button" << false;
     }
     void keyboardHiding()
     {
@@ -136,7 +140,7 @@ private slots:
         layout->addWidget(edit);
         layout->addWidget(button);
         window.show();
-        QWidget *receiver = target == "label" ? static_cast<QWidget *>(label)
+        QWidget *receiver = target == "label"  ? static_cast<QWidget *>(label)
                             : target == "edit" ? static_cast<QWidget *>(edit)
                                                : static_cast<QWidget *>(button);
         QTest::mouseClick(receiver, Qt::LeftButton);

@@ -75,9 +75,12 @@ SelectLanWidget::~SelectLanWidget()
 
 void SelectLanWidget::initUI()
 {
-    // The boxes are styled by the application style sheet ("#SelectLanWidget QCheckBox").
-    for (QCheckBox *box : findChildren<QCheckBox *>())
+    // The boxes take the look of the application style sheet ("SelectLanWidget QCheckBox"), also
+    // after a page's switch look was given to every check box of the page.
+    for (QCheckBox *box : findChildren<QCheckBox *>()) {
+        box->setStyleSheet(QString());
         box->setMinimumHeight(40);
+    }
 }
 
 void SelectLanWidget::setLanSelect(QCheckBox *box, const QStringList &codes)
