@@ -1,7 +1,6 @@
 #include "Widget/Setting/AdvanceWidget/SelectLanWidget.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 namespace {
 
 const char kPrefix[] = "checkBox_";
+const char *const kNames[] = {"简体中文", "English", "Deutsch", "Español", "Canadian French", "Français", "Italian"};
 
 } // namespace
 
@@ -56,10 +56,9 @@ public:
     void retranslateUi(QWidget *widget)
     {
         widget->setWindowTitle(QStringLiteral("Form"));
-        const char *const names[] = {"简体中文",        "English",  "Deutsch", "Español",
-                                     "Canadian French", "Français", "Italian"};
+        // Each language by its own name, the same in every language of the interface.
         for (int i = 0; i < boxes.size(); ++i)
-            boxes.at(i)->setText(QCoreApplication::translate("SelectLanWidget", names[i]));
+            boxes.at(i)->setText(QString::fromUtf8(kNames[i]));
     }
 };
 

@@ -143,8 +143,12 @@ public:
     {
         widget->setWindowTitle(QStringLiteral("Form"));
         label->setText(QCoreApplication::translate("SystemTimeWidget", "国际化配置"));
-        const char *const texts[] = {"配置编号", "服务器",     "时间同步", "Wi-Fi功能", "Orbis功能",
-                                     "Lis功能",  "云平台业务", "远程升级", "时序更新",  "检测数据上报"};
+        const char *const texts[] = {
+            QT_TRANSLATE_NOOP("SystemTimeWidget", "配置编号"),   QT_TRANSLATE_NOOP("SystemTimeWidget", "服务器"),
+            QT_TRANSLATE_NOOP("SystemTimeWidget", "时间同步"),   QT_TRANSLATE_NOOP("SystemTimeWidget", "Wi-Fi功能"),
+            QT_TRANSLATE_NOOP("SystemTimeWidget", "Orbis功能"),  QT_TRANSLATE_NOOP("SystemTimeWidget", "Lis功能"),
+            QT_TRANSLATE_NOOP("SystemTimeWidget", "云平台业务"), QT_TRANSLATE_NOOP("SystemTimeWidget", "远程升级"),
+            QT_TRANSLATE_NOOP("SystemTimeWidget", "时序更新"),   QT_TRANSLATE_NOOP("SystemTimeWidget", "检测数据上报")};
         for (int i = 0; i < labels.size(); ++i)
             labels.at(i)->setText(QCoreApplication::translate("SystemTimeWidget", texts[i]));
         comboBox_area->setItemText(0, QCoreApplication::translate("SystemTimeWidget", "中国大陆"));
