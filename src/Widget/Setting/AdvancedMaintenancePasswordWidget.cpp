@@ -82,12 +82,8 @@ AdvancedMaintenancePasswordWidget::~AdvancedMaintenancePasswordWidget()
 
 void AdvancedMaintenancePasswordWidget::initFace()
 {
-    ui->pushButton_back->setIconAndQss(
-        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
-        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
-    ui->pushButton_OK->setIconAndQss(
-        QStringLiteral(":/Icon/pushButton_OK_normal.png"), QStringLiteral(":/Icon/pushButton_OK_click.png"),
-        QStringLiteral(":/Icon/pushButton_OK_grey.png"), QCoreApplication::translate("QObject", "确定"));
+    ui->pushButton_back->setBackLook();
+    ui->pushButton_OK->setOkLook(QCoreApplication::translate("QObject", "确定"));
 }
 
 void AdvancedMaintenancePasswordWidget::showEvent(QShowEvent *event)

@@ -124,9 +124,7 @@ AdvancedMaintenanceWidget::~AdvancedMaintenanceWidget()
 void AdvancedMaintenanceWidget::initFace()
 {
     // The tiles' pictures and looks are in the application style sheet, by object name.
-    ui->pushButton_back->setIconAndQss(
-        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
-        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
+    ui->pushButton_back->setBackLook();
 }
 
 void AdvancedMaintenanceWidget::showLevel()

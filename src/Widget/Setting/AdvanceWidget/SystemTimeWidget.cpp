@@ -164,12 +164,8 @@ SystemTimeWidget::SystemTimeWidget(QWidget *parent) : BaseWidget(parent), ui(new
     initCheckBoxSwitchStyle();
     initComboBoxStyle();
     ui->widget_lan->initUI();
-    ui->pushButton_back->setIconAndQss(
-        QStringLiteral(":/Icon/pushButton_back_normal.png"), QStringLiteral(":/Icon/pushButton_back_click.png"),
-        QStringLiteral(":/Icon/pushButton_back_grey.png"), QCoreApplication::translate("QObject", "返回"));
-    ui->pushButton_import->setIconAndQss(QStringLiteral(":/Icon/pushButton_OK_normal.png"),
-                                         QStringLiteral(":/Icon/pushButton_OK_click.png"),
-                                         QStringLiteral(":/Icon/pushButton_OK_grey.png"), QObject::tr("导入配置"));
+    ui->pushButton_back->setBackLook();
+    ui->pushButton_import->setOkLook(QObject::tr("导入配置"));
 }
 
 SystemTimeWidget::~SystemTimeWidget()
