@@ -161,8 +161,11 @@ private:
         if (!window)
             return;
         for (const char *name : {"ExportingDialog", "ImportSelectDialog", "ImportingDialog", "OKInformationDialog"}) {
-            auto *dialog = window->findChild<QWidget *>(QLatin1String(name));
-            if (!dialog || !dialog->isVisible() || m_shot.contains(QLatin1String(name)))
+            // The pages keep hidden dialogs of the same names: the one showing counts.
+            bool showing = false;
+            for (QWidget *dialog : window->findChildren<QWidget *>(QLatin1String(name)))
+                showing = showing || dialog->isVisible();
+            if (!showing || m_shot.contains(QLatin1String(name)))
                 continue;
             // A moment for the first paint and the first progress.
             if (++m_frames[QLatin1String(name)] < 4)

@@ -59,18 +59,23 @@ bool aesEcb(const quint8 *key, quint8 *data, quint8 length, bool encrypt)
     return ok;
 }
 
-// Runs a device tool to its end (at most kMountWaitMs); its exit status is not looked at.
-void runTool(const QString &program, const QStringList &args)
+// Runs a device tool to its end (at most kMountWaitMs); true when it ended by itself with
+// exit status 0.
+bool runTool(const QString &program, const QStringList &args)
 {
     LOG_INFO("main", program + ' ' + args.join(' '));
     QProcess process;
     if (!Platform::prepare(process, program, args))
-        return;
+        return false;
     process.start();
-    if (process.waitForStarted(kMountWaitMs) && !process.waitForFinished(kMountWaitMs)) {
+    if (!process.waitForStarted(kMountWaitMs))
+        return false;
+    if (!process.waitForFinished(kMountWaitMs)) {
         process.kill();
         process.waitForFinished(100);
+        return false;
     }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
@@ -246,8 +251,14 @@ bool importSwLogo(const QString &folder, QString &error)
 bool importKlLogo(const QString &folder, QString &error)
 {
     const QString logoDir = Platform::path(QString::fromLatin1(kLogoDir));
-    runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"),
-                                      Platform::path(QString::fromLatin1(kBootPartition)), logoDir});
+    // Copied onto a folder where the boot partition did not mount, the logo would only replace
+    // the root file system's copy again: a failed mount copies nothing.
+    if (!runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("vfat"),
+                                           Platform::path(QString::fromLatin1(kBootPartition)), logoDir})) {
+        LOG_INFO("main", QStringLiteral("mount of the boot partition failed"));
+        error = QObject::tr("复制logo文件失败");
+        return false;
+    }
     const bool ok = importLogo(folder, error);
     runTool(QStringLiteral("umount"), {logoDir});
     return ok;

@@ -11,14 +11,14 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "AreaPackage.h"
 #include "TestFiles.h"
 
-using TestFiles::write;
-using TestFiles::read;
 using TestFiles::mainLog;
+using TestFiles::read;
+using TestFiles::write;
 
-// Regional configuration packages, built here independently: the record by hand, its CRC by
-// this file's own routine, the cipher by the openssl tool, the zip by the zip tool.
+// The regional configuration found at start-up, with packages built independently (AreaPackage.h).
 class TestAreaConfig : public QObject
 {
     Q_OBJECT
@@ -28,72 +28,21 @@ private:
     static QString areaDir() { return Platform::path("/root/MV410/AreaConfig"); }
     static QString ini() { return Platform::path(INIT_INI_PATH); }
     static QString logo() { return Platform::path("/root/MV410/logo/bootlogo.bmp"); }
-    static constexpr const char *kKey = "3a7c51e2904bd86f17c5a20e6b94d3f8";
+    static constexpr const char *kKey = AreaPackage::kKey;
 
-
-    // The record's CRC fed byte by byte in the order 1, 0, 3, 2, ... (MSB first, 0xA001).
-    static quint16 crcByBytes(const QByteArray &r)
-    {
-        quint16 reg = 0xFFFF;
-        for (int i = 0; i < 334; i += 2) {
-            for (int j : {i + 1, i}) {
-                reg ^= quint16(quint8(r.at(j)) << 8);
-                for (int bit = 0; bit < 8; ++bit)
-                    reg = (reg & 0x8000) ? quint16((reg << 1) ^ 0xA001) : quint16(reg << 1);
-            }
-        }
-        return reg;
-    }
-    static void put16(QByteArray &r, int offset, quint16 value)
-    {
-        r[offset] = char(value & 0xFF);
-        r[offset + 1] = char(value >> 8);
-    }
-    static void putText(QByteArray &r, int offset, const QByteArray &text) { r.replace(offset, text.size(), text); }
-
-    static QByteArray plainRecord()
-    {
-        QByteArray r(336, '\0');
-        putText(r, 0, "CFG-EU-2024-07");
-        put16(r, 50, 65535);
-        putText(r, 52, "https://cloud.vet-analyser.example:8443/api");
-        const quint16 flags[] = {0, 2, 1, 0, 0xFFFF, 0, 1, 0};
-        for (int i = 0; i < 8; ++i)
-            put16(r, 102 + 2 * i, flags[i]);
-        putText(r, 118, "1;2;3;4;5;6");
-        put16(r, 334, crcByBytes(r));
-        return r;
-    }
+    static quint16 crcByBytes(const QByteArray &r) { return AreaPackage::crcByBytes(r); }
+    static void put16(QByteArray &r, int offset, quint16 value) { AreaPackage::put16(r, offset, value); }
+    static void putText(QByteArray &r, int offset, const QByteArray &text) { AreaPackage::putText(r, offset, text); }
+    static QByteArray plainRecord() { return AreaPackage::plainRecord(); }
     static QByteArray opensslEcb(const QByteArray &data, const char *keyHex)
     {
-        QProcess openssl;
-        if (!Platform::prepare(openssl, "openssl", {"enc", "-aes-128-ecb", "-nopad", "-K", keyHex}))
-            return QByteArray();
-        openssl.start();
-        openssl.write(data);
-        openssl.closeWriteChannel();
-        openssl.waitForFinished(10000);
-        return openssl.readAllStandardOutput();
+        return AreaPackage::opensslEcb(data, keyHex);
     }
-    // Enciphers bytes 0..79 and packs "<name>.zip" holding <folder>/<name>.dat (and a logo).
+    // Packs "<name>.zip" holding <folder>/<name>.dat (and a logo) into the waiting folder.
     static void buildPackage(const QString &name, QByteArray record, bool withLogo = true, QString folder = QString(),
                              const char *keyHex = kKey)
     {
-        if (folder.isEmpty())
-            folder = name;
-        record.replace(0, 80, opensslEcb(record.left(80), keyHex));
-        QCOMPARE(record.size() >= 80, true);
-        const QString staging = root() + "/staging";
-        QDir(staging).removeRecursively();
-        write(staging + "/" + folder + "/" + name + ".dat", record);
-        if (withLogo)
-            write(staging + "/" + folder + "/bootlogo.bmp", "BM logo of " + name.toUtf8());
-        QProcess zip;
-        QVERIFY(Platform::prepare(zip, "zip", {"-r", areaDir() + "/" + name + ".zip", folder}));
-        zip.setWorkingDirectory(staging);
-        zip.start();
-        QVERIFY(zip.waitForFinished(10000));
-        QCOMPARE(zip.exitCode(), 0);
+        QVERIFY(AreaPackage::build(areaDir(), root() + "/staging", name, record, withLogo, folder, keyHex));
     }
 
 private slots:
@@ -257,6 +206,26 @@ private slots:
         QVERIFY(importAreaConfig());
         Config::writeIniPara("DeviceOption", {"AreaConfigKey"}, {QString("not hex")}, INIT_INI_PATH);
         QCOMPARE(getAesKey().toHex(), QByteArray(kKey));
+    }
+
+    // The boot partition that does not mount gets nothing copied onto the bare folder beneath.
+    void failedMountCopiesNoLogo()
+    {
+        write(root() + "/package/bootlogo.bmp", "BM new logo");
+        TestSandbox::current()->stageTool("mount", "mount: wrong fs type", 32);
+        QString error;
+        const bool ok = importKlLogo(root() + "/package", error);
+        TestSandbox::current()->stageTool("mount", "", 0);
+        QVERIFY(!ok);
+        QCOMPARE(error, QString::fromUtf8("复制logo文件失败"));
+        QVERIFY(!QFileInfo::exists(logo()));
+        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^u?mount")).size(), 1);
+
+        // Mounted, the logo is copied and the partition unmounted.
+        error.clear();
+        QVERIFY(importKlLogo(root() + "/package", error));
+        QCOMPARE(read(logo()), QByteArray("BM new logo"));
+        QVERIFY(error.isEmpty());
     }
 
     void stepsFail()

@@ -78,15 +78,56 @@ private slots:
         QCOMPARE(log.count(" Press\n"), 2);
     }
 
+    // Keys of the on-screen keyboard are named after what they type: typed into any field, a
+    // masked one (an access code) too, they leave no trail; other buttons still do.
+    void noTrailOfKeysIntoAMaskedField_data()
+    {
+        QTest::addColumn<int>("echoMode");
+        QTest::addColumn<int>("keyTrail");
+        QTest::newRow("plain field") << int(QLineEdit::Normal) << 0;
+        QTest::newRow("password") << int(QLineEdit::Password) << 0;
+        QTest::newRow("password shown while typing") << int(QLineEdit::PasswordEchoOnEdit) << 0;
+    }
+    void noTrailOfKeysIntoAMaskedField()
+    {
+        QFETCH(int, echoMode);
+        QFETCH(int, keyTrail);
+        QWidget page;
+        auto *edit = new QLineEdit(&page);
+        edit->setEchoMode(QLineEdit::EchoMode(echoMode));
+        auto *ok = new QPushButton("OK", &page);
+        ok->setObjectName("pushButton_OK");
+        auto *layout = new QVBoxLayout(&page);
+        layout->addWidget(edit);
+        layout->addWidget(ok);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        edit->setFocus();
+        auto *key = new QPushButton("7", m_keyboard);
+        key->setObjectName("numberButton7");
+        key->show();
+        const int before = mainLog().count("] numberButton7 Press\n");
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(mainLog().count("] numberButton7 Press\n") - before, keyTrail);
+        const int oks = mainLog().count("] pushButton_OK Press\n");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(mainLog().count("] pushButton_OK Press\n") - oks, 1);
+    }
+
     void keyboardHiding_data()
     {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("target"); // label, edit
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("label on a page") << "page" << "label" << true;
-        QTest::newRow("line edit") << "page" << "edit" << false;
-        QTest::newRow("inside a keyboard window, any case") << "myKEYBOARDwin" << "label" << false;
-        QTest::newRow("key of the keyboard") << "MultiKeyBoard" << "button" << false;
+        QTest::newRow("label on a page") << "page"
+                                         << "label" << true;
+        QTest::newRow("line edit") << "page"
+                                   << "edit" << false;
+        QTest::newRow("inside a keyboard window, any case") << "myKEYBOARDwin"
+                                                            << "label" << false;
+        QTest::newRow("key of the keyboard") << "MultiKeyBoard"
+                                             << "button" << false;
     }
     void keyboardHiding()
     {
@@ -103,7 +144,7 @@ private slots:
         layout->addWidget(edit);
         layout->addWidget(button);
         window.show();
-        QWidget *receiver = target == "label" ? static_cast<QWidget *>(label)
+        QWidget *receiver = target == "label"  ? static_cast<QWidget *>(label)
                             : target == "edit" ? static_cast<QWidget *>(edit)
                                                : static_cast<QWidget *>(button);
         QTest::mouseClick(receiver, Qt::LeftButton);

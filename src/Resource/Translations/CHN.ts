@@ -95,6 +95,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>高级维护</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>请输入高级维护密码</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>高级维护</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>云服务测试</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>屏幕校准</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>底层参数</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>加热测试</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>国际化配置</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1727,6 +1773,42 @@
         <source>请插入检测卡再进行温控测试</source>
         <translation>请插入检测卡再进行温控测试</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>输入密码错误</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>密码错误次数过多,请%1秒后再试</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>仪器所有数据将被清除，是否继续？</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>仪器正在恢复出厂设备，请稍侯...</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>确定需要屏幕校准</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>导入成功后会覆盖原有数据，是否继续?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>导入成功后会覆盖原有定标，是否继续?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>配置文件导入成功,仪器将自动重启</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2090,6 +2172,61 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>国际化配置</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>中国大陆</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>国外</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>配置编号</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>时间同步</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>Wi-Fi功能</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis功能</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>Lis功能</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>云平台业务</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>远程升级</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>时序更新</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>检测数据上报</translation>
     </message>
 </context>
 <context>

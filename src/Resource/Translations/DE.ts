@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Erweiterte Wartung</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>Passwort für die erweiterte Wartung eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Erweiterte Wartung</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>Cloud-Test</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>Bildschirmkalibrierung</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>Basisparameter</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>Heiztest</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>Regionalkonfig.</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1723,6 +1769,42 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>请插入检测卡再进行温控测试</source>
         <translation>Für den Temperaturtest eine Testkartusche einsetzen.</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>Zu viele falsche Passwörter. In %1 s erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>Alle Daten des Geräts werden gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>Werkseinstellungen werden wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>Bildschirmkalibrierung bestätigen.</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>Der Import überschreibt die vorhandenen Daten. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>Der Import überschreibt die vorhandene Kalibrierung. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Konfig. import.</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>Konfiguration importiert. Das Gerät startet neu.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2087,6 +2169,61 @@ eingesetzt ist.</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>Regionalkonfig.</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>Festland China</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>Ausland</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>Konfig.-Nr.</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>Autom. Zeitabgleich</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>WLAN-Funktion</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>LIS</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>Cloud-Dienste</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>Fern-Update</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>Zeitplan-Update</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>Upload der Messdaten</translation>
     </message>
 </context>
 <context>

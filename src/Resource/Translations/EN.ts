@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>Enter advanced maintenance password.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>Cloud Test</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore Settings</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>Screen calibration</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>Base parameters</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>Heating Test</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>Reg config</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1723,6 +1769,42 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>请插入检测卡再进行温控测试</source>
         <translation>Insert a test cartridge for thermal test.</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>Incorrect password</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>Too many incorrect passwords. Try again in %1 s.</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>All data on the device will be erased. Continue?</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>Restoring default settings…</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>Confirm screen calibration.</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>Importing will overwrite existing data. Continue?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>Importing will overwrite existing calibration. Continue?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Imp cfg</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>Cfg imported success. The device will restart.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2087,6 +2169,61 @@ is inserted.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>Reg config</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>Mainland China</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>Abroad</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>Config no.</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>Auto. Time Sync</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>Wi-Fi Function</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>LIS</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>Cloud Services</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>Remote upgrade</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>Timing update</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>Upload of detection data</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Mantenimiento avanzado</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>Introduzca la contraseña de mantenimiento avanzado.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Mantenimiento avanzado</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>Prueba de la nube</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restablecer ajustes</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>Calibración de pantalla</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importar datos</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>Parámetros base</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>Prueba de calentamiento</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. regional</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1723,6 +1769,42 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>请插入检测卡再进行温控测试</source>
         <translation>Inserte un cartucho de prueba para la prueba térmica.</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>Demasiadas contraseñas incorrectas. Inténtelo de nuevo en %1 s.</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>Se borrarán todos los datos del equipo. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>Restableciendo los ajustes de fábrica…</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>Confirme la calibración de pantalla.</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>La importación sobrescribirá los datos existentes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>La importación sobrescribirá la calibración existente. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Importar config.</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>Configuración importada. El equipo se reiniciará.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2087,6 +2169,61 @@ está insertado.</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. regional</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>China continental</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>Extranjero</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>N.º de config.</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>Sincr. horaria autom.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>Función Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>LIS</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>Servicios en la nube</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>Actualización remota</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>Actualización de tiempos</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>Envío de datos de análisis</translation>
     </message>
 </context>
 <context>

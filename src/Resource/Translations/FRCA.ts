@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Maintenance avancée</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>Entrez le mot de passe de maintenance avancée.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Maintenance avancée</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>Test infonuagique</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>Étalonnage de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importer les données</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>Paramètres de base</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>Test de chauffage</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. régionale</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1723,6 +1769,42 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>请插入检测卡再进行温控测试</source>
         <translation>Insérez une cartouche de test pour le test thermique.</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>Trop de mots de passe incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>Toutes les données de l&apos;appareil seront effacées. Continuer?</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>Rétablissement des réglages d&apos;usine…</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>Confirmez l&apos;étalonnage de l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>L&apos;importation remplacera les données existantes. Continuer?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>L&apos;importation remplacera l&apos;étalonnage existant. Continuer?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Importer config.</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>Configuration importée. L&apos;appareil va redémarrer.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2087,6 +2169,61 @@ est insérée.</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. régionale</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>Chine continentale</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>Étranger</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>N° de config.</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>Synchro auto de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>Fonction Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>SIL</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>Services infonuagiques</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>Mise à niveau à distance</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>Mise à jour du minutage</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>Envoi des données d&apos;analyse</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>AdvancedMaintenancePasswordWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Manutenzione avanzata</translation>
+    </message>
+    <message>
+        <source>请输入高级维护密码</source>
+        <translation>Inserire la password di manutenzione avanzata.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMaintenanceWidget</name>
+    <message>
+        <source>高级维护</source>
+        <translation>Manutenzione avanzata</translation>
+    </message>
+    <message>
+        <source>云服务测试</source>
+        <translation>Test cloud</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>屏幕校准</source>
+        <translation>Calibrazione schermo</translation>
+    </message>
+    <message>
+        <source>导入数据</source>
+        <translation>Importa dati</translation>
+    </message>
+    <message>
+        <source>底层参数</source>
+        <translation>Parametri di base</translation>
+    </message>
+    <message>
+        <source>加热测试</source>
+        <translation>Test di riscaldamento</translation>
+    </message>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. regionale</translation>
+    </message>
+</context>
+<context>
     <name>BootWidget</name>
     <message>
         <source>设备正在初始化，请等待...</source>
@@ -1723,6 +1769,42 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>请插入检测卡再进行温控测试</source>
         <translation>Inserire una cartuccia per il test termico.</translation>
     </message>
+    <message>
+        <source>输入密码错误</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>密码错误次数过多,请%1秒后再试</source>
+        <translation>Troppe password errate. Riprovare tra %1 s.</translation>
+    </message>
+    <message>
+        <source>仪器所有数据将被清除，是否继续？</source>
+        <translation>Tutti i dati dello strumento saranno cancellati. Continuare?</translation>
+    </message>
+    <message>
+        <source>仪器正在恢复出厂设备，请稍侯...</source>
+        <translation>Ripristino delle impostazioni di fabbrica…</translation>
+    </message>
+    <message>
+        <source>确定需要屏幕校准</source>
+        <translation>Confermare la calibrazione dello schermo.</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有数据，是否继续?</source>
+        <translation>L&apos;importazione sovrascriverà i dati esistenti. Continuare?</translation>
+    </message>
+    <message>
+        <source>导入成功后会覆盖原有定标，是否继续?</source>
+        <translation>L&apos;importazione sovrascriverà la calibrazione esistente. Continuare?</translation>
+    </message>
+    <message>
+        <source>导入配置</source>
+        <translation>Importa config.</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功,仪器将自动重启</source>
+        <translation>Configurazione importata. Lo strumento verrà riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2087,6 +2169,61 @@ sia inserita.</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeWidget</name>
+    <message>
+        <source>国际化配置</source>
+        <translation>Config. regionale</translation>
+    </message>
+    <message>
+        <source>中国大陆</source>
+        <translation>Cina continentale</translation>
+    </message>
+    <message>
+        <source>国外</source>
+        <translation>Estero</translation>
+    </message>
+    <message>
+        <source>配置编号</source>
+        <translation>N. config.</translation>
+    </message>
+    <message>
+        <source>服务器</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>时间同步</source>
+        <translation>Sincr. automatica ora</translation>
+    </message>
+    <message>
+        <source>Wi-Fi功能</source>
+        <translation>Funzione Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Orbis功能</source>
+        <translation>Orbis</translation>
+    </message>
+    <message>
+        <source>Lis功能</source>
+        <translation>LIS</translation>
+    </message>
+    <message>
+        <source>云平台业务</source>
+        <translation>Servizi cloud</translation>
+    </message>
+    <message>
+        <source>远程升级</source>
+        <translation>Aggiornamento remoto</translation>
+    </message>
+    <message>
+        <source>时序更新</source>
+        <translation>Aggiornamento tempi</translation>
+    </message>
+    <message>
+        <source>检测数据上报</source>
+        <translation>Invio dati di analisi</translation>
     </message>
 </context>
 <context>

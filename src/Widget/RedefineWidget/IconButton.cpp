@@ -1,5 +1,6 @@
 #include "Widget/RedefineWidget/IconButton.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -48,4 +49,17 @@ void IconButton::setIconAndQss(QString normal, QString pressed, QString disabled
     }
     setStyleSheet(sheet.arg(normal, pressed, disabled, QString::number(inset)));
     setText(text);
+}
+
+void IconButton::setBackLook()
+{
+    setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
+                  QStringLiteral(":/Icon/pushButton_back_click.png"), QStringLiteral(":/Icon/pushButton_back_grey.png"),
+                  QCoreApplication::translate("QObject", "返回"));
+}
+
+void IconButton::setOkLook(const QString &text)
+{
+    setIconAndQss(QStringLiteral(":/Icon/pushButton_OK_normal.png"), QStringLiteral(":/Icon/pushButton_OK_click.png"),
+                  QStringLiteral(":/Icon/pushButton_OK_grey.png"), text);
 }

@@ -14,4 +14,7 @@ public:
     // Without text the picture is centred vertically; with text the picture sits at the left
     // and the text at the right, both kept the same inset from the border.
     void setIconAndQss(QString normal, QString pressed, QString disabled, QString text);
+    // The pages' two standard looks: Back ("返回") and OK with `text`.
+    void setBackLook();
+    void setOkLook(const QString &text);
 };
