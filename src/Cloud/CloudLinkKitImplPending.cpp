@@ -11,8 +11,6 @@ void notAvailable(const char *callback)
     LOG_INFO("cloud", QStringLiteral("%1 not available").arg(QLatin1String(callback)));
 }
 
-const char *const kNotAvailable = "Not available";
-
 } // namespace
 
 bool CloudLinkKitImpl::getReportResultIdList(std::string, std::list<int> &)
@@ -32,54 +30,7 @@ void CloudLinkKitImpl::updateResultReportStatus(int, bool)
     notAvailable("updateResultReportStatus");
 }
 
-bool CloudLinkKitImpl::getQuorvelLogFile(std::string, std::string, std::string, LogFileUploadInfo &)
-{
-    notAvailable("getQuorvelLogFile");
-    return false;
-}
-
-bool CloudLinkKitImpl::getLogFile(std::string, std::vector<std::string>, LogFileUploadInfo &info)
-{
-    notAvailable("getLogFile");
-    info.isOk = false;
-    return false;
-}
-
-bool CloudLinkKitImpl::deleteLogFile(std::string, std::string)
-{
-    notAvailable("deleteLogFile");
-    return false;
-}
-
-bool CloudLinkKitImpl::setUpdateFileDownloadState(std::string, std::string &errorText)
-{
-    notAvailable("setUpdateFileDownloadState");
-    errorText = kNotAvailable;
-    return false;
-}
-
 void CloudLinkKitImpl::getReportResultUrl(std::string &)
 {
     notAvailable("getReportResultUrl");
-}
-
-bool CloudLinkKitImpl::getIsDownloadItemFileState(ItemFileInfo, std::string &errorInfo)
-{
-    notAvailable("getIsDownloadItemFileState");
-    errorInfo = kNotAvailable;
-    return false;
-}
-
-bool CloudLinkKitImpl::updateItemFileToDatebase(std::string, std::string, std::string &errorInfo)
-{
-    notAvailable("updateItemFileToDatebase");
-    errorInfo = kNotAvailable;
-    return false;
-}
-
-bool CloudLinkKitImpl::notifyUpgradeTaskOver(std::string, EM_UpgradeTaskOverType, std::string &errorInfo)
-{
-    notAvailable("notifyUpgradeTaskOver");
-    errorInfo = kNotAvailable;
-    return false;
 }
