@@ -322,9 +322,7 @@ bool CloudLinkKitImpl::getIsDownloadItemFileState(ItemFileInfo info, std::string
     LOG_INFO("cloud", QStringLiteral("carLot:") + lot);
 
     QList<QSharedPointer<QRCodeTable>> rows;
-    qx::QxSqlQuery query(QStringLiteral("WHERE cardLot = :carLot"));
-    query.bind(QStringLiteral(":carLot"), lot);
-    const QSqlError error = qx::dao::fetch_by_query(query, rows);
+    const QSqlError error = QRCodeTable::fetchByLot(lot, rows);
     if (error.type() != QSqlError::NoError) {
         LOG_INFO("sql", QStringLiteral("DB Error:") + error.text());
         errorInfo = "Open db failed";
@@ -421,9 +419,7 @@ bool CloudLinkKitImpl::installQRCode(QString itemFileName, QString releaseDate, 
     }
 
     QList<QSharedPointer<QRCodeTable>> rows;
-    qx::QxSqlQuery query(QStringLiteral("WHERE cardLot = :carLot"));
-    query.bind(QStringLiteral(":carLot"), card.cardLot);
-    QSqlError error = qx::dao::fetch_by_query(query, rows);
+    QSqlError error = QRCodeTable::fetchByLot(card.cardLot, rows);
     if (error.type() != QSqlError::NoError) {
         errorText = QStringLiteral("sql find failed");
         LOG_INFO("sql", QStringLiteral("DB Error:") + error.text());

@@ -186,9 +186,7 @@ bool InstallCodeThread::install(QString zipPath, QString usbPath)
     }
 
     QList<QSharedPointer<QRCodeTable>> rows;
-    qx::QxSqlQuery query(QStringLiteral("WHERE cardLot = :carLot"));
-    query.bind(QStringLiteral(":carLot"), card.cardLot);
-    if (qx::dao::fetch_by_query(query, rows).type() != QSqlError::NoError) {
+    if (QRCodeTable::fetchByLot(card.cardLot, rows).type() != QSqlError::NoError) {
         LOG_INFO("main", QStringLiteral("sql find failed"));
         emit sigImportMsg(1, tr("数据库操作错误"));
         return false;
