@@ -162,7 +162,8 @@ QStringList logEntries(const QString &devicePath, const QStringList &roots)
         if (last.contains(QLatin1String(".csv"))) {
             last.remove(QStringLiteral(".csv"));
             const QStringList found = MVFileInterface::findFile(dir(kCsvRoot), last, QStringLiteral("*.csv"), true);
-            return found.isEmpty() ? QStringList{logTemp} : regularFiles(found.first(), roots);
+            const QStringList files = found.isEmpty() ? QStringList() : regularFiles(found.first(), roots);
+            return files.isEmpty() ? QStringList{logTemp} : files;
         }
     }
     const QStringList files = regularFiles(devicePath, roots);

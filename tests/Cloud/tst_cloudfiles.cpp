@@ -513,7 +513,8 @@ private slots:
 
         // A repeated id is served from the archive made before.
         const QDateTime made = QFileInfo(archive).lastModified();
-        replaceTool("tar", "#!/bin/sh\n: > '@ROOT@/tmp/tar-ran'\nexit 2\n");
+        // The failing tar leaves a partial archive behind, as a full disk does.
+        replaceTool("tar", "#!/bin/sh\n: > '@ROOT@/tmp/tar-ran'\nprintf partial > \"$2\"\nexit 2\n");
         LogFileUploadInfo again;
         QVERIFY(getLogFile("42", {"/root/MV410/logs"}, again));
         QCOMPARE(QString::fromStdString(again.fileName), QString("SN1-42.tar.gz"));
@@ -559,6 +560,15 @@ private slots:
         QVERIFY(listed.filter("/root/MV410/logs/y.txt").size() == 1);
         QVERIFY(listed.filter("/root/MV410/LogTemp/").size() == 1);
         QFile::remove(app() + "/logs/secret-link");
+
+        // The setting names the folders: with only the CSV folder, the program's logs stay.
+        TestFiles::write(app() + "/csvFile/202405/03/S51_raw.csv", "1,2\n");
+        Config::writeIniPara("CloudService", {"LogFileRoots"}, {"/root/MV410/csvFile"}, INIT_INI_PATH);
+        QVERIFY(getLogFile("51", {"/root/MV410/logs/y.txt", "/root/MV410/csvFile/S51_raw.csv"}, info));
+        const QStringList narrowed = tarList(app() + "/CloudLog/SN1-51.tar.gz");
+        QCOMPARE(narrowed.size(), 2);
+        QVERIFY(narrowed[0].endsWith("/root/MV410/LogTemp/"));
+        QVERIFY(narrowed[1].endsWith("/root/MV410/csvFile/202405/03/S51_raw.csv"));
     }
 
     void logInjection()
