@@ -44,6 +44,8 @@ std::atomic<int> pingDelayMs{0};
 std::atomic<CloudLinkKit *> callbackObject{nullptr};
 std::atomic<bool> networkControl{false};
 std::atomic<int> signalValue{0};
+// The platform mode takes reports in (true) or turns each one down, as a platform that is failing.
+std::atomic<bool> reportsAccepted{true};
 std::atomic<int> rounds{0};
 
 QString sysroot()
@@ -205,6 +207,8 @@ public:
                 version = value.toStdString();
             else if (key == "signal")
                 signalValue = value.toInt();
+            else if (key == "reports")
+                reportsAccepted = value != "refuse";
         }
     }
 
@@ -381,9 +385,14 @@ private:
             const QJsonObject data = CloudLinkKitJson::invoke(callbacks, "getReportResultData", args);
             if (!data.value(QStringLiteral("result")).toBool())
                 continue;
-            keep(QStringLiteral("reports/%1.json").arg(id.toInt()),
-                 data.value(QStringLiteral("out")).toObject().value(QStringLiteral("json")).toString().toUtf8(), false);
-            args[QStringLiteral("sent")] = true;
+            const QByteArray json =
+                data.value(QStringLiteral("out")).toObject().value(QStringLiteral("json")).toString().toUtf8();
+            const bool accepted = reportsAccepted.load();
+            if (accepted)
+                keep(QStringLiteral("reports/%1.json").arg(id.toInt()), json, false);
+            else
+                keep(QStringLiteral("refused.jsonl"), json + '\n', true);
+            args[QStringLiteral("sent")] = accepted;
             CloudLinkKitJson::invoke(callbacks, "updateResultReportStatus", args);
         }
         ++rounds;
@@ -656,6 +665,11 @@ void setSignalValue(int value)
     signalValue = value;
 }
 
+void setReportsAccepted(bool accepted)
+{
+    reportsAccepted = accepted;
+}
+
 void setCurrentTimeText(const std::string &text)
 {
     Runtime &rt = Runtime::get();
@@ -701,12 +715,13 @@ std::string command(const std::string &lineText)
     if (word == QLatin1String("ping")) {
     } else if (word == QLatin1String("help")) {
         answer[QStringLiteral("commands")] = QJsonArray::fromStringList(
-            QStringList{
-                QStringLiteral("ping"), QStringLiteral("help"), QStringLiteral("status"), QStringLiteral("callbacks"),
-                QStringLiteral("call NAME [JSON arguments]"), QStringLiteral("set version TEXT"),
-                QStringLiteral("set signal N"), QStringLiteral("set time TEXT (empty: the machine's clock)"),
-                QStringLiteral("set ping CELLULAR WIFI WIRED (0 or 1)"), QStringLiteral("platform on [PERIOD_MS]"),
-                QStringLiteral("platform off"), QStringLiteral("platform poll")} +
+            QStringList{QStringLiteral("ping"), QStringLiteral("help"), QStringLiteral("status"),
+                        QStringLiteral("callbacks"), QStringLiteral("call NAME [JSON arguments]"),
+                        QStringLiteral("set version TEXT"), QStringLiteral("set signal N"),
+                        QStringLiteral("set time TEXT (empty: the machine's clock)"),
+                        QStringLiteral("set ping CELLULAR WIFI WIRED (0 or 1)"),
+                        QStringLiteral("set reports accept|refuse"), QStringLiteral("platform on [PERIOD_MS]"),
+                        QStringLiteral("platform off"), QStringLiteral("platform poll")} +
             CloudLinkKitFiles::commandHelp());
     } else if (word == QLatin1String("callbacks")) {
         answer[QStringLiteral("callbacks")] = QJsonArray::fromStringList(CloudLinkKitJson::callbackNames());
@@ -725,6 +740,8 @@ std::string command(const std::string &lineText)
         answer[QStringLiteral("platform")] = rt.platformOn;
         answer[QStringLiteral("periodMs")] = rt.periodMs;
         answer[QStringLiteral("rounds")] = rounds.load();
+        answer[QStringLiteral("reports")] =
+            reportsAccepted.load() ? QStringLiteral("accept") : QStringLiteral("refuse");
     } else if (word == QLatin1String("call")) {
         const QString name = rest.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
         const QString json = rest.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
@@ -746,8 +763,12 @@ std::string command(const std::string &lineText)
             const QStringList flags = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             setPingResults(flags[0] == QLatin1String("1"), flags[1] == QLatin1String("1"),
                            flags[2] == QLatin1String("1"));
+        } else if (what == QLatin1String("reports") &&
+                   (value == QLatin1String("accept") || value == QLatin1String("refuse"))) {
+            setReportsAccepted(value == QLatin1String("accept"));
         } else {
-            answer = errorAnswer(QStringLiteral("set version TEXT | set signal N | set time TEXT | set ping C W D"));
+            answer = errorAnswer(QStringLiteral(
+                "set version TEXT | set signal N | set time TEXT | set ping C W D | set reports accept|refuse"));
         }
     } else if (word == QLatin1String("platform")) {
         const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -801,6 +822,7 @@ void reset()
     for (auto &count : pingCount)
         count = 0;
     signalValue = 0;
+    reportsAccepted = true;
     rounds = 0;
     std::lock_guard<std::mutex> guard(rt.lock);
     rt.version = kDefaultVersion;

@@ -4,6 +4,8 @@
 
 #include <CloudLinkKit.h>
 
+#include "Database/TestReport.h"
+
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -38,6 +40,10 @@ public:
     bool getIsDownloadItemFileState(ItemFileInfo info, std::string &errorInfo) override;
     bool updateItemFileToDatebase(std::string itemFileName, std::string releaseDate, std::string &errorInfo) override;
     bool notifyUpgradeTaskOver(std::string filePath, EM_UpgradeTaskOverType type, std::string &errorInfo) override;
+
+    // The cloud's document of one stored report (compact JSON in UTF-8); empty when the
+    // report's per-sub-item lists do not match.
+    std::string resultDataToJson(QSharedPointer<TestReport> report);
 
     // The faults not reported to the cloud yet, newest first (empty on a database error).
     QList<QSharedPointer<FaultInfoTable>> getNotUploadFault();

@@ -93,6 +93,7 @@ int LedFrame::lampCode(int status)
 
 void LedFrame::setHorseLEDColor(HorseLampStatus status)
 {
+    m_horseStatus = status;
     auto arm = [this, status] { QTimer::singleShot(10, this, [this, status] { setLedColor(status); }); };
     if (QThread::currentThread() == thread())
         arm();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include "ElecBox/SerialPortObj.h"
+#include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -54,6 +54,8 @@ public:
     // From any thread: the lamp state is sent 10 ms later from this object's thread.
     void setHorseLEDColor(HorseLampStatus status);
     void setLedColor(HorseLampStatus status);
+    // The state of the last setHorseLEDColor call (LampNone before any), from any thread.
+    HorseLampStatus horseLEDColor() const { return HorseLampStatus(m_horseStatus.load()); }
 
     bool ledStatusCmd(const QByteArray &codes);
     // Waits up to 2 s for the answer.
@@ -84,6 +86,7 @@ private:
     void close(const CmdData &c);
 
     std::atomic<bool> m_ackFlag{false};
+    std::atomic<int> m_horseStatus{LampNone};
     int m_totalPack = 0;
     QByteArray ledUpdateData;
     QMutex m_mutex; // guards m_mcuVersion (written on the lamp thread, read anywhere)

@@ -241,60 +241,62 @@ void MV410::initWidget()
 
 void MV410::initPage()
 {
-    addStackWidget(BaseWidget::InsertCardWidgetPage, new InsertCardWidget(this));
+    // Pages are built inside the stack: moving a built page into it afterwards would restyle
+    // every widget of the page once more.
+    addStackWidget(BaseWidget::InsertCardWidgetPage, new InsertCardWidget(ui->stackedWidget));
     slotSwithPage(BaseWidget::InsertCardWidgetPage);
-    addStackWidget(BaseWidget::CardInfoCheckWidgetPage, new CardInfoCheckWidget(this));
-    addStackWidget(BaseWidget::InputPidWidgetPage, new InputPidWidget(this));
-    addStackWidget(BaseWidget::HeatingWidgetPage, new HeatingWidget(this));
-    addStackWidget(BaseWidget::SettingWidgetPage, new SettingWidget(this));
-    addStackWidget(BaseWidget::ResultWidgetPage, new ResultWidget(this));
-    addStackWidget(BaseWidget::AddAntiBloodWidgetPage, new AddAntiBloodWidget(this));
-    addStackWidget(BaseWidget::AddSampleWidgetPage, new AddSampleWidget(this));
-    addStackWidget(BaseWidget::TestingWidgetPage, new TestingWidget(this));
-    addStackWidget(BaseWidget::TestResultWidgetPage, new TestResultWidget(this));
-    addStackWidget(BaseWidget::TestErrorWidgetPage, new TestErrorWidget(this));
-    addStackWidget(BaseWidget::TestErrorDetailWidgetPage, new TestErrorDetailWidget(this));
-    addStackWidget(BaseWidget::QueryWidgetPage, new QueryWidget(this));
-    addStackWidget(BaseWidget::ResultCheckWidgetPage, new ResultCheckWidget(this));
-    addStackWidget(BaseWidget::WiredNetworkWidgetPage, new WiredNetworkWidget(this));
-    addStackWidget(BaseWidget::WirelessNetworkWidgetPage, new WirelessNetworkWidget(this));
-    addStackWidget(BaseWidget::OrbisSettingWidgetPage, new OrbisSettingWidget(this));
-    addStackWidget(BaseWidget::AdvancedMaintenancePasswordWidgetPage, new AdvancedMaintenancePasswordWidget(this));
-    addStackWidget(BaseWidget::DailyMaintenanceWidgetPage, new DailyMaintenanceWidget(this));
-    addStackWidget(BaseWidget::ExportWidgetPage, new ExportWidget(this));
-    addStackWidget(BaseWidget::QCResultWidgetPage, new QCResultWidget(this));
-    addStackWidget(BaseWidget::QCQueryWidgetPage, new QCQueryWidget(this));
-    addStackWidget(BaseWidget::QCqueryResultsWidgetPage, new QCqueryResultsWidget(this));
-    addStackWidget(BaseWidget::QCInputInformationWidgetPage, new QCInputInformationWidget(this));
-    addStackWidget(BaseWidget::SelfCheckResultWidgetPage, new SelfCheckResultWidget(this));
-    addStackWidget(BaseWidget::SelfCheckingWidgetPage, new SelfCheckingWidget(this));
-    addStackWidget(BaseWidget::SelfCheckFaultWidgetPage, new SelfCheckFaultWidget(this));
-    addStackWidget(BaseWidget::AdvancedMaintenanceWidgetPage, new AdvancedMaintenanceWidget(this));
-    addStackWidget(BaseWidget::CloudServerTestCloudServerWidgetPage, new CloudServerTestCloudServerWidget(this));
-    addStackWidget(BaseWidget::HospitalInformationWidgetPage, new HospitalInformationWidget(this));
-    addStackWidget(BaseWidget::SystemSettingWidgetPage, new SystemSettingWidget(this));
-    addStackWidget(BaseWidget::PersonaliseWidgetPage, new PersonaliseWidget(this));
-    addStackWidget(BaseWidget::AboutInformationWidgetPage, new AboutInformationWidget(this));
-    addStackWidget(BaseWidget::QCTestInsertCardWidgetPage, new QCTestInsertCardWidget(this));
-    addStackWidget(BaseWidget::QCHeatingWidgetPage, new QCHeatingWidget(this));
-    addStackWidget(BaseWidget::QCAddSampleWidgetPage, new QCAddSampleWidget(this));
-    addStackWidget(BaseWidget::QCTestingWidgetPage, new QCTestingWidget(this));
-    addStackWidget(BaseWidget::QCTestResultWidgetPage, new QCTestResultWidget(this));
-    addStackWidget(BaseWidget::SelfCheckInsertCardWidgetPage, new SelfCheckInsertCardWidget(this));
-    addStackWidget(BaseWidget::QueryDetailsWidgetPage, new QueryDetailsWidget(this));
-    addStackWidget(BaseWidget::QCResultDetailWidgetPage, new QCResultDetailWidget(this));
-    addStackWidget(BaseWidget::VersionInformationWidgetPage, new VersionInformationWidget(this));
-    addStackWidget(BaseWidget::RNDWidgetPage, new RNDWidget(this));
-    addStackWidget(BaseWidget::DebugWidgetPage, new DebugWidget(this));
-    addStackWidget(BaseWidget::SystemTimeWidgetPage, new SystemTimeWidget(this));
-    addStackWidget(BaseWidget::HeatTestWidgetPage, new HeatTestWidget(this));
-    addStackWidget(BaseWidget::McuParamWidgetPage, new McuParamWidget(this));
-    addStackWidget(BaseWidget::ScreenCaliWidgetPage, new ScreenCaliWidget(this));
-    addStackWidget(BaseWidget::ProductionMainPage, new ProductionMain(this));
-    addStackWidget(BaseWidget::QCCardInfoCheckWidgetPage, new QCCardInfoCheckWidget(this));
-    addStackWidget(BaseWidget::QCTestErrorWidgetPage, new QCTestErrorWidget(this));
-    addStackWidget(BaseWidget::WifiConfigWigdetPage, new WifiConfigWigdet(this));
-    addStackWidget(BaseWidget::ListSettingWidgetPage, new ListSettingWidget(this));
+    addStackWidget(BaseWidget::CardInfoCheckWidgetPage, new CardInfoCheckWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::InputPidWidgetPage, new InputPidWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::HeatingWidgetPage, new HeatingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SettingWidgetPage, new SettingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::ResultWidgetPage, new ResultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::AddAntiBloodWidgetPage, new AddAntiBloodWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::AddSampleWidgetPage, new AddSampleWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::TestingWidgetPage, new TestingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::TestResultWidgetPage, new TestResultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::TestErrorWidgetPage, new TestErrorWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::TestErrorDetailWidgetPage, new TestErrorDetailWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QueryWidgetPage, new QueryWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::ResultCheckWidgetPage, new ResultCheckWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::WiredNetworkWidgetPage, new WiredNetworkWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::WirelessNetworkWidgetPage, new WirelessNetworkWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::OrbisSettingWidgetPage, new OrbisSettingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::AdvancedMaintenancePasswordWidgetPage, new AdvancedMaintenancePasswordWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::DailyMaintenanceWidgetPage, new DailyMaintenanceWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::ExportWidgetPage, new ExportWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCResultWidgetPage, new QCResultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCQueryWidgetPage, new QCQueryWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCqueryResultsWidgetPage, new QCqueryResultsWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCInputInformationWidgetPage, new QCInputInformationWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SelfCheckResultWidgetPage, new SelfCheckResultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SelfCheckingWidgetPage, new SelfCheckingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SelfCheckFaultWidgetPage, new SelfCheckFaultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::AdvancedMaintenanceWidgetPage, new AdvancedMaintenanceWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::CloudServerTestCloudServerWidgetPage, new CloudServerTestCloudServerWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::HospitalInformationWidgetPage, new HospitalInformationWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SystemSettingWidgetPage, new SystemSettingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::PersonaliseWidgetPage, new PersonaliseWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::AboutInformationWidgetPage, new AboutInformationWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCTestInsertCardWidgetPage, new QCTestInsertCardWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCHeatingWidgetPage, new QCHeatingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCAddSampleWidgetPage, new QCAddSampleWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCTestingWidgetPage, new QCTestingWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCTestResultWidgetPage, new QCTestResultWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SelfCheckInsertCardWidgetPage, new SelfCheckInsertCardWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QueryDetailsWidgetPage, new QueryDetailsWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCResultDetailWidgetPage, new QCResultDetailWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::VersionInformationWidgetPage, new VersionInformationWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::RNDWidgetPage, new RNDWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::DebugWidgetPage, new DebugWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::SystemTimeWidgetPage, new SystemTimeWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::HeatTestWidgetPage, new HeatTestWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::McuParamWidgetPage, new McuParamWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::ScreenCaliWidgetPage, new ScreenCaliWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::ProductionMainPage, new ProductionMain(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCCardInfoCheckWidgetPage, new QCCardInfoCheckWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::QCTestErrorWidgetPage, new QCTestErrorWidget(ui->stackedWidget));
+    addStackWidget(BaseWidget::WifiConfigWigdetPage, new WifiConfigWigdet(ui->stackedWidget));
+    addStackWidget(BaseWidget::ListSettingWidgetPage, new ListSettingWidget(ui->stackedWidget));
 }
 
 void MV410::addStackWidget(BaseWidget::WidgetPage page, BaseWidget *widget)
@@ -340,6 +342,25 @@ void MV410::clearWidFocus(QWidget *widget)
         edit->clearFocus();
 }
 
+bool MV410::allowFactoryPage(int page)
+{
+    if (page == BaseWidget::SettingWidgetPage)
+        m_productionGranted = false;
+    const bool factory = page == BaseWidget::RNDWidgetPage || page == BaseWidget::DebugWidgetPage ||
+                         page == BaseWidget::ScreenCaliWidgetPage || page == BaseWidget::ProductionMainPage;
+    if (!factory)
+        return true;
+    // The access-code page asks for the production page only when the production code was given.
+    BaseWidget *codePage = this->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    if (page == BaseWidget::ProductionMainPage && codePage && sender() == codePage)
+        m_productionGranted = true;
+    if (!m_productionGranted)
+        LOG_INFO(
+            "main",
+            QStringLiteral("Page %1 refused: no production access, page %2 stays").arg(page).arg(getStackCurWidget()));
+    return m_productionGranted;
+}
+
 void MV410::slotSwithPage(int page, QVariant param)
 {
     BaseWidget *target = this->page(page);
@@ -347,6 +368,8 @@ void MV410::slotSwithPage(int page, QVariant param)
         LOG_INFO("main", QStringLiteral("No page %1, page %2 stays").arg(page).arg(getStackCurWidget()));
         return;
     }
+    if (!allowFactoryPage(page))
+        return;
     if (target == ui->stackedWidget->currentWidget())
         return;
     GlobalCalendar::GetInstance()->hideCalendar();

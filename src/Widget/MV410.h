@@ -63,7 +63,12 @@ private:
     void askDst();
 
     Ui_MV410 *ui = nullptr;
+    // Whether a switch to one of the factory pages (47, 48, 53, 54) may happen: set when the
+    // access-code page asks for the production page, cleared by every return to the settings menu.
+    bool allowFactoryPage(int page);
+
     QMap<BaseWidget::WidgetPage, BaseWidget *> m_pageMap;
+    bool m_productionGranted = false;
     QTimer m_sysTimer;
     QString m_clockText;
 

@@ -153,12 +153,14 @@ private slots:
         Config::writeIniPara("Orbis", {"bIsUploadInvalid"}, {true}, INIT_INI_PATH);
         preparePatientTest("D0010");
         QSignalSpy orbis(&OrbisThreadCtrl::getInstance()->m_hubObj, &OrbisObj::sigUploadResult);
+        // The hub link is not running here: reports handed in by earlier cases would still wait.
+        const int waiting = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports().size();
         showWith("E006");
         QTRY_COMPARE_WITH_TIMEOUT(orbis.count(), 1, 2000);
         const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(QString::number(sent.first()->id), sqlite("select id from TestReport").value(0));
-        QCOMPARE(sent.first()->testResult, QString::fromUtf8("E006:样本量不足"));
+        QCOMPARE(sent.size(), waiting + 1);
+        QCOMPARE(QString::number(sent.last()->id), sqlite("select id from TestReport").value(0));
+        QCOMPARE(sent.last()->testResult, QString::fromUtf8("E006:样本量不足"));
     }
 
     // A device fault: shown, stored as an error report, recorded as a fault, the lamp at fault.

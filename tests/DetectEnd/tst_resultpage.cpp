@@ -231,14 +231,16 @@ private slots:
     void handedOverOncePerStoredReport()
     {
         QSignalSpy orbis(&OrbisThreadCtrl::getInstance()->m_hubObj, &OrbisObj::sigUploadResult);
+        // The hub link is not running here: reports handed in by earlier cases still wait.
+        const int waiting = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports().size();
         const int id = storeReport("PT", "18.0s", "6~10", "45");
         const QString lisLine = QString("sendResultToLis ids:%1 isNotify:0").arg(id);
         showWith(id);
         QTRY_COMPARE_WITH_TIMEOUT(orbis.count(), 1, 2000);
         const QList<QSharedPointer<TestReport>> sent = OrbisThreadCtrl::getInstance()->m_hubObj.pendingReports();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first()->id, id);
-        QCOMPARE(sent.first()->testResult, QString("18.0s"));
+        QCOMPARE(sent.size(), waiting + 1);
+        QCOMPARE(sent.last()->id, id);
+        QCOMPARE(sent.last()->testResult, QString("18.0s"));
         QCOMPARE(TestFiles::mainLog().count(lisLine), 1);
 
         // The same report again, an empty parameter (back from the fault page) and a missing id.

@@ -5,6 +5,7 @@
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
 #include "Lis/HL7Message.h"
+#include "ReferenceLimits.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 #include "log/log.h"
@@ -13,24 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-bool exec(const QString &statement)
-{
-    QSqlQuery q(qx::QxSqlDatabase::getDatabase());
-    const bool ok = q.exec(statement);
-    if (!ok)
-        qWarning() << statement << q.lastError().text();
-    return ok;
-}
-
-void setLimits(const QString &item, const QString &animal, double low, double high)
-{
-    QVERIFY(exec(QString("UPDATE ReferenceRangeTable SET lowwerLimit = %1, upperLimit = %2 "
-                         "WHERE subItemName = '%3' AND animalType = '%4'")
-                     .arg(low)
-                     .arg(high)
-                     .arg(item, animal)));
-}
 
 void setFibUnit(const QString &unit, int coef)
 {
@@ -94,7 +77,7 @@ private slots:
     void init()
     {
         setFibUnit("g/L", 1);
-        setLimits("PT", "Dog", 5, 100);
+        ReferenceLimits::set("PT", "Dog", 5, 100);
     }
     void cleanup() { QCoreApplication::removeTranslator(&m_english); }
 
@@ -269,7 +252,7 @@ private slots:
         QFETCH(double, high);
         QFETCH(QStringList, expected);
         setFibUnit(fibUnit, fibUnit == "g/L" ? 1 : 100);
-        setLimits(item, "Dog", item == "FIB" ? 0.5 : 5, high);
+        ReferenceLimits::set(item, "Dog", item == "FIB" ? 0.5 : 5, high);
         TestReport r = report(item, result, range);
         r.animalType = animal;
         HL7Message m;

@@ -263,7 +263,11 @@ private slots:
         m_window->slotSwithPage(from == 27 ? 0 : 27);
         m_window->slotSwithPage(from);
         QCOMPARE(current(), from);
-        m_window->slotSwithPage(to);
+        // The production page opens only on the access-code page's request.
+        if (to == BaseWidget::ProductionMainPage)
+            emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->sigSwithPage(to, QVariant());
+        else
+            m_window->slotSwithPage(to);
         QCOMPARE(current(), to);
         // No toggled handler ran: no further switch followed.
         QCOMPARE(current(), to);

@@ -121,7 +121,11 @@ private slots:
             QVERIFY(!m_log->contains(QStringLiteral("Current page 1")));
             return;
         }
-        m_window->slotSwithPage(page, QStringLiteral("kept"));
+        if (page == BaseWidget::ProductionMainPage) // opens only on the access-code page's request
+            emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)
+                ->sigSwithPage(page, QStringLiteral("kept"));
+        else
+            m_window->slotSwithPage(page, QStringLiteral("kept"));
         QCOMPARE(current(), page);
         m_log->mark();
         QVERIFY(sim.ok("card insert PT|LOT2401|20261231"));
@@ -152,7 +156,10 @@ private slots:
         QFETCH(int, frames);
         QFETCH(int, after);
         m_window->slotSwithPage(page == 4 ? 0 : 4);
-        m_window->slotSwithPage(page);
+        if (page == BaseWidget::ProductionMainPage) // opens only on the access-code page's request
+            emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->sigSwithPage(page, QVariant());
+        else
+            m_window->slotSwithPage(page);
         QTest::qWait(100);
         const int since = sim.logSize();
         pull();

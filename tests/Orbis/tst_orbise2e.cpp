@@ -1,9 +1,10 @@
 // The whole program in the test's sandbox with the simulated boards and hub: it finds the hub,
-// logs in and keeps the link with heartbeats; with [AreaConfig] OrbisEn false it never opens
-// the link.
+// logs in and keeps the link with heartbeats; a patient test's result reaches the hub and is
+// marked once the hub has taken it; with [AreaConfig] OrbisEn false it never opens the link.
 
 #include "BoardSim.h"
 #include "Config/Config.h"
+#include "DemoRun.h"
 #include "HubSim.h"
 #include "Platform/Platform.h"
 #include "ProgramRun.h"
@@ -11,6 +12,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -81,6 +85,40 @@ private slots:
         QVERIFY(logText("orbis").contains("] OrbisThreadCtrl startThread\n"));
         ProgramRun::stop(program);
         QTRY_VERIFY_WITH_TIMEOUT(hub.count("event", "closed") == 1, 5000);
+        stopPeers();
+    }
+
+    // The demo's patient test with the hub found by its announcement: the stored report goes to
+    // the hub as one message carrying its sample number, and is marked when the hub takes it.
+    void patientResultReachesTheHub()
+    {
+        DemoRun::prepareDevice();
+        QVERIFY(!QTest::currentTestFailed());
+        Config::writeIniPara("AreaConfig", {"OrbisEn", "LisEn"}, {true, false}, INIT_INI_PATH);
+        Config::writeIniPara("Orbis", {"bIsAuto"}, {true}, INIT_INI_PATH);
+        QVERIFY2(boards.start({"--no-record-log"}), qPrintable(boards.error()));
+        QVERIFY(HubSim::stageAnnouncePort() > 0);
+        QVERIFY2(hub.start({"--announce", "90", "--interval", "2", "--tcp-cycle", "2", "--keep-time", "10"}),
+                 qPrintable(hub.error()));
+
+        QStringList demoLines;
+        DemoRun::run({{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
+                      {"MV410_DEMO_CLOT", "35.0 18.0 10.0 20.0"},
+                      {"MV410_DEMO_TIMEOUT", "170"}},
+                     175000, demoLines);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!demoLines.filter("page 9 TestResultWidget").isEmpty());
+        const QRegularExpression stored("stored report (\\d+): sample number (\\S+),");
+        const QRegularExpressionMatch shown = stored.match(demoLines.join('\n'));
+        QVERIFY2(shown.hasMatch(), qPrintable(demoLines.join('\n')));
+
+        const QJsonArray messages = QJsonDocument::fromJson(hub.say("messages").mid(3).toUtf8()).array();
+        QCOMPARE(messages.size(), 1);
+        const QJsonObject message = messages.at(0).toObject();
+        QCOMPARE(message.value("ids").toArray(), QJsonArray{shown.captured(1)});
+        QCOMPARE(message.value("sample_numbers").toArray(), QJsonArray{shown.captured(2)});
+        QCOMPARE(message.value("problems").toArray(), QJsonArray());
+        QCOMPARE(ProgramRun::sqlite("select id, isSendOrbis from TestReport"), QStringList{shown.captured(1) + "|1"});
         stopPeers();
     }
 

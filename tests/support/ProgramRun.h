@@ -59,11 +59,13 @@ inline void freshDevice()
                          INIT_INI_PATH);
 }
 
-// The rows sqlite3 prints for `statement` on the program's database.
+// The rows sqlite3 prints for `statement` on the program's database (waiting up to 5 s for a
+// lock the program holds).
 inline QStringList sqlite(const QString &statement)
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {Platform::appDir() + QStringLiteral("/Database/MV410.db"), statement});
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                                        Platform::appDir() + QStringLiteral("/Database/MV410.db"), statement});
     if (!p.waitForFinished(10000) || p.exitCode() != 0)
         return {QStringLiteral("<sqlite3 failed>")};
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

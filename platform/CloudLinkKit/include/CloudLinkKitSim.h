@@ -38,6 +38,9 @@ CLOUDLINKKIT_EXPORT bool networkControlStarted();
 CLOUDLINKKIT_EXPORT void setVersionText(const std::string &text);
 CLOUDLINKKIT_EXPORT void setSignalValue(int value);
 CLOUDLINKKIT_EXPORT void setCurrentTimeText(const std::string &text);
+// Whether the platform mode takes the reports in (the default) or turns each one down: a refused
+// report is kept in var/cloud/refused.jsonl and reported back as not sent.
+CLOUDLINKKIT_EXPORT void setReportsAccepted(bool accepted);
 
 // Runs `job` with the registered callback object (may be null) on the library's own callback
 // thread and waits for it.

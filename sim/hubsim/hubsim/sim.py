@@ -7,7 +7,7 @@ import struct
 import threading
 import time
 
-from . import codec
+from . import codec, records
 
 FORBIDDEN = {"/", "/root", "/etc", "/dev", "/sys", "/usr", "/bin", "/opt", "/mnt", "/tmp",
              "/proc", "/var", "/home", "/boot", "/lib"}
@@ -18,10 +18,16 @@ HELP = """commands (one a line; reply "ok ..." or "err ..."):
   cycle TCPCYCLE KEEPTIME      the login reply's numbers (seconds)
   silent on|off                answer nothing at all (frames are still logged)
   result-reply CODE|silent     byte 1 of the acknowledgement of a result message (0 = taken)
+  result-script [ANSWER ...]   the answers to the next result messages, one each, before
+                               result-reply applies again: ack (0), nak (1), a CODE, silent, or
+                               close (drop the connection instead of answering); none: cleared
+  messages                     the result messages taken whole: record ids, sample numbers,
+                               problems found in their header and JSON
   status-reply CODE|silent     byte 1 of the status reply (0 = positive)
   announce [COUNT [IP PORT]]   send COUNT announcements (default 1) of IP:PORT (default ours)
   send KIND [ARG]              robustness frames on the connection: two-frames, split, nohead,
-                               badcrc, short-login, login-reply, status-reply, record-request TIME,
+                               badcrc, short-login, login-reply, status-reply CODE,
+                               result-ack CODE, record-request TIME,
                                two-requests TIME, unknown-cmd
   close                        drop the connection
   stats                        counts of received frames by command and of errors
@@ -84,6 +90,9 @@ class Hub:
         self.conn = None
         self.stats = {}
         self.message = {}  # frames of a result message being gathered, by packet number
+        self.message_order = []  # their packet numbers in the order they came
+        self.result_script = []  # answers to the next result messages
+        self.messages = []  # summaries of the result messages taken whole
         self.stop = threading.Event()
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -184,12 +193,15 @@ class Hub:
                  "send_ms": frame.send_ms, "payload": frame.payload.hex(), "raw": frame.raw.hex(),
                  "rx_t": now}
         self._count("0x%02x" % cmd if cmd is not None and frame.number <= 1 else "cont")
+        answer = None
         if frame.number > 1 or cmd == 0x03:
-            self._gather(frame, entry)
+            answer = self._gather(frame, entry)
         self.log.write("rx", **entry)
+        if answer is not None:
+            self._answer_result(conn, answer)
         if self.silent:
             return
-        if frame.number > 1:
+        if frame.number > 1 or cmd == 0x03:
             return
         if cmd == 0x01:
             self._answer_login(conn)
@@ -197,17 +209,44 @@ class Hub:
             self._send(conn, bytes([0x02, int(self.status_reply)]))
 
     def _gather(self, frame, entry):
+        """Adds a frame to the message being gathered; when the message is whole, logs it with
+        its checks and returns the answer due to it (None: not whole yet)."""
         if frame.number == 1:
             self.message = {}
+            self.message_order = []
         self.message[frame.number] = frame.payload
-        if len(self.message) == frame.total and all(n in self.message for n in range(1, frame.total + 1)):
-            body = b"".join(self.message[n] for n in range(1, frame.total + 1))
-            self.message = {}
-            entry["message"] = {"records": body[22] if len(body) > 22 else None,
-                                "header": body[:23].hex(),
-                                "text": body[23:].decode("utf-8", "replace")}
-            if not self.silent and self.result_reply != "silent" and self.conn is not None:
-                self._send(self.conn, bytes([0x03, int(self.result_reply)]))
+        self.message_order.append(frame.number)
+        if not (len(self.message) == frame.total and
+                all(n in self.message for n in range(1, frame.total + 1))):
+            return None
+        body = b"".join(self.message[n] for n in range(1, frame.total + 1))
+        order = self.message_order
+        self.message = {}
+        self.message_order = []
+        problems, recs, count = records.check(body)
+        if order != list(range(1, frame.total + 1)):
+            problems.append("packets in the order %s" % order)
+        summary = {"ids": [r.get("RecordID") for r in recs],
+                   "sample_numbers": [r.get("SampleInfo", {}).get("SampleNumber") for r in recs],
+                   "frames": frame.total, "problems": problems}
+        entry["message"] = {"records": count, "header": body[:23].hex(),
+                            "text": body[23:].decode("utf-8", "replace"), "body_len": len(body),
+                            "problems": problems, "ids": summary["ids"]}
+        with self.lock:
+            self.messages.append(summary)
+            answer = self.result_script.pop(0) if self.result_script else self.result_reply
+        self._count("messages")
+        return answer
+
+    def _answer_result(self, conn, answer):
+        if self.silent or answer == "silent":
+            self.log.write("note", text="result message left unanswered")
+            return
+        if answer == "close":
+            self.log.write("note", text="connection dropped instead of an answer")
+            self._close(conn)
+            return
+        self._send(conn, bytes([0x03, int(answer)]))
 
     def _answer_login(self, conn):
         if self.login == "silent":
@@ -253,6 +292,8 @@ class Hub:
             self._answer_login(conn)
         elif kind == "status-reply":
             self._send(conn, bytes([0x02, int(arg or 0)]))
+        elif kind == "result-ack":
+            self._send(conn, bytes([0x03, int(arg or 0)]))
         elif kind == "record-request":
             text = (arg or time.strftime("%Y%m%d%H%M%S")).encode("ascii")
             self._send(conn, bytes([0x82, 0x00]) + text[:14].ljust(14, b"0"))
@@ -302,6 +343,14 @@ class Hub:
             self.silent = args[0] == "on"
         elif cmd == "result-reply" and args:
             self.result_reply = args[0] if args[0] == "silent" else int(args[0])
+        elif cmd == "result-script":
+            named = {"ack": 0, "nak": 1, "silent": "silent", "close": "close"}
+            script = [named[w] if w in named else int(w) for w in args]
+            with self.lock:
+                self.result_script = script
+        elif cmd == "messages":
+            with self.lock:
+                return "ok " + json.dumps(self.messages, ensure_ascii=False)
         elif cmd == "status-reply" and args:
             self.status_reply = args[0] if args[0] == "silent" else int(args[0])
         elif cmd == "announce":

@@ -96,6 +96,44 @@ class Peer(unittest.TestCase):
         self.assertEqual(message["records"], 1)
         self.assertEqual(message["text"], text.decode())
 
+    def send_message(self, text, count=1):
+        body = bytes([3, 0]) + bytes(20) + bytes([count]) + text.encode()
+        slices = [body[i:i + 1024] for i in range(0, len(body), 1024)]
+        for k, piece in enumerate(slices):
+            self.conn.sendall(codec.build(piece, len(slices), k + 1))
+
+    def test_scripted_answers_and_checks(self):
+        good = ('[{"RecordID":"7","SampleInfo":{"SampleNumber":"S1","Name":"","PetType":"","PetGender":0,'
+                '"PetAge":"","OwnerName":"","Kit":"PT","Effectiveness":1,"TestType":"","DetectionTime":""},'
+                '"ResultParameters":[{"ItemAbbr":"PT","ItemFullName":"","UpperLimit":1.0,"LowerLimit":0.0,'
+                '"Result":"1","ResultTip":0,"Tagging":-1.0,"Unit":"s","ReferenceRange":""}]}]')
+        self.assertEqual(self.ctl("result-script nak 7 ack"), "ok")
+        for want in ([3, 1], [3, 7], [3, 0], [3, 0]):  # then result-reply (0) again
+            self.send_message(good)
+            self.assertEqual(self.answer(), bytes(want))
+        # Keys out of order, an integer where a float belongs, a wrong record count.
+        bad = good.replace('"Kit":"PT","Effectiveness":1', '"Effectiveness":1,"Kit":"PT"') \
+                  .replace('"UpperLimit":1.0', '"UpperLimit":1')
+        self.send_message(bad, count=2)
+        self.answer()
+        summaries = json.loads(self.ctl("messages")[3:])
+        self.assertEqual(len(summaries), 5)
+        self.assertEqual(summaries[0], {"ids": ["7"], "sample_numbers": ["S1"], "frames": 1, "problems": []})
+        problems = " | ".join(summaries[4]["problems"])
+        self.assertIn("keys", problems)
+        self.assertIn("UpperLimit: 1 is not float", problems)
+        self.assertIn("1 records, header count 2", problems)
+
+    def test_silent_answer_and_drop_instead_of_an_answer(self):
+        self.assertEqual(self.ctl("result-script silent close"), "ok")
+        self.send_message("[]", count=0)
+        self.conn.settimeout(0.5)
+        with self.assertRaises(socket.timeout):
+            self.conn.recv(10)
+        self.conn.settimeout(5)
+        self.send_message("[]", count=0)
+        self.assertEqual(self.conn.recv(10), b"")
+
     def test_silent_and_close(self):
         self.assertEqual(self.ctl("silent on"), "ok")
         self.conn.sendall(codec.build(bytes([1, 0, 5]) + bytes(40)))

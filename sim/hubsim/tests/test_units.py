@@ -5,7 +5,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), ".."))
 
-from hubsim import codec  # noqa: E402
+from hubsim import codec, records  # noqa: E402
 
 
 class Codec(unittest.TestCase):
@@ -37,6 +37,28 @@ class Codec(unittest.TestCase):
         self.assertEqual(out[0][0].payload, b"\x03\x00")
         self.assertIsNone(out[0][1])
         self.assertTrue(out[1][1].startswith("crc"))
+
+
+class RecordChecks(unittest.TestCase):
+    HEADER = bytes([3, 0]) + bytes(20)
+
+    def test_wrapped_spaced_or_misheaded_texts(self):
+        cases = [
+            (bytes([1]) + b'{"RecordInfo":[]}', "not a bare JSON array"),
+            (bytes([0]) + b'[ ]', "white space between tokens"),
+            (bytes([0]) + b'[', "not JSON"),
+        ]
+        for tail, problem in cases:
+            problems, _, _ = records.check(self.HEADER + tail)
+            self.assertTrue(any(problem in p for p in problems), (tail, problems))
+        problems, _, _ = records.check(bytes([3, 1]) + bytes(20) + bytes([0]) + b"[]")
+        self.assertIn("header bytes 1..21 not zero", problems[0])
+        # Blanks inside strings are fine.
+        problems, recs, count = records.check(self.HEADER + bytes([1]) + '[{"RecordID":"a b"}]'.encode())
+        self.assertEqual(count, 1)
+        self.assertEqual(recs[0]["RecordID"], "a b")
+        self.assertFalse(any("white space" in p for p in problems))
+        self.assertTrue(any("keys" in p for p in problems))
 
 
 if __name__ == "__main__":

@@ -223,7 +223,7 @@ void OrbisObj::startThread()
     // Nothing of an earlier run of the worker carries over into this one.
     m_recvBuffer.clear();
     m_sendQueue.clear();
-    m_bReading = m_bWriting = m_bWaitReply = m_bStatusPending = false;
+    m_bReading = m_bWriting = m_bWaitReply = m_bStatusPending = m_bStatusWait = m_bLoggedIn = false;
     m_missCount = 0;
     udpInit();
     tcpInit();
@@ -417,6 +417,11 @@ void OrbisObj::tcpsocketErrorSlot(QAbstractSocket::SocketError error)
 void OrbisObj::linkDown()
 {
     setConnected(false);
+    // The message in flight was not taken: it goes again after the next login.
+    requeueSent();
+    m_bStatusPending = false;
+    m_bStatusWait = false;
+    m_bLoggedIn = false;
     if (m_statusTimer) {
         m_missCount = 0;
         m_statusTimer->stop();
@@ -491,6 +496,9 @@ void OrbisObj::handleLoginReply(const QByteArray &payload)
     }
     m_statusTimer->stop();
     m_statusTimer->start(tcpCycle * 1000);
+    // Logged in: reports waiting from before (the link was down) go now.
+    m_bLoggedIn = true;
+    continueBatch();
 }
 
 void OrbisObj::upStatusTimeout()
@@ -518,6 +526,7 @@ void OrbisObj::sendStatusCmd()
     payload[2] = char(TestVarSingleton::getInstance()->devState.load());
     const QByteArray frame = packetCmd(payload.data(), payload.size(), 1, 1);
     LOG_INFO(kLog, QStringLiteral("Send Cmd:0x0%1").arg(2, 0, 16));
+    m_bStatusWait = m_bTcpConnected;
     emit sigTcpSend({frame}, true);
 }
 
@@ -645,6 +654,7 @@ void OrbisObj::handleFrame(const QByteArray &payload)
         handleLoginReply(payload);
         break;
     case 0x02:
+        m_bStatusWait = false;
         if (payload.size() < kAnswerSize) {
             LOG_INFO(kLog, QStringLiteral("Orbis status reply refused: %1 bytes").arg(payload.size()));
         } else if (payload.at(1) == 0) {

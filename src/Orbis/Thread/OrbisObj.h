@@ -2,6 +2,7 @@
 
 #include "Database/TestReport.h"
 #include "Orbis/Thread/LoginInfo.h"
+#include "Orbis/Thread/OrbisRecord.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -71,7 +72,8 @@ public:
     void resetTcpInfo(bool type, QString ip, int port);
     // The hub's address while the connection is up; an empty ip (port untouched) otherwise.
     void getTcpInfo(QString &ip, int &port);
-    // Hands reports to the worker for upload (replacing those not yet taken); returns at once.
+    // Hands reports to the worker for upload, behind those not yet taken (each report once);
+    // returns at once. Also called in the worker by a record request.
     void uploadResult(QList<QSharedPointer<TestReport>> list);
     // The reports handed in and not yet taken by the worker.
     QList<QSharedPointer<TestReport>> pendingReports() const;
@@ -113,8 +115,19 @@ private:
     void handleFrame(const QByteArray &payload);
     void handleLoginReply(const QByteArray &payload);
     void handleRecordRequest(const QByteArray &payload);
-    // A status reply that acknowledges (byte 1 = 0): the result side decides what it resumes.
+    // A status reply that acknowledges (byte 1 = 0): the batch goes on; no report is marked.
     void statusReplied();
+    // The record text, the message's frames and their sending (or the report back to the list
+    // when the link is down).
+    void createJsonAndSend(RecordInfoList list);
+    // After an answer to a message: the held-back heartbeat first, else the next report.
+    void endOfStep();
+    // The next report, or the end of the batch, unless a message or a heartbeat awaits its answer.
+    void continueBatch();
+    QList<QSharedPointer<TestReport>> takeSentList();
+    // The report of the message in flight back to the head of the list, unmarked.
+    void requeueSent();
+    void markSent(int reportId);
     void closeConnection();
     // The connection went down: flag, heartbeat and receive poll stop.
     void linkDown();
@@ -136,6 +149,10 @@ private:
     bool m_bUploading = false;
     bool m_bWaitReply = false;
     bool m_bStatusPending = false;
+    // A status frame went out and its reply has not come: no result message starts meanwhile.
+    bool m_bStatusWait = false;
+    // The hub answered the login of this connection: results may go.
+    bool m_bLoggedIn = false;
     bool m_bIsAuto = true;
     QString m_hubIp;
     int m_hubPort = 0;
@@ -147,7 +164,8 @@ private:
 
     // The connection flag and the hub address, read on the GUI thread (getTcpInfo).
     mutable QMutex m_infoMutex;
-    // The reports and the batch flag handed over from the GUI thread (uploadResult).
+    // The reports waiting and in flight and the batch flag, shared with the GUI thread
+    // (uploadResult).
     mutable QMutex m_uploadMutex;
     // Frames waiting to be written, in order, at least 100 ms apart.
     QByteArrayList m_sendQueue;

@@ -27,7 +27,7 @@ public:
     // Ends the worker; returns once it has closed its sockets and timers.
     void stopThread();
     void resetTcpInfo(bool type, QString ip, int port);
-    // Hands the reports to the worker (replacing those it has not taken yet); returns at once.
+    // Hands the reports to the worker, behind those it has not taken yet; returns at once.
     void uploadResult(QList<QSharedPointer<TestReport>> list);
 
 signals:

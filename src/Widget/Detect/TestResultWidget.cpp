@@ -16,7 +16,7 @@ TestResultWidget::TestResultWidget(QWidget *parent) : TestResultDetailWidget(par
 {
     setObjectName(QStringLiteral("TestResultWidget"));
     initBtn1();
-    m_warningDlg = new ResultWarningDlg(parentWidget());
+    m_warningDlg = new ResultWarningDlg(window());
     m_warningDlg->hide();
 }
 

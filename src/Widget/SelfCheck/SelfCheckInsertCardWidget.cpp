@@ -57,7 +57,7 @@ SelfCheckInsertCardWidget::SelfCheckInsertCardWidget(QWidget *parent)
 {
     ui->setupUi(this);
     initFace();
-    m_scanFailDialog = new SelfCheckInsertCardDialog(parentWidget());
+    m_scanFailDialog = new SelfCheckInsertCardDialog(window());
     m_scanFailDialog->hide();
 
     ElecFrame *board = ElecThreadCtrl::getInstance()->elecFrame();

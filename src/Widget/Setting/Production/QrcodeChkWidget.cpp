@@ -1,0 +1,6 @@
+#include "Widget/Setting/Production/QrcodeChkWidget.h"
+
+QrcodeChkWidget::QrcodeChkWidget(QWidget *parent) : BaseWidget(parent)
+{
+    setObjectName(QStringLiteral("QrcodeChkWidget"));
+}
