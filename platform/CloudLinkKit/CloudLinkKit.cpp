@@ -1,6 +1,7 @@
 #include "CloudLinkKit.h"
 #include "CloudLinkKitSim.h"
 
+#include "CloudLinkKitFiles.h"
 #include "CloudLinkKitJson.h"
 
 #include <QByteArray>
@@ -714,12 +715,14 @@ std::string command(const std::string &lineText)
     if (word == QLatin1String("ping")) {
     } else if (word == QLatin1String("help")) {
         answer[QStringLiteral("commands")] = QJsonArray::fromStringList(
-            {QStringLiteral("ping"), QStringLiteral("help"), QStringLiteral("status"), QStringLiteral("callbacks"),
-             QStringLiteral("call NAME [JSON arguments]"), QStringLiteral("set version TEXT"),
-             QStringLiteral("set signal N"), QStringLiteral("set time TEXT (empty: the machine's clock)"),
-             QStringLiteral("set ping CELLULAR WIFI WIRED (0 or 1)"), QStringLiteral("set reports accept|refuse"),
-             QStringLiteral("platform on [PERIOD_MS]"), QStringLiteral("platform off"),
-             QStringLiteral("platform poll")});
+            QStringList{QStringLiteral("ping"), QStringLiteral("help"), QStringLiteral("status"),
+                        QStringLiteral("callbacks"), QStringLiteral("call NAME [JSON arguments]"),
+                        QStringLiteral("set version TEXT"), QStringLiteral("set signal N"),
+                        QStringLiteral("set time TEXT (empty: the machine's clock)"),
+                        QStringLiteral("set ping CELLULAR WIFI WIRED (0 or 1)"),
+                        QStringLiteral("set reports accept|refuse"), QStringLiteral("platform on [PERIOD_MS]"),
+                        QStringLiteral("platform off"), QStringLiteral("platform poll")} +
+            CloudLinkKitFiles::commandHelp());
     } else if (word == QLatin1String("callbacks")) {
         answer[QStringLiteral("callbacks")] = QJsonArray::fromStringList(CloudLinkKitJson::callbackNames());
     } else if (word == QLatin1String("status")) {
@@ -779,6 +782,8 @@ std::string command(const std::string &lineText)
         } else {
             answer = errorAnswer(QStringLiteral("platform on [PERIOD_MS] | platform off | platform poll"));
         }
+    } else if (word == QLatin1String("offer") || word == QLatin1String("ask")) {
+        answer = CloudLinkKitFiles::command(word, rest.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     } else {
         answer = errorAnswer(QStringLiteral("unknown command (help lists them)"));
     }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <QString>
 
 // The program's side of the cloud library: the callbacks the library calls, on threads of its
 // own. They take no lock and touch no widget; the database is reached through the ORM (each
@@ -46,6 +47,14 @@ public:
 
     // The faults not reported to the cloud yet, newest first (empty on a database error).
     QList<QSharedPointer<FaultInfoTable>> getNotUploadFault();
+
+    // Stages a downloaded software package (from notifyUpgradeTaskOver, on the thread pool).
+    bool handleCloudUpgradeFile(QString filePath, QString &errorText);
+    // Installs a downloaded card-lot code package (from updateItemFileToDatebase, on the pool).
+    bool installQRCode(QString itemFileName, QString releaseDate, QString &errorText);
+    // Reads and checks a card-lot code file; `code` is the decoded code.
+    bool chkQRCodeFile(QString datFile, QString &code);
+    bool getDatabaseItemList();
 
     // A fault code as the cloud numbers it: "E001.1" -> 11, "E013" -> 13 (0 when not a number).
     static int faultCodeNumber(const QString &faultCode);

@@ -6,6 +6,13 @@ QRCodeTable::QRCodeTable() : id(0) {}
 
 QRCodeTable::~QRCodeTable() = default;
 
+QSqlError QRCodeTable::fetchByLot(const QString &lot, QList<QSharedPointer<QRCodeTable>> &rows)
+{
+    qx::QxSqlQuery query(QStringLiteral("WHERE cardLot = :carLot"));
+    query.bind(QStringLiteral(":carLot"), lot);
+    return qx::dao::fetch_by_query(query, rows);
+}
+
 namespace qx {
 template <> void register_class(QxClass<QRCodeTable> &t)
 {

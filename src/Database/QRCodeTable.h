@@ -18,6 +18,9 @@ public:
     QDate effectivenDate;
     QString qrCode;
     QString uVersion;
+
+    // The rows of the lot `lot` (bound, never spliced into the statement).
+    static QSqlError fetchByLot(const QString &lot, QList<QSharedPointer<QRCodeTable>> &rows);
 };
 
 QX_DECLARE_CLASS(QRCodeTable)

@@ -193,18 +193,21 @@ private slots:
         QTest::addColumn<QString>("md5Form");
         QTest::addColumn<bool>("stagingUnusable");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("rootfsLink"); // the root tree holds a link out of it
         QTest::newRow("application one frame short") << kApp - 1 << kMcu << "MV410_APP_V3"
-                                                     << "ok" << false << "升级包错误";
+                                                     << "ok" << false << "升级包错误" << false;
         QTest::newRow("firmware one frame short") << kApp << kMcu - 1 << "MV410_APP_V3"
-                                                  << "ok" << false << "升级包错误";
+                                                  << "ok" << false << "升级包错误" << false;
         QTest::newRow("upper-case digest") << kApp << kMcu << "MV410_APP_V3"
-                                           << "upper" << false << "升级包错误";
+                                           << "upper" << false << "升级包错误" << false;
         QTest::newRow("blank before =") << kApp << kMcu << "MV410_APP_V3"
-                                        << "blank" << false << "升级包错误";
+                                        << "blank" << false << "升级包错误" << false;
         QTest::newRow("no application") << kApp << kMcu << "mv410_app_V3"
-                                        << "ok" << false << "未发现升级文件";
+                                        << "ok" << false << "未发现升级文件" << false;
         QTest::newRow("unusable destination") << kApp << kMcu << "MV410_APP_V3"
-                                              << "ok" << true << "升级失败,请重试";
+                                              << "ok" << true << "升级失败,请重试" << false;
+        QTest::newRow("link in the root tree") << kApp << kMcu << "MV410_APP_V3"
+                                               << "ok" << false << "升级包错误" << true;
     }
     // Each refusal: one message, after the lamp left the busy state, and nothing staged.
     void refusals()
@@ -215,6 +218,7 @@ private slots:
         QFETCH(QString, md5Form);
         QFETCH(bool, stagingUnusable);
         QFETCH(QString, message);
+        QFETCH(bool, rootfsLink);
         const QByteArray app = content(appSize, 'b');
         const QByteArray mcu = content(mcuSize, 'n');
         write(package() + "/" + appName, app);
@@ -224,6 +228,10 @@ private slots:
             appDigest = appDigest.toUpper();
         const QByteArray key = md5Form == "blank" ? "MV410_MD5 =" : "MV410_MD5=";
         write(package() + "/MD5", key + appDigest + "\nMV410_MCU_MD5=" + md5(mcu) + "\n");
+        if (rootfsLink) {
+            write(package() + "/rootfs/etc/demo", "demo");
+            QVERIFY(QFile::link("/etc/shadow", package() + "/rootfs/etc/x"));
+        }
         if (stagingUnusable) {
             // The staging folder is a file: nothing can be written below it.
             QDir(staging()).removeRecursively();

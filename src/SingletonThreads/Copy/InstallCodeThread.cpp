@@ -21,18 +21,6 @@ const int kUnzipLimitMs = 120000;
 const int kLotKeyLength = 14; // "Code" and the 10-character card lot
 const int kCodeDateLength = 8;
 
-// A name that could act as an option or split into several words on any command line.
-bool isSafeArchiveName(const QString &fileName)
-{
-    if (fileName.isEmpty() || fileName.startsWith('-'))
-        return false;
-    for (const QChar c : fileName) {
-        if (c.isSpace() || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 // The digest line of a verified code file (its second piece).
 QString storedDigest(const QString &datPath)
 {
@@ -86,7 +74,7 @@ void InstallCodeThread::installCode()
         const QFileInfo info(path);
         const QString completeName = info.completeBaseName();
         LOG_INFO("main", QStringLiteral("completeName:") + completeName);
-        if (!isSafeArchiveName(info.fileName())) {
+        if (!MVFileInterface::isSafeFileName(info.fileName())) {
             LOG_INFO("main", QStringLiteral("archive name refused:") + info.fileName());
             emit sigImportMsg(1, tr("定标文件名错误"));
             return;
@@ -131,7 +119,7 @@ bool InstallCodeThread::install(QString zipPath, QString usbPath)
     }
     const QFileInfo zipInfo(zipPath);
     const QString baseName = zipInfo.completeBaseName();
-    if (!isSafeArchiveName(zipInfo.fileName())) {
+    if (!MVFileInterface::isSafeFileName(zipInfo.fileName())) {
         LOG_INFO("main", QStringLiteral("archive name refused:") + zipInfo.fileName());
         emit sigImportMsg(1, tr("定标文件名错误"));
         return false;
@@ -198,9 +186,7 @@ bool InstallCodeThread::install(QString zipPath, QString usbPath)
     }
 
     QList<QSharedPointer<QRCodeTable>> rows;
-    qx::QxSqlQuery query(QStringLiteral("WHERE cardLot = :carLot"));
-    query.bind(QStringLiteral(":carLot"), card.cardLot);
-    if (qx::dao::fetch_by_query(query, rows).type() != QSqlError::NoError) {
+    if (QRCodeTable::fetchByLot(card.cardLot, rows).type() != QSqlError::NoError) {
         LOG_INFO("main", QStringLiteral("sql find failed"));
         emit sigImportMsg(1, tr("数据库操作错误"));
         return false;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <sys/statvfs.h>
 
@@ -404,7 +405,11 @@ const qint64 kZipDirectoryLimit = 1024 * 1024; // central directory of a small a
 
 } // namespace
 
-bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberBytes)
+namespace {
+
+// Walks the central directory of the zip archive `path`: `member` sees the directory and the
+// offset of each entry and returns false to refuse the archive. True without a directory.
+bool forEachZipMember(const QString &path, const std::function<bool(const QByteArray &, int)> &member)
 {
     QFile file(Platform::path(path));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -438,16 +443,71 @@ bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberByte
     const QByteArray directory = file.read(directorySize);
     int at = 0;
     for (int i = 0; i < entries; ++i) {
-        if (at + 46 > directory.size() || le32(directory, at) != 0x02014b50) {
+        if (at + 46 > directory.size() || le32(directory, at) != 0x02014b50 ||
+            at + 46 + le16(directory, at + 28) > directory.size()) {
             LOG_INFO("main", QStringLiteral("zip directory broken:") + path);
             return false;
         }
+        if (!member(directory, at))
+            return false;
+        at += 46 + le16(directory, at + 28) + le16(directory, at + 30) + le16(directory, at + 32);
+    }
+    return true;
+}
+
+} // namespace
+
+bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberBytes)
+{
+    return forEachZipMember(path, [&](const QByteArray &directory, int at) {
         const qint64 unpacked = le32(directory, at + 24);
         if (unpacked == 0xFFFFFFFF || unpacked > maxMemberBytes) {
             LOG_INFO("main", QStringLiteral("zip member refused: %1 bytes in %2").arg(unpacked).arg(path));
             return false;
         }
-        at += 46 + le16(directory, at + 28) + le16(directory, at + 30) + le16(directory, at + 32);
+        return true;
+    });
+}
+
+bool MVFileInterface::zipMembersPlain(const QString &path)
+{
+    return forEachZipMember(path, [&](const QByteArray &directory, int at) {
+        const QByteArray name = directory.mid(at + 46, le16(directory, at + 28));
+        const int host = directory.at(at + 5) & 0xFF;
+        const quint32 mode = le32(directory, at + 38) >> 16;
+        const bool link = host == 3 && (mode & 0170000) == 0120000;
+        const QList<QByteArray> parts = name.split('/');
+        const bool escapes = name.startsWith('/') || name.contains('\\') || parts.contains("..");
+        if (link || escapes) {
+            LOG_INFO("main", QStringLiteral("zip member refused: %1 in %2").arg(QString::fromUtf8(name), path));
+            return false;
+        }
+        return true;
+    });
+}
+
+bool MVFileInterface::treeHasLinks(const QString &folder)
+{
+    QDirIterator it(Platform::path(folder), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink()) {
+            LOG_INFO("main", QStringLiteral("link in package: ") + it.filePath());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MVFileInterface::isSafeFileName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName.startsWith('-') || fileName == QLatin1String(".") ||
+        fileName == QLatin1String("..") || fileName.contains('/'))
+        return false;
+    for (const QChar c : fileName) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
     }
     return true;
 }

@@ -68,6 +68,15 @@ public:
     // directory that cannot be read whole or one in the 64-bit format; true for a file without
     // any directory (no unpacker finds members in it).
     static bool zipMembersWithin(const QString &path, qint64 maxMemberBytes);
+    // Whether every member of the zip archive `path` is a plain file or folder that unpacks inside
+    // the target folder: false for a symbolic-link member, an absolute name or a ".." part, and
+    // for a directory that cannot be read whole; true for a file without any directory.
+    static bool zipMembersPlain(const QString &path);
+    // Whether the folder tree holds a symbolic link anywhere (hidden entries too).
+    static bool treeHasLinks(const QString &folder);
+    // A file name from outside that is safe on any command line and in any folder: not empty,
+    // no leading "-", no blank or control character, no "/" and not "." or "..".
+    static bool isSafeFileName(const QString &fileName);
     // Reads "MV410_MD5=<digest>" and "MV410_MCU_MD5=<digest>" lines of an upgrade MD5 file.
     // An out-argument is set only when its key is present.
     static void getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5);

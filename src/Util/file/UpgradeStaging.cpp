@@ -173,4 +173,61 @@ bool writeMd5File(const QByteArray &appMd5, const QByteArray &mcuMd5)
     return ok;
 }
 
+namespace {
+
+bool copyChecked(const QString &from, const QString &to, int frameLength, int &index, const StageHooks &hooks)
+{
+    LOG_INFO("main", QStringLiteral("copyUpgradeFile from %1 to %2").arg(from, to));
+    if (!copyInChunks(from, to, frameLength, index, hooks.step, hooks.pause))
+        return false;
+    if (!sameContent(from, to)) {
+        LOG_INFO("main", QStringLiteral("fromData != toData"));
+        return false;
+    }
+    return true;
+}
+
+StageResult failed(const char *why)
+{
+    LOG_INFO("main", QString::fromLatin1(why));
+    clearStaging();
+    return StageResult::CopyFailed;
+}
+
+} // namespace
+
+StageResult stagePackage(const QString &packageFolder, const StageHooks &hooks)
+{
+    PackageFiles files;
+    if (!findPackageFiles(packageFolder, files)) {
+        LOG_INFO("main", QStringLiteral("mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()"));
+        return StageResult::NoFiles;
+    }
+    // Nothing that points elsewhere is staged: the start script copies the tree over "/".
+    if (MVFileInterface::treeHasLinks(packageFolder))
+        return StageResult::PackageError;
+    // The digests staged are the package's own, checked against both files first.
+    QByteArray appMd5;
+    QByteArray mcuMd5;
+    if (!MVFileInterface::chkUpgradeMd5(packageFolder) || !readDigests(files.md5, appMd5, mcuMd5))
+        return StageResult::Md5Mismatch;
+    if (hooks.accept && !hooks.accept(files))
+        return StageResult::PackageError;
+
+    LOG_INFO("main", QStringLiteral("MV410 App upgrade start"));
+    const QString stagedApp = stagingFolder() + QStringLiteral("MV410");
+    const QString stagedMcu = stagingFolder() + QStringLiteral("MV410_MCU.bin");
+    int index = 0;
+    if (!copyChecked(files.app, stagedApp, kAppFrameLength, index, hooks) ||
+        !copyChecked(files.mcu, stagedMcu, kMcuFrameLength, index, hooks))
+        return failed("copy upgrade file failed");
+    if (MVFileInterface::getFileMd5(stagedApp) != appMd5 || MVFileInterface::getFileMd5(stagedMcu) != mcuMd5)
+        return failed("staged md5 != package md5");
+    if (!stageRootfs(packageFolder))
+        return failed("stage rootfs failed");
+    if (!writeMd5File(appMd5, mcuMd5))
+        return failed("write md5 failed");
+    return StageResult::Staged;
+}
+
 } // namespace UpgradeStaging

@@ -50,4 +50,28 @@ bool stageRootfs(const QString &packageFolder);
 // Writes the staging folder's MD5 file with the two lines; false when it cannot be written.
 bool writeMd5File(const QByteArray &appMd5, const QByteArray &mcuMd5);
 
+enum class StageResult
+{
+    Staged,
+    NoFiles,      // an application, firmware or MD5 file is missing
+    Md5Mismatch,  // the files do not match the MD5 file, or it holds no two digests
+    PackageError, // refused by the caller's check, or the package holds a symbolic link
+    CopyFailed    // staging failed; the staging folder is emptied again
+};
+
+// What a caller adds to a staging run: a check of the found files before anything is copied
+// (false: PackageError), and the progress of the chunked copies (see copyInChunks).
+struct StageHooks
+{
+    std::function<bool(const PackageFiles &)> accept;
+    std::function<void(int)> step;
+    std::function<void()> pause;
+};
+
+// The whole staging of an unpacked package folder, the same for every road: finds the three
+// files, checks them against the MD5 file, copies the application and the firmware (each
+// compared with its source and its digest), stages the "rootfs" tree and writes the MD5 file.
+// The caller empties the staging folder before.
+StageResult stagePackage(const QString &packageFolder, const StageHooks &hooks = StageHooks());
+
 } // namespace UpgradeStaging

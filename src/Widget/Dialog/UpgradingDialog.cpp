@@ -39,52 +39,37 @@ void UpgradingDialog::upgradeAppAndMcu()
     UpgradeStaging::clearStaging();
     LOG_INFO("main", QStringLiteral("upgradePath:") + m_upgradePath);
 
-    UpgradeStaging::PackageFiles files;
-    if (!UpgradeStaging::findPackageFiles(m_upgradePath, files)) {
-        LOG_INFO("main", QStringLiteral("mvFileList.isEmpty() || mcuFileList.isEmpty() || md5FileList.isEmpty()"));
+    UpgradeStaging::StageHooks hooks;
+    hooks.accept = [this](const UpgradeStaging::PackageFiles &files) {
+        if (!calcFileSize(files.app, UpgradeStaging::kAppFrameLength, m_appFileSize) ||
+            !calcFileSize(files.mcu, UpgradeStaging::kMcuFrameLength, m_mcuFileSize))
+            return false;
+        m_totalFileSize = m_appFileSize + m_mcuFileSize;
+        LOG_INFO("main", QStringLiteral("m_appFileSize:%1").arg(m_appFileSize));
+        return true;
+    };
+    hooks.step = [this](int step) {
+        const float percent = float(step) / float(m_totalFileSize) * 100.0f;
+        LOG_INFO("main", QStringLiteral("Copy barValue:%1").arg(double(percent)));
+        setBarValue(percent);
+    };
+    hooks.pause = [] { Config::msSleep(50); };
+    switch (UpgradeStaging::stagePackage(m_upgradePath, hooks)) {
+    case UpgradeStaging::StageResult::Staged:
+        Config::msSleep(200);
+        closeDialog(UpgradeOk);
+        return;
+    case UpgradeStaging::StageResult::NoFiles:
         closeDialog(NoUpgradeFile);
         return;
-    }
-    // The digests staged are the package's own, checked against both files first.
-    QByteArray appMd5;
-    QByteArray mcuMd5;
-    if (!MVFileInterface::chkUpgradeMd5(m_upgradePath) || !UpgradeStaging::readDigests(files.md5, appMd5, mcuMd5)) {
+    case UpgradeStaging::StageResult::Md5Mismatch:
+    case UpgradeStaging::StageResult::PackageError:
         closeDialog(PackageError);
         return;
-    }
-    if (!calcFileSize(files.app, UpgradeStaging::kAppFrameLength, m_appFileSize))
-        return;
-    if (!calcFileSize(files.mcu, UpgradeStaging::kMcuFrameLength, m_mcuFileSize))
-        return;
-    m_totalFileSize = m_appFileSize + m_mcuFileSize;
-    LOG_INFO("main", QStringLiteral("m_appFileSize:%1").arg(m_appFileSize));
-
-    int index = 0;
-    LOG_INFO("main", QStringLiteral("MV410 App upgrade start"));
-    const QString staging = UpgradeStaging::stagingFolder();
-    const QString stagedApp = staging + QStringLiteral("MV410");
-    const QString stagedMcu = staging + QStringLiteral("MV410_MCU.bin");
-    if (!copyUpgradeFile(files.app, stagedApp, UpgradeStaging::kAppFrameLength, index))
-        return;
-    if (!copyUpgradeFile(files.mcu, stagedMcu, UpgradeStaging::kMcuFrameLength, index))
-        return;
-    if (MVFileInterface::getFileMd5(stagedApp) != appMd5 || MVFileInterface::getFileMd5(stagedMcu) != mcuMd5) {
-        LOG_INFO("main", QStringLiteral("staged md5 != package md5"));
+    case UpgradeStaging::StageResult::CopyFailed:
         upgradeFailed();
         return;
     }
-    if (!UpgradeStaging::stageRootfs(m_upgradePath)) {
-        LOG_INFO("main", QStringLiteral("stage rootfs failed"));
-        upgradeFailed();
-        return;
-    }
-    if (!UpgradeStaging::writeMd5File(appMd5, mcuMd5)) {
-        LOG_INFO("main", QStringLiteral("write md5 failed"));
-        upgradeFailed();
-        return;
-    }
-    Config::msSleep(200);
-    closeDialog(UpgradeOk);
 }
 
 bool UpgradingDialog::calcFileSize(QString path, int frameLen, int &frames)
@@ -92,40 +77,7 @@ bool UpgradingDialog::calcFileSize(QString path, int frameLen, int &frames)
     LOG_INFO("main", QStringLiteral("calcFileSize:") + path);
     frames = UpgradeStaging::frameCount(path, frameLen);
     LOG_INFO("main", QStringLiteral("size: %1").arg(frames));
-    if (!UpgradeStaging::acceptedFrames(frames)) {
-        closeDialog(PackageError);
-        return false;
-    }
-    return true;
-}
-
-bool UpgradingDialog::copyFileInBar(const QString &from, const QString &to, int frameLen, int &index)
-{
-    LOG_INFO("main", QStringLiteral("copyFileInBar frameLen %1 startIndex %2").arg(frameLen).arg(index));
-    return UpgradeStaging::copyInChunks(
-        from, to, frameLen, index,
-        [this](int step) {
-            const float percent = float(step) / float(m_totalFileSize) * 100.0f;
-            LOG_INFO("main", QStringLiteral("Copy barValue:%1").arg(double(percent)));
-            setBarValue(percent);
-        },
-        [] { Config::msSleep(50); });
-}
-
-bool UpgradingDialog::copyUpgradeFile(QString from, QString to, int frameLen, int &index)
-{
-    LOG_INFO("main", QStringLiteral("copyUpgradeFile from %1 to %2").arg(from, to));
-    if (!copyFileInBar(from, to, frameLen, index)) {
-        upgradeFailed();
-        return false;
-    }
-    LOG_INFO("main", QStringLiteral("Copy end, check file"));
-    if (!UpgradeStaging::sameContent(from, to)) {
-        LOG_INFO("main", QStringLiteral("fromData != toData"));
-        upgradeFailed();
-        return false;
-    }
-    return true;
+    return UpgradeStaging::acceptedFrames(frames);
 }
 
 void UpgradingDialog::upgradeFailed()

@@ -32,9 +32,8 @@ public:
 
     void closeDialog(UpgradingDialog::TipType type);
     void upgradeFailed();
+    // The file's size in frames of `frameLen`; false when it is too small for a package file.
     bool calcFileSize(QString path, int frameLen, int &frames);
-    bool copyFileInBar(const QString &from, const QString &to, int frameLen, int &index);
-    bool copyUpgradeFile(QString from, QString to, int frameLen, int &index);
 
 public slots:
     void upgradeAppAndMcu();
