@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(getSignalValue(), 20);
         QCOMPARE(QString::fromStdString(getCurrentTime()), QString("24/05/01,10:20:30+32"));
         QCOMPARE(QJsonDocument::fromJson(replies[3]).object().value("registered").toBool(), true);
-        // A callback that is not built yet refuses.
+        // No report is stored: the report list is empty and its answer false.
         const QJsonObject ids = QJsonDocument::fromJson(replies[4]).object();
         QCOMPARE(ids.value("result").toBool(), false);
         QCOMPARE(ids.value("out").toObject().value("ids").toArray().size(), 0);

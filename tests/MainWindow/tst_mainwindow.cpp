@@ -6,6 +6,7 @@
 #include "Global/TestVarSingleton.h"
 #include "LogLines.h"
 #include "MainWindowFixture.h"
+#include "PageHost.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -261,6 +262,9 @@ private slots:
         QFETCH(bool, leftShown);
         QFETCH(bool, rightShown);
         QFETCH(QString, enabled);
+        // A card check page scans on showing; a failed scan's buttonless message would wait for
+        // a card pull that never comes here.
+        DialogWatcher dialogs;
         m_window->slotSwithPage(from == 27 ? 0 : 27);
         m_window->slotSwithPage(from);
         QCOMPARE(current(), from);
@@ -447,6 +451,9 @@ private slots:
         QFETCH(bool, ticked);
         QWidget *marker = m_window->findChild<QLabel *>(QStringLiteral("label_cameraBypass"));
         QVERIFY(marker);
+        // The R&D page opens once the access-code page has let the production page in.
+        emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)
+            ->sigSwithPage(BaseWidget::ProductionMainPage, QVariant());
         m_window->slotSwithPage(BaseWidget::RNDWidgetPage);
         QCOMPARE(current(), int(BaseWidget::RNDWidgetPage));
         auto *box = m_window->findChild<QWidget *>(QStringLiteral("RNDWidget"))
