@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <sys/statvfs.h>
 
@@ -404,17 +405,38 @@ const qint64 kZipDirectoryLimit = 1024 * 1024; // central directory of a small a
 
 } // namespace
 
-bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberBytes)
+namespace {
+
+// One member of a zip archive's central directory.
+struct ZipMember
+{
+    QByteArray name;
+    qint64 unpacked = 0;
+    quint16 madeBy = 0;
+    quint32 externalAttributes = 0;
+};
+
+enum class ZipWalk
+{
+    NoDirectory, // no end record: the unpacker finds nothing to unpack either
+    Broken,
+    Refused, // the visitor said no
+    Done,
+};
+
+// Reads the archive's central directory (bounded, from the file's end) and hands every member
+// to `visit` until it answers false.
+ZipWalk walkZipDirectory(const QString &path, const std::function<bool(const ZipMember &)> &visit)
 {
     QFile file(Platform::path(path));
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_INFO("main", QStringLiteral("Can not open ") + path);
-        return false;
+        return ZipWalk::Broken;
     }
     const qint64 size = file.size();
     const qint64 tailStart = qMax<qint64>(0, size - kZipTailBytes);
     if (!file.seek(tailStart))
-        return false;
+        return ZipWalk::Broken;
     const QByteArray tail = file.read(size - tailStart);
     int end = -1;
     for (int at = tail.size() - 22; at >= 0; --at) {
@@ -424,32 +446,85 @@ bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberByte
         }
     }
     if (end < 0) {
-        // Nothing to unpack: the unpacker finds no archive either and says so itself.
         LOG_INFO("main", QStringLiteral("no zip directory in ") + path);
-        return true;
+        return ZipWalk::NoDirectory;
     }
     const quint16 entries = le16(tail, end + 10);
     const qint64 directorySize = le32(tail, end + 12);
     const qint64 directoryStart = le32(tail, end + 16);
     if (directorySize > kZipDirectoryLimit || directoryStart + directorySize > size || !file.seek(directoryStart)) {
         LOG_INFO("main", QStringLiteral("zip directory refused:") + path);
-        return false;
+        return ZipWalk::Broken;
     }
     const QByteArray directory = file.read(directorySize);
     int at = 0;
     for (int i = 0; i < entries; ++i) {
         if (at + 46 > directory.size() || le32(directory, at) != 0x02014b50) {
             LOG_INFO("main", QStringLiteral("zip directory broken:") + path);
-            return false;
+            return ZipWalk::Broken;
         }
-        const qint64 unpacked = le32(directory, at + 24);
-        if (unpacked == 0xFFFFFFFF || unpacked > maxMemberBytes) {
-            LOG_INFO("main", QStringLiteral("zip member refused: %1 bytes in %2").arg(unpacked).arg(path));
-            return false;
+        const int nameLength = le16(directory, at + 28);
+        if (at + 46 + nameLength > directory.size()) {
+            LOG_INFO("main", QStringLiteral("zip directory broken:") + path);
+            return ZipWalk::Broken;
         }
-        at += 46 + le16(directory, at + 28) + le16(directory, at + 30) + le16(directory, at + 32);
+        ZipMember member;
+        member.madeBy = le16(directory, at + 4);
+        member.unpacked = le32(directory, at + 24);
+        member.externalAttributes = le32(directory, at + 38);
+        member.name = directory.mid(at + 46, nameLength);
+        if (!visit(member))
+            return ZipWalk::Refused;
+        at += 46 + nameLength + le16(directory, at + 30) + le16(directory, at + 32);
+    }
+    return ZipWalk::Done;
+}
+
+// Whether a member name stays inside the folder it is unpacked into.
+bool confinedName(const QByteArray &name)
+{
+    if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains('\0'))
+        return false;
+    for (const QByteArray &part : name.split('/')) {
+        if (part == "..")
+            return false;
     }
     return true;
+}
+
+} // namespace
+
+bool MVFileInterface::zipMembersWithin(const QString &path, qint64 maxMemberBytes)
+{
+    const ZipWalk walk = walkZipDirectory(path, [&](const ZipMember &member) {
+        if (member.unpacked == 0xFFFFFFFF || member.unpacked > maxMemberBytes) {
+            LOG_INFO("main", QStringLiteral("zip member refused: %1 bytes in %2").arg(member.unpacked).arg(path));
+            return false;
+        }
+        return true;
+    });
+    // Without a directory there is nothing to unpack: the unpacker says so itself.
+    return walk == ZipWalk::Done || walk == ZipWalk::NoDirectory;
+}
+
+bool MVFileInterface::zipMembersConfined(const QString &path)
+{
+    const ZipWalk walk = walkZipDirectory(path, [&](const ZipMember &member) {
+        // Unix-made members carry their file type in the upper half of the external attributes.
+        const bool unixMade = (member.madeBy >> 8) == 3;
+        const quint32 type = (member.externalAttributes >> 16) & 0170000;
+        if (unixMade && type == 0120000) {
+            LOG_INFO("main", QStringLiteral("zip link refused: %1 in %2").arg(QString::fromUtf8(member.name), path));
+            return false;
+        }
+        if (!confinedName(member.name)) {
+            LOG_INFO("main",
+                     QStringLiteral("zip member name refused: %1 in %2").arg(QString::fromUtf8(member.name), path));
+            return false;
+        }
+        return true;
+    });
+    return walk == ZipWalk::Done || walk == ZipWalk::NoDirectory;
 }
 
 void MVFileInterface::getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5)

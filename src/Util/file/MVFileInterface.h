@@ -68,6 +68,10 @@ public:
     // directory that cannot be read whole or one in the 64-bit format; true for a file without
     // any directory (no unpacker finds members in it).
     static bool zipMembersWithin(const QString &path, qint64 maxMemberBytes);
+    // Whether every member of the zip archive `path` unpacks inside the folder it is unpacked
+    // into: no symbolic links, no absolute names, no ".." parts. Also true for a file without
+    // any directory (nothing is unpacked from it); false for a directory that cannot be read.
+    static bool zipMembersConfined(const QString &path);
     // Reads "MV410_MD5=<digest>" and "MV410_MCU_MD5=<digest>" lines of an upgrade MD5 file.
     // An out-argument is set only when its key is present.
     static void getAllMd5(const QByteArray &content, QByteArray &appMd5, QByteArray &mcuMd5);
