@@ -92,4 +92,16 @@ inline QStringList members(const QString &work, const QString &folder, const Fil
     return specs;
 }
 
+// Inserts the sandbox `root`'s stick holding one accepted package (small files): the version
+// page's search then ends on its own page without a message.
+inline bool insertStickWithPackage(const QString &root)
+{
+    const QString package = QStringLiteral("Hemvia_All_Upgrade_V3.0.06.03");
+    if (!makeZip(root + "/var/stick/" + package + ".zip",
+                 members(root + "/var/package", package, soundFiles(1000, 1000))))
+        return false;
+    return QProcess::execute(qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/usb-stick",
+                             {root, "insert", "--from", root + "/var/stick"}) == 0;
+}
+
 } // namespace UpgradePackage

@@ -179,7 +179,12 @@ void VersionInformationWidget::showEvent(QShowEvent *event)
     ui->label_mcuV->hide();
     ui->label_appV->hide();
     ui->label_dsn->hide();
-    QTimer::singleShot(10, this, [this] { showUgradeVersion(); });
+    // A page that is gone again by then searches nothing: its messages and its return to the
+    // menu would land on whatever page shows instead.
+    QTimer::singleShot(10, this, [this] {
+        if (isVisible())
+            showUgradeVersion();
+    });
     BaseWidget::showEvent(event);
 }
 
