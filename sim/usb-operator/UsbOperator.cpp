@@ -236,8 +236,12 @@ private:
         if (!window)
             return;
         for (const char *name : {"ExportingDialog", "ImportSelectDialog", "ImportingDialog", "OKInformationDialog"}) {
-            auto *dialog = window->findChild<QWidget *>(QLatin1String(name));
-            if (!dialog || !dialog->isVisible() || m_shot.contains(QLatin1String(name)))
+            // The export page holds a dialog of the same kind: the one on screen counts.
+            QWidget *dialog = nullptr;
+            for (QWidget *candidate : window->findChildren<QWidget *>(QLatin1String(name)))
+                if (candidate->isVisible())
+                    dialog = candidate;
+            if (!dialog || m_shot.contains(QLatin1String(name)))
                 continue;
             // A moment for the first paint and the first progress.
             if (++m_frames[QLatin1String(name)] < 4)

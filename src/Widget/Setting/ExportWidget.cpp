@@ -165,9 +165,7 @@ ExportWidget::~ExportWidget()
 
 void ExportWidget::initFace()
 {
-    for (QCheckBox *box : {ui->checkBox_testData, ui->checkBox_qualityControlData, ui->checkBox_selfCheckData,
-                           ui->checkBox_database, ui->checkBox_log, ui->checkBox_testResult})
-        box->setChecked(false);
+    uncheckAll();
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_back_click.png"),
                                        QStringLiteral(":/Icon/pushButton_back_grey.png"), QObject::tr("返回"));
@@ -176,11 +174,16 @@ void ExportWidget::initFace()
                                      QStringLiteral(":/Icon/pushButton_OK_grey.png"), QObject::tr("确定"));
 }
 
-void ExportWidget::initWidget()
+void ExportWidget::uncheckAll()
 {
     for (QCheckBox *box : {ui->checkBox_testData, ui->checkBox_qualityControlData, ui->checkBox_selfCheckData,
                            ui->checkBox_database, ui->checkBox_log, ui->checkBox_testResult})
         box->setChecked(false);
+}
+
+void ExportWidget::initWidget()
+{
+    uncheckAll();
     ui->lineEdit_startTime->clear();
     ui->lineEdit_endTime->clear();
 }

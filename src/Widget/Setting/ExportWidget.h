@@ -39,6 +39,7 @@ private slots:
 private:
     void initFace();
     void initWidget();
+    void uncheckAll();
     void startExport();
     QList<bool> partsChosen() const;
     // The size in bytes the chosen parts take, in the part order (test, QC, self-check,
