@@ -5,6 +5,8 @@
 //   MV410_USB_ROAD=export   every part, the widest range; exit code 0 when the export succeeded
 //   MV410_USB_ROAD=import   data import; the program then reboots (the stand-in records it)
 //   MV410_USB_ROAD=list     the stored reports with their import mark
+//   MV410_USB_ROAD=upgrade  settings, daily maintenance, upgrade: the version rows it shows, then
+//                           Upgrade and OK to the restart question; the program then reboots
 // MV410_USB_SHOTS names a folder for a picture of each dialog as it first shows.
 #include "Config/Config.h"
 #include "Database/TestReport.h"
@@ -124,6 +126,79 @@ void importRoad(QWidget *window)
     }
 }
 
+// Presses the visible button `name` of the main window, as a touch would.
+bool press(QWidget *window, const char *name)
+{
+    for (auto *button : window->findChildren<QAbstractButton *>(QLatin1String(name))) {
+        if (button->isVisible()) {
+            say(QStringLiteral("press ") + QLatin1String(name));
+            button->click();
+            return true;
+        }
+    }
+    say(QStringLiteral("no button ") + QLatin1String(name));
+    return false;
+}
+
+QString labelText(QWidget *window, const char *name)
+{
+    auto *label = window->findChild<QLabel *>(QLatin1String(name));
+    return label && label->isVisible() ? label->text() : QStringLiteral("<hidden>");
+}
+
+void upgradeRoad(QWidget *window)
+{
+    // Messages and the restart question, as the operator answers them.
+    auto *answers = new QTimer(window);
+    QObject::connect(answers, &QTimer::timeout, [] {
+        for (DialogSingleton::DialogType type : {DialogSingleton::OKType, DialogSingleton::InformationType}) {
+            BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(type);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_Message"));
+            say(QStringLiteral("message ") + (label ? label->text() : QString()));
+            auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
+            if (ok && ok->isVisible())
+                ok->click();
+            else
+                DialogSingleton::getInstance()->hideDlg();
+        }
+    });
+    answers->start(50);
+    if (!press(window, "radioButton_Setting") || !press(window, "pushButton_dailyMaintenance") ||
+        !press(window, "pushButton_upgrade")) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    // The version page searches by itself once it shows; its rows show when it accepted a package.
+    auto *wait = new QTimer(window);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    const int rebootsBefore = rebootCalls();
+    QObject::connect(wait, &QTimer::timeout, [window, wait, clock, rebootsBefore] {
+        auto *page = window->findChild<QWidget *>(QStringLiteral("VersionInformationWidget"));
+        BaseDialog *progress = DialogSingleton::getInstance()->getDialog(DialogSingleton::ProgressType);
+        const bool ready = page && page->isVisible() && progress && !progress->isVisible() &&
+                           labelText(page, "label_appV") != QLatin1String("<hidden>");
+        if (!ready) {
+            if (clock->elapsed() > 60000) {
+                wait->stop();
+                say(QStringLiteral("no package accepted"));
+                QCoreApplication::exit(1);
+            }
+            return;
+        }
+        wait->stop();
+        say(QStringLiteral("version %1 firmware %2 sn %3")
+                .arg(labelText(page, "label_version"), labelText(page, "label_MCUversion"),
+                     labelText(page, "label_SN")));
+        // The upgrade dialog, the question and OK: the program reboots and quits by itself.
+        press(page, "pushButton_upgrade");
+        say(QStringLiteral("reboots %1").arg(rebootCalls() - rebootsBefore));
+    });
+    wait->start(100);
+}
+
 void listRoad()
 {
     QList<QSharedPointer<TestReport>> reports;
@@ -161,11 +236,12 @@ private:
         if (!window)
             return;
         for (const char *name : {"ExportingDialog", "ImportSelectDialog", "ImportingDialog", "OKInformationDialog"}) {
-            // The pages keep hidden dialogs of the same names: the one showing counts.
-            bool showing = false;
-            for (QWidget *dialog : window->findChildren<QWidget *>(QLatin1String(name)))
-                showing = showing || dialog->isVisible();
-            if (!showing || m_shot.contains(QLatin1String(name)))
+            // The pages keep hidden dialogs of the same names: the one on screen counts.
+            QWidget *dialog = nullptr;
+            for (QWidget *candidate : window->findChildren<QWidget *>(QLatin1String(name)))
+                if (candidate->isVisible())
+                    dialog = candidate;
+            if (!dialog || m_shot.contains(QLatin1String(name)))
                 continue;
             // A moment for the first paint and the first progress.
             if (++m_frames[QLatin1String(name)] < 4)
@@ -189,6 +265,8 @@ private:
             exportRoad(window);
         else if (m_road == QLatin1String("import"))
             importRoad(window);
+        else if (m_road == QLatin1String("upgrade"))
+            upgradeRoad(window);
         else
             listRoad();
     }

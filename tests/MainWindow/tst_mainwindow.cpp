@@ -9,6 +9,7 @@
 #include "PageHost.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
+#include "UpgradePackage.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ErrorCodeInterface.h"
@@ -128,6 +129,9 @@ private slots:
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
         stageDate(QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
+        // The version page searches the stick whenever it shows: an accepted package keeps it on
+        // its page without a message.
+        QVERIFY(UpgradePackage::insertStickWithPackage(TestSandbox::current()->root()));
         m_window = new MV410;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));

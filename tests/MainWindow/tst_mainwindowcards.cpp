@@ -10,6 +10,7 @@
 #include "LogLines.h"
 #include "MainWindowFixture.h"
 #include "TestSandbox.h"
+#include "UpgradePackage.h"
 #include "Util/Language/MultiLanguage.h"
 
 #include <QFile>
@@ -55,6 +56,9 @@ private slots:
         m_log = new LogLines;
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+        // The version page searches the stick whenever it shows: an accepted package keeps it on
+        // its page without a message.
+        QVERIFY(UpgradePackage::insertStickWithPackage(TestSandbox::current()->root()));
         ElecUart::setPauseScale(0.05);
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
         QVERIFY(sim.ok("bootdelay 50"));

@@ -1,7 +1,8 @@
 // The USB roads through the whole program on the simulated device: a patient test (the demo
 // operator), an export of every part onto the sandbox's stick (the USB operator opening the
 // export dialog as the settings page does), and on a second device an import of that stick,
-// its reboot and the next start, which lists the report as imported.
+// its reboot and the next start, which lists the report as imported; and the upgrade from a
+// stick through the settings pages, its reboot and the start script installing the package.
 #include "BoardSim.h"
 #include "Config/Config.h"
 #include "Platform/Platform.h"
@@ -15,6 +16,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "TestFiles.h"
+#include "UpgradePackage.h"
 
 class TestUsbRoads : public QObject
 {
@@ -134,6 +138,55 @@ private slots:
         const QString log = QString::fromUtf8(calls.readAll());
         QVERIFY2(!log.contains("escape:"), qPrintable(log));
         QCOMPARE(log.split('\n').filter(QRegularExpression("^reboot")).size(), 1);
+    }
+
+    void upgradeFromTheStick()
+    {
+        const QString a = TestSandbox::current()->root();
+        prepareDevice(a, "SN0003");
+        // The package's application: a small program that says it was started, padded to the
+        // size a real one has.
+        QByteArray app = "#!/bin/sh\nprintf 'upgraded\\n' > \"$MV410_SYSROOT/tmp/started\"\nexit 0\n#";
+        app += QByteArray(UpgradePackage::kAppBytes - app.size() - 1, 'x') + "\n";
+        UpgradePackage::Files files = UpgradePackage::soundFiles(1, UpgradePackage::kMcuBytes);
+        files.app = app;
+        files.md5 =
+            "MV410_MD5=" + UpgradePackage::md5(app) + "\nMV410_MCU_MD5=" + UpgradePackage::md5(files.mcu) + "\n";
+        const QString work = a + "/var/package";
+        const QString name = "Hemvia_All_Upgrade_V3.0.06.03";
+        QVERIFY(UpgradePackage::makeZip(work + "/stick/" + name + ".zip",
+                                        UpgradePackage::members(work + "/files", name, files)));
+        QVERIFY(stick(a, {"insert", "--from", work + "/stick"}));
+        TestSandbox::current()->clearCalls();
+        int code = -1;
+        {
+            BoardSim sim;
+            QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+            const QStringList usb = runProgram("sim/usb-operator/mv410-usb-operator", a,
+                                               {{"MV410_USB_ROAD", "upgrade"}}, "usb: ", 170000, code);
+            QVERIFY2(usb.contains("usb: version V3.0.06.03 firmware V1.2 sn SN0003"), qPrintable(usb.join('\n')));
+            QVERIFY2(usb.contains("usb: message 升级成功，请点击确定按钮重启仪器"), qPrintable(usb.join('\n')));
+            sim.stop();
+        }
+        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^reboot")).size(), 1);
+        const QString staged = a + "/root/MV410/Upgrade";
+        QCOMPARE(UpgradePackage::md5(TestFiles::read(staged + "/MV410")), UpgradePackage::md5(app));
+
+        // The next start: the start script installs the staged application and starts it (its
+        // waits recorded, not slept).
+        TestFiles::write(a + "/etc/pointercal", "1 0 0 0 1 0 1");
+        QFile::remove(a + "/bin/sleep");
+        QVERIFY(QFile::link(".standin", a + "/bin/sleep"));
+        QProcess sh;
+        QVERIFY(Platform::prepare(sh, "sh", {a + "/root/MV410/AutoStart.sh"}));
+        sh.setProcessChannelMode(QProcess::MergedChannels);
+        sh.start();
+        QVERIFY(sh.waitForFinished(60000));
+        const QString out = QString::fromUtf8(sh.readAll());
+        QVERIFY2(out.contains("Upgrade MV410"), qPrintable(out));
+        QCOMPARE(UpgradePackage::md5(TestFiles::read(a + "/root/MV410/MV410")), UpgradePackage::md5(app));
+        QTRY_COMPARE_WITH_TIMEOUT(TestFiles::read(a + "/tmp/started"), QByteArray("upgraded\n"), 10000);
+        QVERIFY(!QFileInfo::exists(staged + "/MV410"));
     }
 };
 

@@ -219,6 +219,57 @@
         <source>返回</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>请选择导出数据</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation> 测试数据</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation> 质控数据</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation> 自检数据</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation> 数据库</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation> 日志</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>检测结果</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1809,6 +1860,42 @@
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>配置文件导入成功,仪器将自动重启</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>正在查找U盘,请稍候...</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>U盘容量不足</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>正在查找升级包,请稍候...</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>升级包版本过低！</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>正在解压升级包,请稍候...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>压缩包解析异常!</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>升级包异常,无法升级</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>升级成功，请点击确定按钮重启仪器</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2280,6 +2367,25 @@
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>正在升级，请稍侯...</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>底层版本</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

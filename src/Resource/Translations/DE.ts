@@ -217,6 +217,57 @@
         <source>返回</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>Daten auswählen.</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation>Testdaten</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation>QC-Daten</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation>Selbsttestdaten</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1805,6 +1856,42 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>Konfiguration importiert. Das Gerät startet neu.</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>USB-Laufwerk wird gesucht…</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>Speicherplatz auf dem USB-Laufwerk reicht nicht aus.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>Aktualisierungspaket wird gesucht…</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>Version der Aktualisierungsdatei zu alt.</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>Aktualisierungspaket wird entpackt...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>Fehler in der Aktualisierungsdatei.</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>Fehler in der Aktualisierungsdatei. Aktualisierung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>Aktualisierung erfolgreich. Zum Neustart des Geräts auf OK klicken.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2277,6 +2364,25 @@ eingesetzt ist.</translation>
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>Aktualisierung läuft, bitte warten…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Versionsinformationen</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Geräteversion</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,57 @@
         <source>返回</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>Select data.</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation>Test Data</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation>QC Data</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation>Auto-check Data</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1805,6 +1856,42 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>Cfg imported success. The device will restart.</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>Searching for USB drive…</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>USB drive capacity insufficient.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>Searching for upgrade package…</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>Upgrade file version too low.</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>Extracting upgrade package...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>Upgrade file error.</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>Upgrade file error. Unable to upgrade.</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>Upgrade successful. Click OK to restart device.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2277,6 +2364,25 @@ is inserted.</translation>
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>Upgrading…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software Ver</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Device Ver</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

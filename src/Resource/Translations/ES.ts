@@ -217,6 +217,57 @@
         <source>返回</source>
         <translation>Volver</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>Seleccione los datos.</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation>Datos de prueba</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation>Datos de CC</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation>Datos de autocomprobación</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Resultado</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1805,6 +1856,42 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>Configuración importada. El equipo se reiniciará.</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>Buscando unidad USB…</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>Capacidad de la unidad USB insuficiente.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>Buscando paquete de actualización…</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>Versión del archivo de actualización demasiado baja.</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>Extrayendo paquete de actualización...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>Error en el archivo de actualización.</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>Error en el archivo de actualización. No se puede actualizar.</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>Actualización correcta. Pulse Aceptar para reiniciar el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2277,6 +2364,25 @@ está insertado.</translation>
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>Actualizando, espere…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Información de versión</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Versión del equipo</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

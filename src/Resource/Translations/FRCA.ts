@@ -217,6 +217,57 @@
         <source>返回</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>Mise à niveau</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>Sélectionnez les données.</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation>Données de test</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation>Données CQ</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation>Données d’autovérification</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Résultat</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1805,6 +1856,42 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>Configuration importée. L&apos;appareil va redémarrer.</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>Recherche de la clé USB…</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>Capacité de la clé USB insuffisante.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Mise à niveau</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>Recherche du paquet de mise à niveau…</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>Version du fichier de mise à niveau trop ancienne.</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>Extraction du paquet de mise à niveau...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>Erreur du fichier de mise à niveau.</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>Erreur du fichier de mise à niveau. Mise à niveau impossible.</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>Mise à niveau réussie. Cliquez sur OK pour redémarrer l’appareil.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2277,6 +2364,25 @@ est insérée.</translation>
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>Mise à jour en cours, veuillez patienter…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Informations de version</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Version de l’appareil</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,57 @@
         <source>返回</source>
         <translation>Indietro</translation>
     </message>
+    <message>
+        <source>升级</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWidget</name>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>请选择导出数据</source>
+        <translation>Selezionare i dati.</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Esporta dati</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source> 测试数据</source>
+        <translation>Dati del test</translation>
+    </message>
+    <message>
+        <source> 质控数据</source>
+        <translation>Dati CQ</translation>
+    </message>
+    <message>
+        <source> 自检数据</source>
+        <translation>Dati di autoverifica</translation>
+    </message>
+    <message>
+        <source> 数据库</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source> 日志</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>检测结果</source>
+        <translation>Risultato</translation>
+    </message>
 </context>
 <context>
     <name>ExportingDialog</name>
@@ -1805,6 +1856,42 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>配置文件导入成功,仪器将自动重启</source>
         <translation>Configurazione importata. Lo strumento verrà riavviato.</translation>
     </message>
+    <message>
+        <source>正在查找U盘,请稍候...</source>
+        <translation>Ricerca dell’unità USB…</translation>
+    </message>
+    <message>
+        <source>U盘容量不足</source>
+        <translation>Capacità dell’unità USB insufficiente.</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>正在查找升级包,请稍候...</source>
+        <translation>Ricerca del pacchetto di aggiornamento…</translation>
+    </message>
+    <message>
+        <source>升级包版本过低！</source>
+        <translation>Versione del file di aggiornamento troppo vecchia.</translation>
+    </message>
+    <message>
+        <source>正在解压升级包,请稍候...</source>
+        <translation>Estrazione del pacchetto di aggiornamento...</translation>
+    </message>
+    <message>
+        <source>压缩包解析异常!</source>
+        <translation>Errore nel file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>升级包异常,无法升级</source>
+        <translation>Errore nel file di aggiornamento. Impossibile aggiornare.</translation>
+    </message>
+    <message>
+        <source>升级成功，请点击确定按钮重启仪器</source>
+        <translation>Aggiornamento riuscito. Fare clic su OK per riavviare il dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2277,6 +2364,25 @@ sia inserita.</translation>
     <message>
         <source>正在升级，请稍侯...</source>
         <translation>Aggiornamento in corso, attendere…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformationWidget</name>
+    <message>
+        <source>版本信息</source>
+        <translation>Informazioni sulla versione</translation>
+    </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Versione software</translation>
+    </message>
+    <message>
+        <source>底层版本</source>
+        <translation>Versione dispositivo</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
     </message>
 </context>
 <context>

@@ -477,7 +477,8 @@ bool MVFileInterface::zipMembersPlain(const QString &path)
         const quint32 mode = le32(directory, at + 38) >> 16;
         const bool link = host == 3 && (mode & 0170000) == 0120000;
         const QList<QByteArray> parts = name.split('/');
-        const bool escapes = name.startsWith('/') || name.contains('\\') || parts.contains("..");
+        const bool escapes = name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains('\0') ||
+                             parts.contains("..");
         if (link || escapes) {
             LOG_INFO("main", QStringLiteral("zip member refused: %1 in %2").arg(QString::fromUtf8(name), path));
             return false;

@@ -24,6 +24,9 @@ public:
     void startBarAuto(int ms);
     // Jumps to `fraction` of the run and takes one more step.
     void modifyIndex(float fraction);
+    // The ring's current step and its number of steps (the last startBarAuto).
+    int timeoutIndex() const { return m_timeoutIndex; }
+    int timeoutRange() const { return m_timeoutRange; }
 
 public slots:
     void onBarTimeout();

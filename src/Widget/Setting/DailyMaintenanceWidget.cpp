@@ -1,6 +1,10 @@
 #include "Widget/Setting/DailyMaintenanceWidget.h"
 
+#include "Config/Config.h"
 #include "Global/TestVarSingleton.h"
+#include "Util/file/MVFileInterface.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/Dialog/ProcessBarDialog.h"
 #include "Widget/RedefineWidget/IconButton.h"
 
 #include <QCoreApplication>
@@ -11,6 +15,7 @@ class Ui_DailyMaintenanceWidget
 {
 public:
     QLabel *label;
+    QPushButton *pushButton_upgrade;
     QPushButton *pushButton_export;
     QPushButton *pushButton_qc;
     QPushButton *pushButton_cali;
@@ -26,6 +31,7 @@ public:
         label->setGeometry(74, 31, 641, 40);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("font-size:32px;font-weight:500;color:#4D4D4D;"));
+        pushButton_upgrade = tile(widget, "pushButton_upgrade", 84, 199);
         pushButton_export = tile(widget, "pushButton_export", 416, 199);
         pushButton_qc = tile(widget, "pushButton_qc", 84, 531);
         pushButton_cali = tile(widget, "pushButton_cali", 416, 531);
@@ -40,6 +46,7 @@ public:
     {
         widget->setWindowTitle(QStringLiteral("Form"));
         label->setText(QCoreApplication::translate("DailyMaintenanceWidget", "日常维护"));
+        pushButton_upgrade->setText(QCoreApplication::translate("DailyMaintenanceWidget", "升级"));
         pushButton_export->setText(QCoreApplication::translate("DailyMaintenanceWidget", "导出"));
         pushButton_qc->setText(QCoreApplication::translate("DailyMaintenanceWidget", "质控"));
         pushButton_cali->setText(QCoreApplication::translate("DailyMaintenanceWidget", "自检"));
@@ -69,6 +76,7 @@ DailyMaintenanceWidget::~DailyMaintenanceWidget()
 
 void DailyMaintenanceWidget::initFace()
 {
+    buttonUpIconStyle(ui->pushButton_upgrade, QStringLiteral(":/Icon/Setting_daily_softwareUpgrade.png"));
     buttonUpIconStyle(ui->pushButton_export, QStringLiteral(":/Icon/Setting_daily_export.png"));
     buttonUpIconStyle(ui->pushButton_qc, QStringLiteral(":/Icon/Setting_daily_qualityControl.png"));
     buttonUpIconStyle(ui->pushButton_cali, QStringLiteral(":/Icon/20230302/self_checking.png"));
@@ -97,4 +105,27 @@ void DailyMaintenanceWidget::on_pushButton_cali_clicked()
     emit sigSwithPage(SelfCheckInsertCardWidgetPage, QVariant());
     // After the request: this self-check is an ordinary one, not one that clears faults.
     TestVarSingleton::getInstance()->solveFaultCheck = false;
+}
+
+void DailyMaintenanceWidget::on_pushButton_upgrade_clicked()
+{
+    auto *progress =
+        qobject_cast<ProcessBarDialog *>(DialogSingleton::getInstance()->getDialog(DialogSingleton::ProgressType));
+    if (progress) {
+        progress->setTitle(QObject::tr("正在查找U盘,请稍候..."));
+        progress->startBarAuto(1000);
+        progress->show();
+    }
+    const QString stick = MVFileInterface::getUdiskPath(1000);
+    if (progress) {
+        progress->modifyIndex(1.0f);
+        Config::msSleep(100);
+        progress->hide();
+    }
+    // The version page looks for the stick again itself.
+    if (!stick.isEmpty()) {
+        emit sigSwithPage(VersionInformationWidgetPage, QVariant());
+        return;
+    }
+    DialogSingleton::getInstance()->showOkDlg(QObject::tr("找不到U盘,请检查U盘!"), BaseDialog::Warning, true, true);
 }

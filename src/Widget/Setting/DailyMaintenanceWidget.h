@@ -4,8 +4,8 @@
 
 class Ui_DailyMaintenanceWidget;
 
-// Page 18: the daily maintenance menu: data export, the QC record list and the self-check with
-// the self-check card, and Back to the settings menu.
+// Page 18: the daily maintenance menu: the USB upgrade (once a stick is found), data export, the
+// QC record list and the self-check with the self-check card, and Back to the settings menu.
 class DailyMaintenanceWidget : public BaseWidget
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ private slots:
     void on_pushButton_export_clicked();
     void on_pushButton_qc_clicked();
     void on_pushButton_cali_clicked();
+    void on_pushButton_upgrade_clicked();
 
 private:
     void initFace();
