@@ -277,7 +277,7 @@ class ProductionModelTest(unittest.TestCase):
         self.assertEqual(c.led_readings()[4], 3000)
         # A single record carries them.
         c.led_script = {0: [1234]}
-        self.assertEqual(proto.decode_record(c.single_record(1))["leds"][0], 1234)
+        self.assertEqual(proto.decode_record(c.single_record(1))["led"][0], 1234)
 
     def test_ntc_reading_follows_the_offset(self):
         c = self.board()
