@@ -6,6 +6,7 @@
 #include "FixtureSim.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
+#include "ProductionTestUtil.h"
 #include "TestSandbox.h"
 #include "Util/Production/NtcCali.h"
 #include "Util/Production/ParamGenerationImpl.h"
@@ -24,22 +25,6 @@ namespace {
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QStringList reports(const QString &prefix)
-{
-    return QDir(Platform::path("/root/MV410/selfCheckFile/Production"))
-        .entryList({prefix + "*.csv"}, QDir::Files, QDir::Name);
-}
-
-// Received frames of one command on the controller line (hex text).
-QStringList boardFrames(BoardSim &sim, int since, const QString &cmd)
-{
-    QStringList frames;
-    for (const QJsonObject &e : sim.frameLog(since))
-        if (e.value("dir").toString() == "rx" && e.value("cmd").toString() == cmd)
-            frames << e.value("hex").toString();
-    return frames;
 }
 
 // File descriptors of this process open on `path` (the fixture's pseudo-terminal).
@@ -62,6 +47,10 @@ const QString kReset = "7B 02 00 0E CD 21 FF 01 01 19 00 00 00 00 82 C6 AD 5E";
 
 } // namespace
 
+using productiontest::boardFrames;
+using productiontest::clearReports;
+using productiontest::reports;
+
 class TestNtcProcedures : public QObject
 {
     Q_OBJECT
@@ -69,22 +58,12 @@ class TestNtcProcedures : public QObject
     BoardSim board;
     FixtureSim fixture;
 
-    void clearReports()
-    {
-        for (const QString &name : reports(""))
-            QFile::remove(Platform::path("/root/MV410/selfCheckFile/Production/") + name);
-    }
-
 private slots:
     void initTestCase()
     {
         spdlog_init();
-        ElecUart::setPauseScale(0.05);
-        QVERIFY2(board.start(), qPrintable(board.error()));
         QVERIFY2(fixture.start(), qPrintable(fixture.error()));
-        QVERIFY(board.ok("bootdelay 50"));
-        ElecThreadCtrl::getInstance()->startThread("/dev/ttyS5");
-        QVERIFY(QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000));
+        QVERIFY2(productiontest::startBoardLink(board), qPrintable(board.error()));
     }
     void cleanupTestCase()
     {
@@ -96,14 +75,7 @@ private slots:
     void init()
     {
         ProductionTiming::setTimeScale(0.01);
-        QVERIFY(board.ok("fail off"));
-        QVERIFY(board.ok("heater stuck off"));
-        QVERIFY(board.ok("heater period 0.1"));
-        QVERIFY(board.ok("heater temp 37.5"));
-        QVERIFY(board.ok("heater bias 0"));
-        QVERIFY(board.ok("heater noise 0"));
-        QVERIFY(board.ok("card state 1 report"));
-        QTRY_COMPARE(TestVarSingleton::getInstance()->cardState.load(), 1);
+        QVERIFY(productiontest::prepareHotBoard(board));
         if (!board.say("heater").contains("ntc=0 ")) {
             NtcCali::writeOffset(0);
             QTRY_VERIFY(board.say("heater").contains("ntc=0 "));
@@ -138,8 +110,8 @@ private slots:
         QTest::newRow("data changed") << hex("7B 02 00 09 CD 85 FF 01 78 B9 69 48 95") << tp << false << -1.0f;
         QTest::newRow("status for temperature") << hex("7B 02 00 08 CD 84 FF 01 57 F5 B3 4A") << tp << false << -1.0f;
         QTest::newRow("incomplete") << hex("7B 02 00 09 CD 85 FF 01 77 B9 69 48") << tp << false << -1.0f;
-        QTest::newRow("long length, few bytes") << hex("7B 02 00 20 CD 85 FF 01 77 B9 69 48 95") << tp << false
-                                                << -1.0f;
+        QTest::newRow("long length, few bytes")
+            << hex("7B 02 00 20 CD 85 FF 01 77 B9 69 48 95") << tp << false << -1.0f;
         QTest::newRow("no head") << hex("7B 03 00 09 CD 85 FF 01 77 B9 69 48 95") << tp << false << -1.0f;
     }
     void answers()
@@ -410,10 +382,14 @@ private slots:
         QTest::addColumn<double>("bias");
         QTest::addColumn<QString>("fixtureTemp");
         QTest::addColumn<QString>("text");
-        QTest::newRow("38.5 with device 39.0") << 1.5 << "38.5" << "";
-        QTest::newRow("38.6 with device 39.0") << 1.5 << "38.6" << "检测偏差过大";
-        QTest::newRow("38.9 with device 39.2") << 1.7 << "38.9" << "检测偏差过大";
-        QTest::newRow("fixture unstable") << 0.0 << "37.5 noise 0.25" << "温度不稳定";
+        QTest::newRow("38.5 with device 39.0") << 1.5 << "38.5"
+                                               << "";
+        QTest::newRow("38.6 with device 39.0") << 1.5 << "38.6"
+                                               << "检测偏差过大";
+        QTest::newRow("38.9 with device 39.2") << 1.7 << "38.9"
+                                               << "检测偏差过大";
+        QTest::newRow("fixture unstable") << 0.0 << "37.5 noise 0.25"
+                                          << "温度不稳定";
     }
     void check()
     {
@@ -467,19 +443,20 @@ private slots:
         if (!inSoak)
             QVERIFY(board.ok("heater stuck 30"));
         QTimer pull;
-        QElapsedTimer clock;
-        clock.start();
         int portOpenInRun = 0;
+        const int from = board.logSize();
+        // In the heat wait once the heat start went out; in the soak once the board reported
+        // the heater ready (the program then stops the heater reports: mode 2).
+        const QString mark = inSoak ? "CD 0D FF 02 0E A6" : "CD 0D FF 01 0E A6";
         connect(&pull, &QTimer::timeout, [&] {
             portOpenInRun = qMax(portOpenInRun, openOn(fixture.ptyPath()));
-            const bool due = inSoak ? ElecThreadCtrl::getInstance()->elecFrame()->heatState() == 2 : clock.elapsed() > 500;
-            if (due && TestVarSingleton::getInstance()->cardState != 0) {
+            if (!boardFrames(board, from, "CD0D").filter(mark).isEmpty() &&
+                TestVarSingleton::getInstance()->cardState != 0) {
                 pull.stop();
                 board.ok("card pull");
             }
         });
         pull.start(20);
-        const int from = board.logSize();
         ParamGenerationImpl driver;
         QString err;
         driver.startNtcCali(err);

@@ -579,7 +579,9 @@ class Controller(Board):
                 leds[i] = max(0, min(0xFFFF, int(round(self.led_gain[i] * self.ram[i]))))
             script = self.led_script.get(i)
             if script:
-                leds[i] = script.pop(0)
+                v = script.pop(0)
+                if v is not None:
+                    leds[i] = v
         return leds
 
     def single_record(self, index):

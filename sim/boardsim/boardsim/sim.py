@@ -593,8 +593,8 @@ class Sim:
         """led: the LED model of single records. led gain G1..G10 (LED i reads Gi times its current;
         fewer values leave the later LEDs as they are) | led model on|off (off: every LED reads
         3000 whatever its current) | led cur C1..C10 (the currents, RAM and flash) |
-        led script N|all V[,V...] (the next records' readings of LED N, 1-10, or of all ten;
-        led script off clears them); led alone reports the model and the readings now."""
+        led script N|all V[,V...] (the next records' readings of LED N, 1-10, or of all ten; a
+        value "-" leaves that record to the model; led script off clears them); led alone reports the model and the readings now."""
         c = self.ctl
         if a and a[0] == "gain":
             gains = [float(v) for v in a[1:]]
@@ -617,9 +617,9 @@ class Sim:
             else:
                 if len(a) != 3:
                     raise ValueError("led script N|all V[,V...] | led script off")
-                values = [int(v, 0) for v in a[2].split(",")]
-                if not all(0 <= v <= 0xFFFF for v in values):
-                    raise ValueError("readings 0..65535")
+                values = [None if v == "-" else int(v, 0) for v in a[2].split(",")]
+                if not all(v is None or 0 <= v <= 0xFFFF for v in values):
+                    raise ValueError("readings 0..65535, or - for the model's")
                 leds = range(10) if a[1] == "all" else [int(a[1]) - 1]
                 for i in leds:
                     if not 0 <= i < 10:

@@ -271,7 +271,8 @@ class ProductionModelTest(unittest.TestCase):
         c.ram[0] = 55
         self.assertEqual(c.led_readings()[:10], [3000] * 10)
         c.led_model_on = True
-        c.led_script = {4: [100, 200]}
+        c.led_script = {4: [None, 100, 200]}
+        self.assertEqual(c.led_readings()[4], 3000)
         self.assertEqual(c.led_readings()[4], 100)
         self.assertEqual(c.led_readings()[4], 200)
         self.assertEqual(c.led_readings()[4], 3000)
