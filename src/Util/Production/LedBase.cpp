@@ -21,12 +21,12 @@ constexpr int kWindow = 50;
 constexpr int kAllLedWindow = 200;
 constexpr int kAllLedRecords = 10;
 
-ElecFrame *board()
+} // namespace
+
+ElecFrame *LedBase::board()
 {
     return ElecThreadCtrl::getInstance()->elecFrame();
 }
-
-} // namespace
 
 QString LedBase::waitHeat(const QString &pulledText)
 {
@@ -167,4 +167,17 @@ QString LedBase::checkAllLed(int target, QList<QPair<int, int>> &result)
     }
     return judgeAllLed(
         target, records, [this](int led) { return int(getElecParam().ledCtrlCurrennt[led]); }, result);
+}
+
+QString LedBase::runWhenTempSteady(const QString &reportPrefix, const std::function<QString()> &loop)
+{
+    QString text;
+    if (checkTemp(10, text)) {
+        text = loop();
+    } else if (text.isEmpty()) {
+        say(QStringLiteral("checkTemp false"));
+        text = QStringLiteral("温度不稳定");
+    }
+    ProductionSampling::saveReport(reportPrefix, text.isEmpty());
+    return text;
 }

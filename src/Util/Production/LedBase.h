@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class ElecFrame;
+
 // What the LED calibration and the LED check share against the controller board: the heater
 // wait, the parameter block, fresh records, stepping one LED's drive current towards a target
 // reading and the checks of the heater temperature, of one LED and of all ten LEDs.
@@ -53,6 +55,11 @@ public:
 
     static int ledReading(const SampleRawData &record, int led);
 
+    // The frame of both procedures after the heater wait: ten heater readings, then `loop` when
+    // they are high and stable (else "温度不稳定"), then the report `reportPrefix`Pass|Fail_...
+    QString runWhenTempSteady(const QString &reportPrefix, const std::function<QString()> &loop);
+
 protected:
     LedBase() = default;
+    static ElecFrame *board();
 };

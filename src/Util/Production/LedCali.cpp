@@ -15,11 +15,6 @@ constexpr int kMaxCur = 60;
 constexpr int kQuickWindow = 49;
 constexpr int kConfirmReadings = 10;
 
-ElecFrame *board()
-{
-    return ElecThreadCtrl::getInstance()->elecFrame();
-}
-
 } // namespace
 
 LedCali *LedCali::getInstance()
@@ -40,15 +35,7 @@ QString LedCali::startLedCali(int target, QList<QPair<int, int>> &pairs)
 QString LedCali::ledCali(int target, QList<QPair<int, int>> &pairs)
 {
     say(QStringLiteral("ledCali:%1").arg(target));
-    QString text;
-    if (checkTemp(10, text)) {
-        text = loopLedCali(target, pairs);
-    } else if (text.isEmpty()) {
-        say(QStringLiteral("checkTemp false"));
-        text = QStringLiteral("温度不稳定");
-    }
-    ProductionSampling::saveReport(QStringLiteral("LED_CALI_"), text.isEmpty());
-    return text;
+    return runWhenTempSteady(QStringLiteral("LED_CALI_"), [&] { return loopLedCali(target, pairs); });
 }
 
 QString LedCali::loopLedCali(int target, QList<QPair<int, int>> &pairs)

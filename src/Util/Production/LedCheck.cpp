@@ -26,21 +26,13 @@ QString LedCheck::startLedChk(int target, QList<QPair<int, int>> &pairs)
 QString LedCheck::ledChk(int target, QList<QPair<int, int>> &pairs)
 {
     say(QStringLiteral("ledChk:%1").arg(target));
-    QString text;
-    if (checkTemp(10, text)) {
-        text = loopLedChk(target, pairs);
-    } else if (text.isEmpty()) {
-        say(QStringLiteral("checkTemp false"));
-        text = QStringLiteral("温度不稳定");
-    }
-    ProductionSampling::saveReport(QStringLiteral("LED_CHK_"), text.isEmpty());
-    return text;
+    return runWhenTempSteady(QStringLiteral("LED_CHK_"), [&] { return loopLedChk(target, pairs); });
 }
 
 QString LedCheck::loopLedChk(int target, QList<QPair<int, int>> &pairs)
 {
     say(QStringLiteral("loopLedChk target:%1").arg(target));
-    ElecThreadCtrl::getInstance()->elecFrame()->clearDataQueue();
+    board()->clearDataQueue();
     ProductionTiming::sleep(1000);
     return checkAllLed(target, pairs);
 }

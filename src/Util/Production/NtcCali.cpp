@@ -44,6 +44,24 @@ QString num(float v)
     return QString::number(double(v));
 }
 
+// Both spreads within 0.41 degrees (logged).
+bool stable(const QList<float> &dev, const QList<float> &fix)
+{
+    const float spreadDev = NtcCali::spreadOf(dev);
+    const float spreadFix = NtcCali::spreadOf(fix);
+    say(QStringLiteral("devMaxDif:%1").arg(num(spreadDev)));
+    say(QStringLiteral("toolMaxDif:%1").arg(num(spreadFix)));
+    return double(spreadDev) <= kMaxSpread && double(spreadFix) <= kMaxSpread;
+}
+
+void logAverages(const QList<float> &dev, const QList<float> &fix, float &avgDev, float &avgFix)
+{
+    avgDev = NtcCali::averageOf(dev);
+    avgFix = NtcCali::averageOf(fix);
+    say(QStringLiteral("devTempAvg:%1").arg(num(avgDev)));
+    say(QStringLiteral("toolTempAvg:%1").arg(num(avgFix)));
+}
+
 } // namespace
 
 NtcCali *NtcCali::getInstance()
@@ -286,16 +304,10 @@ float NtcCali::averageOf(const QList<float> &values)
 
 bool NtcCali::acceptCaliWindow(const QList<float> &dev, const QList<float> &fix, float &dif)
 {
-    const float spreadDev = spreadOf(dev);
-    const float spreadFix = spreadOf(fix);
-    say(QStringLiteral("devMaxDif:%1").arg(num(spreadDev)));
-    say(QStringLiteral("toolMaxDif:%1").arg(num(spreadFix)));
-    if (double(spreadDev) > kMaxSpread || double(spreadFix) > kMaxSpread)
+    if (!stable(dev, fix))
         return false;
-    const float avgDev = averageOf(dev);
-    const float avgFix = averageOf(fix);
-    say(QStringLiteral("devTempAvg:%1").arg(num(avgDev)));
-    say(QStringLiteral("toolTempAvg:%1").arg(num(avgFix)));
+    float avgDev = 0, avgFix = 0;
+    logAverages(dev, fix, avgDev, avgFix);
     const float d = avgDev - avgFix;
     if (avgDev < 36.5f || avgDev > 39.5f || d < -1.5f || d > 1.5f)
         return false;
@@ -305,17 +317,11 @@ bool NtcCali::acceptCaliWindow(const QList<float> &dev, const QList<float> &fix,
 
 QString NtcCali::checkWindow(const QList<float> &dev, const QList<float> &fix, float &target)
 {
-    const float spreadDev = spreadOf(dev);
-    const float spreadFix = spreadOf(fix);
-    say(QStringLiteral("devMaxDif:%1").arg(num(spreadDev)));
-    say(QStringLiteral("toolMaxDif:%1").arg(num(spreadFix)));
-    if (double(spreadDev) > kMaxSpread || double(spreadFix) > kMaxSpread)
+    if (!stable(dev, fix))
         return QStringLiteral("温度不稳定");
-    const float avgDev = averageOf(dev);
-    const float avgFix = averageOf(fix);
+    float avgDev = 0, avgFix = 0;
+    logAverages(dev, fix, avgDev, avgFix);
     const float d = avgDev - avgFix;
-    say(QStringLiteral("devTempAvg:%1").arg(num(avgDev)));
-    say(QStringLiteral("toolTempAvg:%1").arg(num(avgFix)));
     say(QStringLiteral("temp dif:%1").arg(num(d)));
     if (avgFix < 36.5f || avgFix > 38.5f || d < -0.5f || d > 0.5f)
         return QStringLiteral("检测偏差过大");
@@ -333,6 +339,20 @@ void NtcCali::writeOffset(qint32 tenths)
     board()->setElecParamCmd(true, {{McuNtcCaliValue, tenths}});
 }
 
+bool NtcCali::samplePair(QList<float> &dev, QList<float> &fix, QString &err)
+{
+    SampleRawData record;
+    if (!getDevRawData(record, err))
+        return false;
+    const float d = float(record.heatTemp);
+    const float f = getToolTemp();
+    say(QStringLiteral("devTemp:%1").arg(num(d)));
+    say(QStringLiteral("toolTemp:%1").arg(num(f)));
+    dev.append(d);
+    fix.append(f);
+    return true;
+}
+
 bool NtcCali::getTempDif(float &dif, QString &err)
 {
     say(QStringLiteral("getTempDif"));
@@ -340,15 +360,8 @@ bool NtcCali::getTempDif(float &dif, QString &err)
     QList<float> dev, fix;
     bool accepted = false;
     for (int cycle = 0; cycle < kCaliCycles; ++cycle) {
-        SampleRawData record;
-        if (!getDevRawData(record, err))
+        if (!samplePair(dev, fix, err))
             break;
-        const float d = float(record.heatTemp);
-        const float f = getToolTemp();
-        say(QStringLiteral("devTemp:%1").arg(num(d)));
-        say(QStringLiteral("toolTemp:%1").arg(num(f)));
-        dev.append(d);
-        fix.append(f);
         if (dev.size() >= kCaliWindow) {
             if (acceptCaliWindow(dev, fix, dif)) {
                 accepted = true;
@@ -377,15 +390,8 @@ QString NtcCali::checkTempDif(float &target)
     board()->clearDataQueue();
     QList<float> dev, fix;
     while (dev.size() < kCheckPairs) {
-        SampleRawData record;
-        if (!getDevRawData(record, text))
+        if (!samplePair(dev, fix, text))
             break;
-        const float d = float(record.heatTemp);
-        const float f = getToolTemp();
-        say(QStringLiteral("devTemp:%1").arg(num(d)));
-        say(QStringLiteral("toolTemp:%1").arg(num(f)));
-        dev.append(d);
-        fix.append(f);
         if (dev.size() < kCheckPairs)
             ProductionTiming::sleep(100);
     }

@@ -53,6 +53,8 @@ public:
     static QString waitHeat(const QString &pulledText);
     // One fresh record; false, with `err` set, when the board does not answer.
     static bool getDevRawData(SampleRawData &record, QString &err);
+    // One fresh record's heater temperature and one fixture reading, appended (logged).
+    bool samplePair(QList<float> &dev, QList<float> &fix, QString &err);
     // The calibration measurement; false on failure (`err` set when the board stopped answering).
     bool getTempDif(float &dif, QString &err);
     // The check measurement.
