@@ -337,6 +337,34 @@ private slots:
         QCOMPARE(openOn(fixture.ptyPath()), 0);
     }
 
+    void verificationFails()
+    {
+        // The measurement passes; then the fixture reads a degree higher, so the check after
+        // the write fails and the offset goes back to 0.
+        ProductionTiming::setTimeScale(0.03);
+        QVERIFY(board.ok("heater bias 0.5"));
+        QVERIFY(fixture.ok("temp 37.5"));
+        const int from = board.logSize();
+        const QString written = "7B 02 00 0E CD 21 FF 01 01 19 00 00 00 05 15 FB 4D 2B";
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (boardFrames(board, from, "CD21").contains(written)) {
+                watch.stop();
+                fixture.ok("temp 38.5");
+            }
+        });
+        watch.start(20);
+        ParamGenerationImpl driver;
+        QString err;
+        const float value = driver.startNtcCali(err);
+        QCOMPARE(err, QString("检测偏差过大"));
+        QCOMPARE(value, 0.5f);
+        QCOMPARE(boardFrames(board, from, "CD21"), (QStringList{kReset, written, kReset}));
+        QTRY_VERIFY(board.say("heater").contains("ntc=0 "));
+        QCOMPARE(reports("NTC_CALI_Pass_").size(), 1);
+        QCOMPARE(reports("NTC_CHK_Fail_").size(), 1);
+    }
+
     void calibrationFails_data()
     {
         QTest::addColumn<QString>("fixtureMode");
