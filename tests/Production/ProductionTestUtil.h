@@ -65,6 +65,7 @@ inline bool prepareHotBoard(BoardSim &sim)
 {
     const QStringList commands{"fail off",
                                "heater stuck off",
+                               "heater reports on",
                                "heater period 0.1",
                                "heater temp 37.5",
                                "heater bias 0",
@@ -78,6 +79,23 @@ inline bool prepareHotBoard(BoardSim &sim)
         if (!sim.ok(command))
             return false;
     return QTest::qWaitFor([] { return TestVarSingleton::getInstance()->cardState == 1; }, 5000);
+}
+
+// A heater that never gets ready and sends no more reports: true once the program has answered
+// every heater report sent so far, so none that says "ready" is still on its way.
+inline bool quietHeater(BoardSim &sim)
+{
+    if (!sim.ok("heater stuck 30") || !sim.ok("heater reports off"))
+        return false;
+    return QTest::qWaitFor(
+        [&sim] {
+            int reports = 0, replies = 0;
+            for (const QJsonObject &e : sim.frameLog())
+                if (e.value("cmd").toString() == "CD0E")
+                    e.value("dir").toString() == "tx" ? ++reports : ++replies;
+            return reports == replies;
+        },
+        5000);
 }
 
 } // namespace productiontest

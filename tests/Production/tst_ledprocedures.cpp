@@ -318,7 +318,8 @@ private slots:
 
     void checkCardPulled()
     {
-        QVERIFY(board.ok("heater stuck 30"));
+        ProductionTiming::setTimeScale(0.05);
+        QVERIFY(productiontest::quietHeater(board));
         QTimer::singleShot(300, [this] { board.ok("card pull"); });
         ParamCheckImpl driver;
         QString err;
@@ -332,7 +333,7 @@ private slots:
 
     void heatTimeout()
     {
-        QVERIFY(board.ok("heater stuck 30"));
+        QVERIFY(productiontest::quietHeater(board));
         ProductionTiming::setTimeScale(0.0);
         ParamGenerationImpl driver;
         QString err;

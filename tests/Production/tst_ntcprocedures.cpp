@@ -447,7 +447,7 @@ private slots:
     {
         ProductionTiming::setTimeScale(0.0);
         QVERIFY(board.ok("heater temp 25"));
-        QVERIFY(board.ok("heater stuck 30"));
+        QVERIFY(productiontest::quietHeater(board));
         ParamCheckImpl driver;
         QString err;
         const int from = board.logSize();
@@ -467,9 +467,9 @@ private slots:
     void cardPulled()
     {
         QFETCH(bool, inSoak);
-        ProductionTiming::setTimeScale(0.02);
+        ProductionTiming::setTimeScale(0.05);
         if (!inSoak)
-            QVERIFY(board.ok("heater stuck 30"));
+            QVERIFY(productiontest::quietHeater(board));
         QTimer pull;
         int portOpenInRun = 0;
         const int from = board.logSize();
