@@ -595,6 +595,8 @@ void ElecFrame::handleParamBlock(const CmdData &c)
         else
             std::memcpy(&m_elecParam, d.constData() + 2, sizeof m_elecParam);
     }
+    if (!th)
+        ++m_paramBlocks;
     if (th) {
         prinfElecThParam();
     } else {

@@ -117,6 +117,8 @@ public:
     // Parameter blocks: consistent copies of the last block received.
     ElecParam elecParam() const;
     ElecThParam elecThParam() const;
+    // Parameter blocks received since the program started (any thread).
+    quint32 paramBlocks() const { return m_paramBlocks.load(); }
     void prinfElecParam();
     void prinfElecThParam();
     void checkMcuParam() {}
@@ -193,6 +195,7 @@ private:
     ElecParam m_elecParam;
     ElecThParam m_elecThParam;
     std::atomic<int> m_heatState{0};
+    std::atomic<quint32> m_paramBlocks{0};
     std::atomic<quint32> m_boardRestarts{0};
 
     // Callers waiting for the answer of their own frame: ticket -> answered.

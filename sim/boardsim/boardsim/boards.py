@@ -346,6 +346,17 @@ class Controller(Board):
         self.rest_pressure = [0.0] * 5
         self.env_temp = 25.0
         self.dither = {}
+        # The NTC sensor: its bias (what it reads above the heater model's temperature) and a
+        # noise pattern on the readings of single records.
+        self.ntc_bias = 0.0
+        self.heat_noise = 0.0
+        self.heat_noise_k = 0
+        # The LED model of single records: LED i reads gain i times its current (byte i of the
+        # parameter block), or LED_DRY whatever the current when the model is off; scripted
+        # readings replace the model's, one per record.
+        self.led_gain = [100.0] * 10
+        self.led_model_on = True
+        self.led_script = {}
 
     # -- power
     def powered(self):
@@ -416,9 +427,10 @@ class Controller(Board):
         if self.reporting and self.heat_reports and now >= self.next_report:
             self.next_report = now + self.heat_period
             st = 2 if (self.heat_stuck is None and self.temp >= self.target - 0.05) else 1
-            t = int(round(self.temp * 100))
+            shown = self.ntc_reading()
+            t = max(0, min(0xFFFF, int(round(shown * 100))))
             self.send(0xCD0E, 0xFF, bytes([st, (t >> 8) & 0xFF, t & 0xFF]),
-                      "heater report: status %d, %.2f C" % (st, self.temp))
+                      "heater report: status %d, %.2f C" % (st, shown))
         s = self.stream
         if s is not None:
             due = int((now - s["t0"]) * s.get("rate", 50)) + 1
@@ -544,13 +556,41 @@ class Controller(Board):
         self.dither[key] = want - from_code(code)
         return code
 
+    def ntc_offset(self):
+        """The NTC calibration value (parameter 25), tenths of a degree."""
+        return struct.unpack_from("<i", self.ram, 40)[0]
+
+    def ntc_reading(self):
+        """The heater temperature the board reports: the model's temperature, plus the
+        sensor's bias, less the NTC calibration value."""
+        return self.temp + self.ntc_bias - self.ntc_offset() / 10.0
+
+    NOISE_PATTERN = (1.0, -1.0, 0.0, 0.5, -0.5)
+
+    def noisy_reading(self):
+        k = self.heat_noise_k
+        self.heat_noise_k = (k + 1) % len(self.NOISE_PATTERN)
+        return max(0.0, self.ntc_reading() + self.heat_noise * self.NOISE_PATTERN[k])
+
+    def led_readings(self):
+        leds = [signal.LED_DRY] * 11
+        for i in range(10):
+            if self.led_model_on:
+                leds[i] = max(0, min(0xFFFF, int(round(self.led_gain[i] * self.ram[i]))))
+            script = self.led_script.get(i)
+            if script:
+                v = script.pop(0)
+                if v is not None:
+                    leds[i] = v
+        return leds
+
     def single_record(self, index):
         cali = self.pressure_cali()
         ads = [self.dithered(("p", ch), self.rest_pressure[ch] - cali[ch], proto.pa_to_ad, proto.ad_to_pa)
                for ch in range(5)]
         env = self.dithered("env", self.env_temp, lambda v: max(0, min(255, int(round(v)))), float)
-        return proto.encode_record(0, index, [0.0] * 5, [1000] * 5, [signal.LED_DRY] * 11, [0] * 5, self.temp,
-                                   [signal.PUMP_VOLTS] * 5, env=env, raw_ad=ads)
+        return proto.encode_record(0, index, [0.0] * 5, [1000] * 5, self.led_readings(), [0] * 5,
+                                   self.noisy_reading(), [signal.PUMP_VOLTS] * 5, env=env, raw_ad=ads)
 
     def write_params(self, fr):
         d = fr.data

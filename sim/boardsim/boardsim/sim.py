@@ -350,8 +350,9 @@ class Sim:
     def cmd_heater(self, a, line):
         c = self.ctl
         if not a:
-            return "ok temp=%.2f target=%.2f on=%d reporting=%d rate=%g" % (
-                c.temp, c.target, c.heater_on, c.reporting, c.heat_rate)
+            return "ok temp=%.2f target=%.2f on=%d reporting=%d rate=%g reading=%.2f bias=%g ntc=%d noise=%g" % (
+                c.temp, c.target, c.heater_on, c.reporting, c.heat_rate, c.ntc_reading(), c.ntc_bias,
+                c.ntc_offset(), c.heat_noise)
         k = a[0]
         if k == "rate":
             c.heat_rate = float(a[1])
@@ -366,6 +367,11 @@ class Sim:
             c.heat_period = float(a[1])
         elif k == "reports":
             c.heat_reports = a[1] == "on"
+        elif k == "bias":
+            c.ntc_bias = float(a[1])
+        elif k == "noise":
+            c.heat_noise = abs(float(a[1]))
+            c.heat_noise_k = 0
         elif k == "report":
             # One heater report now, whatever the model says: status and temperature in C.
             st, t = int(a[1]), int(round(float(a[2]) * 100))
@@ -376,7 +382,7 @@ class Sim:
             return "ok heater report %d %.2f" % (st, t / 100.0)
         else:
             raise ValueError("heater rate R | ambient T | temp T | stuck T|off | period S | reports on|off"
-                             " | report STATUS TEMP")
+                             " | report STATUS TEMP | bias C | noise C")
         return "ok heater %s %s" % (k, a[1])
 
     def cmd_text(self, a, line):
@@ -582,6 +588,52 @@ class Sim:
         periods = ",".join("%.2f" % signal.pump_period(ch, c.ram[44 + ch], c.ram[100 + ch]) for ch in range(4))
         return "ok pump on rate=%d modes=%s periods=%s" % (c.pump_model["rate"], ",".join(c.pump_model["modes"]),
                                                           periods)
+
+    def cmd_led(self, a, line):
+        """led: the LED model of single records. led gain G1..G10 (LED i reads Gi times its current;
+        fewer values leave the later LEDs as they are) | led model on|off (off: every LED reads
+        3000 whatever its current) | led cur C1..C10 (the currents, RAM and flash) |
+        led script N|all V[,V...] (the next records' readings of LED N, 1-10, or of all ten; a
+        value "-" leaves that record to the model; led script off clears them); led alone reports the model and the readings now."""
+        c = self.ctl
+        if a and a[0] == "gain":
+            gains = [float(v) for v in a[1:]]
+            if not gains or len(gains) > 10 or any(g < 0 for g in gains):
+                raise ValueError("led gain G1..G10 (at least 0)")
+            c.led_gain[:len(gains)] = gains
+        elif a and a[0] == "model":
+            if len(a) != 2 or a[1] not in ("on", "off"):
+                raise ValueError("led model on|off")
+            c.led_model_on = a[1] == "on"
+        elif a and a[0] == "cur":
+            curs = [int(v, 0) for v in a[1:]]
+            if not curs or len(curs) > 10 or not all(0 <= v <= 255 for v in curs):
+                raise ValueError("led cur C1..C10 (0..255)")
+            for block in (c.ram, c.flash):
+                block[0:len(curs)] = bytes(curs)
+        elif a and a[0] == "script":
+            if len(a) == 2 and a[1] == "off":
+                c.led_script = {}
+            else:
+                if len(a) != 3:
+                    raise ValueError("led script N|all V[,V...] | led script off")
+                values = [None if v == "-" else int(v, 0) for v in a[2].split(",")]
+                if not all(v is None or 0 <= v <= 0xFFFF for v in values):
+                    raise ValueError("readings 0..65535, or - for the model's")
+                leds = range(10) if a[1] == "all" else [int(a[1]) - 1]
+                for i in leds:
+                    if not 0 <= i < 10:
+                        raise ValueError("LED 1..10 or all")
+                    c.led_script.setdefault(i, []).extend(values)
+        elif a:
+            raise ValueError("led [gain G1..G10 | model on|off | cur C1..C10 | script N|all V[,V...] | script off]")
+        now = [signal.LED_DRY] * 10
+        if c.led_model_on:
+            now = [max(0, min(0xFFFF, int(round(c.led_gain[i] * c.ram[i])))) for i in range(10)]
+        return "ok model=%s cur=%s gain=%s readings=%s scripted=%d" % (
+            "on" if c.led_model_on else "off", ",".join(str(v) for v in c.ram[0:10]),
+            ",".join("%g" % g for g in c.led_gain), ",".join(str(v) for v in now),
+            sum(len(v) for v in c.led_script.values()))
 
     def cmd_envtemp(self, a, line):
         """envtemp C: the environment temperature of single records (a mean, in whole degrees

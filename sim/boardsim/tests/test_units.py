@@ -2,6 +2,7 @@
 signal model against the clotting-time re-computation, the record faults."""
 import os
 import random
+import struct
 import tempfile
 import unittest
 
@@ -201,9 +202,6 @@ class ReplayTest(unittest.TestCase):
             os.unlink(f.name)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
 
 class PumpModelTest(unittest.TestCase):
     def test_period_follows_t_and_v(self):
@@ -245,3 +243,59 @@ class PumpModelTest(unittest.TestCase):
         settings[3] = (30, 4)
         after = run.values(500)[1][3]
         self.assertLess(abs(after - before), 2 * 3.1416 * 500.0 / (signal.pump_period(3, 20, 4) * 50) + 1)
+
+
+class ProductionModelTest(unittest.TestCase):
+    """The LED and NTC readings of single records."""
+
+    def board(self):
+        from boardsim import boards
+        return boards.Controller(None)
+
+    def test_led_reading_rises_with_its_current(self):
+        c = self.board()
+        c.led_gain = [2800.0 / (20 + 2 * i) for i in range(10)]
+        for i in range(10):
+            readings = []
+            for cur in (10, 19, 20 + 2 * i, 40, 60):
+                c.ram[i] = cur
+                readings.append(c.led_readings()[i])
+            self.assertEqual(readings, sorted(readings), i)
+            self.assertEqual(len(set(readings)), len(readings), i)
+            c.ram[i] = 20 + 2 * i
+            self.assertEqual(c.led_readings()[i], 2800, i)
+
+    def test_model_off_and_scripts(self):
+        c = self.board()
+        c.led_model_on = False
+        c.ram[0] = 55
+        self.assertEqual(c.led_readings()[:10], [3000] * 10)
+        c.led_model_on = True
+        c.led_script = {4: [None, 100, 200]}
+        self.assertEqual(c.led_readings()[4], 3000)
+        self.assertEqual(c.led_readings()[4], 100)
+        self.assertEqual(c.led_readings()[4], 200)
+        self.assertEqual(c.led_readings()[4], 3000)
+        # A single record carries them.
+        c.led_script = {0: [1234]}
+        self.assertEqual(proto.decode_record(c.single_record(1))["led"][0], 1234)
+
+    def test_ntc_reading_follows_the_offset(self):
+        c = self.board()
+        c.temp, c.ntc_bias = 37.5, 0.5
+        self.assertAlmostEqual(c.ntc_reading(), 38.0)
+        struct.pack_into("<i", c.ram, 40, 5)
+        self.assertAlmostEqual(c.ntc_reading(), 37.5)
+        struct.pack_into("<i", c.ram, 40, -8)
+        self.assertAlmostEqual(c.ntc_reading(), 38.8)
+
+    def test_noise_pattern_spread(self):
+        c = self.board()
+        c.temp, c.heat_noise = 37.0, 0.3
+        values = [c.noisy_reading() for _ in range(10)]
+        self.assertAlmostEqual(max(values) - min(values), 0.6)
+        self.assertAlmostEqual(sum(values) / len(values), 37.0)
+
+
+if __name__ == "__main__":
+    unittest.main()

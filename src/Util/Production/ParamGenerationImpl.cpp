@@ -4,6 +4,9 @@
 #include "Config/Config.h"
 #include "ElecBox/ElecFrame.h"
 #include "ElecBox/ElecThreadCtrl.h"
+#include "Util/Production/LedCali.h"
+#include "Util/Production/LedCheck.h"
+#include "Util/Production/NtcCali.h"
 #include "Util/Production/PressureCheck.h"
 #include "Util/Production/ProductionSampling.h"
 #include "Util/Production/PumpCali.h"
@@ -23,13 +26,6 @@ constexpr float kCaliBound = 105.0f;
 ElecFrame *board()
 {
     return ElecThreadCtrl::getInstance()->elecFrame();
-}
-
-// The text of a procedure that is not in this program yet.
-QString notAvailable(const char *name)
-{
-    say(QStringLiteral("%1 not available").arg(QLatin1String(name)));
-    return QStringLiteral("功能未开放");
 }
 
 } // namespace
@@ -52,15 +48,17 @@ QList<float> ParamGenerationImpl::startPressureCali(QString &err)
 float ParamGenerationImpl::startNtcCali(QString &err)
 {
     say(QStringLiteral("ParamGenerationImpl::startNtcCali"));
-    err = notAvailable("startNtcCali");
-    return 0.0f;
+    float value = 0.0f;
+    runOnPoolAndWait([&] { err = NtcCali::getInstance()->startNtcCali(0, value); });
+    return value;
 }
 
-QList<QPair<int, int>> ParamGenerationImpl::startLedCali(int, QString &err)
+QList<QPair<int, int>> ParamGenerationImpl::startLedCali(int target, QString &err)
 {
     say(QStringLiteral("startLedCali"));
-    err = notAvailable("startLedCali");
-    return {};
+    QList<QPair<int, int>> result;
+    runOnPoolAndWait([&] { err = LedCali::getInstance()->startLedCali(target, result); });
+    return result;
 }
 
 QList<QPair<QPair<int, int>, float>> ParamGenerationImpl::startPumpPeriodCali(QString &err)
@@ -125,15 +123,17 @@ QList<float> ParamCheckImpl::startPressureChk(PressureChkType type, QString &err
 float ParamCheckImpl::startNtcChk(QString &err)
 {
     say(QStringLiteral("startNtcChk"));
-    err = notAvailable("startNtcChk");
-    return 0.0f;
+    float value = 0.0f;
+    runOnPoolAndWait([&] { err = NtcCali::getInstance()->startNtcCali(1, value); });
+    return value;
 }
 
-QList<QPair<int, int>> ParamCheckImpl::startLedChk(int, QString &err)
+QList<QPair<int, int>> ParamCheckImpl::startLedChk(int target, QString &err)
 {
     say(QStringLiteral("startLedChk"));
-    err = notAvailable("startLedChk");
-    return {};
+    QList<QPair<int, int>> result;
+    runOnPoolAndWait([&] { err = LedCheck::getInstance()->startLedChk(target, result); });
+    return result;
 }
 
 QList<QPair<QPair<int, int>, float>> ParamCheckImpl::startPumpPeriodChk(QString &err)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The waits of the long production procedures (pump runs, aging) in milliseconds, multiplied by
-// one factor: 1 on the device. Tests shorten them with setTimeScale; counts of loop passes and
-// steps stay as they are, so a run's length in program time is unchanged.
+// The waits of the long production procedures (pump runs, aging, the NTC and LED runs) in
+// milliseconds, multiplied by one factor: 1 on the device. Tests shorten them with setTimeScale;
+// counts of loop passes and steps stay as they are, so a run's length in program time is
+// unchanged.
 class ProductionTiming
 {
 public:
