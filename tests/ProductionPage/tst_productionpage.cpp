@@ -335,9 +335,9 @@ private slots:
                                         << "校准中";
         QTest::newRow("NTC passes") << "widget_ntcCali" << 1 << "" << 1 << "NTC校准成功;"
                                     << "-1.3℃";
-        // The driver's present answer for a procedure not built yet.
-        QTest::newRow("NTC not available") << "widget_ntcCali" << 1 << "功能未开放" << 1 << "NTC校准失败;\n功能未开放"
-                                           << "校准结束";
+        QTest::newRow("NTC fails") << "widget_ntcCali" << 1 << "打开工装串口失败" << 1
+                                   << "NTC校准失败;\n打开工装串口失败"
+                                   << "校准结束";
     }
     void calibrationRuns()
     {
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(status(check, "widget_ntcChk"), QString("PASS"));
 
         // A failed check leaves the stored temperature.
-        m_check->err = "功能未开放";
+        m_check->err = "检测偏差过大";
         m_check->ntc = 12.0f;
         press(check, "widget_ntcChk");
         QCOMPARE(value(check, "widget_ntcChk"), QString("检验结束"));
