@@ -105,12 +105,18 @@ class TestProductionDevice : public QObject
     {
         QTest::mouseClick(in->findChild<QWidget *>(step)->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
     }
+    // The way in: the settings menu, the access-code page, then its request for page 54.
+    void enterProduction()
+    {
+        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+        m_window->slotSwithPage(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+        emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->sigSwithPage(54, QVariant());
+        QCOMPARE(m_window->getStackCurWidget(), 54);
+    }
     void showTab(int index)
     {
-        if (m_window->getStackCurWidget() != 54) {
-            m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
-            m_window->slotSwithPage(54);
-        }
+        if (m_window->getStackCurWidget() != 54)
+            enterProduction();
         tabs()->setCurrentIndex(index);
         QVERIFY(tabs()->widget(index)->isVisible());
     }
@@ -121,17 +127,25 @@ class TestProductionDevice : public QObject
         std::memset(&s, fill, sizeof s);
         QVERIFY(StatusSave::getInstance()->saveProStatus(s));
     }
-    // Answers the touch test's own result dialog with OK once it shows; its text.
-    static QString answerTouchResult(TouchTest *test, int timeoutMs)
+    // Answers the touch test's own result dialog with OK whenever it shows (it runs its own
+    // loop, so the answer comes from a timer) and keeps the texts it showed.
+    struct TouchResultAnswer
     {
-        auto *dialog = test->findChild<OKInformationDialog *>();
-        QString text;
-        if (!QTest::qWaitFor([dialog] { return dialog->isVisible(); }, timeoutMs))
-            return text;
-        text = dialog->findChild<QLabel *>("label_Message")->text();
-        QTest::mouseClick(dialog->findChild<QWidget *>("pushButton_OK"), Qt::LeftButton);
-        return text;
-    }
+        explicit TouchResultAnswer(TouchTest *test)
+        {
+            auto *dialog = test->findChild<OKInformationDialog *>();
+            timer.setInterval(30);
+            QObject::connect(&timer, &QTimer::timeout, [this, dialog] {
+                if (!dialog->isVisible())
+                    return;
+                texts.append(dialog->findChild<QLabel *>("label_Message")->text());
+                QTest::mouseClick(dialog->findChild<QWidget *>("pushButton_OK"), Qt::LeftButton);
+            });
+            timer.start();
+        }
+        QTimer timer;
+        QStringList texts;
+    };
     static void touch(QWidget *viewport, QEvent::Type type, int cell)
     {
         const QPoint at((cell % 10) * 80 + 40, (cell / 10) * 80 + 40);
@@ -350,6 +364,7 @@ private slots:
     void scannerAnswerWhileHidden()
     {
         storeRecord(0);
+        showTab(2);
         showTab(3);
         QVERIFY(m_board.ok("card insert PT|LOT1|20261231"));
         QSignalSpy sent(QRCodeSingleton::getInstance(), &QRCodeSingleton::sigSendCode);
@@ -386,9 +401,9 @@ private slots:
         QCOMPARE(stepText(device(), "widget_color_chk", "label_value"), value);
         QCOMPARE(xxdBytes(9, 1), byte);
         QCOMPARE(xxdBytes(8, 1) + xxdBytes(10, 1), QString("0000"));
-        QTRY_VERIFY(QApplication::topLevelWidgets().count() == 0 ||
-                    std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                 [](QWidget *w) { return qobject_cast<ColorChkWidget *>(w); }));
+        // The colour window is gone.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<ColorChkWidget *>(w));
     }
 
     void colourWindow()
@@ -430,12 +445,11 @@ private slots:
         touch(viewport, QEvent::MouseButtonRelease, 3);
         QTest::qWait(100);
         QCOMPARE(ended.size(), 0);
-        QString shown;
-        QTimer::singleShot(0, [&] { shown = answerTouchResult(test, 5000); });
+        TouchResultAnswer answer(test);
         touch(viewport, QEvent::MouseButtonPress, 159);
         touch(viewport, QEvent::MouseButtonRelease, 159);
         QTRY_COMPARE(ended.size(), 1);
-        QCOMPARE(shown, QStringLiteral("屏幕触摸检验成功"));
+        QCOMPARE(answer.texts, QStringList{QStringLiteral("屏幕触摸检验成功")});
         QCOMPARE(ended.at(0).at(0).toBool(), true);
         QVERIFY(!test->isVisible());
         QCOMPARE(stepText(device(), "widget_touch_chk", "label_status"), QString("PASS"));
@@ -447,9 +461,8 @@ private slots:
         for (int cell = 0; cell < 160; ++cell)
             QCOMPARE(grid->item(cell / 10, cell % 10)->background().style(), Qt::NoBrush);
         touch(viewport, QEvent::MouseButtonPress, 55);
-        shown = answerTouchResult(test, 8000);
-        QCOMPARE(shown, QStringLiteral("屏幕触摸检验失败"));
-        QTRY_COMPARE(ended.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 8000);
+        QCOMPARE(answer.texts.last(), QStringLiteral("屏幕触摸检验失败"));
         QCOMPARE(ended.at(1).at(0).toBool(), false);
         touch(viewport, QEvent::MouseButtonRelease, 55);
         QCOMPARE(stepText(device(), "widget_touch_chk", "label_status"), QString("FAIL"));
@@ -483,7 +496,7 @@ private slots:
         QFile::remove(root + "/var/log/reboot.seen");
         TestSandbox::current()->clearCalls();
 
-        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+        enterProduction();
         m_window->slotSwithPage(BaseWidget::ScreenCaliWidgetPage);
         QCOMPARE(m_window->getStackCurWidget(), int(BaseWidget::ScreenCaliWidgetPage));
         BaseWidget *page = m_window->page(BaseWidget::ScreenCaliWidgetPage);

@@ -69,14 +69,14 @@ void QrcodeChkWidget::setupUi()
 
 void QrcodeChkWidget::initWidget()
 {
-    void (QrcodeChkWidget::*const slots[9])() = {
+    void (QrcodeChkWidget::*const checkSlots[9])() = {
         &QrcodeChkWidget::slotChkLeft,        &QrcodeChkWidget::slotChkRight,   &QrcodeChkWidget::slotChkTop,
         &QrcodeChkWidget::slotChkButtom,      &QrcodeChkWidget::slotChkCentre,  &QrcodeChkWidget::slotChkLowDensity,
         &QrcodeChkWidget::slotChkHighDensity, &QrcodeChkWidget::slotChkBigSize, &QrcodeChkWidget::slotChkSuperSize,
     };
     for (int i = 0; i < 9; ++i) {
         m_buttons[i]->setButtonName(QString::fromUtf8(kChecks[i].name));
-        connect(m_buttons[i], &StatusButton::sigButtonClick, this, slots[i]);
+        connect(m_buttons[i], &StatusButton::sigButtonClick, this, checkSlots[i]);
     }
 }
 
