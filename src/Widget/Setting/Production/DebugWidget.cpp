@@ -11,6 +11,7 @@
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/StatusButton.h"
 #include "Widget/Setting/Production/ColorChkWidget.h"
+#include "Widget/Setting/Production/ProductionTab.h"
 #include "Widget/Setting/Production/TouchTest.h"
 
 #include <QGridLayout>
@@ -114,20 +115,8 @@ void DebugWidget::setupUi()
     label_kernel_verion->setAlignment(Qt::AlignCenter);
     grid->addWidget(label_kernel_verion, 5, 1);
 
-    auto *layoutWidget1 = new QWidget(this);
-    layoutWidget1->setObjectName(QStringLiteral("layoutWidget1"));
-    layoutWidget1->setGeometry(20, 400, 764, 376);
-    auto *column = new QVBoxLayout(layoutWidget1);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setContentsMargins(0, 0, 0, 0);
-    auto addCheck = [&](const char *name) {
-        auto *button = new StatusButton(layoutWidget1);
-        button->setObjectName(QLatin1String(name));
-        button->setMinimumSize(762, 70);
-        button->setMaximumSize(760, 70);
-        column->addWidget(button);
-        return button;
-    };
+    QVBoxLayout *column = ProductionTab::stepColumn(this, QRect(20, 400, 764, 376), "layoutWidget1");
+    auto addCheck = [column](const char *name) { return ProductionTab::addStep(column, name, {762, 70}, {760, 70}); };
     widget_color_chk = addCheck("widget_color_chk");
     widget_touch_chk = addCheck("widget_touch_chk");
     widget_camera = addCheck("widget_camera");

@@ -7,6 +7,7 @@
 #include "Util/Production/StatusSave.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/StatusButton.h"
+#include "Widget/Setting/Production/ProductionTab.h"
 
 #include <QVBoxLayout>
 
@@ -51,20 +52,9 @@ void QrcodeChkWidget::setupUi()
     setObjectName(QStringLiteral("QrcodeChkWidget"));
     resize(800, 1064);
     setWindowTitle(QStringLiteral("Form"));
-    auto *holder = new QWidget(this);
-    holder->setObjectName(QStringLiteral("widget"));
-    holder->setGeometry(20, 30, 783, 830);
-    auto *column = new QVBoxLayout(holder);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 9; ++i) {
-        auto *button = new StatusButton(holder);
-        button->setObjectName(QLatin1String(kChecks[i].object));
-        button->setMinimumSize(762, 70);
-        button->setMaximumSize(760, 70);
-        column->addWidget(button);
-        m_buttons[i] = button;
-    }
+    QVBoxLayout *column = ProductionTab::stepColumn(this, QRect(20, 30, 783, 830), "widget");
+    for (int i = 0; i < 9; ++i)
+        m_buttons[i] = ProductionTab::addStep(column, kChecks[i].object, {762, 70}, {760, 70});
 }
 
 void QrcodeChkWidget::initWidget()
@@ -111,15 +101,7 @@ void QrcodeChkWidget::runCheck(int row)
 void QrcodeChkWidget::qrcodeChk(QString prefix, unsigned char &result)
 {
     say(QStringLiteral("qrcodeChk:") + prefix);
-    QRCodeSingleton *scanner = QRCodeSingleton::getInstance();
-    scanner->startScan();
-    QString code;
-    for (int i = 0; i < kCodeReads; ++i) {
-        code = scanner->lastCode();
-        if (!code.isEmpty())
-            break;
-        Config::msSleep(kCodeReadGapMs);
-    }
+    QString code = ProductionTab::scanCode(kCodeReads);
     code.remove(QLatin1Char(' '));
     say(QStringLiteral("Chk code:") + code);
     result = !code.isEmpty() && code.left(5) == prefix && code.right(5) == prefix ? 1 : 2;

@@ -20,9 +20,8 @@ public:
     // blanks) begins and ends with `prefix`, else 2.
     void qrcodeChk(QString prefix, unsigned char &result);
 
-    // Reads of the scanner's last code, kCodeReadGapMs apart.
+    // Reads of the scanner's last code, 1000 ms apart.
     static constexpr int kCodeReads = 5;
-    static constexpr int kCodeReadGapMs = 1000;
 
 public slots:
     void slotChkLeft();
