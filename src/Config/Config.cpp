@@ -87,9 +87,10 @@ QVariant Config::readIniPara(const QString &group, const QString &key, const QVa
     return readValue(group, key, defaultValue, path);
 }
 
-void Config::writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
+bool Config::writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
                           const QString &path)
 {
+    bool written = true;
     int count = keys.size();
     if (values.size() != keys.size()) {
         count = qMin(keys.size(), values.size());
@@ -106,10 +107,12 @@ void Config::writeIniPara(const QString &group, const QStringList &keys, const Q
         for (int i = 0; i < count; ++i) {
             settings.setValue(keys.at(i), values.at(i));
             settings.sync();
+            written = written && settings.status() == QSettings::NoError;
         }
         settings.endGroup();
         Config::sync();
     }
+    return written;
 }
 
 void Config::removeIniGroup(const QString &path, const QStringList &keepGroups)

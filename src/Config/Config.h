@@ -34,7 +34,8 @@ public:
     static QString readIniPara(const QString &group, const QString &key, const char *defaultValue, const QString &path);
     static QVariant readIniPara(const QString &group, const QString &key, const QVariant &defaultValue,
                                 const QString &path);
-    static void writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
+    // True when the file took every value (the settings' status after the last flush).
+    static bool writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
                              const QString &path);
     static void removeIniGroup(const QString &path, const QStringList &keepGroups);
 

@@ -85,8 +85,13 @@ void ProductionTab::setupStatusLine(const QRect &geometry)
 
 QVBoxLayout *ProductionTab::setupStepColumn(const QRect &geometry)
 {
-    auto *layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+    return stepColumn(this, geometry);
+}
+
+QVBoxLayout *ProductionTab::stepColumn(QWidget *page, const QRect &geometry, const char *holderName)
+{
+    auto *layoutWidget = new QWidget(page);
+    layoutWidget->setObjectName(QLatin1String(holderName));
     layoutWidget->setGeometry(geometry);
     auto *column = new QVBoxLayout(layoutWidget);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -158,17 +163,23 @@ void ProductionTab::slotCheckCardEnd(QString stateInfo)
     }
 }
 
-QString ProductionTab::readLedCardCode()
+QString ProductionTab::scanCode(int reads)
 {
     QRCodeSingleton *scanner = QRCodeSingleton::getInstance();
     scanner->startScan();
     QString code;
-    for (int i = 0; i < kCodeReads; ++i) {
+    for (int i = 0; i < reads; ++i) {
         code = scanner->lastCode();
         if (!code.isEmpty())
             break;
         Config::msSleep(1000);
     }
+    return code;
+}
+
+QString ProductionTab::readLedCardCode()
+{
+    const QString code = scanCode(kCodeReads);
     say(QStringLiteral("Led card code:") + code);
     return code;
 }

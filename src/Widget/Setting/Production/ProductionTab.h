@@ -36,6 +36,14 @@ public:
 
     QString statusText() const;
 
+    // The column of step buttons of a production page: a holder widget named `holderName`
+    // at `geometry` with a vertical box without margins.
+    static QVBoxLayout *stepColumn(QWidget *page, const QRect &geometry, const char *holderName = "layoutWidget");
+    static StatusButton *addStep(QVBoxLayout *column, const char *name, QSize min, QSize max);
+    // Starts a scan and reads the scanner's last code up to `reads` times, 1000 ms apart; the
+    // first code read, or an empty text.
+    static QString scanCode(int reads);
+
 public slots:
     // The card check's answer; only a visible tab that waits for one takes it.
     void slotCheckCardEnd(QString stateInfo);
@@ -48,7 +56,6 @@ protected:
     // The form's parts: the status line ("准备") and the column of step buttons.
     void setupStatusLine(const QRect &geometry);
     QVBoxLayout *setupStepColumn(const QRect &geometry);
-    StatusButton *addStep(QVBoxLayout *column, const char *name, QSize min, QSize max);
     // Puts a run's outcome in its byte of `status`, stores the whole record and shows the
     // outcome on the step's button.
     static void storeOutcome(ProductionStatus &status, quint8 &byte, quint8 outcome, StatusButton *button);
