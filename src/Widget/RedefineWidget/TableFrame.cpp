@@ -6,13 +6,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QPair>
 #include <QStyle>
 #include <QVariant>
 
 TableFrame::TableFrame(QWidget *parent) : QFrame(parent)
 {
     WidgetStyle::ensureApplicationStyleSheet();
+    // Set before the table has cells, so that no cell is styled twice.
+    setStyleSheet(tableSheet());
 }
 
 void TableFrame::setRadiusType(int topLeft, int topRight, int bottomLeft, int bottomRight)
@@ -84,8 +85,9 @@ void TableFrame::createTable(int rows, int columns, QList<int> widths)
 }
 
 // The look of the cells is one sheet on the table, not one a cell: a cell names its row state
-// ("odd", "even", "selected"), the sides it draws a line on and its rounded corners in dynamic
-// properties, and the table's sheet maps these to backgrounds, colours, border widths and radii.
+// ("odd", "even", "selected") and the sides it draws a line on in dynamic properties, and the
+// table's sheet maps these to backgrounds, colours and border widths (the corner cells add
+// their radii).
 // The table's sheet wins over the application's, as a cell's own sheet did. Everything placed
 // in a cell takes the cell's look; labels in it without lines of their own.
 QString TableFrame::tableSheet() const
@@ -106,15 +108,6 @@ QString TableFrame::tableSheet() const
         sheet += QStringLiteral("QLabel[tableCell][cellLines~=\"%1\"], QLabel[tableCell][cellLines~=\"%1\"] * "
                                 "{ border-%1-width:1px; }\n")
                      .arg(QLatin1String(side));
-    const QPair<const char *, int> corners[] = {{"top-left", m_radiusTopLeft},
-                                                {"top-right", m_radiusTopRight},
-                                                {"bottom-left", m_radiusBottomLeft},
-                                                {"bottom-right", m_radiusBottomRight}};
-    for (const auto &corner : corners)
-        sheet += QStringLiteral("QLabel[tableCell][cellCorners~=\"%1\"], QLabel[tableCell][cellCorners~=\"%1\"] * "
-                                "{ border-%1-radius:%2px; }\n")
-                     .arg(QLatin1String(corner.first))
-                     .arg(corner.second);
     sheet += QStringLiteral("QLabel[tableCell] QLabel { border-style:none; }\n");
     return sheet;
 }
@@ -142,18 +135,23 @@ void TableFrame::placeCell(QLabel *cell, int row, int col) const
     if (firstCol)
         lines << QStringLiteral("left");
 
-    QStringList corners;
+    // The rounded outer corners: a few cells a table, each with a small sheet of its own.
+    QString corners;
+    const auto corner = [&corners](const char *name, int radius) {
+        corners += QStringLiteral("border-%1-radius:%2px;").arg(QLatin1String(name)).arg(radius);
+    };
     if (firstRow && firstCol)
-        corners << QStringLiteral("top-left");
+        corner("top-left", m_radiusTopLeft);
     if (firstRow && isLastCol)
-        corners << QStringLiteral("top-right");
+        corner("top-right", m_radiusTopRight);
     if (isLastRow && firstCol)
-        corners << QStringLiteral("bottom-left");
+        corner("bottom-left", m_radiusBottomLeft);
     if (isLastRow && isLastCol)
-        corners << QStringLiteral("bottom-right");
+        corner("bottom-right", m_radiusBottomRight);
 
     cell->setProperty("cellLines", lines.join(QLatin1Char(' ')));
-    cell->setProperty("cellCorners", corners.join(QLatin1Char(' ')));
+    if (cell->styleSheet() != corners)
+        cell->setStyleSheet(corners);
 }
 
 void TableFrame::setCellState(QLabel *cell, const char *state)
@@ -197,9 +195,6 @@ void TableFrame::initCellStyleSheet(TableFrame::CellStyleSheet style)
             repolish(cell);
         }
     }
-    const QString sheet = tableSheet();
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
 }
 
 QString TableFrame::cellBackground(const QLabel *cell) const
