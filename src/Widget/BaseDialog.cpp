@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -45,7 +44,7 @@ void BaseDialog::initComboBoxStyle()
 {
     for (QComboBox *box : findChildren<QComboBox *>()) {
         box->setStyleSheet(WidgetStyle::comboBox(false));
-        box->setView(new QListView(this));
+        WidgetStyle::useListViewPopup(box);
     }
 }
 

@@ -10,9 +10,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -61,9 +61,16 @@ void BaseWidget::initCheckBoxSwitchStyle()
 
 void BaseWidget::initComboBoxStyle()
 {
+    // Their look is the application sheet's (96-pagecombo.qss), keyed on this property.
     for (QComboBox *box : findChildren<QComboBox *>()) {
-        box->setStyleSheet(WidgetStyle::comboBox(true));
-        box->setView(new QListView(this));
+        if (!box->property("pageCombo").toBool()) {
+            box->setProperty("pageCombo", true);
+            if (box->testAttribute(Qt::WA_WState_Polished)) {
+                box->style()->unpolish(box);
+                box->style()->polish(box);
+            }
+        }
+        WidgetStyle::useListViewPopup(box);
     }
 }
 

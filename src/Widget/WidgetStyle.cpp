@@ -1,8 +1,11 @@
 #include "Widget/WidgetStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QListView>
 #include <QStringList>
 
 namespace {
@@ -123,9 +126,40 @@ QString buildRadioButton(bool forPage)
                 {"border-image: url(:/Icon/radioButton_true_disabled.png)"});
 }
 
+// Puts the list view in place before the box handles the event that opens its pop-up.
+class ListViewOnFirstOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+            event->type() == QEvent::KeyPress) {
+            if (auto *box = qobject_cast<QComboBox *>(watched)) {
+                box->removeEventFilter(this);
+                auto *view = new QListView(box);
+                box->setView(view);
+                // Without a scroll bar, as the list was when its view was set on the box being
+                // made: the pop-up then still took the base style's menu-like form, which turns
+                // the bar off.
+                view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 namespace WidgetStyle {
+
+void useListViewPopup(QComboBox *box)
+{
+    static auto *filter = new ListViewOnFirstOpen(qApp);
+    if (box)
+        box->installEventFilter(filter);
+}
 
 const QString &lineEdit()
 {

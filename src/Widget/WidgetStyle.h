@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QComboBox;
+
 // The shared style sheets of pages and dialogs. Each text is built once and then shared
 // (implicitly) by every widget that gets it.
 namespace WidgetStyle {
@@ -16,6 +18,10 @@ const QString &checkBoxSwitch(bool withOutline);
 // Combo boxes with their pop-up list. The pages' sheet also has a disabled rule, a right
 // padding in the item view and the scroll bar rules.
 const QString &comboBox(bool forPage);
+// Gives a combo box a plain list view for its pop-up (its items then take the sheet's
+// "QListView::item" rules) when the pop-up is first opened by a press or a key, not when the
+// box is made: most boxes of a page are never opened.
+void useListViewPopup(QComboBox *box);
 // Radio buttons; the pages' sheet also has a disabled rule.
 const QString &radioButton(bool forPage);
 // A menu tile button: picture on top, text below.

@@ -7,6 +7,7 @@
 #include "Widget/RedefineWidget/DateLineEdit.h"
 #include "Widget/RedefineWidget/GlobalCalendar.h"
 #include "Widget/RedefineWidget/NewCalendarWidget.h"
+#include "Widget/WidgetStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -438,9 +439,11 @@ private slots:
         QTest::newRow("dialog switch is the tick") << "dialog switch"
                                                    << "checkBox_true.png"
                                                    << "switch-on.png";
+        // A page's boxes take their look from the application sheet: the ground they are drawn
+        // with (grey, darker when disabled, white while open).
         QTest::newRow("page combo") << "page combo"
-                                    << "QComboBox:disabled{"
-                                    << "QComboBox:on{outline: 0px;background: #E6E6E6";
+                                    << "enabled=#F5F5F5 disabled=#E6E6E6 open=#FFFFFF"
+                                    << "open=#E6E6E6";
         QTest::newRow("dialog combo") << "dialog combo"
                                       << "QComboBox:on{"
                                       << "QScrollBar";
@@ -477,7 +480,33 @@ private slots:
             onPage ? page.initComboBoxStyle() : dialog.initComboBoxStyle();
             auto *box = owner->findChild<QComboBox *>();
             sheet = box->styleSheet();
-            QVERIFY(qobject_cast<QListView *>(box->view()));
+            if (onPage) {
+                QVERIFY2(sheet.isEmpty(), qPrintable(sheet));
+                window.resize(800, 600);
+                box->setGeometry(10, 10, 300, 60);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                const auto ground = [box] {
+                    QImage image(box->size(), QImage::Format_ARGB32);
+                    image.fill(Qt::transparent);
+                    box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return QColor(image.pixel(12, image.height() / 2)).name().toUpper();
+                };
+                sheet = "enabled=" + ground();
+                box->setEnabled(false);
+                sheet += " disabled=" + ground();
+                box->setEnabled(true);
+                box->addItem("a");
+                box->showPopup();
+                QTRY_VERIFY(box->view()->isVisible());
+                sheet += " open=" + ground();
+                box->hidePopup();
+            }
+            // The pop-up gets a plain list view (whose items take the sheet's item rules) by the
+            // time the press that opens it is handled.
+            QTest::mousePress(box, Qt::LeftButton);
+            QCOMPARE(QByteArray(box->view()->metaObject()->className()), QByteArray("QListView"));
+            box->hidePopup();
         } else {
             onPage ? page.initRadioButtonStyle() : dialog.initRadioButtonStyle();
             sheet = owner->findChild<QRadioButton *>()->styleSheet();
@@ -490,6 +519,60 @@ private slots:
             const QString path = it.next().captured(1);
             QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
         }
+    }
+
+    // A page's boxes are drawn exactly as a box with the shared combo-box sheet of its own and a
+    // list view set when it is made: closed, disabled and open (the list and its selected item,
+    // and no scroll bar beside it).
+    void pageComboLooksLikeTheSharedSheet()
+    {
+        QWidget window;
+        window.resize(800, 1000);
+        auto *page = new BaseWidget(&window);
+        auto *plain = new QWidget(&window);
+        page->setGeometry(0, 0, 400, 1000);
+        plain->setGeometry(400, 0, 400, 1000);
+        auto *box = new QComboBox(page);
+        auto *reference = new QComboBox(plain);
+        for (QComboBox *b : {box, reference}) {
+            b->setGeometry(10, 10, 300, 60);
+            for (int i = 0; i < 14; ++i)
+                b->addItem(QStringLiteral("item %1").arg(i));
+        }
+        reference->setStyleSheet(WidgetStyle::comboBox(true));
+        reference->setView(new QListView(plain));
+        page->initComboBoxStyle();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto drawn = [](QWidget *w) {
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const auto open = [&](QComboBox *b) -> QImage {
+            QTest::mousePress(b, Qt::LeftButton);
+            if (!QTest::qWaitFor([b] { return b->view()->isVisible(); }))
+                return QImage();
+            b->view()->setCurrentIndex(b->model()->index(2, 0));
+            const QImage image = drawn(b->view()->window());
+            b->hidePopup();
+            return image;
+        };
+        const QImage closed = drawn(box), closedRef = drawn(reference);
+        box->setEnabled(false);
+        reference->setEnabled(false);
+        const QImage disabled = drawn(box), disabledRef = drawn(reference);
+        box->setEnabled(true);
+        reference->setEnabled(true);
+        QVERIFY(closed == closedRef);
+        QVERIFY(disabled == disabledRef);
+        QVERIFY(closed != disabled);
+        const QImage list = open(box), listRef = open(reference);
+        QVERIFY(!list.isNull());
+        QCOMPARE(list.size(), listRef.size());
+        QVERIFY(list == listRef);
     }
 
     void laterStyleFunctionWins()

@@ -10,27 +10,93 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
-// The border widths "top right bottom left" a cell's sheet gives.
-QString borderWidths(const QLabel *cell)
+// A widget drawn on its own, as it shows (with its style applied).
+QImage picture(QWidget *widget)
 {
-    const QString sheet = cell->styleSheet();
+    widget->ensurePolished();
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QString name(QRgb pixel)
+{
+    return QColor(pixel).name(QColor::HexRgb).toUpper();
+}
+
+// The colour a cell's background shows (the middle of an empty cell).
+QString background(QLabel *cell)
+{
+    const QImage image = picture(cell);
+    return name(image.pixel(image.width() / 2, image.height() / 2));
+}
+
+// The colour of a cell's text, as its palette gives it after styling.
+QString textColour(QLabel *cell)
+{
+    cell->ensurePolished();
+    return cell->palette().color(QPalette::WindowText).name(QColor::HexRgb).toUpper();
+}
+
+// The border widths "top right bottom left" a cell is drawn with: 1 where the outermost line
+// of pixels in the middle of the side is the grid colour and the next one in is not.
+QString borderWidths(QLabel *cell)
+{
+    const QImage image = picture(cell);
+    const int w = image.width(), h = image.height();
+    const QPoint edges[4][2] = {{{w / 2, 0}, {w / 2, 1}},
+                                {{w - 1, h / 2}, {w - 2, h / 2}},
+                                {{w / 2, h - 1}, {w / 2, h - 2}},
+                                {{0, h / 2}, {1, h / 2}}};
     QStringList out;
-    for (const char *side : {"top", "right", "bottom", "left"}) {
-        const QRegularExpression rule(QStringLiteral("border-%1-width:(\\d+)px").arg(side));
-        out << rule.match(sheet).captured(1);
+    for (const auto &edge : edges) {
+        const bool line = name(image.pixel(edge[0])) == "#CCCCCC" && name(image.pixel(edge[1])) != "#CCCCCC";
+        out << (line ? "1" : "0");
     }
     return out.join(' ');
 }
 
-QStringList radii(const QLabel *cell)
+// The radius of one corner of a cell, measured from the pixels its rounding leaves uncovered
+// (transparent when the cell is drawn on its own): a quarter circle of radius r leaves
+// r * r * (1 - pi / 4) of the r x r square at the corner.
+int cornerRadius(QLabel *cell, Qt::Corner corner)
 {
+    const QImage image = picture(cell);
+    const int box = 24;
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    double uncovered = 0;
+    for (int dy = 0; dy < box; ++dy) {
+        for (int dx = 0; dx < box; ++dx) {
+            const int x = right ? image.width() - 1 - dx : dx;
+            const int y = bottom ? image.height() - 1 - dy : dy;
+            uncovered += 1.0 - qAlpha(image.pixel(x, y)) / 255.0;
+        }
+    }
+    return qRound(std::sqrt(uncovered / (1.0 - M_PI / 4.0)));
+}
+
+// The rounded corners of a cell ("top-left=4"), each radius measured to within a pixel of
+// the expected one.
+QStringList radii(QLabel *cell, const QMap<QString, int> &expected)
+{
+    const QPair<const char *, Qt::Corner> corners[] = {{"top-left", Qt::TopLeftCorner},
+                                                       {"top-right", Qt::TopRightCorner},
+                                                       {"bottom-left", Qt::BottomLeftCorner},
+                                                       {"bottom-right", Qt::BottomRightCorner}};
     QStringList out;
-    const QRegularExpression rule(QStringLiteral("border-([a-z]+-[a-z]+)-radius:(\\d+)px"));
-    for (auto it = rule.globalMatch(cell->styleSheet()); it.hasNext();) {
-        const auto m = it.next();
-        out << m.captured(1) + "=" + m.captured(2);
+    for (const auto &corner : corners) {
+        const int measured = cornerRadius(cell, corner.second);
+        if (measured == 0)
+            continue;
+        const QString key = QLatin1String(corner.first);
+        const int want = expected.value(key, -100);
+        out << key + "=" + QString::number(qAbs(measured - want) <= 1 ? want : measured);
     }
     return out;
 }
@@ -138,17 +204,20 @@ private slots:
             for (int j = 0; j < 3; ++j)
                 got << borderWidths(table.getTableCell(k, j));
         QCOMPARE(got, expected);
-        QCOMPARE(radii(table.getTableCell(0, 0)), QStringList{"top-left=4"});
-        QCOMPARE(radii(table.getTableCell(0, 2)), QStringList{"top-right=6"});
-        QCOMPARE(radii(table.getTableCell(0, 1)), QStringList{});
+        const QMap<QString, int> set{{"top-left", 4}, {"top-right", 6}, {"bottom-left", 8}, {"bottom-right", 12}};
+        QCOMPARE(radii(table.getTableCell(0, 0), set), QStringList{"top-left=4"});
+        QCOMPARE(radii(table.getTableCell(0, 2), set), QStringList{"top-right=6"});
+        QCOMPARE(radii(table.getTableCell(0, 1), set), QStringList{});
         if (rows > 1) {
-            QCOMPARE(radii(table.getTableCell(rows - 1, 0)), QStringList{"bottom-left=8"});
-            QCOMPARE(radii(table.getTableCell(rows - 1, 2)), QStringList{"bottom-right=12"});
+            QCOMPARE(radii(table.getTableCell(rows - 1, 0), set), QStringList{"bottom-left=8"});
+            QCOMPARE(radii(table.getTableCell(rows - 1, 2), set), QStringList{"bottom-right=12"});
+            QCOMPARE(radii(table.getTableCell(1, 0), set), QStringList{});
         }
-        QVERIFY(table.getTableCell(0, 0)->styleSheet().contains("background:#F5F5F5"));
-        QVERIFY(table.getTableCell(rows - 1, 1)->styleSheet().contains("border-color:#CCCCCC"));
+        QCOMPARE(background(table.getTableCell(0, 0)), QString("#F5F5F5"));
+        const QImage last = picture(table.getTableCell(rows - 1, 1));
+        QCOMPARE(name(last.pixel(last.width() - 1, last.height() / 2)), QString("#CCCCCC"));
         if (rows > 1)
-            QVERIFY(table.getTableCell(1, 0)->styleSheet().contains("background:#FFFFFF"));
+            QCOMPARE(background(table.getTableCell(1, 0)), QString("#FFFFFF"));
     }
 
     void clicksAndHighlight()
@@ -168,34 +237,37 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(clicks.at(0), QVariantList({2, 2}));
         for (QLabel *cell : table.getTableRow(2)) {
-            QVERIFY(cell->styleSheet().contains("background:#FAECEB"));
-            QVERIFY(cell->styleSheet().contains("color:#BE3731"));
-            QVERIFY(cell->styleSheet().contains("border-color:#CCCCCC"));
+            QCOMPARE(background(cell), QString("#FAECEB"));
+            QCOMPARE(textColour(cell), QString("#BE3731"));
+            const QImage image = picture(cell);
+            QCOMPARE(name(image.pixel(image.width() - 1, image.height() / 2)), QString("#CCCCCC"));
         }
 
         // The previous row gets its own background back.
         release(table.findChild<QLabel *>("label_Row2_Col0"));
         QCOMPARE(clicks.at(1), QVariantList({1, 0}));
         for (QLabel *cell : table.getTableRow(2)) {
-            QVERIFY(cell->styleSheet().contains("background:#FFFFFF"));
-            QVERIFY(cell->styleSheet().contains("color:#4D4D4D"));
+            QCOMPARE(background(cell), QString("#FFFFFF"));
+            QCOMPARE(textColour(cell), QString("#4D4D4D"));
         }
         for (QLabel *cell : table.getTableRow(1))
-            QVERIFY(cell->styleSheet().contains("background:#FAECEB"));
+            QCOMPARE(background(cell), QString("#FAECEB"));
 
         // Selecting it again keeps it highlighted.
         table.setRowSelected(1);
-        QVERIFY(table.getTableCell(1, 3)->styleSheet().contains("background:#FAECEB"));
+        QCOMPARE(background(table.getTableCell(1, 3)), QString("#FAECEB"));
 
         // A row below the filled ones signals but is not highlighted.
         release(table.findChild<QLabel *>("label_Row8_Col1"));
         QCOMPARE(clicks.at(2), QVariantList({7, 1}));
-        QVERIFY(!table.getTableCell(7, 1)->styleSheet().contains("#FAECEB"));
-        QVERIFY(table.getTableCell(1, 1)->styleSheet().contains("#FAECEB"));
+        QCOMPARE(background(table.getTableCell(7, 1)), QString("#F5F5F5"));
+        QCOMPARE(textColour(table.getTableCell(7, 1)), QString("#4D4D4D"));
+        QCOMPARE(background(table.getTableCell(1, 1)), QString("#FAECEB"));
 
         // A negative row never highlights the header.
         table.setRowSelected(-1);
-        QVERIFY(!table.findChild<QLabel *>("label_Row0_Col0")->styleSheet().contains("#FAECEB"));
+        QCOMPARE(background(table.findChild<QLabel *>("label_Row0_Col0")), QString("#F5F5F5"));
+        QCOMPARE(textColour(table.findChild<QLabel *>("label_Row0_Col0")), QString("#4D4D4D"));
 
         // Labels placed in a cell follow the row's colours without borders of their own.
         QLabel *cell = table.getTableCell(0, 0);
@@ -203,8 +275,16 @@ private slots:
         auto *inner = new QLabel("x", cell);
         layout->addWidget(inner);
         table.setRowSelected(0);
-        QVERIFY(inner->styleSheet().contains("border-style:none;"));
-        QVERIFY(inner->styleSheet().contains("#FAECEB"));
+        const QImage drawn = picture(inner);
+        // (its text sits at the left, its top-left corner is rounded like the cell's)
+        for (const QPoint &edge : {QPoint(0, drawn.height() - 1), QPoint(drawn.width() - 1, drawn.height() / 2),
+                                   QPoint(drawn.width() / 2, 0), QPoint(drawn.width() / 2, drawn.height() - 1)})
+            QCOMPARE(name(drawn.pixel(edge)), QString("#FAECEB"));
+        QCOMPARE(textColour(inner), QString("#BE3731"));
+        // And back to the row's own colours when another row is picked.
+        table.setRowSelected(1);
+        QCOMPARE(name(picture(inner).pixel(drawn.width() - 1, drawn.height() / 2)), QString("#FFFFFF"));
+        QCOMPARE(textColour(inner), QString("#4D4D4D"));
     }
 
     void clearing()
@@ -219,7 +299,8 @@ private slots:
         table.setRowSelected(0);
         table.clearTable(false);
         QCOMPARE(table.getTableCell(0, 0)->text(), QString());
-        QVERIFY(!table.getTableCell(0, 0)->styleSheet().contains("#FAECEB"));
+        QCOMPARE(background(table.getTableCell(0, 0)), QString("#FFFFFF"));
+        QCOMPARE(textColour(table.getTableCell(0, 0)), QString("#4D4D4D"));
         QCOMPARE(table.m_dataRowCount, 0);
         QCOMPARE(table.findChild<QLabel *>("label_Row0_Col1")->text(), QString("h2"));
         table.clearTable(true);

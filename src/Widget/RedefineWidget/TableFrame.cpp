@@ -1,12 +1,20 @@
 #include "Widget/RedefineWidget/TableFrame.h"
 
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QStyle>
+#include <QVariant>
 
-TableFrame::TableFrame(QWidget *parent) : QFrame(parent) {}
+TableFrame::TableFrame(QWidget *parent) : QFrame(parent)
+{
+    WidgetStyle::ensureApplicationStyleSheet();
+    // Set before the table has cells, so that no cell is styled twice.
+    setStyleSheet(tableSheet());
+}
 
 void TableFrame::setRadiusType(int topLeft, int topRight, int bottomLeft, int bottomRight)
 {
@@ -76,7 +84,35 @@ void TableFrame::createTable(int rows, int columns, QList<int> widths)
     }
 }
 
-QString TableFrame::cellSheet(int row, int col) const
+// The look of the cells is one sheet on the table, not one a cell: a cell names its row state
+// ("odd", "even", "selected") and the sides it draws a line on in dynamic properties, and the
+// table's sheet maps these to backgrounds, colours and border widths (the corner cells add
+// their radii).
+// The table's sheet wins over the application's, as a cell's own sheet did. Everything placed
+// in a cell takes the cell's look; labels in it without lines of their own.
+QString TableFrame::tableSheet() const
+{
+    const auto rule = [](const QString &match, const QString &declarations) {
+        return QStringLiteral("QLabel[tableCell%1], QLabel[tableCell%1] * { %2 }\n").arg(match, declarations);
+    };
+    const auto colours = [](const QString &background, const QString &text) {
+        return QStringLiteral("background:%1;color:%2;").arg(background, text);
+    };
+    QString sheet = rule(QString(), QStringLiteral("border-style:solid;border-color:#CCCCCC;border-top-width:0px;"
+                                                   "border-right-width:1px;border-bottom-width:0px;"
+                                                   "border-left-width:0px;"));
+    sheet += rule(QStringLiteral("=\"odd\""), colours(m_oddBackground, m_textColor));
+    sheet += rule(QStringLiteral("=\"even\""), colours(m_evenBackground, m_textColor));
+    sheet += rule(QStringLiteral("=\"selected\""), colours(m_selectedBackground, m_selectedTextColor));
+    for (const char *side : {"top", "bottom", "left"})
+        sheet += QStringLiteral("QLabel[tableCell][cellLines~=\"%1\"], QLabel[tableCell][cellLines~=\"%1\"] * "
+                                "{ border-%1-width:1px; }\n")
+                     .arg(QLatin1String(side));
+    sheet += QStringLiteral("QLabel[tableCell] QLabel { border-style:none; }\n");
+    return sheet;
+}
+
+void TableFrame::placeCell(QLabel *cell, int row, int col) const
 {
     const int lastRow = m_rows.size() - 1;
     const int lastCol = m_rows.at(row).size() - 1;
@@ -85,53 +121,90 @@ QString TableFrame::cellSheet(int row, int col) const
     const bool firstCol = col == 0;
     const bool isLastCol = !firstCol && col == lastCol;
 
-    int top = 0, right = 1, bottom = 0, left = 0;
+    QStringList lines;
     if (m_cellStyle == FullGrid) {
-        top = 1;
-        bottom = isLastRow ? 1 : 0;
-        if (firstRow && !firstCol && !isLastCol && lastRow == 0)
-            bottom = 1;
+        lines << QStringLiteral("top");
+        if (isLastRow || (firstRow && !firstCol && !isLastCol && lastRow == 0))
+            lines << QStringLiteral("bottom");
     } else {
-        top = firstRow ? 1 : 0;
-        bottom = isLastRow ? 1 : 0;
+        if (firstRow)
+            lines << QStringLiteral("top");
+        if (isLastRow)
+            lines << QStringLiteral("bottom");
     }
-    left = firstCol ? 1 : 0;
+    if (firstCol)
+        lines << QStringLiteral("left");
 
-    QString sheet = QStringLiteral("border-style:solid;border-color:#CCCCCC;background:%1;color:%2;")
-                        .arg(row % 2 == 1 ? m_oddBackground : m_evenBackground, m_textColor);
-    sheet += QStringLiteral("border-top-width:%1px;border-right-width:%2px;border-bottom-width:%3px;"
-                            "border-left-width:%4px;")
-                 .arg(top)
-                 .arg(right)
-                 .arg(bottom)
-                 .arg(left);
+    // The rounded outer corners: a few cells a table, each with a small sheet of its own.
+    QString corners;
+    const auto corner = [&corners](const char *name, int radius) {
+        corners += QStringLiteral("border-%1-radius:%2px;").arg(QLatin1String(name)).arg(radius);
+    };
     if (firstRow && firstCol)
-        sheet += QStringLiteral("border-top-left-radius:%1px;").arg(m_radiusTopLeft);
+        corner("top-left", m_radiusTopLeft);
     if (firstRow && isLastCol)
-        sheet += QStringLiteral("border-top-right-radius:%1px;").arg(m_radiusTopRight);
+        corner("top-right", m_radiusTopRight);
     if (isLastRow && firstCol)
-        sheet += QStringLiteral("border-bottom-left-radius:%1px;").arg(m_radiusBottomLeft);
+        corner("bottom-left", m_radiusBottomLeft);
     if (isLastRow && isLastCol)
-        sheet += QStringLiteral("border-bottom-right-radius:%1px;").arg(m_radiusBottomRight);
-    return sheet;
+        corner("bottom-right", m_radiusBottomRight);
+
+    cell->setProperty("cellLines", lines.join(QLatin1Char(' ')));
+    if (cell->styleSheet() != corners)
+        cell->setStyleSheet(corners);
 }
 
-void TableFrame::setCellSheet(QLabel *cell, const QString &sheet)
+void TableFrame::setCellState(QLabel *cell, const char *state)
 {
-    cell->setStyleSheet(sheet);
-    QString inner = sheet;
-    inner.replace(QStringLiteral("border-style:solid;"), QStringLiteral("border-style:none;"));
-    const QList<QLabel *> labels = cell->findChildren<QLabel *>();
-    for (QLabel *label : labels)
-        label->setStyleSheet(inner);
+    const QString value = QString::fromLatin1(state);
+    if (cell->property("tableCell").toString() == value)
+        return;
+    cell->setProperty("tableCell", value);
+    repolish(cell);
+}
+
+void TableFrame::repolish(QLabel *cell)
+{
+    // Only a cell already polished holds a look to renew; the others get it when first shown.
+    if (!cell->testAttribute(Qt::WA_WState_Polished))
+        return;
+    QList<QWidget *> widgets{cell};
+    widgets += cell->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
+    }
+}
+
+const char *TableFrame::normalState(int tableRow)
+{
+    return tableRow % 2 == 1 ? "odd" : "even";
 }
 
 void TableFrame::initCellStyleSheet(TableFrame::CellStyleSheet style)
 {
     m_cellStyle = style;
-    for (int i = 0; i < m_rows.size(); ++i)
-        for (int j = 0; j < m_rows.at(i).size(); ++j)
-            setCellSheet(m_rows.at(i).at(j), cellSheet(i, j));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        for (int j = 0; j < m_rows.at(i).size(); ++j) {
+            QLabel *cell = m_rows.at(i).at(j);
+            placeCell(cell, i, j);
+            cell->setProperty("tableCell", QString::fromLatin1(normalState(i)));
+            repolish(cell);
+        }
+    }
+}
+
+QString TableFrame::cellBackground(const QLabel *cell) const
+{
+    const QString state = cell ? cell->property("tableCell").toString() : QString();
+    if (state == QLatin1String("selected"))
+        return m_selectedBackground;
+    if (state == QLatin1String("even"))
+        return m_evenBackground;
+    return m_oddBackground;
 }
 
 void TableFrame::setRowSelected(int row)
@@ -144,25 +217,12 @@ void TableFrame::setRowSelected(int row)
         LOG_INFO("main", QStringLiteral("row out range"));
         return;
     }
-    if (m_selectedRow >= 0 && m_selectedRow < m_rows.size()) {
-        const QString normal = m_selectedRow % 2 == 1 ? m_oddBackground : m_evenBackground;
-        for (QLabel *cell : m_rows.at(m_selectedRow)) {
-            QString sheet = cell->styleSheet();
-            sheet.replace(m_selectedBackground, normal);
-            sheet.replace(m_selectedTextColor, m_textColor);
-            setCellSheet(cell, sheet);
-        }
+    if (m_selectedRow >= 0 && m_selectedRow < m_rows.size() && m_selectedRow != tableRow) {
+        for (QLabel *cell : m_rows.at(m_selectedRow))
+            setCellState(cell, normalState(m_selectedRow));
     }
-    for (QLabel *cell : m_rows.at(tableRow)) {
-        QString sheet = cell->styleSheet();
-        if (sheet.contains(m_oddBackground))
-            sheet.replace(m_oddBackground, m_selectedBackground);
-        else if (sheet.contains(m_evenBackground))
-            sheet.replace(m_evenBackground, m_selectedBackground);
-        if (sheet.contains(m_textColor))
-            sheet.replace(m_textColor, m_selectedTextColor);
-        setCellSheet(cell, sheet);
-    }
+    for (QLabel *cell : m_rows.at(tableRow))
+        setCellState(cell, "selected");
     m_selectedRow = tableRow;
 }
 

@@ -9,8 +9,8 @@ class QLabel;
 class QLayout;
 
 // A fixed-size table of label cells on a frame: an optional bold header row, data rows and
-// columns sized once from the frame's size, grid lines and rounded outer corners drawn with
-// style sheets, alternating row backgrounds, one highlighted row, and a click signal naming
+// columns sized once from the frame's size, grid lines and rounded outer corners drawn by one
+// style sheet on the table, alternating row backgrounds, one highlighted row, and a click signal naming
 // the touched cell. Pages write texts into the cells themselves and page through their records.
 class TableFrame : public QFrame
 {
@@ -33,6 +33,8 @@ public:
     void setRowSelected(int row);
     // The highlighted table row (the header row counts), -1 when none is.
     int selectedRow() const { return m_selectedRow; }
+    // The background colour ("#RRGGBB") a cell of this table shows now.
+    QString cellBackground(const QLabel *cell) const;
     QLabel *getTableCell(int row, int col);
     QList<QLabel *> getTableRow(int row);
     // Table-row index (the header row is row 0 when there is one).
@@ -52,8 +54,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString cellSheet(int row, int col) const;
-    void setCellSheet(QLabel *cell, const QString &sheet);
+    QString tableSheet() const;
+    void placeCell(QLabel *cell, int row, int col) const;
+    static const char *normalState(int tableRow);
+    void setCellState(QLabel *cell, const char *state);
+    static void repolish(QLabel *cell);
 
     QList<QList<QLabel *>> m_rows;
     int m_headerFlag = 0;

@@ -360,8 +360,6 @@ void ResultTableWidget::fillResultCell(QLabel *cell, const QSharedPointer<TestRe
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(10, 10, 0, 10);
     cell->setLayout(layout);
-    QString sheet = cell->styleSheet();
-    sheet.replace(QStringLiteral("border-style:solid;"), QStringLiteral("border-style:none;"));
 
     const ResultInterface *convert = ResultInterface::getInstance();
     QStringList texts;
@@ -380,7 +378,6 @@ void ResultTableWidget::fillResultCell(QLabel *cell, const QSharedPointer<TestRe
     for (const QString &text : texts) {
         auto *label = new ResultLabel;
         label->setFontSize(cell->font().pixelSize());
-        label->setStyleSheet(sheet);
         label->setText(text);
         if (!first) {
             first = label;

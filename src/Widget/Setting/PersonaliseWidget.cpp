@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegExpValidator>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -59,14 +58,6 @@ bool isStoredUnitGL()
 QString fixed(float value, int decimals)
 {
     return QString::number(double(value), 'f', decimals);
-}
-
-// The background a cell's style sheet gives it, for the editor placed on it.
-QString backgroundOf(const QLabel *cell)
-{
-    static const QRegularExpression background(QStringLiteral("background:\\s*([^;]+);"));
-    const QRegularExpressionMatch match = background.match(cell->styleSheet());
-    return match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("#FFFFFF");
 }
 
 } // namespace
@@ -430,7 +421,7 @@ void PersonaliseWidget::slotShowTableInfo()
             layout->addWidget(edit);
             cell->setLayout(layout);
             edit->setValidator(new QRegExpValidator(pattern, edit));
-            initLineEdit(edit, backgroundOf(cell));
+            initLineEdit(edit, table->cellBackground(cell));
             edit->setText(fixed(results->valueConverToShow(range.subItemName, values[side]), range.decPrecision));
             edit->setProperty("id", i);
             connect(edit, &RangeLineEdit::editFinshed, this, &PersonaliseWidget::slotEditFinished);
