@@ -81,11 +81,11 @@ struct Package
 
 // Makes the package `name` (zip -r of one folder) in `outDir`; the folder is left in
 // root()/pkg/<name>/ for comparisons.
-QString makePackage(const QString &name, const QString &outDir, const Package &spec = Package())
+QString makePackage(const QString &name, const QString &outDir, const Package &layout = Package())
 {
     const QString scratch = root() + "/pkg/" + name;
     QDir(scratch).removeRecursively();
-    const QString inner = spec.inner.isEmpty() ? QString(name).remove(".zip") : spec.inner;
+    const QString inner = layout.inner.isEmpty() ? QString(name).remove(".zip") : layout.inner;
     const QString folder = scratch + '/' + inner;
     QByteArray appBytes;
     for (int i = 0; i < 4000; ++i)
@@ -93,9 +93,9 @@ QString makePackage(const QString &name, const QString &outDir, const Package &s
     TestFiles::write(folder + "/MV410_APP_V3.0.06.03", appBytes);
     TestFiles::write(folder + "/MV410_MCU_V1.2.bin", QByteArray(3000, 'm') + name.toUtf8());
     TestFiles::write(folder + "/rootfs/etc/demo", "demo of " + name.toUtf8());
-    if (spec.link)
+    if (layout.link)
         ::symlink("/etc/shadow", QFile::encodeName(folder + "/rootfs/etc/x").constData());
-    const QString appMd5 = spec.wrongDigest ? QString(32, 'a') : md5sum(folder + "/MV410_APP_V3.0.06.03");
+    const QString appMd5 = layout.wrongDigest ? QString(32, 'a') : md5sum(folder + "/MV410_APP_V3.0.06.03");
     TestFiles::write(
         folder + "/MD5",
         ("MV410_MD5=" + appMd5 + "\nMV410_MCU_MD5=" + md5sum(folder + "/MV410_MCU_V1.2.bin") + "\n").toUtf8());
@@ -342,11 +342,11 @@ private slots:
         QVERIFY(!stagedFiles().isEmpty());
 
         const QString name = QString(kPkg) + "_V3.0.06.06.zip";
-        Package spec;
-        spec.inner = inner;
-        spec.wrongDigest = wrongDigest;
-        spec.link = link;
-        QVERIFY(!makePackage(name, downloads(), spec).isEmpty());
+        Package layout;
+        layout.inner = inner;
+        layout.wrongDigest = wrongDigest;
+        layout.link = link;
+        QVERIFY(!makePackage(name, downloads(), layout).isEmpty());
         QVERIFY(!notify("/opt/http_upgrade/" + name, UPGRADE_TASK_DOWNLOADED, text));
         QCOMPARE(text, error);
         QCOMPARE(stagedFiles(), QStringList());

@@ -13,22 +13,22 @@ import zipfile
 def main():
     out = sys.argv[1]
     with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as archive:
-        for spec in sys.argv[2:]:
-            if '=' in spec:
-                name, path = spec.split('=', 1)
+        for member in sys.argv[2:]:
+            if '=' in member:
+                name, path = member.split('=', 1)
                 info = zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0))
                 info.create_system = 3
                 info.external_attr = 0o100644 << 16
                 with open(path, 'rb') as source:
                     archive.writestr(info, source.read())
-            elif '@' in spec:
-                name, target = spec.split('@', 1)
+            elif '@' in member:
+                name, target = member.split('@', 1)
                 info = zipfile.ZipInfo(name, (2026, 1, 1, 0, 0, 0))
                 info.create_system = 3
                 info.external_attr = 0o120777 << 16
                 archive.writestr(info, target)
             else:
-                info = zipfile.ZipInfo(spec, (2026, 1, 1, 0, 0, 0))
+                info = zipfile.ZipInfo(member, (2026, 1, 1, 0, 0, 0))
                 info.create_system = 3
                 info.external_attr = (0o040755 << 16) | 0x10
                 archive.writestr(info, b'')
