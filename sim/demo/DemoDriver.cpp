@@ -1,4 +1,5 @@
 #include "DemoDriver.h"
+#include "DemoRoadAll.h"
 
 #include "Database/DeviceSelfCheckReport.h"
 #include "Database/TestReport.h"
@@ -53,6 +54,10 @@ void startDemo()
         std::fputs("mv410-demo: MV410_SYSROOT is not set; the demo runs only in a device sandbox\n", stderr);
         std::fflush(stderr);
         _exit(3);
+    }
+    if (qEnvironmentVariable("MV410_DEMO_ROAD") == QLatin1String("all")) {
+        DemoRoadAll::start(QCoreApplication::instance());
+        return;
     }
     // Owned by the application, which deletes it when it goes.
     new DemoDriver(QCoreApplication::instance());
