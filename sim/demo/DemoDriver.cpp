@@ -1,4 +1,5 @@
 #include "DemoDriver.h"
+#include "DemoOperator.h"
 #include "DemoRoadAll.h"
 
 #include "Database/DeviceSelfCheckReport.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
-#include <QLocalSocket>
 #include <QMetaEnum>
 #include <QPixmap>
 #include <QRadioButton>
@@ -262,18 +262,12 @@ bool DemoDriver::click(QWidget *page, const char *button)
 
 bool DemoDriver::sim(const QString &command)
 {
-    QLocalSocket socket;
-    socket.connectToServer(Platform::sysroot() + QStringLiteral("/var/run/boardsim.sock"));
-    if (!socket.waitForConnected(2000)) {
-        say(QStringLiteral("board simulator not reachable: ") + socket.errorString());
+    QString error;
+    const QString text = DemoOperator::askBoard(command, &error);
+    if (!error.isEmpty()) {
+        say(QStringLiteral("board simulator not reachable: ") + error);
         return false;
     }
-    socket.write(command.toUtf8() + '\n');
-    QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(3000))
-        reply += socket.readAll();
-    socket.disconnectFromServer();
-    const QString text = QString::fromUtf8(reply).trimmed();
     say(QStringLiteral("simulator: %1 -> %2").arg(command, text));
     return text.startsWith(QLatin1String("ok"));
 }

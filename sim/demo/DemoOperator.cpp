@@ -349,18 +349,29 @@ void DemoOperator::say(const QString &line)
         log.write(("demo: " + line + '\n').toUtf8());
 }
 
-QString DemoOperator::board(const QString &command)
+QString DemoOperator::askBoard(const QString &command, QString *error)
 {
     QLocalSocket socket;
     socket.connectToServer(Platform::sysroot() + QStringLiteral("/var/run/boardsim.sock"));
-    if (!socket.waitForConnected(2000))
-        throw DemoFailure{QStringLiteral("board simulator not reachable: ") + socket.errorString()};
+    if (!socket.waitForConnected(2000)) {
+        if (error)
+            *error = socket.errorString();
+        return QString();
+    }
     socket.write(command.toUtf8() + '\n');
     QByteArray reply;
     while (!reply.contains('\n') && socket.waitForReadyRead(3000))
         reply += socket.readAll();
     socket.disconnectFromServer();
-    const QString text = QString::fromUtf8(reply).trimmed();
+    return QString::fromUtf8(reply).trimmed();
+}
+
+QString DemoOperator::board(const QString &command)
+{
+    QString error;
+    const QString text = askBoard(command, &error);
+    if (!error.isEmpty())
+        throw DemoFailure{QStringLiteral("board simulator not reachable: ") + error};
     say(QStringLiteral("board simulator: %1 -> %2").arg(command, text));
     if (!text.startsWith(QLatin1String("ok")))
         throw DemoFailure{QStringLiteral("the board simulator refused \"%1\": %2").arg(command, text)};

@@ -108,6 +108,9 @@ public:
     // ---- peers
     // A command to the board simulator; throws unless it answers "ok".
     QString board(const QString &command);
+    // One command to the board simulator over its control socket: its answer line, or an empty
+    // text with `error` set when the simulator cannot be reached.
+    static QString askBoard(const QString &command, QString *error = nullptr);
     // Runs a peer's control program (path, arguments) and returns its output; throws on failure.
     QString run(const QString &program, const QStringList &arguments, int ms = 20000);
     // sim/usb-stick: "insert" (optionally --from DIR) or "pull".

@@ -156,7 +156,8 @@ private slots:
         QVERIFY(pictures.size() >= 14);
         QSet<QString> pages;
         for (int i = 0; i < pictures.size(); ++i) {
-            QVERIFY2(pictures[i].startsWith(QString("%1-").arg(i + 1, 3, 10, QLatin1Char('0'))), qPrintable(pictures[i]));
+            QVERIFY2(pictures[i].startsWith(QString("%1-").arg(i + 1, 3, 10, QLatin1Char('0'))),
+                     qPrintable(pictures[i]));
             const QImage image(road() + "/var/demo/" + pictures[i]);
             QVERIFY2(image.width() == 800 && image.height() == 1280, qPrintable(pictures[i]));
             // More than a background: a few colours at least.
