@@ -93,6 +93,27 @@ class TestEveryPage : public QObject
     // The page area of the window's picture.
     QImage pageArea() const { return m_window->grab().toImage().copy(stack(m_window)->geometry()); }
 
+    // The page area once it stays the same for a while: pages fill themselves just after they
+    // show. An animated page never does, and is taken as it is at the end.
+    QImage settledPageArea()
+    {
+        QImage last = pageArea();
+        QElapsedTimer quiet;
+        quiet.start();
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QImage now = pageArea();
+                if (now != last) {
+                    last = now;
+                    quiet.restart();
+                }
+                return quiet.elapsed() >= 200;
+            },
+            1200);
+        Q_UNUSED(settled)
+        return last;
+    }
+
     void grant()
     {
         emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)
@@ -135,29 +156,44 @@ class TestEveryPage : public QObject
                                           QStringLiteral("20~40;10~15;1.5~4.25;15~20"), QStringLiteral("50;40;45;60"));
         auto error = QSharedPointer<TestReport>::create();
         error->pid = QStringLiteral("E1");
-        error->testResult = QStringLiteral("E003");
+        error->testResult = QString::fromUtf8("E015:仪器测试过程中检测卡被拔出");
         error->isError = true;
         error->visible = true;
         error->testEndDT = QDateTime(QDate(2026, 3, 4), QTime(6, 0));
         QCOMPARE(qx::dao::insert(error).type(), QSqlError::NoError);
         m_errorReport = error->id;
 
+        // A four-item record for the details, a one-item one for the query page's first choice.
+        m_qcReport = storeQc(QString::fromUtf8("aPTT/PT/FIB/TT 凝血四项"), QString::fromUtf8("凝血四项"),
+                             QStringLiteral("aPTT;PT;FIB;TT"), QStringLiteral("30.0s;12.0s;2.50g/L;18.0s"),
+                             QStringLiteral("20~40;10~15;1.5~4.25;15~20"));
+        QVERIFY(storeQc(QString::fromUtf8("FIB 凝血一项"), QString::fromUtf8("凝血一项"), QStringLiteral("FIB"),
+                        QStringLiteral("2.50g/L"), QStringLiteral("1.5~4.25")) > 0);
+    }
+
+    static int storeQc(const QString &project, const QString &shortName, const QString &items, const QString &results,
+                       const QString &ranges)
+    {
         auto qc = QSharedPointer<QCReport>::create();
-        qc->qualityControlDetectProject = QString::fromUtf8("aPTT/PT/FIB/TT 凝血四项");
-        qc->qualityControlDetectProjectShortName = QString::fromUtf8("凝血四项");
+        qc->qualityControlDetectProject = project;
+        qc->qualityControlDetectProjectShortName = shortName;
         qc->qualityControlLotNumber = QStringLiteral("QC2026");
         qc->qualityControlCode = QStringLiteral("QC2026");
         qc->qualityControlCardLotNumber = QStringLiteral("C123");
         qc->qualityControlCardCode = QStringLiteral("CODE");
         qc->qualityControlDetectTime = QDateTime::currentDateTime();
-        qc->subItemName = QStringLiteral("aPTT;PT;FIB;TT");
-        qc->detectResult = QStringLiteral("30.0s;12.0s;2.50g/L;18.0s");
-        qc->referenceRange = QStringLiteral("20~40;10~15;1.5~4.25;15~20");
-        qc->QCResult = QStringLiteral("1;1;1;1");
+        qc->subItemName = items;
+        qc->detectResult = results;
+        qc->referenceRange = ranges;
+        QStringList passed;
+        for (int i = items.count(QLatin1Char(';')); i >= 0; --i)
+            passed << QStringLiteral("1");
+        qc->QCResult = passed.join(QLatin1Char(';'));
         qc->qualityControlDetectExperimentResult = true;
         qc->visible = true;
-        QCOMPARE(qx::dao::insert(qc).type(), QSqlError::NoError);
-        m_qcReport = qc->id;
+        if (qx::dao::insert(qc).type() != QSqlError::NoError)
+            return 0;
+        return qc->id;
     }
 
     void makeRoads()
@@ -292,23 +328,22 @@ private slots:
         QCOMPARE(shown->objectName(), name);
         QVERIFY(shown->isVisible());
 
-        // More than the background: what a page without its widgets would show. The barest pages
-        // (a title and a ring, a line of text) draw some thousands of pixels.
-        const int least = 2000;
-        QImage picture;
+        // A run that starts on showing is under way before the picture.
+        if (road.pullTo >= 0)
+            QTRY_COMPARE_WITH_TIMEOUT(TestVarSingleton::getInstance()->devState.load(), 2, 5000);
         int colours = 0;
-        int drawn = 0;
-        QTRY_VERIFY2_WITH_TIMEOUT((picture = pageArea(), drawn = foreground(picture, &colours)) > least,
-                                  qPrintable(QStringLiteral("%1 pixels, %2 colours").arg(drawn).arg(colours)), 3000);
+        const int drawn = foreground(settledPageArea(), &colours);
         qInfo("%s: %d drawn pixels, %d colours, %lld ms", qPrintable(name), drawn, colours,
-              (long long)m_clock.restart());
+              static_cast<long long>(m_clock.restart()));
+        // More than the background: what a page without its widgets would show. The barest pages
+        // (a title and a ring, a line of text and a button) draw some thousands of pixels.
+        QVERIFY2(drawn > 2000, qPrintable(QStringLiteral("%1 pixels, %2 colours").arg(drawn).arg(colours)));
         QCOMPARE(current(), number);
         const QString file = QStringLiteral("page-%1-%2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
         QVERIFY(!saveScreenshot(file, m_window->grab().toImage()).isEmpty());
 
+        // The pull ends the run as on the device.
         if (road.pullTo >= 0) {
-            // A run started on showing: it is under way, and the pull ends it as on the device.
-            QTRY_COMPARE_WITH_TIMEOUT(TestVarSingleton::getInstance()->devState.load(), 2, 5000);
             changeCard(false);
             QTRY_COMPARE_WITH_TIMEOUT(current(), road.pullTo, 5000);
         }
