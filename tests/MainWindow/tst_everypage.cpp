@@ -133,16 +133,16 @@ class TestEveryPage : public QObject
         QCoreApplication::processEvents();
     }
 
-    // A card goes in or out where the window leaves it alone: on the version page, which keeps
-    // its page for both.
+    // A card goes in or out where nothing follows from it: on the export page, which neither
+    // opens the card check nor looks at the card itself.
     void setCard(bool in)
     {
         if (cardIn() == in)
             return;
-        m_window->slotSwithPage(BaseWidget::VersionInformationWidgetPage);
-        QCOMPARE(current(), int(BaseWidget::VersionInformationWidgetPage));
+        m_window->slotSwithPage(BaseWidget::ExportWidgetPage);
+        QCOMPARE(current(), int(BaseWidget::ExportWidgetPage));
         changeCard(in);
-        QCOMPARE(current(), int(BaseWidget::VersionInformationWidgetPage));
+        QCOMPARE(current(), int(BaseWidget::ExportWidgetPage));
     }
 
     // Stored records the review and QC detail pages are opened with.
