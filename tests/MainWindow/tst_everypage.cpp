@@ -39,8 +39,8 @@ struct Road
     QVariant param;       // what the page before hands on
     int card = -1;        // 1: a card is in while it shows, 0: none, -1: as the page before left it
     int insertOn = -1;    // the card goes in on this page, which then opens the page itself
-    int buttonOn = -1;    // the page whose button (named `button`) opens it
-    QString button;       //
+    int buttonOn = -1;    // the page whose button opens it
+    QString button;       // that button's object name
     bool granted = false; // a production-level page: the access-code page's grant first
     int pullTo = -1;      // after the picture the card is pulled, which ends its run on this page
 };
@@ -225,7 +225,7 @@ class TestEveryPage : public QObject
         road(P::QCTestResultWidgetPage).param = m_qcReport;
         road(P::QCCardInfoCheckWidgetPage).insertOn = P::QCTestInsertCardWidgetPage;
         road(P::QCTestErrorWidgetPage).param = QStringLiteral("E015");
-        // The self-check runs with the self-check card in; its pull ends the run.
+        // The self-check runs with a card in; its pull ends the run.
         road(P::SelfCheckInsertCardWidgetPage).card = 0;
         road(P::SelfCheckingWidgetPage).card = 1;
         road(P::SelfCheckingWidgetPage).pullTo = P::QCTestErrorWidgetPage;
