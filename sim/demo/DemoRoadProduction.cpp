@@ -143,6 +143,11 @@ void DemoRoads::production(DemoOperator &op)
     if (!after.value(0).startsWith(QLatin1String("Pressure_CALI_Pass_")))
         throw DemoFailure{QStringLiteral("the report %1 does not name a pass").arg(after.value(0))};
 
+    // The board keeps the means as its calibration values (whole pascals).
+    const QString board = op.board(QStringLiteral("pressure"));
+    if (board.contains(QLatin1String("cali=0,0,0,0,0")))
+        throw DemoFailure{QStringLiteral("the board kept no calibration values: %1").arg(board)};
+
     // Back: the production page leads to the settings menu.
     op.press(QStringLiteral("pushButton_goBack"));
     op.reach(BaseWidget::SettingWidgetPage);
