@@ -16,11 +16,8 @@
 
 namespace {
 
-// What the production page's factory level is opened with (the device's default code).
-QString productionCode()
-{
-    return qEnvironmentVariable("MV410_DEMO_PRODUCTION_CODE", QStringLiteral("468013"));
-}
+// The production access code the device comes with.
+const char *const kProductionCode = "468013";
 
 // A label of a step of the production tab shown ("label_status" PASS/FAIL/NO, "label_value").
 QString stepText(const char *step, const char *label)
@@ -101,7 +98,7 @@ void DemoRoads::production(DemoOperator &op)
     openSettings(op);
     op.press(QStringLiteral("pushButton_advancedMaintenance"));
     op.reach(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
-    op.type(QStringLiteral("lineEdit_pasword"), productionCode());
+    op.type(QStringLiteral("lineEdit_pasword"), QLatin1String(kProductionCode));
     op.picture(QStringLiteral("access-code-production"));
     op.press(QStringLiteral("pushButton_OK"));
     op.arrive(BaseWidget::ProductionMainPage);
