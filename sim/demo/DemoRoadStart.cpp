@@ -70,6 +70,9 @@ void DemoRoads::firstStart(DemoOperator &op)
                [] { return DemoOperator::visible<QListWidget>(QStringLiteral("listWidget_wifi")) != nullptr; });
     if (!checked(op, QStringLiteral("checkBox_wifiSwitch")))
         op.press(QStringLiteral("checkBox_wifiSwitch"));
+    // Joined again by itself after the restart.
+    if (!checked(op, QStringLiteral("checkBox_wifiAuto")))
+        op.press(QStringLiteral("checkBox_wifiAuto"));
     op.waitFor(
         QStringLiteral("the network \"Home\" in the list"),
         [] {
