@@ -45,17 +45,28 @@ QString fieldText(DemoOperator &op, const QString &name)
 
 // ---------------------------------------------------------------- service
 
-void accessCode(DemoOperator &op, const QString &code)
+// The full service code (the default; another one through MV410_DEMO_SERVICE_CODE).
+QString serviceCode()
+{
+    return qEnvironmentVariable("MV410_DEMO_SERVICE_CODE", QStringLiteral("quz784"));
+}
+
+// Settings, the advanced maintenance tile, the code typed into the access-code page, OK.
+void accessCode(DemoOperator &op, const QString &code, bool pictures)
 {
     DemoRoads::openSettings(op);
     op.press(QStringLiteral("pushButton_advancedMaintenance"));
-    op.arrive(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    if (pictures)
+        op.arrive(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    else
+        op.reach(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
     op.type(QStringLiteral("lineEdit_pasword"), code);
     op.waitFor(QStringLiteral("the code in the field"), [n = code.size()] {
         auto *field = DemoOperator::visible<QLineEdit>(QStringLiteral("lineEdit_pasword"));
         return field && field->text().size() == n;
     });
-    op.picture(QStringLiteral("access-code-typed"));
+    if (pictures)
+        op.picture(QStringLiteral("access-code-typed"));
     op.press(QStringLiteral("pushButton_OK"));
 }
 
@@ -63,7 +74,7 @@ void accessCode(DemoOperator &op, const QString &code)
 
 void DemoRoads::service(DemoOperator &op)
 {
-    accessCode(op, qEnvironmentVariable("MV410_DEMO_SERVICE_CODE", QStringLiteral("quz784")));
+    accessCode(op, serviceCode(), true);
     op.arrive(BaseWidget::AdvancedMaintenanceWidgetPage);
     // The full level shows the three tiles that the basic one keeps hidden.
     op.waitFor(QStringLiteral("the full service level's tiles"), [] {
@@ -144,7 +155,8 @@ namespace {
 // How far the keyboards stretch got before the program restarted.
 struct KeyboardsState
 {
-    int phase = 0;    // 0 not begun, 1 Chinese chosen, 2 French chosen, 3 English chosen again
+    int phase = 0;    // 0 not begun, 1 Chinese chosen, 2 French chosen, 3 the first language chosen again
+    QString first;    // the language the stretch found ("EN" after the first-start wizard)
     int pictures = 0; // pictures taken before the restart
     QString zone;     // the time zone before the first change
 };
@@ -161,6 +173,7 @@ KeyboardsState readKeyboardsState(const DemoOperator &op)
         return state;
     QSettings file(keyboardsStatePath(op), QSettings::IniFormat);
     state.phase = file.value(QStringLiteral("phase"), 0).toInt();
+    state.first = file.value(QStringLiteral("first")).toString();
     state.pictures = file.value(QStringLiteral("pictures"), 0).toInt();
     state.zone = file.value(QStringLiteral("zone")).toString();
     return state;
@@ -170,6 +183,7 @@ void writeKeyboardsState(const DemoOperator &op, const KeyboardsState &state)
 {
     QSettings file(keyboardsStatePath(op), QSettings::IniFormat);
     file.setValue(QStringLiteral("phase"), state.phase);
+    file.setValue(QStringLiteral("first"), state.first);
     file.setValue(QStringLiteral("pictures"), state.pictures);
     file.setValue(QStringLiteral("zone"), state.zone);
     file.sync();
@@ -269,17 +283,34 @@ void typePinyin(DemoOperator &op, const QString &syllable, const QString &charac
     op.say(QStringLiteral("pick %1").arg(character));
 }
 
-// The query page's sample number, reached by the review tab.
-void openQuery(DemoOperator &op)
+// A free-text field to type into: the query page's sample number (by the review tab), or, with
+// no stored report to query (the stretch run without the patient test), the address of the cloud
+// service's test platform (through the access code; left by the navigation bar, nothing saved).
+QString openTextField(DemoOperator &op)
 {
     DemoRoads::home(op);
     op.press(QStringLiteral("radioButton_Review"));
     op.reach(BaseWidget::ResultWidgetPage);
-    op.press(QStringLiteral("pushButton_btn2"));
-    op.reach(BaseWidget::QueryWidgetPage);
+    op.pause(300);
+    const bool canQuery = op.gui([] {
+        auto *query = DemoOperator::visible<QAbstractButton>(QStringLiteral("pushButton_btn2"));
+        return query && query->isEnabled();
+    });
+    if (canQuery) {
+        op.press(QStringLiteral("pushButton_btn2"));
+        op.reach(BaseWidget::QueryWidgetPage);
+        return QStringLiteral("lineEdit_sampleNumber");
+    }
+    op.say(QStringLiteral("no stored report to query: the cloud service page's address field instead"));
+    accessCode(op, serviceCode(), false);
+    op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
+    op.press(QStringLiteral("pushButton_cloudServerTest"));
+    op.reach(BaseWidget::CloudServerTestCloudServerWidgetPage);
+    op.press(QStringLiteral("radioButton_test"));
+    return QStringLiteral("lineEdit_ip");
 }
 
-void leaveQuery(DemoOperator &op)
+void leaveTextField(DemoOperator &op)
 {
     DemoRoads::home(op);
     op.waitFor(QStringLiteral("the keyboard to go"), [] { return shownKeyboard() == nullptr; });
@@ -293,7 +324,8 @@ void choose(DemoOperator &op, const QString &name, const std::function<int(QComb
         auto *box = DemoOperator::visible<QComboBox>(name);
         return box && box->view()->isVisible();
     });
-    op.pause(300);
+    // The list takes no release within the double-click time of its opening.
+    op.pause(QApplication::doubleClickInterval() + 200);
     const bool posted = op.gui([name, row] {
         auto *box = DemoOperator::visible<QComboBox>(name);
         const int index = box ? row(box) : -1;
@@ -331,9 +363,11 @@ QString shownZone()
     return box ? MultiLanguage::getInstance()->getTimeZoneId(box->currentText()) : QString();
 }
 
-// System settings: another language, the time zone kept, Save; the program restarts.
-void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &language)
+// System settings: another language (its code), the time zone kept, Save; the program restarts
+// and the started program takes the stretch up at `phase`.
+void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &code, int phase)
 {
+    const QString language = languageTypeToName(code);
     DemoRoads::openSettings(op);
     op.press(QStringLiteral("pushButton_systemSetting"));
     op.reach(BaseWidget::SystemSettingWidgetPage);
@@ -354,7 +388,7 @@ void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &langu
             op, QStringLiteral("comboBox_time_zone"), [zone](QComboBox *box) { return zoneRow(box, zone); }, zone);
         op.waitFor(QStringLiteral("the zone %1 chosen").arg(zone), [zone] { return shownZone() == zone; });
     }
-    op.picture(QStringLiteral("system-settings-") + language);
+    op.picture(QStringLiteral("system-settings-") + code);
     op.press(QStringLiteral("pushButton_OK"));
     const QString saved = op.waitDialog();
     op.answer(true);
@@ -365,10 +399,10 @@ void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &langu
     });
     op.say(QStringLiteral("message \"%1\"").arg(restart));
     // What was done so far survives the restart; the started program takes the stretch up there.
-    ++state.phase;
+    state.phase = phase;
     state.pictures = op.pictureCount() + 1;
     writeKeyboardsState(op, state);
-    op.picture(QStringLiteral("restart-") + language);
+    op.picture(QStringLiteral("restart-") + code);
     // The program ends itself within seconds, and this thread with it; it looks at no window
     // while the program is on its way out.
     QThread::sleep(60);
@@ -392,56 +426,75 @@ QString keyboardClass()
     return keyboard ? QString::fromLatin1(keyboard->metaObject()->className()) : QStringLiteral("none");
 }
 
+// Types `word` into a text field with the keyboard of the user-interface language: `keys`
+// presses its keys. Pictures: the keyboard up, then the field's text.
+void typeWord(DemoOperator &op, const QString &keyboardName, const QString &word,
+              const std::function<void(DemoOperator &)> &keys)
+{
+    op.say(QStringLiteral("keyboards: the %1 user interface has the %2")
+               .arg(lanTypeToString(uiLanguage(op)), op.gui(keyboardClass)));
+    const QString field = openTextField(op);
+    tapField(op, field);
+    const QString before = fieldText(op, field);
+    op.pause(300);
+    op.picture(QStringLiteral("keyboard-") + keyboardName);
+    keys(op);
+    op.waitFor(QStringLiteral("\"%1\" in %2").arg(word, field),
+               [field, want = before + word] { return shownText(field) == want; });
+    op.say(QStringLiteral("%1: \"%2\"").arg(field, fieldText(op, field)));
+    op.picture(QStringLiteral("typed-") + keyboardName);
+    leaveTextField(op);
+}
+
+// 中国 on the pinyin keyboard: "zhong" and its first candidate, "guo" and its second.
+void typePinyinWord(DemoOperator &op)
+{
+    typeWord(op, QStringLiteral("pinyin"), QStringLiteral("中国"), [](DemoOperator &op) {
+        typePinyin(op, QStringLiteral("zhong"), QStringLiteral("中"));
+        typePinyin(op, QStringLiteral("guo"), QStringLiteral("国"));
+    });
+}
+
+// "café" on the French keyboard, é on a key of its own.
+void typeFrenchWord(DemoOperator &op)
+{
+    const QString word = QStringLiteral("café");
+    typeWord(op, QStringLiteral("french"), word, [word](DemoOperator &op) {
+        for (const QChar letter : word)
+            pressLatinKey(op, letter);
+    });
+}
+
 } // namespace
 
 void DemoRoads::keyboards(DemoOperator &op)
 {
-    const QString field = QStringLiteral("lineEdit_sampleNumber");
     KeyboardsState state = readKeyboardsState(op);
     switch (state.phase) {
     case 0:
-        op.say(QStringLiteral("keyboards: the %1 user interface has the %2")
-                   .arg(lanTypeToString(uiLanguage(op)), op.gui(keyboardClass)));
-        switchLanguage(op, state, QStringLiteral("简体中文"));
+        state.first = lanTypeToString(uiLanguage(op));
+        if (state.first == QLatin1String("CHN")) {
+            typePinyinWord(op);
+            switchLanguage(op, state, QStringLiteral("FRFR"), 2);
+        } else {
+            switchLanguage(op, state, QStringLiteral("CHN"), 1);
+        }
         return;
-    case 1: {
+    case 1:
         afterRestart(op, state, CHN);
-        op.say(QStringLiteral("keyboards: the Chinese user interface has the %1").arg(op.gui(keyboardClass)));
-        openQuery(op);
-        tapField(op, field);
-        op.pause(300);
-        op.picture(QStringLiteral("keyboard-pinyin"));
-        typePinyin(op, QStringLiteral("zhong"), QStringLiteral("中"));
-        typePinyin(op, QStringLiteral("guo"), QStringLiteral("国"));
-        op.waitFor(QStringLiteral("中国 in the sample number"),
-                   [field] { return shownText(field) == QStringLiteral("中国"); });
-        op.say(QStringLiteral("sample number field: \"%1\"").arg(fieldText(op, field)));
-        op.picture(QStringLiteral("typed-pinyin"));
-        leaveQuery(op);
-        switchLanguage(op, state, QStringLiteral("Français"));
+        typePinyinWord(op);
+        switchLanguage(op, state, QStringLiteral("FRFR"), 2);
         return;
-    }
-    case 2: {
+    case 2:
         afterRestart(op, state, FRFR);
-        op.say(QStringLiteral("keyboards: the French user interface has the %1").arg(op.gui(keyboardClass)));
-        openQuery(op);
-        tapField(op, field);
-        op.pause(300);
-        op.picture(QStringLiteral("keyboard-french"));
-        for (const QChar letter : QStringLiteral("café"))
-            pressLatinKey(op, letter);
-        op.waitFor(QStringLiteral("café in the sample number"),
-                   [field] { return shownText(field) == QStringLiteral("café"); });
-        op.say(QStringLiteral("sample number field: \"%1\"").arg(fieldText(op, field)));
-        op.picture(QStringLiteral("typed-french"));
-        leaveQuery(op);
-        switchLanguage(op, state, QStringLiteral("English"));
-        return;
-    }
+        typeFrenchWord(op);
+        if (state.first != QLatin1String("FRFR"))
+            switchLanguage(op, state, state.first, 3);
+        break;
     default:
-        afterRestart(op, state, EN);
-        op.say(QStringLiteral("keyboards: English again, the %1").arg(op.gui(keyboardClass)));
-        QFile::remove(keyboardsStatePath(op));
-        return;
+        afterRestart(op, state, lanStringToType(state.first));
+        op.say(QStringLiteral("keyboards: %1 again, the %2").arg(state.first, op.gui(keyboardClass)));
+        break;
     }
+    QFile::remove(keyboardsStatePath(op));
 }
