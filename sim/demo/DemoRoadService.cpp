@@ -45,6 +45,13 @@ QString fieldText(DemoOperator &op, const QString &name)
 
 // ---------------------------------------------------------------- service
 
+// The keyboards are placed on the screen their service read at its start; the offscreen
+// platform of the demo has an 800 x 600 screen, the device's is 800 x 1280.
+void deviceScreen(DemoOperator &op)
+{
+    op.gui([] { GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280)); });
+}
+
 // The full service code (the default; another one through MV410_DEMO_SERVICE_CODE).
 QString serviceCode()
 {
@@ -74,6 +81,7 @@ void accessCode(DemoOperator &op, const QString &code, bool pictures)
 
 void DemoRoads::service(DemoOperator &op)
 {
+    deviceScreen(op);
     accessCode(op, serviceCode(), true);
     op.arrive(BaseWidget::AdvancedMaintenanceWidgetPage);
     // The full level shows the three tiles that the basic one keeps hidden.
@@ -470,6 +478,7 @@ void typeFrenchWord(DemoOperator &op)
 void DemoRoads::keyboards(DemoOperator &op)
 {
     KeyboardsState state = readKeyboardsState(op);
+    deviceScreen(op);
     switch (state.phase) {
     case 0:
         state.first = lanTypeToString(uiLanguage(op));
@@ -477,6 +486,8 @@ void DemoRoads::keyboards(DemoOperator &op)
             typePinyinWord(op);
             switchLanguage(op, state, QStringLiteral("FRFR"), 2);
         } else {
+            op.say(
+                QStringLiteral("keyboards: the %1 user interface has the %2").arg(state.first, op.gui(keyboardClass)));
             switchLanguage(op, state, QStringLiteral("CHN"), 1);
         }
         return;
