@@ -421,8 +421,8 @@ void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &code,
 void afterRestart(DemoOperator &op, const KeyboardsState &state, LanguageType expected)
 {
     op.setPictureCount(state.pictures);
-    op.say(QStringLiteral("keyboards: the program restarted in %1").arg(lanTypeToString(uiLanguage(op))));
     op.reach(BaseWidget::InsertCardWidgetPage, 120000);
+    op.say(QStringLiteral("keyboards: the program restarted in %1").arg(lanTypeToString(uiLanguage(op))));
     if (uiLanguage(op) != expected)
         throw DemoFailure{QStringLiteral("the program restarted in %1, not %2")
                               .arg(lanTypeToString(uiLanguage(op)), lanTypeToString(expected))};
