@@ -45,6 +45,13 @@ QString fieldText(DemoOperator &op, const QString &name)
 
 // ---------------------------------------------------------------- service
 
+// Presses `button` and waits for the page it leads to.
+void pressTo(DemoOperator &op, const char *button, int page)
+{
+    op.press(QLatin1String(button));
+    op.reach(page);
+}
+
 // The keyboards are placed on the screen their service read at its start; the offscreen
 // platform of the demo has an 800 x 600 screen, the device's is 800 x 1280.
 void deviceScreen(DemoOperator &op)
@@ -94,8 +101,7 @@ void DemoRoads::service(DemoOperator &op)
     op.say(QStringLiteral("advanced maintenance at the full level"));
 
     // The cloud service page: the platform chosen and the mobile signal.
-    op.press(QStringLiteral("pushButton_cloudServerTest"));
-    op.reach(BaseWidget::CloudServerTestCloudServerWidgetPage);
+    pressTo(op, "pushButton_cloudServerTest", BaseWidget::CloudServerTestCloudServerWidgetPage);
     op.pause(1500);
     op.picture(QStringLiteral("page29-CloudServerTestCloudServerWidget"));
     op.say(op.gui([] {
@@ -109,12 +115,10 @@ void DemoRoads::service(DemoOperator &op)
             .arg(test && test->isChecked() ? QStringLiteral("test") : QStringLiteral("formal"))
             .arg(bars);
     }));
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
+    pressTo(op, "pushButton_back", BaseWidget::AdvancedMaintenanceWidgetPage);
 
     // The MCU parameters: the block the board sent when the maintenance page showed.
-    op.press(QStringLiteral("pushButton_mcu_param"));
-    op.reach(BaseWidget::McuParamWidgetPage);
+    pressTo(op, "pushButton_mcu_param", BaseWidget::McuParamWidgetPage);
     op.waitFor(QStringLiteral("the board's parameters"), [] {
         auto *pump = DemoOperator::visible<QLineEdit>(QStringLiteral("lineEdit_pump1_per"));
         return pump && !pump->text().isEmpty();
@@ -124,21 +128,17 @@ void DemoRoads::service(DemoOperator &op)
     op.say(QStringLiteral("MCU parameters: pump 1 %1, LED 1 %2")
                .arg(fieldText(op, QStringLiteral("lineEdit_pump1_per")),
                     fieldText(op, QStringLiteral("lineEdit_led1_light"))));
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
+    pressTo(op, "pushButton_back", BaseWidget::AdvancedMaintenanceWidgetPage);
 
     // The regional configuration: shown, nothing imported.
     op.press(QStringLiteral("pushButton_personal_config"));
     op.arrive(BaseWidget::SystemTimeWidgetPage);
     op.say(QStringLiteral("regional configuration: id \"%1\"").arg(fieldText(op, QStringLiteral("lineEdit_id"))));
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::SettingWidgetPage);
+    pressTo(op, "pushButton_back", BaseWidget::AdvancedMaintenanceWidgetPage);
+    pressTo(op, "pushButton_back", BaseWidget::SettingWidgetPage);
 
     // About: versions and the serial number as a barcode.
-    op.press(QStringLiteral("pushButton_aboutInformation"));
-    op.reach(BaseWidget::AboutInformationWidgetPage);
+    pressTo(op, "pushButton_aboutInformation", BaseWidget::AboutInformationWidgetPage);
     op.waitFor(QStringLiteral("the serial number's barcode"), [] {
         auto *sn = DemoOperator::visible<QLabel>(QStringLiteral("label_SN"));
         return sn && !sn->pixmap(Qt::ReturnByValue).isNull();
@@ -151,8 +151,7 @@ void DemoRoads::service(DemoOperator &op)
         return QStringLiteral("about: software %1, MCU %2")
             .arg(version ? version->text() : QString(), mcu ? mcu->text() : QString());
     }));
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::SettingWidgetPage);
+    pressTo(op, "pushButton_back", BaseWidget::SettingWidgetPage);
     home(op);
 }
 
@@ -297,8 +296,7 @@ void typePinyin(DemoOperator &op, const QString &syllable, const QString &charac
 QString openTextField(DemoOperator &op)
 {
     DemoRoads::home(op);
-    op.press(QStringLiteral("radioButton_Review"));
-    op.reach(BaseWidget::ResultWidgetPage);
+    pressTo(op, "radioButton_Review", BaseWidget::ResultWidgetPage);
     op.pause(300);
     const bool canQuery = op.gui([] {
         auto *query = DemoOperator::visible<QAbstractButton>(QStringLiteral("pushButton_btn2"));
@@ -312,8 +310,7 @@ QString openTextField(DemoOperator &op)
     op.say(QStringLiteral("no stored report to query: the cloud service page's address field instead"));
     accessCode(op, serviceCode(), false);
     op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
-    op.press(QStringLiteral("pushButton_cloudServerTest"));
-    op.reach(BaseWidget::CloudServerTestCloudServerWidgetPage);
+    pressTo(op, "pushButton_cloudServerTest", BaseWidget::CloudServerTestCloudServerWidgetPage);
     op.press(QStringLiteral("radioButton_test"));
     return QStringLiteral("lineEdit_ip");
 }
@@ -377,8 +374,7 @@ void switchLanguage(DemoOperator &op, KeyboardsState state, const QString &code,
 {
     const QString language = languageTypeToName(code);
     DemoRoads::openSettings(op);
-    op.press(QStringLiteral("pushButton_systemSetting"));
-    op.reach(BaseWidget::SystemSettingWidgetPage);
+    pressTo(op, "pushButton_systemSetting", BaseWidget::SystemSettingWidgetPage);
     op.pause(300);
     if (state.zone.isEmpty())
         state.zone = op.gui(shownZone);
