@@ -5,9 +5,9 @@
 // The keyboards stretch: typing on the on-screen keyboards with their own keys. The program
 // builds the keyboard of the user-interface language once per start, so the stretch changes the
 // language as a person does (system settings, Save, the program restarts): Chinese for the
-// pinyin keyboard, French for a Latin keyboard with accents, and English again at the end. Each
-// restart starts the stretch anew in the started program; a file of the road's own in the
-// picture folder says how far it got.
+// pinyin keyboard, French for a Latin keyboard with accents, and the language it found (English
+// after the first-start wizard) again at the end. Each restart starts the stretch anew in the
+// started program; a file of the road's own in the picture folder says how far it got.
 #include "DemoRoads.h"
 
 #include "Global/GlobalEnum.h"
@@ -59,10 +59,10 @@ void deviceScreen(DemoOperator &op)
     op.gui([] { GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280)); });
 }
 
-// The full service code (the default; another one through MV410_DEMO_SERVICE_CODE).
+// The full service level's code as the device leaves the factory.
 QString serviceCode()
 {
-    return qEnvironmentVariable("MV410_DEMO_SERVICE_CODE", QStringLiteral("quz784"));
+    return QStringLiteral("quz784");
 }
 
 // Settings, the advanced maintenance tile, the code typed into the access-code page, OK.
