@@ -1,12 +1,244 @@
-// (stretch not built yet)
+// The checks of the road: a QC run with a four-item card and its record, and a self-check with
+// the self-check card, its result, the open faults and the self-check records.
+#include "DemoDriver.h"
 #include "DemoRoads.h"
+
+#include "Database/DeviceSelfCheckReport.h"
+#include "Database/QCReport.h"
+#include "Global/TestVarSingleton.h"
+#include "Widget/BaseWidget.h"
+#include "Widget/RedefineWidget/TableFrame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QxOrm.h>
+
+namespace {
+
+// The stored QC record shown last.
+struct StoredQC
+{
+    int id = 0;
+    QString lot;
+    QString results;
+    QString flags;
+    bool passed = false;
+};
+
+StoredQC newestQC(DemoOperator &op)
+{
+    return op.gui([] {
+        QList<QSharedPointer<QCReport>> reports;
+        qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY id DESC LIMIT 1")), reports);
+        StoredQC r;
+        if (!reports.isEmpty()) {
+            const QSharedPointer<QCReport> q = reports.first();
+            r.id = q->id;
+            r.lot = q->qualityControlLotNumber;
+            r.results = q->detectResult;
+            r.flags = q->QCResult;
+            r.passed = q->qualityControlDetectExperimentResult;
+        }
+        return r;
+    });
+}
+
+struct StoredCheck
+{
+    int id = 0;
+    int kind = -1;
+    bool passed = false;
+    QString detail;
+};
+
+StoredCheck newestSelfCheck(DemoOperator &op)
+{
+    return op.gui([] {
+        QList<QSharedPointer<DeviceSelfCheckReport>> reports;
+        qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY check_id DESC LIMIT 1")), reports);
+        StoredCheck r;
+        if (!reports.isEmpty()) {
+            r.id = reports.first()->check_id;
+            r.kind = int(reports.first()->checkType);
+            r.passed = reports.first()->selfCheckResult;
+            r.detail = reports.first()->selfCheckDetail;
+        }
+        return r;
+    });
+}
+
+// The text of a cell of the visible table `name`, a null text without it.
+QString cell(const QString &name, int row, int column)
+{
+    auto *table = DemoOperator::visible<TableFrame>(name);
+    QLabel *label = table && table->m_dataRowCount > row ? table->getTableCell(row, column) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// Empties the field as a person would before typing into it.
+void fill(DemoOperator &op, const QString &field, const QString &text)
+{
+    op.onWidget(field, [](QWidget *w) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->clear();
+    });
+    op.type(field, text);
+}
+
+bool cardOut()
+{
+    return TestVarSingleton::getInstance()->cardState == 0;
+}
+
+} // namespace
 
 void DemoRoads::qcRun(DemoOperator &op)
 {
-    op.say(QStringLiteral("qcRun: not built yet"));
+    home(op);
+    // The control's clotting times: aPTT, PT, FIB (from 10 s) and TT of the four-item card.
+    for (const QString &clot : {QStringLiteral("1 35.0"), QStringLiteral("2 18.0"), QStringLiteral("3 10.0"),
+                                QStringLiteral("4 20.0")})
+        op.board(QStringLiteral("clot ") + clot);
+    const int before = newestQC(op).id;
+
+    openSettings(op);
+    op.press(QStringLiteral("pushButton_dailyMaintenance"));
+    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+    op.press(QStringLiteral("pushButton_qc"));
+    op.arrive(BaseWidget::QCResultWidgetPage);
+    op.press(QStringLiteral("pushButton_qualityControlTest"));
+    op.arrive(BaseWidget::QCTestInsertCardWidgetPage);
+
+    const QString code = DemoDriver::cardCode(QDate::currentDate().addDays(-10));
+    op.say(QStringLiteral("QC card code ") + code);
+    op.board(QStringLiteral("card insert ") + code);
+    op.arrive(BaseWidget::QCInputInformationWidgetPage, 60000);
+
+    // The control's lot and the limits of its four items.
+    const QString lot = QStringLiteral("QC-2026-07");
+    fill(op, QStringLiteral("lineEdit_qcLotNumber"), lot);
+    const QList<QPair<QString, QString>> limits{
+        {QStringLiteral("lineEdit_APTTMin"), QStringLiteral("30.0")},
+        {QStringLiteral("lineEdit_APTTMax"), QStringLiteral("40.0")},
+        {QStringLiteral("lineEdit_PTMin"), QStringLiteral("15.0")},
+        {QStringLiteral("lineEdit_PTMax"), QStringLiteral("21.0")},
+        {QStringLiteral("lineEdit_FibMin"), QStringLiteral("1.50")},
+        {QStringLiteral("lineEdit_FibMax"), QStringLiteral("2.50")},
+        {QStringLiteral("lineEdit_TTMin"), QStringLiteral("17.0")},
+        {QStringLiteral("lineEdit_TTMax"), QStringLiteral("23.0")},
+    };
+    for (const auto &limit : limits)
+        fill(op, limit.first, limit.second);
+    op.pause(300);
+    op.picture(QStringLiteral("qc-information"));
+    op.press(QStringLiteral("pushButton_OK"));
+
+    op.waitFor(
+        QStringLiteral("the heating or the add-control page"),
+        [] {
+            const int page = DemoOperator::shownPage();
+            return page == BaseWidget::QCHeatingWidgetPage || page == BaseWidget::QCAddSampleWidgetPage;
+        },
+        30000);
+    if (op.page() == BaseWidget::QCHeatingWidgetPage)
+        op.arrive(BaseWidget::QCHeatingWidgetPage);
+    op.arrive(BaseWidget::QCAddSampleWidgetPage, 120000);
+    op.press(QStringLiteral("pushButton_startDetect"));
+    op.arrive(BaseWidget::QCTestingWidgetPage);
+    op.waitFor(
+        QStringLiteral("the end of the QC run"),
+        [] {
+            const int page = DemoOperator::shownPage();
+            return page == BaseWidget::QCTestResultWidgetPage || page == BaseWidget::QCTestErrorWidgetPage;
+        },
+        240000);
+    if (op.page() != BaseWidget::QCTestResultWidgetPage) {
+        op.arrive(BaseWidget::QCTestErrorWidgetPage);
+        throw DemoFailure{QStringLiteral("the QC run ended on the error page")};
+    }
+    op.arrive(BaseWidget::QCTestResultWidgetPage);
+    const StoredQC stored = newestQC(op);
+    op.say(QStringLiteral("stored QC record %1: lot %2, results %3, in range %4, %5")
+               .arg(stored.id)
+               .arg(stored.lot, stored.results, stored.flags,
+                    stored.passed ? QStringLiteral("passed") : QStringLiteral("failed")));
+    if (stored.id <= before || stored.lot != lot)
+        throw DemoFailure{QStringLiteral("no new QC record of lot %1 was stored").arg(lot)};
+
+    op.board(QStringLiteral("card pull"));
+    op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
+    op.press(QStringLiteral("pushButton_Finish"));
+
+    // The record list: the new record first, then its details.
+    op.reach(BaseWidget::QCResultWidgetPage);
+    op.waitFor(QStringLiteral("the new record in the QC list"), [] {
+        return !cell(QStringLiteral("table_qc"), 0, 1).isEmpty();
+    });
+    op.pause(500);
+    op.picture(QStringLiteral("qc-records"));
+    const QString verdict = op.gui([] { return cell(QStringLiteral("table_qc"), 0, 3); });
+    op.say(QStringLiteral("QC list: first row %1, %2")
+               .arg(op.gui([] { return cell(QStringLiteral("table_qc"), 0, 1); }).replace('\n', ' '), verdict));
+    op.press(QStringLiteral("pushButton_details"));
+    op.arrive(BaseWidget::QCResultDetailWidgetPage);
+    op.press(QStringLiteral("pushButton_back"));
+    op.reach(BaseWidget::QCResultWidgetPage);
+    home(op);
 }
 
 void DemoRoads::selfCheck(DemoOperator &op)
 {
-    op.say(QStringLiteral("selfCheck: not built yet"));
+    home(op);
+    const int before = newestSelfCheck(op).id;
+    openSettings(op);
+    op.press(QStringLiteral("pushButton_dailyMaintenance"));
+    op.arrive(BaseWidget::DailyMaintenanceWidgetPage);
+    op.press(QStringLiteral("pushButton_cali"));
+    op.arrive(BaseWidget::SelfCheckInsertCardWidgetPage);
+
+    const QString code = DemoDriver::selfCheckCardCode(QDate::currentDate().addDays(-10));
+    op.say(QStringLiteral("self-check card code ") + code);
+    op.board(QStringLiteral("card insert ") + code);
+    op.arrive(BaseWidget::SelfCheckingWidgetPage, 30000);
+
+    // The run keeps the device busy until its report is stored.
+    op.waitFor(
+        QStringLiteral("the self-check's report"),
+        [before] {
+            QList<QSharedPointer<DeviceSelfCheckReport>> reports;
+            qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY check_id DESC LIMIT 1")), reports);
+            return !reports.isEmpty() && reports.first()->check_id > before &&
+                   TestVarSingleton::getInstance()->devState != 2;
+        },
+        60000);
+    op.pause(700);
+    op.picture(QStringLiteral("self-check-result"));
+    const StoredCheck stored = newestSelfCheck(op);
+    op.say(QStringLiteral("stored self-check report %1: kind %2, %3, detail \"%4\"")
+               .arg(stored.id)
+               .arg(stored.kind)
+               .arg(stored.passed ? QStringLiteral("passed") : QStringLiteral("failed"), stored.detail));
+
+    op.board(QStringLiteral("card pull"));
+    op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
+    op.press(QStringLiteral("pushButton_back"));
+    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+
+    // The open faults, returning to daily maintenance; then the self-check records.
+    op.openPage(BaseWidget::SelfCheckFaultWidgetPage, int(BaseWidget::DailyMaintenanceWidgetPage));
+    op.arrive(BaseWidget::SelfCheckFaultWidgetPage);
+    const QString fault = op.gui([] { return cell(QStringLiteral("table_fault_code"), 0, 0); });
+    op.say(fault.isEmpty() ? QStringLiteral("fault page: no open fault")
+                           : QStringLiteral("fault page: first open fault %1").arg(fault));
+    op.press(QStringLiteral("pushButton_back"));
+    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+    op.openPage(BaseWidget::SelfCheckResultWidgetPage);
+    op.arrive(BaseWidget::SelfCheckResultWidgetPage);
+    const QString first = op.gui([] { return cell(QStringLiteral("table_self_check"), 0, 1); });
+    op.say(QStringLiteral("self-check records: first row %1, %2")
+               .arg(first, op.gui([] { return cell(QStringLiteral("table_self_check"), 0, 3); })));
+    op.press(QStringLiteral("pushButton_back"));
+    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+    home(op);
 }
