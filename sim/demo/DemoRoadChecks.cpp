@@ -96,10 +96,9 @@ bool cardOut()
 void DemoRoads::qcRun(DemoOperator &op)
 {
     home(op);
-    // The control's clotting times: aPTT, PT, FIB (from 10 s) and TT of the four-item card.
-    for (const QString &clot : {QStringLiteral("1 35.0"), QStringLiteral("2 18.0"), QStringLiteral("3 10.0"),
-                                QStringLiteral("4 20.0")})
-        op.board(QStringLiteral("clot ") + clot);
+    // The control plasma keeps every channel oscillating through the whole run: the QC values
+    // come from the oscillation's amplitude.
+    op.board(QStringLiteral("clot all free amp=600"));
     const int before = newestQC(op).id;
 
     openSettings(op);
@@ -115,18 +114,18 @@ void DemoRoads::qcRun(DemoOperator &op)
     op.board(QStringLiteral("card insert ") + code);
     op.arrive(BaseWidget::QCInputInformationWidgetPage, 60000);
 
-    // The control's lot and the limits of its four items.
+    // The control's lot and the target ranges of its four items.
     const QString lot = QStringLiteral("QC-2026-07");
     fill(op, QStringLiteral("lineEdit_qcLotNumber"), lot);
     const QList<QPair<QString, QString>> limits{
-        {QStringLiteral("lineEdit_APTTMin"), QStringLiteral("30.0")},
-        {QStringLiteral("lineEdit_APTTMax"), QStringLiteral("40.0")},
-        {QStringLiteral("lineEdit_PTMin"), QStringLiteral("15.0")},
-        {QStringLiteral("lineEdit_PTMax"), QStringLiteral("21.0")},
-        {QStringLiteral("lineEdit_FibMin"), QStringLiteral("1.50")},
-        {QStringLiteral("lineEdit_FibMax"), QStringLiteral("2.50")},
-        {QStringLiteral("lineEdit_TTMin"), QStringLiteral("17.0")},
-        {QStringLiteral("lineEdit_TTMax"), QStringLiteral("23.0")},
+        {QStringLiteral("lineEdit_APTTMin"), QStringLiteral("20.0")},
+        {QStringLiteral("lineEdit_APTTMax"), QStringLiteral("30.0")},
+        {QStringLiteral("lineEdit_PTMin"), QStringLiteral("45.0")},
+        {QStringLiteral("lineEdit_PTMax"), QStringLiteral("65.0")},
+        {QStringLiteral("lineEdit_FibMin"), QStringLiteral("2.00")},
+        {QStringLiteral("lineEdit_FibMax"), QStringLiteral("3.00")},
+        {QStringLiteral("lineEdit_TTMin"), QStringLiteral("20.0")},
+        {QStringLiteral("lineEdit_TTMax"), QStringLiteral("30.0")},
     };
     for (const auto &limit : limits)
         fill(op, limit.first, limit.second);
@@ -165,15 +164,20 @@ void DemoRoads::qcRun(DemoOperator &op)
                     stored.passed ? QStringLiteral("passed") : QStringLiteral("failed")));
     if (stored.id <= before || stored.lot != lot)
         throw DemoFailure{QStringLiteral("no new QC record of lot %1 was stored").arg(lot)};
+    if (!stored.passed)
+        throw DemoFailure{QStringLiteral("the control was out of its target ranges")};
 
     op.board(QStringLiteral("card pull"));
+    op.board(QStringLiteral("clot all 30.0")); // the board's own channels again
     op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
     op.press(QStringLiteral("pushButton_Finish"));
 
     // The record list: the new record first, then its details.
     op.reach(BaseWidget::QCResultWidgetPage);
-    op.waitFor(QStringLiteral("the new record in the QC list"), [] {
-        return !cell(QStringLiteral("table_qc"), 0, 1).isEmpty();
+    const int id = stored.id;
+    op.waitFor(QStringLiteral("the new record first in the QC list"), [id] {
+        auto *table = DemoOperator::visible<TableFrame>(QStringLiteral("table_qc"));
+        return table && table->m_dataRowCount > 0 && table->getTableCell(0, 0)->property("id").toInt() == id;
     });
     op.pause(500);
     op.picture(QStringLiteral("qc-records"));
@@ -219,6 +223,8 @@ void DemoRoads::selfCheck(DemoOperator &op)
                .arg(stored.id)
                .arg(stored.kind)
                .arg(stored.passed ? QStringLiteral("passed") : QStringLiteral("failed"), stored.detail));
+    if (stored.id <= before || !stored.passed)
+        throw DemoFailure{QStringLiteral("the self-check with the self-check card did not pass")};
 
     op.board(QStringLiteral("card pull"));
     op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
@@ -236,8 +242,9 @@ void DemoRoads::selfCheck(DemoOperator &op)
     op.openPage(BaseWidget::SelfCheckResultWidgetPage);
     op.arrive(BaseWidget::SelfCheckResultWidgetPage);
     const QString first = op.gui([] { return cell(QStringLiteral("table_self_check"), 0, 1); });
-    op.say(QStringLiteral("self-check records: first row %1, %2")
-               .arg(first, op.gui([] { return cell(QStringLiteral("table_self_check"), 0, 3); })));
+    op.say(QStringLiteral("self-check records: first row %1, %2").arg(first, op.gui([] {
+        return cell(QStringLiteral("table_self_check"), 0, 3);
+    })));
     op.press(QStringLiteral("pushButton_back"));
     op.reach(BaseWidget::DailyMaintenanceWidgetPage);
     home(op);
