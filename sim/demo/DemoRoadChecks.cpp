@@ -7,10 +7,12 @@
 #include "Database/QCReport.h"
 #include "Global/TestVarSingleton.h"
 #include "Widget/BaseWidget.h"
+#include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/TableFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <QxOrm.h>
 
@@ -91,6 +93,41 @@ bool cardOut()
     return TestVarSingleton::getInstance()->cardState == 0;
 }
 
+// Taps a visible widget that is no button (a status-bar icon).
+void tap(DemoOperator &op, const QString &name)
+{
+    op.onWidget(name, [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); });
+    op.say(QStringLiteral("tap ") + name);
+}
+
+// From the self-check card page: the card in, the run to its stored report, the result's
+// picture, the card out and Back to daily maintenance.
+StoredCheck runSelfCheckCard(DemoOperator &op, const QString &picture)
+{
+    const int before = newestSelfCheck(op).id;
+    const QString code = DemoDriver::selfCheckCardCode(QDate::currentDate().addDays(-10));
+    op.say(QStringLiteral("self-check card code ") + code);
+    op.board(QStringLiteral("card insert ") + code);
+    op.arrive(BaseWidget::SelfCheckingWidgetPage, 30000);
+    // The run keeps the device busy until its report is stored.
+    op.waitFor(
+        QStringLiteral("the self-check's report"),
+        [&op, before] { return TestVarSingleton::getInstance()->devState != 2 && newestSelfCheck(op).id > before; },
+        60000);
+    op.pause(700);
+    op.picture(picture);
+    const StoredCheck stored = newestSelfCheck(op);
+    op.say(QStringLiteral("stored self-check report %1: kind %2, %3, detail \"%4\"")
+               .arg(stored.id)
+               .arg(stored.kind)
+               .arg(stored.passed ? QStringLiteral("passed") : QStringLiteral("failed"), stored.detail));
+    op.board(QStringLiteral("card pull"));
+    op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
+    op.press(QStringLiteral("pushButton_back"));
+    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+    return stored;
+}
+
 } // namespace
 
 void DemoRoads::qcRun(DemoOperator &op)
@@ -144,7 +181,15 @@ void DemoRoads::qcRun(DemoOperator &op)
         op.arrive(BaseWidget::QCHeatingWidgetPage);
     op.arrive(BaseWidget::QCAddSampleWidgetPage, 120000);
     op.press(QStringLiteral("pushButton_startDetect"));
-    op.arrive(BaseWidget::QCTestingWidgetPage);
+    op.reach(BaseWidget::QCTestingWidgetPage);
+    op.waitFor(
+        QStringLiteral("a quarter of the QC run"),
+        [] {
+            auto *ring = DemoOperator::visible<CircularProgessBar>(QStringLiteral("CircularProgess"));
+            return ring && ring->text().chopped(1).toInt() >= 25;
+        },
+        60000);
+    op.picture(QStringLiteral("qc-testing"));
     op.waitFor(
         QStringLiteral("the end of the QC run"),
         [] {
@@ -194,57 +239,46 @@ void DemoRoads::qcRun(DemoOperator &op)
 void DemoRoads::selfCheck(DemoOperator &op)
 {
     home(op);
-    const int before = newestSelfCheck(op).id;
+    // A first self-check whose optics read out of range opens a fault; it is solved by a second
+    // self-check with the card, started from the fault page.
+    op.board(QStringLiteral("selfcheck led"));
     openSettings(op);
     op.press(QStringLiteral("pushButton_dailyMaintenance"));
     op.arrive(BaseWidget::DailyMaintenanceWidgetPage);
     op.press(QStringLiteral("pushButton_cali"));
     op.arrive(BaseWidget::SelfCheckInsertCardWidgetPage);
+    const StoredCheck failed = runSelfCheckCard(op, QStringLiteral("self-check-failed"));
+    if (failed.passed)
+        throw DemoFailure{QStringLiteral("the self-check passed with the optics out of range")};
 
-    const QString code = DemoDriver::selfCheckCardCode(QDate::currentDate().addDays(-10));
-    op.say(QStringLiteral("self-check card code ") + code);
-    op.board(QStringLiteral("card insert ") + code);
-    op.arrive(BaseWidget::SelfCheckingWidgetPage, 30000);
-
-    // The run keeps the device busy until its report is stored.
-    op.waitFor(
-        QStringLiteral("the self-check's report"),
-        [before] {
-            QList<QSharedPointer<DeviceSelfCheckReport>> reports;
-            qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY check_id DESC LIMIT 1")), reports);
-            return !reports.isEmpty() && reports.first()->check_id > before &&
-                   TestVarSingleton::getInstance()->devState != 2;
-        },
-        60000);
-    op.pause(700);
-    op.picture(QStringLiteral("self-check-result"));
-    const StoredCheck stored = newestSelfCheck(op);
-    op.say(QStringLiteral("stored self-check report %1: kind %2, %3, detail \"%4\"")
-               .arg(stored.id)
-               .arg(stored.kind)
-               .arg(stored.passed ? QStringLiteral("passed") : QStringLiteral("failed"), stored.detail));
-    if (stored.id <= before || !stored.passed)
-        throw DemoFailure{QStringLiteral("the self-check with the self-check card did not pass")};
-
-    op.board(QStringLiteral("card pull"));
-    op.waitFor(QStringLiteral("the card out"), [] { return cardOut(); });
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
-
-    // The open faults, returning to daily maintenance; then the self-check records.
-    op.openPage(BaseWidget::SelfCheckFaultWidgetPage, int(BaseWidget::DailyMaintenanceWidgetPage));
+    // The fault icon of the status bar opens the open faults.
+    op.waitFor(QStringLiteral("the fault icon"),
+               [] { return DemoOperator::visible<QLabel>(QStringLiteral("label_fault")) != nullptr; });
+    tap(op, QStringLiteral("label_fault"));
     op.arrive(BaseWidget::SelfCheckFaultWidgetPage);
     const QString fault = op.gui([] { return cell(QStringLiteral("table_fault_code"), 0, 0); });
-    op.say(fault.isEmpty() ? QStringLiteral("fault page: no open fault")
-                           : QStringLiteral("fault page: first open fault %1").arg(fault));
-    op.press(QStringLiteral("pushButton_back"));
-    op.reach(BaseWidget::DailyMaintenanceWidgetPage);
+    op.say(QStringLiteral("fault page: first open fault %1").arg(fault));
+    if (fault.isEmpty())
+        throw DemoFailure{QStringLiteral("the fault page lists no open fault")};
+
+    op.board(QStringLiteral("selfcheck none"));
+    op.press(QStringLiteral("pushButton_solve"));
+    op.reach(BaseWidget::SelfCheckInsertCardWidgetPage);
+    const StoredCheck passed = runSelfCheckCard(op, QStringLiteral("self-check-passed"));
+    if (!passed.passed)
+        throw DemoFailure{QStringLiteral("the self-check with the self-check card did not pass")};
+    op.waitFor(QStringLiteral("the fault icon to go"),
+               [] { return DemoOperator::visible<QLabel>(QStringLiteral("label_fault")) == nullptr; });
+    op.say(QStringLiteral("the fault is solved: no fault icon"));
+
+    // The self-check records (no page leads there: opened as its caller would).
     op.openPage(BaseWidget::SelfCheckResultWidgetPage);
     op.arrive(BaseWidget::SelfCheckResultWidgetPage);
-    const QString first = op.gui([] { return cell(QStringLiteral("table_self_check"), 0, 1); });
-    op.say(QStringLiteral("self-check records: first row %1, %2").arg(first, op.gui([] {
-        return cell(QStringLiteral("table_self_check"), 0, 3);
-    })));
+    for (int row = 0; row < 2; ++row) {
+        const QString kind = op.gui([row] { return cell(QStringLiteral("table_self_check"), row, 1); });
+        const QString verdict = op.gui([row] { return cell(QStringLiteral("table_self_check"), row, 3); });
+        op.say(QStringLiteral("self-check records: row %1 %2, %3").arg(row + 1).arg(kind, verdict));
+    }
     op.press(QStringLiteral("pushButton_back"));
     op.reach(BaseWidget::DailyMaintenanceWidgetPage);
     home(op);
