@@ -10,6 +10,7 @@
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/TableFrame.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -88,6 +89,20 @@ void fill(DemoOperator &op, const QString &field, const QString &text)
     op.type(field, text);
 }
 
+// Waits until the main window shows page `a` or page `b` and returns which.
+int eitherPage(DemoOperator &op, const QString &what, int a, int b, int ms)
+{
+    int seen = -1;
+    op.waitFor(
+        what,
+        [a, b, &seen] {
+            seen = DemoOperator::shownPage();
+            return seen == a || seen == b;
+        },
+        ms);
+    return seen;
+}
+
 bool cardOut()
 {
     return TestVarSingleton::getInstance()->cardState == 0;
@@ -100,15 +115,18 @@ void tap(DemoOperator &op, const QString &name)
     op.say(QStringLiteral("tap ") + name);
 }
 
-// From the self-check card page: the card in, the run to its stored report, the result's
-// picture, the card out and Back to daily maintenance.
-StoredCheck runSelfCheckCard(DemoOperator &op, const QString &picture)
+// From the self-check card page: the card in, the run (its page's picture when `running`) to its
+// stored report, the result's picture, the card out and Back to daily maintenance.
+StoredCheck runSelfCheckCard(DemoOperator &op, const QString &picture, bool running)
 {
     const int before = newestSelfCheck(op).id;
     const QString code = DemoDriver::selfCheckCardCode(QDate::currentDate().addDays(-10));
     op.say(QStringLiteral("self-check card code ") + code);
     op.board(QStringLiteral("card insert ") + code);
-    op.arrive(BaseWidget::SelfCheckingWidgetPage, 30000);
+    if (running)
+        op.arrive(BaseWidget::SelfCheckingWidgetPage, 30000);
+    else
+        op.reach(BaseWidget::SelfCheckingWidgetPage, 30000);
     // The run keeps the device busy until its report is stored.
     op.waitFor(
         QStringLiteral("the self-check's report"),
@@ -166,19 +184,19 @@ void DemoRoads::qcRun(DemoOperator &op)
     };
     for (const auto &limit : limits)
         fill(op, limit.first, limit.second);
+    // The Latin keyboards close with their OK key (the pinyin keyboard leaves the form in sight).
+    if (op.gui([] { return DemoOperator::visible<QAbstractButton>(QStringLiteral("closeButton")) != nullptr; }))
+        op.press(QStringLiteral("closeButton"));
     op.pause(300);
     op.picture(QStringLiteral("qc-information"));
     op.press(QStringLiteral("pushButton_OK"));
 
-    op.waitFor(
-        QStringLiteral("the heating or the add-control page"),
-        [] {
-            const int page = DemoOperator::shownPage();
-            return page == BaseWidget::QCHeatingWidgetPage || page == BaseWidget::QCAddSampleWidgetPage;
-        },
-        30000);
-    if (op.page() == BaseWidget::QCHeatingWidgetPage)
-        op.arrive(BaseWidget::QCHeatingWidgetPage);
+    if (eitherPage(op, QStringLiteral("the heating or the add-control page"), BaseWidget::QCHeatingWidgetPage,
+                   BaseWidget::QCAddSampleWidgetPage, 30000) == BaseWidget::QCHeatingWidgetPage) {
+        // The heater may reach its target at once: the page is not awaited again.
+        op.pause(700);
+        op.picture(QStringLiteral("qc-heating"));
+    }
     op.arrive(BaseWidget::QCAddSampleWidgetPage, 120000);
     op.press(QStringLiteral("pushButton_startDetect"));
     op.reach(BaseWidget::QCTestingWidgetPage);
@@ -190,14 +208,8 @@ void DemoRoads::qcRun(DemoOperator &op)
         },
         60000);
     op.picture(QStringLiteral("qc-testing"));
-    op.waitFor(
-        QStringLiteral("the end of the QC run"),
-        [] {
-            const int page = DemoOperator::shownPage();
-            return page == BaseWidget::QCTestResultWidgetPage || page == BaseWidget::QCTestErrorWidgetPage;
-        },
-        240000);
-    if (op.page() != BaseWidget::QCTestResultWidgetPage) {
+    if (eitherPage(op, QStringLiteral("the end of the QC run"), BaseWidget::QCTestResultWidgetPage,
+                   BaseWidget::QCTestErrorWidgetPage, 240000) != BaseWidget::QCTestResultWidgetPage) {
         op.arrive(BaseWidget::QCTestErrorWidgetPage);
         throw DemoFailure{QStringLiteral("the QC run ended on the error page")};
     }
@@ -247,7 +259,7 @@ void DemoRoads::selfCheck(DemoOperator &op)
     op.arrive(BaseWidget::DailyMaintenanceWidgetPage);
     op.press(QStringLiteral("pushButton_cali"));
     op.arrive(BaseWidget::SelfCheckInsertCardWidgetPage);
-    const StoredCheck failed = runSelfCheckCard(op, QStringLiteral("self-check-failed"));
+    const StoredCheck failed = runSelfCheckCard(op, QStringLiteral("self-check-failed"), true);
     if (failed.passed)
         throw DemoFailure{QStringLiteral("the self-check passed with the optics out of range")};
 
@@ -264,7 +276,7 @@ void DemoRoads::selfCheck(DemoOperator &op)
     op.board(QStringLiteral("selfcheck none"));
     op.press(QStringLiteral("pushButton_solve"));
     op.reach(BaseWidget::SelfCheckInsertCardWidgetPage);
-    const StoredCheck passed = runSelfCheckCard(op, QStringLiteral("self-check-passed"));
+    const StoredCheck passed = runSelfCheckCard(op, QStringLiteral("self-check-passed"), false);
     if (!passed.passed)
         throw DemoFailure{QStringLiteral("the self-check with the self-check card did not pass")};
     op.waitFor(QStringLiteral("the fault icon to go"),
