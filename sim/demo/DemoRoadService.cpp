@@ -4,9 +4,9 @@
 //
 // The keyboards stretch: typing on the on-screen keyboards with their own keys. The program
 // builds the keyboard of the user-interface language once per start, so the stretch changes the
-// language as a person does (system settings, Save, the program restarts): Chinese for the
-// pinyin keyboard, French for a Latin keyboard with accents, and the language it found (English
-// after the first-start wizard) again at the end. Each restart starts the stretch anew in the
+// language as a person does (system settings, Save, the program restarts): French for a Latin
+// keyboard with accents, then Chinese for the pinyin keyboard, where the road stays (from a
+// Chinese start: pinyin, French, Chinese again). Each restart starts the stretch anew in the
 // started program; a file of the road's own in the picture folder says how far it got.
 #include "DemoRoads.h"
 
@@ -162,7 +162,7 @@ namespace {
 // How far the keyboards stretch got before the program restarted.
 struct KeyboardsState
 {
-    int phase = 0;    // 0 not begun, 1 Chinese chosen, 2 French chosen, 3 the first language chosen again
+    int phase = 0;    // 0 not begun, 1 Chinese chosen, 2 French chosen, 3 Chinese chosen again
     QString first;    // the language the stretch found ("EN" after the first-start wizard)
     int pictures = 0; // pictures taken before the restart
     QString zone;     // the time zone before the first change
@@ -475,29 +475,35 @@ void DemoRoads::keyboards(DemoOperator &op)
 {
     KeyboardsState state = readKeyboardsState(op);
     deviceScreen(op);
+    // Two restarts at most: from another language to French, then to Chinese, where the road
+    // stays (the device's own language); from Chinese to French and back.
     switch (state.phase) {
     case 0:
         state.first = lanTypeToString(uiLanguage(op));
         if (state.first == QLatin1String("CHN")) {
             typePinyinWord(op);
             switchLanguage(op, state, QStringLiteral("FRFR"), 2);
+        } else if (state.first == QLatin1String("FRFR")) {
+            typeFrenchWord(op);
+            switchLanguage(op, state, QStringLiteral("CHN"), 1);
         } else {
             op.say(
                 QStringLiteral("keyboards: the %1 user interface has the %2").arg(state.first, op.gui(keyboardClass)));
-            switchLanguage(op, state, QStringLiteral("CHN"), 1);
+            switchLanguage(op, state, QStringLiteral("FRFR"), 2);
         }
         return;
     case 1:
         afterRestart(op, state, CHN);
         typePinyinWord(op);
-        switchLanguage(op, state, QStringLiteral("FRFR"), 2);
-        return;
+        break;
     case 2:
         afterRestart(op, state, FRFR);
         typeFrenchWord(op);
-        if (state.first != QLatin1String("FRFR"))
+        if (state.first == QLatin1String("CHN"))
             switchLanguage(op, state, state.first, 3);
-        break;
+        else
+            switchLanguage(op, state, QStringLiteral("CHN"), 1);
+        return;
     default:
         afterRestart(op, state, lanStringToType(state.first));
         op.say(QStringLiteral("keyboards: %1 again, the %2").arg(state.first, op.gui(keyboardClass)));
