@@ -11,6 +11,7 @@ set(mv410_resource_dir ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB mv410_qrc_files CONFIGURE_DEPENDS ${mv410_resource_dir}/*.qrc)
 file(GLOB mv410_ts_files CONFIGURE_DEPENDS ${mv410_resource_dir}/Translations/*.ts)
 file(GLOB mv410_style_files CONFIGURE_DEPENDS ${mv410_resource_dir}/Style/*.qss)
+file(GLOB mv410_dialog_style_files CONFIGURE_DEPENDS ${mv410_resource_dir}/Style/Dialog/*.qss)
 
 set(mv410_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/Translations)
 set_source_files_properties(${mv410_ts_files} PROPERTIES OUTPUT_LOCATION ${mv410_qm_dir})
@@ -25,12 +26,17 @@ endforeach()
 string(APPEND content "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT ${mv410_translations_qrc} CONTENT "${content}" @ONLY)
 
-# The application style sheet: every Resource/Style/<family>.qss, compiled in as ":/Style/<file>".
+# The application style sheet: every Resource/Style/<family>.qss, compiled in as ":/Style/<file>";
+# the dialogs' sheet: every Resource/Style/Dialog/<family>.qss, as ":/Style/Dialog/<file>".
 set(mv410_styles_qrc ${CMAKE_CURRENT_BINARY_DIR}/mv410_styles.qrc)
 set(content "<RCC>\n  <qresource prefix=\"/Style\">\n")
 foreach(qss ${mv410_style_files})
   get_filename_component(qss_name ${qss} NAME)
   string(APPEND content "    <file alias=\"${qss_name}\">${qss}</file>\n")
+endforeach()
+foreach(qss ${mv410_dialog_style_files})
+  get_filename_component(qss_name ${qss} NAME)
+  string(APPEND content "    <file alias=\"Dialog/${qss_name}\">${qss}</file>\n")
 endforeach()
 string(APPEND content "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT ${mv410_styles_qrc} CONTENT "${content}" @ONLY)

@@ -20,6 +20,8 @@ BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
     // Frameless alone: with a parent the dialog is drawn inside the parent's window.
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Set last: a change of window flags reparents the dialog, which parses its sheet again.
+    setStyleSheet(WidgetStyle::dialogStyleSheet());
 }
 
 void BaseDialog::initKbEvent()

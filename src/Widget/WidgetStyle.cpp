@@ -214,18 +214,32 @@ QString buttonUpIcon(const QString &image)
 
 } // namespace WidgetStyle
 
+namespace {
+
+// Every "*.qss" of a resource folder in name order, one after the other.
+QString sheetsOf(const QString &folder)
+{
+    QString text;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
 const QString &WidgetStyle::applicationStyleSheet()
 {
-    static const QString sheet = [] {
-        QString text;
-        const QDir dir(QStringLiteral(":/Style/"));
-        for (const QString &name : dir.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
-        }
-        return text;
-    }();
+    static const QString sheet = sheetsOf(QStringLiteral(":/Style/"));
+    return sheet;
+}
+
+const QString &WidgetStyle::dialogStyleSheet()
+{
+    static const QString sheet = sheetsOf(QStringLiteral(":/Style/Dialog/"));
     return sheet;
 }
 

@@ -32,5 +32,10 @@ const QString &applicationStyleSheet();
 // Sets the application style sheet on the application once; pages and dialogs call it when
 // they are made, so the program and every test that builds a page get the same look.
 void ensureApplicationStyleSheet();
+// The dialogs' style sheet: every ":/Style/Dialog/<name>.qss" (src/Resource/Style/Dialog) in name
+// order. Each dialog carries it (BaseDialog), so its rules, many of which reach every widget
+// of a dialog ("QDialog#<name> *"), are matched against the dialogs' widgets only, not against
+// every widget of the program.
+const QString &dialogStyleSheet();
 
 } // namespace WidgetStyle

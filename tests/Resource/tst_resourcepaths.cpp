@@ -57,6 +57,11 @@ const QMap<QString, QStringList> &expansions()
                                        .entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
             styles << QStringLiteral(":/Style/") + name;
         t.insert(QStringLiteral(":/Style/"), styles);
+        QStringList dialogStyles;
+        for (const QString &name : QDir(QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Style/Dialog"))
+                                       .entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
+            dialogStyles << QStringLiteral(":/Style/Dialog/") + name;
+        t.insert(QStringLiteral(":/Style/Dialog/"), dialogStyles);
         return t;
     }();
     return table;
@@ -159,7 +164,7 @@ QList<Use> usesInSources()
                 uses.append({path, name.mid(root.size() + 1) + ':' + QString::number(literal.second)});
     }
     // The style sheets name their pictures in url(...) too (comments left out).
-    QDirIterator sheets(root + QStringLiteral("/Resource/Style"), {"*.qss"}, QDir::Files);
+    QDirIterator sheets(root + QStringLiteral("/Resource/Style"), {"*.qss"}, QDir::Files, QDirIterator::Subdirectories);
     QStringList sheetNames;
     while (sheets.hasNext())
         sheetNames << sheets.next();

@@ -12,6 +12,7 @@
 #include "Widget/Setting/Production/_4GWidget.h"
 
 #include <QHBoxLayout>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 using ProductionSampling::say;
@@ -74,16 +75,21 @@ void ProductionMain::setupUi()
     // The tab bar's geometry is part of the page's form, not of the application's look.
     tabWidget->setStyleSheet(tabStyleSheet());
 
-    // Each tab keeps the object name of its class, which the style sheet addresses.
-    tabWidget->addTab(new ParamCaliWidget, QString());
-    tabWidget->addTab(new ParamCheckWidget, QString());
-    tabWidget->addTab(new QrcodeChkWidget, QString());
-    tabWidget->addTab(new DebugWidget, QString());
-    tabWidget->addTab(new AgingWidget, QString());
+    // Each tab keeps the object name of its class, which the style sheet addresses. The tabs are
+    // built inside the tab widget's page stack: moving a built tab into it afterwards would
+    // restyle every widget of the tab once more.
+    QWidget *pages = tabWidget->findChild<QStackedWidget *>();
+    tabWidget->addTab(new ParamCaliWidget(pages), QString());
+    tabWidget->addTab(new ParamCheckWidget(pages), QString());
+    tabWidget->addTab(new QrcodeChkWidget(pages), QString());
+    tabWidget->addTab(new DebugWidget(pages), QString());
+    tabWidget->addTab(new AgingWidget(pages), QString());
+    // (Built alone: it gives its import dialogs the parent it is made with, and they show as
+    // windows of their own here.)
     tab_Pemra = new AdvancedMaintenanceWidget;
     tabWidget->addTab(tab_Pemra, QString());
-    tabWidget->addTab(new _4GWidget, QString());
-    tabWidget->addTab(new RNDWidget, QString());
+    tabWidget->addTab(new _4GWidget(pages), QString());
+    tabWidget->addTab(new RNDWidget(pages), QString());
 
     pushButton_goBack = new IconButton(this);
     pushButton_goBack->setObjectName(QStringLiteral("pushButton_goBack"));
