@@ -103,6 +103,8 @@ void runRoad(DemoOperator *op)
             continue;
         const DemoRoads::Stretch &stretch = DemoRoads::stretches().at(i);
         DemoOperator::say(QStringLiteral("stretch %1").arg(QLatin1String(stretch.name)));
+        DemoOperator::say(QStringLiteral("at %1 s of the road")
+                              .arg((QDateTime::currentMSecsSinceEpoch() - state.startedMs) / 1000.0, 0, 'f', 1));
         try {
             stretch.run(*op);
         } catch (const DemoFailure &failure) {
@@ -118,7 +120,10 @@ void runRoad(DemoOperator *op)
             return;
         }
     }
-    DemoOperator::say(QStringLiteral("road done: %1 pictures in %2").arg(op->pictureCount()).arg(op->pictureFolder()));
+    DemoOperator::say(QStringLiteral("road done: %1 pictures in %2, %3 s")
+                          .arg(op->pictureCount())
+                          .arg(op->pictureFolder())
+                          .arg((QDateTime::currentMSecsSinceEpoch() - state.startedMs) / 1000.0, 0, 'f', 1));
     endProgram(*op, 0);
 }
 

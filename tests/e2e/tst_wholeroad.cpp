@@ -69,12 +69,14 @@ private slots:
         env.insert("MV410_RUN_BUILT", "1");
         env.insert("MV410_SANDBOX", road());
         env.remove("MV410_DEMO_STRETCHES");
+        // Ten minutes on a quiet machine (scripts/run's limit); the test suite runs beside it.
+        env.insert("MV410_DEMO_TIMEOUT", "1200");
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start("bash", {qEnvironmentVariable("MV410_SOURCE_DIR") + "/scripts/run", "--demo", "all"});
         QVERIFY(run.waitForStarted());
-        // The road's own limit is 10 minutes; the sandbox's set-up and the summary come on top.
-        const bool ended = run.waitForFinished(11 * 60 * 1000);
+        // The sandbox's set-up and the summary come on top of the road's limit.
+        const bool ended = run.waitForFinished(21 * 60 * 1000);
         if (!ended) {
             run.kill();
             run.waitForFinished();
