@@ -340,8 +340,7 @@ void pickDate(DemoOperator &op, const QString &field, const QDate &day)
 
 bool exportingShown()
 {
-    // A dialog is a window of its own, also with a parent.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
+    for (QWidget *w : QApplication::allWidgets()) {
         if (qobject_cast<ExportingDialog *>(w) && w->isVisible())
             return true;
     }
