@@ -10,6 +10,7 @@
 #include "Platform/Platform.h"
 #include "Widget/BaseWidget.h"
 #include "Widget/Dialog/ExportingDialog.h"
+#include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/GlobalCalendar.h"
 #include "Widget/RedefineWidget/NewCalendarWidget.h"
 #include "Widget/RedefineWidget/TableFrame.h"
@@ -338,13 +339,16 @@ void pickDate(DemoOperator &op, const QString &field, const QDate &day)
     expect(!text.isEmpty(), QStringLiteral("the calendar wrote no date into %1").arg(field));
 }
 
-bool exportingShown()
+// The ring's percentage of the exporting dialog that shows, -1 when none shows.
+double exportingProgress()
 {
     for (QWidget *w : QApplication::allWidgets()) {
-        if (qobject_cast<ExportingDialog *>(w) && w->isVisible())
-            return true;
+        if (qobject_cast<ExportingDialog *>(w) && w->isVisible()) {
+            auto *ring = w->findChild<CircularProgessBar *>();
+            return ring ? ring->progressValue() : 0.0;
+        }
     }
-    return false;
+    return -1.0;
 }
 
 QStringList stickFiles()
@@ -391,15 +395,16 @@ void exportOntoStick(DemoOperator &op)
         auto *clock = new QElapsedTimer;
         clock->start();
         QObject::connect(watch, &QTimer::timeout, [&op, seen, watch, clock] {
-            const bool shown = exportingShown();
-            if (shown || !DemoOperator::sharedDialogText().isNull() || clock->elapsed() > 60000) {
+            const double progress = exportingProgress();
+            // Once the ring has moved (it rests at 100 % a moment before the dialog goes).
+            if (progress > 0.0) {
+                seen->store(true);
+                op.picture(QStringLiteral("exporting"));
+            }
+            if (progress > 0.0 || !DemoOperator::sharedDialogText().isNull() || clock->elapsed() > 60000) {
                 watch->stop();
                 watch->deleteLater();
                 delete clock;
-                if (shown) {
-                    seen->store(true);
-                    op.picture(QStringLiteral("exporting"));
-                }
             }
         });
         watch->start(20);
