@@ -20,13 +20,13 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -51,6 +51,13 @@ void expect(bool ok, const QString &what)
 {
     if (!ok)
         throw DemoFailure{what};
+}
+
+// A message as the program words it in the language shown.
+void expectMessage(const QString &shown, const char *context, const char *source)
+{
+    const QString wanted = QCoreApplication::translate(context, source);
+    expect(shown == wanted, QStringLiteral("the message \"%1\" where \"%2\" was due").arg(shown, wanted));
 }
 
 int sliderValue(DemoOperator &op, const QString &name)
@@ -108,7 +115,7 @@ void systemSettings(DemoOperator &op)
     const int changed = before >= 80 ? 30 : 80;
     op.say(QStringLiteral("system settings: prompt volume %1").arg(before));
     dragSlider(op, volume, changed);
-    saveAndAnswer(op, QStringLiteral("system-saved"));
+    expectMessage(saveAndAnswer(op, QStringLiteral("system-saved")), "SystemSettingWidget", "保存成功");
     expect(storedSetting(QStringLiteral("SystemSetting/VoiceValue")).toInt() == changed,
            QStringLiteral("the prompt volume %1 was not stored").arg(changed));
     backToMenu(op);
@@ -126,7 +133,7 @@ void systemSettings(DemoOperator &op)
 
     // And put back.
     dragSlider(op, volume, before);
-    saveAndAnswer(op, QString());
+    expectMessage(saveAndAnswer(op, QString()), "SystemSettingWidget", "保存成功");
     expect(storedSetting(QStringLiteral("SystemSetting/VoiceValue")).toInt() == before,
            QStringLiteral("the prompt volume was not put back to %1").arg(before));
     op.say(QStringLiteral("system settings: prompt volume back to %1").arg(before));
@@ -241,6 +248,7 @@ void personalisation(DemoOperator &op)
     closeKeyboard(op);
 
     const QString message = saveAndAnswer(op, QStringLiteral("preferences-saved"));
+    expectMessage(message, "QObject", "保存成功");
     const QString stored = storedRange(op, kind, item);
     op.say(QStringLiteral("reference ranges: stored now %1 %2 %3 (\"%4\")").arg(kind, item, stored, message));
     expect(stored.endsWith(QLatin1Char('~') + QString::number(upper.toDouble(), 'f', 1)),
@@ -300,7 +308,7 @@ void pickDate(DemoOperator &op, const QString &field, const QDate &day)
         if (!model)
             return false;
         // Row 0 names the week days; the days of the month before come first with high numbers,
-        // so the first cell of a number below 23 is of the month shown.
+        // so the first cell showing 1 begins the month shown.
         const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
         bool inMonth = false;
         for (int r = firstRow; r < model->rowCount(); ++r) {
@@ -418,6 +426,7 @@ void exportOntoStick(DemoOperator &op)
     op.say(QStringLiteral("export: \"%1\"%2, %3 file(s) on the stick")
                .arg(result, seen->load() ? QStringLiteral(" after the exporting dialog") : QString())
                .arg(files.size()));
+    expectMessage(result, "QObject", "导出数据成功");
     expect(files.size() > before, QStringLiteral("the export wrote nothing onto the stick"));
     op.press(QStringLiteral("pushButton_back"));
     op.reach(BaseWidget::DailyMaintenanceWidgetPage);
@@ -436,6 +445,7 @@ void upgradeWithoutPackage(DemoOperator &op)
     op.waitDialogGone();
     op.reach(BaseWidget::DailyMaintenanceWidgetPage);
     op.say(QStringLiteral("upgrade: \"%1\", back on daily maintenance").arg(text));
+    expectMessage(text, "QObject", "未发现升级文件");
 }
 
 } // namespace
