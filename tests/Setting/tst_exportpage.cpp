@@ -6,6 +6,7 @@
 #include "SingletonThreads/Copy/ExportFileThread.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
+#include "Widget/Dialog/ExportingDialog.h"
 #include "Widget/Dialog/ProcessBarDialog.h"
 #include "Widget/Setting/DailyMaintenanceWidget.h"
 #include "Widget/Setting/ExportWidget.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "TestFiles.h"
@@ -311,6 +314,39 @@ private slots:
             for (auto it = copied.cbegin(); it != copied.cend(); ++it)
                 QVERIFY(UsbFixture::output("md5sum", {folder + '/' + part + '/' + it.key()}).startsWith(it.value()));
         }
+    }
+
+    // In the main window the pages and the export page's progress dialog are children of one
+    // stack, which raises the page it makes current: the dialog must still show above the page.
+    void progressShowsAboveThePageInTheStack()
+    {
+        QVERIFY(insertStick());
+        QStackedWidget stack;
+        stack.resize(800, 1280);
+        stack.addWidget(new QWidget);
+        auto *stacked = new ExportWidget(&stack);
+        stack.addWidget(stacked);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        stack.setCurrentWidget(stacked);
+        auto *progress = stack.findChild<ExportingDialog *>();
+        QVERIFY(progress);
+        QWidget *topmost = nullptr;
+        bool shown = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (!shown && progress->isVisible()) {
+                shown = true;
+                topmost = stack.childAt(progress->geometry().center());
+            }
+        });
+        probe.start(5);
+        stacked->findChild<QCheckBox *>("checkBox_testData")->setChecked(true);
+        stacked->findChild<QPushButton *>("pushButton_OK")->click();
+        QCOMPARE(dialogs->texts(), QStringList{"导出数据成功"});
+        QVERIFY(shown);
+        QVERIFY2(topmost && (topmost == progress || progress->isAncestorOf(topmost)),
+                 qPrintable(topmost ? topmost->objectName() : QStringLiteral("nothing")));
     }
 
     void backReturnsToTheMenu()
