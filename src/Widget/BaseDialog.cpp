@@ -75,6 +75,14 @@ void BaseDialog::mousePressEvent(QMouseEvent *)
     // The veil takes the press: the page beneath never sees it and the dialog stays.
 }
 
+void BaseDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // After the show: a raise inside the first show, while the widget is being created, is lost.
+    if (visible && !isWindow())
+        raise();
+}
+
 void BaseDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -30,6 +30,9 @@ public:
 
     virtual void setInfo(QString info);
     virtual void setIconType(BaseDialog::DlgType type);
+    // A dialog drawn inside its parent's window comes up above its siblings: one in the main
+    // window's page stack would otherwise lie beneath the page the stack last raised.
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

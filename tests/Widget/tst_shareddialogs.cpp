@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -67,6 +68,31 @@ private slots:
     void cleanup() { DialogSingleton::getInstance()->hideDlg(); }
 
     // Runs first: the singleton is still empty.
+    // The USB dialogs lie beside the pages in the main window's stack, which raises the page it
+    // makes current: a dialog shown afterwards must still come up above it.
+    void dialogInThePageStackShowsAboveThePage()
+    {
+        QStackedWidget stack;
+        stack.resize(800, 1280);
+        auto *first = new QWidget;
+        auto *second = new QWidget;
+        stack.addWidget(first);
+        auto *dialog = new BaseDialog(&stack);
+        stack.addWidget(second);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        stack.setCurrentWidget(second);
+        QVERIFY(!dialog->isWindow());
+        dialog->setGeometry(0, 0, 800, 1280);
+        dialog->show();
+        QCOMPARE(stack.childAt(400, 640), dialog);
+        dialog->hide();
+        stack.setCurrentWidget(first);
+        stack.setCurrentWidget(second);
+        dialog->show();
+        QCOMPARE(stack.childAt(400, 640), dialog);
+    }
+
     void beforeInitNothingShows()
     {
         DialogSingleton *dialogs = DialogSingleton::getInstance();

@@ -76,8 +76,6 @@ void ExportingDialog::slotExportEnd(int type)
 void ExportingDialog::showEvent(QShowEvent *event)
 {
     LOG_INFO("main", QStringLiteral("ExportingDialog::showEvent"));
-    // Beside the page in the main window's stack, which raises the page it makes current.
-    raise();
     m_isExportOk = false;
     setCircleProgressBar(0);
     ExportFileThread::getInstance()->startExport();
