@@ -6,6 +6,8 @@
 #include "TestSandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -150,6 +152,33 @@ private slots:
             QJsonDocument::fromJson(TestFiles::read(road() + "/var/cloud/reports/" + id + ".json")).object();
         QCOMPARE(doc.value("SampleInfo").toObject().value("SampleNum").toString(), pid);
         QCOMPARE(doc.value("TestInfo").toObject().value("TestResultID").toInt(), id.toInt());
+    }
+
+    void theRecordsAndFilesOfTheOtherStretches()
+    {
+        // The QC run: a passed record of the lot the road typed.
+        QCOMPARE(sql("select qualityControlLotNumber, qualityControlDetectExperimentResult from QCReport "
+                     "order by id desc limit 1"),
+                 QString("QC-2026-07|1"));
+        // The self-check: a failed run that opened a fault, then a passed one that solved it.
+        QCOMPARE(sql("select group_concat(selfCheckResult) from (select selfCheckResult from DeviceSelfCheckReport "
+                     "where checkType = 0 order by check_id)"),
+                 QString("0,1"));
+        // The export onto the stick: one folder of the device, holding the database and the results.
+        const QStringList exports =
+            QDir(road() + "/mnt/usb/sda1").entryList({"Hemvia_Data_MV41026120001_*"}, QDir::Dirs);
+        QCOMPARE(exports.size(), 1);
+        QStringList files;
+        QDirIterator it(road() + "/mnt/usb/sda1/" + exports.first(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QFileInfo(it.next()).fileName();
+        QVERIFY2(files.contains("MV410.db") && files.contains("TestResult.csv"), qPrintable(files.join(' ')));
+        // The production page's pressure calibration: its passed report.
+        const QStringList reports =
+            QDir(road() + "/root/MV410/selfCheckFile/Production").entryList({"Pressure_CALI_Pass_*.csv"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        // The shutdown question answered OK: the power-off asked of the device.
+        QVERIFY(TestFiles::read(road() + "/var/log/calls.log").contains("\npoweroff"));
     }
 
     void picturesOfEveryPagePassedInOrder()
