@@ -179,6 +179,19 @@ void DemoOperator::reach(int number, int ms)
     say(QStringLiteral("page %1 %2").arg(number).arg(pageName(number)));
 }
 
+int DemoOperator::reachEither(const QString &what, int a, int b, int ms)
+{
+    int seen = -1;
+    waitFor(
+        what,
+        [a, b, &seen] {
+            seen = shownPage();
+            return seen == a || seen == b;
+        },
+        ms);
+    return seen;
+}
+
 void DemoOperator::arrive(int number, int ms)
 {
     reach(number, ms);

@@ -75,6 +75,8 @@ public:
     void arrive(int number, int ms = 30000);
     // Waits for the page without a picture (a page passed again on the way).
     void reach(int number, int ms = 30000);
+    // Waits until the main window shows page `a` or page `b` and returns which (no picture).
+    int reachEither(const QString &what, int a, int b, int ms = 30000);
     // Waits for the shared message or question dialog and returns its text.
     QString waitDialog(int ms = 15000);
     // Waits until no shared dialog shows.

@@ -89,20 +89,6 @@ void fill(DemoOperator &op, const QString &field, const QString &text)
     op.type(field, text);
 }
 
-// Waits until the main window shows page `a` or page `b` and returns which.
-int eitherPage(DemoOperator &op, const QString &what, int a, int b, int ms)
-{
-    int seen = -1;
-    op.waitFor(
-        what,
-        [a, b, &seen] {
-            seen = DemoOperator::shownPage();
-            return seen == a || seen == b;
-        },
-        ms);
-    return seen;
-}
-
 bool cardOut()
 {
     return TestVarSingleton::getInstance()->cardState == 0;
@@ -191,8 +177,8 @@ void DemoRoads::qcRun(DemoOperator &op)
     op.picture(QStringLiteral("qc-information"));
     op.press(QStringLiteral("pushButton_OK"));
 
-    if (eitherPage(op, QStringLiteral("the heating or the add-control page"), BaseWidget::QCHeatingWidgetPage,
-                   BaseWidget::QCAddSampleWidgetPage, 30000) == BaseWidget::QCHeatingWidgetPage) {
+    if (op.reachEither(QStringLiteral("the heating or the add-control page"), BaseWidget::QCHeatingWidgetPage,
+                       BaseWidget::QCAddSampleWidgetPage, 30000) == BaseWidget::QCHeatingWidgetPage) {
         // The heater may reach its target at once: the page is not awaited again.
         op.pause(700);
         op.picture(QStringLiteral("qc-heating"));
@@ -208,8 +194,8 @@ void DemoRoads::qcRun(DemoOperator &op)
         },
         60000);
     op.picture(QStringLiteral("qc-testing"));
-    if (eitherPage(op, QStringLiteral("the end of the QC run"), BaseWidget::QCTestResultWidgetPage,
-                   BaseWidget::QCTestErrorWidgetPage, 240000) != BaseWidget::QCTestResultWidgetPage) {
+    if (op.reachEither(QStringLiteral("the end of the QC run"), BaseWidget::QCTestResultWidgetPage,
+                       BaseWidget::QCTestErrorWidgetPage, 240000) != BaseWidget::QCTestResultWidgetPage) {
         op.arrive(BaseWidget::QCTestErrorWidgetPage);
         throw DemoFailure{QStringLiteral("the QC run ended on the error page")};
     }

@@ -117,24 +117,12 @@ void DemoRoads::patientTest(DemoOperator &op)
     op.pause(300);
     op.picture(QStringLiteral("sample-input"));
     op.press(QStringLiteral("pushButton_next"));
-    op.waitFor(
-        QStringLiteral("the add-sample page"),
-        [] {
-            const int page = DemoOperator::shownPage();
-            return page == BaseWidget::AddAntiBloodWidgetPage || page == BaseWidget::AddSampleWidgetPage;
-        },
-        60000);
-    op.arrive(op.page());
+    op.arrive(op.reachEither(QStringLiteral("the add-sample page"), BaseWidget::AddAntiBloodWidgetPage,
+                             BaseWidget::AddSampleWidgetPage, 60000));
     op.press(QStringLiteral("pushButton_startDetect"));
     op.arrive(BaseWidget::TestingWidgetPage);
-    op.waitFor(
-        QStringLiteral("the end of the test"),
-        [] {
-            const int page = DemoOperator::shownPage();
-            return page == BaseWidget::TestResultWidgetPage || page == BaseWidget::TestErrorWidgetPage;
-        },
-        240000);
-    if (op.page() != BaseWidget::TestResultWidgetPage) {
+    if (op.reachEither(QStringLiteral("the end of the test"), BaseWidget::TestResultWidgetPage,
+                       BaseWidget::TestErrorWidgetPage, 240000) != BaseWidget::TestResultWidgetPage) {
         op.arrive(BaseWidget::TestErrorWidgetPage);
         throw DemoFailure{QStringLiteral("the patient test ended on the error page")};
     }

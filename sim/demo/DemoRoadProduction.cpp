@@ -95,12 +95,7 @@ void DemoRoads::production(DemoOperator &op)
     op.board(QStringLiteral("pressure 10.4 -5.2 3.1 0 -2.6"));
     op.say(QStringLiteral("board: the pressure sensors read 10.4 -5.2 3.1 0 -2.6 Pa at rest"));
 
-    openSettings(op);
-    op.press(QStringLiteral("pushButton_advancedMaintenance"));
-    op.reach(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
-    op.type(QStringLiteral("lineEdit_pasword"), QLatin1String(kProductionCode));
-    op.picture(QStringLiteral("access-code-production"));
-    op.press(QStringLiteral("pushButton_OK"));
+    enterAccessCode(op, QLatin1String(kProductionCode), QStringLiteral("access-code-production"), false);
     op.arrive(BaseWidget::ProductionMainPage);
 
     const QStringList before = reportFiles(QStringLiteral("Pressure_CALI_"));

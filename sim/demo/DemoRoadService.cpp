@@ -65,31 +65,12 @@ QString serviceCode()
     return QStringLiteral("quz784");
 }
 
-// Settings, the advanced maintenance tile, the code typed into the access-code page, OK.
-void accessCode(DemoOperator &op, const QString &code, bool pictures)
-{
-    DemoRoads::openSettings(op);
-    op.press(QStringLiteral("pushButton_advancedMaintenance"));
-    if (pictures)
-        op.arrive(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
-    else
-        op.reach(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
-    op.type(QStringLiteral("lineEdit_pasword"), code);
-    op.waitFor(QStringLiteral("the code in the field"), [n = code.size()] {
-        auto *field = DemoOperator::visible<QLineEdit>(QStringLiteral("lineEdit_pasword"));
-        return field && field->text().size() == n;
-    });
-    if (pictures)
-        op.picture(QStringLiteral("access-code-typed"));
-    op.press(QStringLiteral("pushButton_OK"));
-}
-
 } // namespace
 
 void DemoRoads::service(DemoOperator &op)
 {
     deviceScreen(op);
-    accessCode(op, serviceCode(), true);
+    enterAccessCode(op, serviceCode(), QStringLiteral("access-code-typed"), true);
     op.arrive(BaseWidget::AdvancedMaintenanceWidgetPage);
     // The full level shows the three tiles that the basic one keeps hidden.
     op.waitFor(QStringLiteral("the full service level's tiles"), [] {
@@ -308,7 +289,7 @@ QString openTextField(DemoOperator &op)
         return QStringLiteral("lineEdit_sampleNumber");
     }
     op.say(QStringLiteral("no stored report to query: the cloud service page's address field instead"));
-    accessCode(op, serviceCode(), false);
+    DemoRoads::enterAccessCode(op, serviceCode(), QString(), false);
     op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
     pressTo(op, "pushButton_cloudServerTest", BaseWidget::CloudServerTestCloudServerWidgetPage);
     op.press(QStringLiteral("radioButton_test"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -55,6 +56,24 @@ void DemoRoads::home(DemoOperator &op)
 void DemoRoads::openSettings(DemoOperator &op)
 {
     navigate(op, QStringLiteral("radioButton_Setting"), BaseWidget::SettingWidgetPage);
+}
+
+void DemoRoads::enterAccessCode(DemoOperator &op, const QString &code, const QString &typedPicture, bool pagePicture)
+{
+    openSettings(op);
+    op.press(QStringLiteral("pushButton_advancedMaintenance"));
+    if (pagePicture)
+        op.arrive(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    else
+        op.reach(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+    op.type(QStringLiteral("lineEdit_pasword"), code);
+    op.waitFor(QStringLiteral("the code in the field"), [n = code.size()] {
+        auto *field = DemoOperator::visible<QLineEdit>(QStringLiteral("lineEdit_pasword"));
+        return field && field->text().size() == n;
+    });
+    if (!typedPicture.isEmpty())
+        op.picture(typedPicture);
+    op.press(QStringLiteral("pushButton_OK"));
 }
 
 void DemoRoads::firstStart(DemoOperator &op)

@@ -37,5 +37,8 @@ void shutdown(DemoOperator &op);    // the shutdown question
 void home(DemoOperator &op);
 // The settings menu (page 4) through the navigation bar.
 void openSettings(DemoOperator &op);
+// Settings, the advanced maintenance tile, `code` typed into the access-code page, OK; a picture
+// of the page when `pagePicture`, of the typed code when `typedPicture` names one.
+void enterAccessCode(DemoOperator &op, const QString &code, const QString &typedPicture, bool pagePicture);
 
 } // namespace DemoRoads
