@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -51,7 +52,7 @@ PageCounts countsOf(const QWidget *page)
 // The anchor: a plain Qt window of the same shape, a top bar and a stack of pages with the same
 // count of labels, buttons, line edits and other widgets as the real window's, and no style
 // sheets.
-QWidget *buildProbe(const PageCounts &bar, const QVector<PageCounts> &pages)
+__attribute__((noipa)) QWidget *buildProbe(const PageCounts &bar, const QVector<PageCounts> &pages)
 {
     auto *window = new QWidget;
     window->resize(800, 1280);
@@ -78,6 +79,25 @@ QWidget *buildProbe(const PageCounts &bar, const QVector<PageCounts> &pages)
         stack->addWidget(page);
     }
     return window;
+}
+
+// Shows a window and waits until it is exposed.
+bool showWindow(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+// The two showings, each a function of its own so that an instruction count can be taken of
+// each alone (valgrind --toggle-collect='*showMainWindow*', '*showProbe*').
+__attribute__((noipa)) bool showMainWindow(QWidget *window)
+{
+    return showWindow(window);
+}
+
+__attribute__((noipa)) bool showProbe(QWidget *probe)
+{
+    return showWindow(probe);
 }
 
 } // namespace
@@ -111,8 +131,7 @@ int main(int argc, char **argv)
         auto *window = new MV410;
         const double built = timer.nsecsElapsed() / 1e6;
         timer.restart();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window)) {
+        if (!showMainWindow(window)) {
             std::fprintf(stderr, "the window did not show\n");
             return 1;
         }
@@ -157,28 +176,42 @@ int main(int argc, char **argv)
         build.append(built);
         show.append(shown);
     }
-    // The probe, built and shown the same way in the same run.
-    QVector<double> probeBuild;
-    QVector<double> probeShow;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        QWidget *probe = buildProbe(barCounts, pageCounts);
-        const double built = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        probe->show();
-        if (!QTest::qWaitForWindowExposed(probe)) {
-            std::fprintf(stderr, "the probe did not show\n");
-            return 1;
+    // The probe, built and shown the same way in the same run: first under the application style
+    // sheet the main window set (every widget of the probe is matched against its rules, none of
+    // which names it), then as the anchor, a plain Qt program without it.
+    struct ProbeFigures
+    {
+        double build = 0;
+        double show = 0;
+    };
+    const auto measureProbe = [&]() -> std::optional<ProbeFigures> {
+        QVector<double> probeBuild;
+        QVector<double> probeShow;
+        for (int run = 0; run <= runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QWidget *probe = buildProbe(barCounts, pageCounts);
+            const double built = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            if (!showProbe(probe)) {
+                std::fprintf(stderr, "the probe did not show\n");
+                return std::nullopt;
+            }
+            const double shown = timer.nsecsElapsed() / 1e6;
+            delete probe;
+            QCoreApplication::processEvents();
+            if (run == 0)
+                continue;
+            probeBuild.append(built);
+            probeShow.append(shown);
         }
-        const double shown = timer.nsecsElapsed() / 1e6;
-        delete probe;
-        QCoreApplication::processEvents();
-        if (run == 0)
-            continue;
-        probeBuild.append(built);
-        probeShow.append(shown);
-    }
+        return ProbeFigures{bench::median(probeBuild), bench::median(probeShow)};
+    };
+    const std::optional<ProbeFigures> styledProbe = measureProbe();
+    qApp->setStyleSheet(QString());
+    const std::optional<ProbeFigures> plainProbe = measureProbe();
+    if (!styledProbe || !plainProbe)
+        return 1;
     int widgets = barCounts.labels + barCounts.buttons + barCounts.edits + barCounts.others;
     for (const PageCounts &c : pageCounts)
         widgets += c.labels + c.buttons + c.edits + c.others + 1;
@@ -189,10 +222,13 @@ int main(int argc, char **argv)
                 bench::median(build) / qMax(1, pages));
     std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(show),
                 *std::min_element(show.begin(), show.end()), *std::max_element(show.begin(), show.end()));
-    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", bench::median(probeBuild),
-                bench::median(probeShow));
-    std::printf("ratio main window / probe: build %.2f, first show %.2f\n",
-                bench::median(build) / bench::median(probeBuild), bench::median(show) / bench::median(probeShow));
+    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", plainProbe->build, plainProbe->show);
+    std::printf("probe under the application sheet: build median %.2f ms   show median %.2f ms\n", styledProbe->build,
+                styledProbe->show);
+    std::printf("ratio main window / probe: build %.2f, first show %.2f\n", bench::median(build) / plainProbe->build,
+                bench::median(show) / plainProbe->show);
+    std::printf("ratio main window / probe under the application sheet: build %.2f, first show %.2f\n",
+                bench::median(build) / styledProbe->build, bench::median(show) / styledProbe->show);
     if (withLog)
         spdlog_deinit();
     return bench::sandboxVerdict(sandbox);
