@@ -86,7 +86,7 @@ void CandidateList::showPage(int page)
 ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
 {
     EmbeddedResources::init();
-    WidgetStyle::ensureApplicationStyleSheet();
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("ChnKeyBoard"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground);

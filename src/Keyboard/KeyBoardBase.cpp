@@ -23,7 +23,7 @@ void voice_clicked()
 KeyBoardBase::KeyBoardBase(QWidget *parent) : QWidget(parent)
 {
     EmbeddedResources::init();
-    WidgetStyle::ensureApplicationStyleSheet();
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("MultiKeyBoard"));
     setFocusPolicy(Qt::NoFocus);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -5,8 +5,14 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QListView>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -229,12 +235,197 @@ QString sheetsOf(const QString &folder)
     return text;
 }
 
+// The name a selector starts at: the id of its first part, or its class when it has no id.
+QString rootOf(const QString &selector)
+{
+    int end = 0;
+    while (end < selector.size() && !QStringLiteral(" >+~[:").contains(selector.at(end)))
+        ++end;
+    const QString first = selector.left(end);
+    const int hash = first.indexOf(QLatin1Char('#'));
+    return hash >= 0 ? first.mid(hash + 1) : first;
+}
+
+// One rule of a sheet: its selectors, the name each starts at, and its declarations.
+struct SheetRule
+{
+    QStringList selectors;
+    QStringList roots;
+    QString declarations;
+};
+
+QVector<SheetRule> rulesOf(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    QVector<SheetRule> rules;
+    int from = 0;
+    for (int open = text.indexOf(QLatin1Char('{')); open >= 0; open = text.indexOf(QLatin1Char('{'), from)) {
+        const int close = text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            break;
+        SheetRule rule;
+        for (const QString &selector : text.mid(from, open - from).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!selector.trimmed().isEmpty()) {
+                rule.selectors.append(selector.simplified());
+                rule.roots.append(rootOf(rule.selectors.last()));
+            }
+        }
+        rule.declarations = text.mid(open + 1, close - open - 1).trimmed();
+        rules.append(rule);
+        from = close + 1;
+    }
+    return rules;
+}
+
+// What a family's sheet holds beside the family's own rules: the rules that start at the main
+// window and reach into the stack of pages (but its white ground for every widget, which every
+// page rule outweighs anyway) always; those of page combo boxes where the family has them.
+enum FamilyReach
+{
+    StackRules = 0,
+    PageComboRules = 1,
+};
+
+bool reachesFamily(const QString &selector, int reach)
+{
+    if (selector.contains(QLatin1String("[pageCombo=")))
+        return reach & PageComboRules;
+    return selector.startsWith(QLatin1String("MV410 QStackedWidget#stackedWidget"));
+}
+
+// The families with a sheet of their own, each with the families that sit inside it.
+struct FamilySheet
+{
+    QStringList inner; // families that sit inside its root
+    int reach = StackRules;
+};
+
+const QHash<QString, FamilySheet> &familySheets()
+{
+    static const QHash<QString, FamilySheet> families = {
+        {QStringLiteral("AboutInformationWidget"), {}},
+        {QStringLiteral("AddAntiBloodWidget"), {}},
+        {QStringLiteral("AddSampleWidget"), {}},
+        {QStringLiteral("ChnKeyBoard"), {{QStringLiteral("Vkbd--NumberKeyboard")}}},
+        {QStringLiteral("ExportWidget"), {}},
+        {QStringLiteral("HeatTestWidget"), {}},
+        {QStringLiteral("HospitalInformationWidget"), {}},
+        {QStringLiteral("InputPidWidget"), {{}, PageComboRules}},
+        {QStringLiteral("McuParamWidget"), {}},
+        {QStringLiteral("MultiKeyBoard"), {{QStringLiteral("Vkbd--NumberKeyboard")}}},
+        {QStringLiteral("OrbisSettingWidget"), {}},
+        {QStringLiteral("PersonaliseWidget"), {{}, PageComboRules}},
+        {QStringLiteral("QCAddSampleWidget"), {}},
+        {QStringLiteral("QCHeatingWidget"), {}},
+        {QStringLiteral("QCInputInformationWidget"), {}},
+        {QStringLiteral("QCQueryWidget"), {{}, PageComboRules}},
+        {QStringLiteral("QCTestInsertCardWidget"), {}},
+        {QStringLiteral("StartMainWidget"), {{QStringLiteral("WifiPanel")}, PageComboRules}},
+        {QStringLiteral("SystemSettingWidget"), {{}, PageComboRules}},
+        {QStringLiteral("SystemTimeWidget"), {{QStringLiteral("SelectLanWidget")}, PageComboRules}},
+        {QStringLiteral("VersionInformationWidget"), {}},
+        {QStringLiteral("WifiConfigWigdet"), {}},
+        {QStringLiteral("WiredNetworkWidget"), {}},
+        {QStringLiteral("WirelessNetworkWidget"), {{QStringLiteral("WifiPanel")}}},
+    };
+    return families;
+}
+
+// Families whose rules leave the application sheet: those with a sheet of their own and those
+// found only inside them. The number keyboard is also used on its own and keeps its rules there.
+bool leavesApplicationSheet(const QString &root)
+{
+    return familySheets().contains(root) || root == QLatin1String("WifiPanel") ||
+           root == QLatin1String("SelectLanWidget");
+}
+
+// The rules that keep at least one selector, with the selectors kept.
+QString sheetText(const QVector<SheetRule> &rules, const std::function<bool(const QString &, const QString &)> &keep)
+{
+    QString text;
+    for (const SheetRule &rule : rules) {
+        QStringList selectors;
+        for (int i = 0; i < rule.selectors.size(); ++i) {
+            if (keep(rule.selectors.at(i), rule.roots.at(i)))
+                selectors.append(rule.selectors.at(i));
+        }
+        if (!selectors.isEmpty())
+            text += selectors.join(QStringLiteral(", ")) + QStringLiteral(" { ") + rule.declarations +
+                    QStringLiteral(" }\n");
+    }
+    return text;
+}
+
+const QVector<SheetRule> &sourceRules()
+{
+    static const QVector<SheetRule> rules = rulesOf(sheetsOf(QStringLiteral(":/Style/")));
+    return rules;
+}
+
 } // namespace
 
 const QString &WidgetStyle::applicationStyleSheet()
 {
-    static const QString sheet = sheetsOf(QStringLiteral(":/Style/"));
+    static const QString sheet =
+        sheetText(sourceRules(), [](const QString &, const QString &root) { return !leavesApplicationSheet(root); });
     return sheet;
+}
+
+const QString &WidgetStyle::familyStyleSheet(const QString &family)
+{
+    static QHash<QString, QString> sheets;
+    auto it = sheets.find(family);
+    if (it == sheets.end()) {
+        const QStringList held = familiesHeldBy(family);
+        QString sheet;
+        if (!held.isEmpty()) {
+            const int reach = familySheets().value(family).reach;
+            sheet = sheetText(sourceRules(), [&held, reach](const QString &selector, const QString &root) {
+                return held.contains(root) || reachesFamily(selector, reach);
+            });
+        }
+        it = sheets.insert(family, sheet);
+    }
+    return it.value();
+}
+
+void WidgetStyle::setFamilyStyleSheet(QWidget *root, const QString &family)
+{
+    ensureApplicationStyleSheet();
+    const QString &sheet = familyStyleSheet(family);
+    if (!sheet.isEmpty())
+        root->setStyleSheet(sheet);
+}
+
+QStringList WidgetStyle::familiesWithOwnSheet()
+{
+    QStringList families = familySheets().keys();
+    families.sort();
+    return families;
+}
+
+QStringList WidgetStyle::familiesHeldBy(const QString &family)
+{
+    const auto it = familySheets().constFind(family);
+    if (it == familySheets().constEnd())
+        return {};
+    return QStringList{family} + it.value().inner;
+}
+
+QStringList WidgetStyle::styleSelectors()
+{
+    QStringList selectors;
+    for (const SheetRule &rule : sourceRules())
+        selectors += rule.selectors;
+    return selectors;
+}
+
+QStringList WidgetStyle::familySelectors(const QString &family)
+{
+    QStringList selectors;
+    for (const SheetRule &rule : rulesOf(familyStyleSheet(family)))
+        selectors += rule.selectors;
+    return selectors;
 }
 
 const QString &WidgetStyle::dialogStyleSheet()

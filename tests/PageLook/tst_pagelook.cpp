@@ -7,6 +7,7 @@
 // pictures with the ones saved there earlier (a few grey levels of tolerance a pixel).
 
 #include "Database/SqlInit.h"
+#include "Keyboard/MultiKeyBoard.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
@@ -34,6 +35,8 @@
 #include "Widget/RedefineWidget/TimeWidget.h"
 #include "Widget/RedefineWidget/TouchTableWidget.h"
 #include "Widget/RedefineWidget/WarningLabel.h"
+#include "Widget/Setting/Start/StartMainWidget.h"
+#include "Widget/WidgetStyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +101,55 @@ int differingPixels(const QImage &a, const QImage &b)
         }
     }
     return n;
+}
+
+// Whether `w` may match one part of a selector ("QLabel#name[prop=\"v\"]:state"): its class (or
+// one it derives from), id and properties; states are taken as possible.
+bool mayMatchPart(const QWidget *w, QString part)
+{
+    part = part.section(QLatin1Char(':'), 0, 0);
+    static const QRegularExpression attribute(QStringLiteral("\\[(\\w+)(~?=)\"([^\"]*)\"\\]"));
+    for (auto it = attribute.globalMatch(part); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QVariant property = w->property(m.captured(1).toLatin1());
+        if (!property.isValid() && m.captured(1) == QLatin1String("pageCombo"))
+            continue; // set when the page styles its boxes, which may come later
+        const QString value = property.toString();
+        if (m.captured(2) == QLatin1String("=") ? value != m.captured(3)
+                                                : !value.split(QLatin1Char(' ')).contains(m.captured(3)))
+            return false;
+    }
+    part = part.section(QLatin1Char('['), 0, 0);
+    const QString id = part.section(QLatin1Char('#'), 1);
+    const QString type = part.section(QLatin1Char('#'), 0, 0).replace(QStringLiteral("--"), QStringLiteral("::"));
+    if (!id.isEmpty() && w->objectName() != id)
+        return false;
+    if (type.isEmpty() || type == QLatin1String("*"))
+        return true;
+    for (const QMetaObject *m = w->metaObject(); m; m = m->superClass()) {
+        if (type == QLatin1String(m->className()))
+            return true;
+    }
+    return false;
+}
+
+// Whether `w` may match a selector of descendant (" ") and child (">") steps.
+bool mayMatch(const QWidget *w, QStringList parts)
+{
+    if (!w || parts.isEmpty() || !mayMatchPart(w, parts.takeLast()))
+        return false;
+    if (parts.isEmpty())
+        return true;
+    const bool child = parts.last() == QLatin1String(">");
+    if (child)
+        parts.removeLast();
+    for (const QWidget *up = w->parentWidget(); up; up = up->parentWidget()) {
+        if (mayMatch(up, parts))
+            return true;
+        if (child)
+            break;
+    }
+    return false;
 }
 
 } // namespace
@@ -192,6 +244,52 @@ private slots:
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
         TestSandbox::current()->stageTool(QStringLiteral("date"), QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
+    }
+
+    // A family whose rules sit on its root, not in the application sheet, must hold every rule
+    // that can reach a widget inside the root: a rule left in the application sheet would lose to
+    // the root's rules there even where it won before.
+    void familySheetsHoldEveryRuleThatReachesTheirWidgets()
+    {
+        auto window = std::make_unique<MV410>();
+        auto wizard = std::make_unique<StartMainWidget>();
+        QStringList found;
+        QStringList faults;
+        // Each Latin keyboard in turn (one is built at a time).
+        for (const LanguageType language : {EN, DE, ES, FRFR, IT}) {
+            MultiKeyBoard::getInstance()->initKeyBoard(language);
+            for (QWidget *root : QApplication::allWidgets()) {
+                const QString family = root->objectName();
+                if (!WidgetStyle::familiesWithOwnSheet().contains(family))
+                    continue;
+                found << family;
+                QCOMPARE(root->styleSheet(), WidgetStyle::familyStyleSheet(family));
+                const QStringList own = WidgetStyle::familySelectors(family);
+                QList<QWidget *> inside = root->findChildren<QWidget *>();
+                inside.prepend(root);
+                for (const QString &selector : WidgetStyle::styleSelectors()) {
+                    // The main window's white ground is outweighed by every rule of a family.
+                    if (own.contains(selector) || selector == QLatin1String("MV410") ||
+                        selector == QLatin1String("MV410 *"))
+                        continue;
+                    const QStringList parts = QString(selector)
+                                                  .replace(QLatin1Char('>'), QStringLiteral(" > "))
+                                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    for (const QWidget *w : inside) {
+                        if (mayMatch(w, parts))
+                            faults << QStringLiteral("%1: \"%2\" reaches %3#%4")
+                                          .arg(family, selector, w->metaObject()->className(), w->objectName());
+                    }
+                }
+            }
+        }
+        faults.removeDuplicates();
+        found.removeDuplicates();
+        found.sort();
+        QCOMPARE(found, WidgetStyle::familiesWithOwnSheet());
+        for (const QString &fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), "rules outside a family's sheet reach its widgets (listed above)");
     }
 
     void everyTreeLooksAsRecorded()

@@ -4,6 +4,7 @@
 #include "Global/TestVarSingleton.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,8 @@ void Ui_AddSampleForm::build(QWidget *widget, const QString &name, int height, i
 AddSamplePage::AddSamplePage(Ui_AddSampleForm *form, const QString &logName, QWidget *parent)
     : BaseWidget(parent), ui(form), m_logName(logName), m_countdown(logName)
 {
+    // The two pages' roots are named as they log.
+    WidgetStyle::setFamilyStyleSheet(this, logName);
     ui->setupUi(this);
     initFace();
     connect(&m_countdown, &AddSampleCountdown::sigTimedOut, this,

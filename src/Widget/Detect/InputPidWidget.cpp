@@ -9,6 +9,7 @@
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/IconRadio.h"
 #include "Widget/RedefineWidget/WarningLabel.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QComboBox>
@@ -175,6 +176,7 @@ private:
 
 InputPidWidget::InputPidWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_InputPidWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("InputPidWidget"));
     ui->setupUi(this);
     ui->pushButton_next->setIconAndQss(QStringLiteral(":/Icon/pushButton_next_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_next_click.png"),

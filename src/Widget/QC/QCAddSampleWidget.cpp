@@ -5,6 +5,7 @@
 #include "Widget/QC/QCRunInfo.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ public:
 QCAddSampleWidget::QCAddSampleWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_QCAddSampleWidget), m_countdown(QStringLiteral("QCAddSampleWidget"))
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCAddSampleWidget"));
     ui->setupUi(this);
     initFace();
     connect(&m_countdown, &AddSampleCountdown::sigTimedOut, this,

@@ -4,6 +4,7 @@
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/QC/QCRunInfo.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ QCHeatingWidget::QCHeatingWidget(QWidget *parent)
       m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
       m_heaterWatch(ElecFrame::QCHeatWidget, [this](const WidgetParam &param) { setTemp(param); })
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCHeatingWidget"));
     ui->setupUi(this);
     initFace();
     connect(&m_timer, &QTimer::timeout, this, &QCHeatingWidget::slotHeaterTimeout);

@@ -6,6 +6,7 @@
 #include "Global/TestVarSingleton.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -217,6 +218,7 @@ private:
 QCInputInformationWidget::QCInputInformationWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_QCInputInformationWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCInputInformationWidget"));
     ui->setupUi(this);
     m_rows = {
         {ui->widget_APTT, ui->lineEdit_APTTMin, ui->lineEdit_APTTMax, ui->labelAPTTDown_warning,

@@ -3,6 +3,7 @@
 #include "Widget/RedefineWidget/DateLineEdit.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/Review/QueryWidget.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QComboBox>
@@ -91,6 +92,7 @@ private:
 
 QCQueryWidget::QCQueryWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_QCQueryWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCQueryWidget"));
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     initFace();

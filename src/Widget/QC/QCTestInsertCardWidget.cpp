@@ -4,6 +4,7 @@
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 QCTestInsertCardWidget::QCTestInsertCardWidget(QWidget *parent) : BaseWidget(parent)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCTestInsertCardWidget"));
     setObjectName(QStringLiteral("QCTestInsertCardWidget"));
     setWindowTitle(QStringLiteral("Form"));
     resize(800, 1064);

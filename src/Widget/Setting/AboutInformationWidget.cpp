@@ -8,6 +8,7 @@
 #include "Platform/Platform.h"
 #include "Util/BarCode/BarCode.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ private:
 
 AboutInformationWidget::AboutInformationWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_AboutInformationWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("AboutInformationWidget"));
     setObjectName(QStringLiteral("AboutInformationWidget"));
     ui->setupUi(this);
     ui->pushButton_back->setIconAndQss(

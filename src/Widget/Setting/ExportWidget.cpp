@@ -7,6 +7,7 @@
 #include "Widget/Dialog/ExportingDialog.h"
 #include "Widget/RedefineWidget/DateLineEdit.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCheckBox>
@@ -148,6 +149,7 @@ qint64 folderSize(const char *folder)
 
 ExportWidget::ExportWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_ExportWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("ExportWidget"));
     setObjectName(QStringLiteral("ExportWidget"));
     ui->setupUi(this);
     m_exportDialog = new ExportingDialog(parent);

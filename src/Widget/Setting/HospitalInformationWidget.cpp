@@ -1,6 +1,7 @@
 #include "Widget/Setting/HospitalInformationWidget.h"
 
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -123,6 +124,7 @@ public:
 HospitalInformationWidget::HospitalInformationWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_HospitalInformationWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("HospitalInformationWidget"));
     setObjectName(QStringLiteral("HospitalInformationWidget"));
     ui->setupUi(this);
     initKbEvent();

@@ -4,6 +4,7 @@
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QButtonGroup>
@@ -110,6 +111,7 @@ private:
 
 OrbisSettingWidget::OrbisSettingWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_OrbisSettingWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("OrbisSettingWidget"));
     setObjectName(QStringLiteral("OrbisSettingWidget"));
     ui->setupUi(this);
     initFace();

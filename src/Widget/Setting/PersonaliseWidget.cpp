@@ -7,6 +7,7 @@
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/RangeLineEdit.h"
 #include "Widget/RedefineWidget/TableFrame.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QButtonGroup>
@@ -172,6 +173,7 @@ public:
 
 PersonaliseWidget::PersonaliseWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_PersonaliseWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("PersonaliseWidget"));
     setObjectName(QStringLiteral("PersonaliseWidget"));
     ui->setupUi(this);
     initFace();

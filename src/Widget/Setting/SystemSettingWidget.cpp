@@ -6,6 +6,7 @@
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/TimeWidget.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QComboBox>
@@ -163,6 +164,7 @@ public:
 
 SystemSettingWidget::SystemSettingWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_SystemSettingWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("SystemSettingWidget"));
     setObjectName(QStringLiteral("SystemSettingWidget"));
     ui->setupUi(this);
     initLanCBox();

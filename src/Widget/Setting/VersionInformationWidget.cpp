@@ -8,6 +8,7 @@
 #include "Widget/Dialog/ProcessBarDialog.h"
 #include "Widget/Dialog/UpgradingDialog.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,7 @@ QString listDevices()
 VersionInformationWidget::VersionInformationWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_VersionInformationWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("VersionInformationWidget"));
     setObjectName(QStringLiteral("VersionInformationWidget"));
     ui->setupUi(this);
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),

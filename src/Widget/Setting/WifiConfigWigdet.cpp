@@ -3,6 +3,7 @@
 #include "Config/Config.h"
 #include "Widget/Setting/NetworkPageButtons.h"
 #include "Widget/Setting/WifiPanel.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 
 WifiConfigWigdet::WifiConfigWigdet(QWidget *parent) : BaseWidget(parent)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("WifiConfigWigdet"));
     setObjectName(QStringLiteral("WifiConfigWigdet"));
     resize(800, 1064);
     auto *layout = new QVBoxLayout(this);

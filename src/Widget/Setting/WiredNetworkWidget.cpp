@@ -6,6 +6,7 @@
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/NetworkPageButtons.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,7 @@ QString iniText(const char *key)
 
 WiredNetworkWidget::WiredNetworkWidget(QWidget *parent) : BaseWidget(parent)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("WiredNetworkWidget"));
     setObjectName(QStringLiteral("WiredNetworkWidget"));
     resize(800, 1064);
     auto *layout = new QVBoxLayout(this);

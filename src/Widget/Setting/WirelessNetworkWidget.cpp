@@ -4,6 +4,7 @@
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Widget/Setting/NetworkPageButtons.h"
 #include "Widget/Setting/WifiPanel.h"
+#include "Widget/WidgetStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,7 @@ bool wifiKey(const char *key)
 
 WirelessNetworkWidget::WirelessNetworkWidget(QWidget *parent) : BaseWidget(parent)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("WirelessNetworkWidget"));
     setObjectName(QStringLiteral("WirelessNetworkWidget"));
     resize(800, 1064);
     auto *layout = new QVBoxLayout(this);

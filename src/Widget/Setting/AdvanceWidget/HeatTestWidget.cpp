@@ -5,6 +5,7 @@
 #include "Global/TestVarSingleton.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ HeatTestWidget::HeatTestWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_HeatTestWidget),
       m_heaterWatch(ElecFrame::HeatTestWidget, [this](const WidgetParam &param) { setTemp(param); })
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("HeatTestWidget"));
     setObjectName(QStringLiteral("HeatTestWidget"));
     ui->setupUi(this);
     ui->pushButton_back->setIconAndQss(

@@ -2,6 +2,7 @@
 
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ private:
 
 McuParamWidget::McuParamWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_McuParamWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("McuParamWidget"));
     setObjectName(QStringLiteral("McuParamWidget"));
     ui->setupUi(this);
     ui->pushButton_back->setIconAndQss(

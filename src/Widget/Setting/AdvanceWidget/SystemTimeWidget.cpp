@@ -7,6 +7,7 @@
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/Setting/AdvanceWidget/SelectLanWidget.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCheckBox>
@@ -158,6 +159,7 @@ public:
 
 SystemTimeWidget::SystemTimeWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_SystemTimeWidget)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("SystemTimeWidget"));
     setObjectName(QStringLiteral("SystemTimeWidget"));
     ui->setupUi(this);
     initKbEvent();

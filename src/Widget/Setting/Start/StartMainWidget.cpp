@@ -31,6 +31,7 @@ const char *const kDateFormats[] = {"yyyy/MM/dd", "dd/MM/yyyy"};
 
 StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
 {
+    WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("StartMainWidget"));
     setObjectName(QStringLiteral("StartMainWidget"));
     setWindowFlags(Qt::FramelessWindowHint);
     resize(800, 1280);
