@@ -88,16 +88,49 @@ bool showWindow(QWidget *window)
     return QTest::qWaitForWindowExposed(window);
 }
 
-// The two showings, each a function of its own so that an instruction count can be taken of
-// each alone (valgrind --toggle-collect='*showMainWindow*', '*showProbe*').
+// The events a build leaves pending, chiefly a polish request for every widget made: the event
+// loop handles them before it shows anything. In the program the main window is built behind
+// the boot screen, whose waits handle them, so its first showing finds its pages polished.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// Each phase a function of its own, so that an instruction count can be taken of each alone
+// (valgrind --toggle-collect='*settleMainWindow*', '*showMainWindow*', '*settleProbe*', ...).
+__attribute__((noipa)) void settleMainWindow()
+{
+    settle();
+}
+
 __attribute__((noipa)) bool showMainWindow(QWidget *window)
 {
     return showWindow(window);
 }
 
+__attribute__((noipa)) void settleProbe()
+{
+    settle();
+}
+
 __attribute__((noipa)) bool showProbe(QWidget *probe)
 {
     return showWindow(probe);
+}
+
+// Medians of one window's runs.
+struct Figures
+{
+    double build = 0;
+    double settle = 0;
+    double show = 0;
+};
+
+void printRatios(const char *against, const Figures &window, const Figures &anchor)
+{
+    std::printf("ratio main window / %s: build %.2f, first show %.2f (pending events %.2f, show after them %.2f)\n",
+                against, window.build / anchor.build, (window.settle + window.show) / (anchor.settle + anchor.show),
+                window.settle / anchor.settle, window.show / anchor.show);
 }
 
 } // namespace
@@ -121,6 +154,7 @@ int main(int argc, char **argv)
     MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
 
     QVector<double> build;
+    QVector<double> settled;
     QVector<double> show;
     int pages = 0;
     PageCounts barCounts;
@@ -130,6 +164,9 @@ int main(int argc, char **argv)
         timer.start();
         auto *window = new MV410;
         const double built = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        settleMainWindow();
+        const double pending = timer.nsecsElapsed() / 1e6;
         timer.restart();
         if (!showMainWindow(window)) {
             std::fprintf(stderr, "the window did not show\n");
@@ -169,29 +206,30 @@ int main(int argc, char **argv)
         delete window;
         QCoreApplication::processEvents();
         if (run == 0) {
-            std::printf("first build (singletons, keyboard, dialogs, poller start): %.2f ms, first show %.2f ms\n",
-                        built, shown);
+            std::printf("first build (singletons, keyboard, dialogs, poller start): %.2f ms, pending events %.2f ms, "
+                        "first show %.2f ms\n",
+                        built, pending, shown);
             continue;
         }
         build.append(built);
+        settled.append(pending);
         show.append(shown);
     }
     // The probe, built and shown the same way in the same run: first under the application style
     // sheet the main window set (every widget of the probe is matched against its rules, none of
     // which names it), then as the anchor, a plain Qt program without it.
-    struct ProbeFigures
-    {
-        double build = 0;
-        double show = 0;
-    };
-    const auto measureProbe = [&]() -> std::optional<ProbeFigures> {
+    const auto measureProbe = [&]() -> std::optional<Figures> {
         QVector<double> probeBuild;
+        QVector<double> probeSettled;
         QVector<double> probeShow;
         for (int run = 0; run <= runs; ++run) {
             QElapsedTimer timer;
             timer.start();
             QWidget *probe = buildProbe(barCounts, pageCounts);
             const double built = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            settleProbe();
+            const double pending = timer.nsecsElapsed() / 1e6;
             timer.restart();
             if (!showProbe(probe)) {
                 std::fprintf(stderr, "the probe did not show\n");
@@ -203,13 +241,14 @@ int main(int argc, char **argv)
             if (run == 0)
                 continue;
             probeBuild.append(built);
+            probeSettled.append(pending);
             probeShow.append(shown);
         }
-        return ProbeFigures{bench::median(probeBuild), bench::median(probeShow)};
+        return Figures{bench::median(probeBuild), bench::median(probeSettled), bench::median(probeShow)};
     };
-    const std::optional<ProbeFigures> styledProbe = measureProbe();
+    const std::optional<Figures> styledProbe = measureProbe();
     qApp->setStyleSheet(QString());
-    const std::optional<ProbeFigures> plainProbe = measureProbe();
+    const std::optional<Figures> plainProbe = measureProbe();
     if (!styledProbe || !plainProbe)
         return 1;
     int widgets = barCounts.labels + barCounts.buttons + barCounts.edits + barCounts.others;
@@ -220,15 +259,17 @@ int main(int argc, char **argv)
     std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", bench::median(build),
                 *std::min_element(build.begin(), build.end()), *std::max_element(build.begin(), build.end()),
                 bench::median(build) / qMax(1, pages));
+    std::printf("pending events after the build median %.2f ms\n", bench::median(settled));
     std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(show),
                 *std::min_element(show.begin(), show.end()), *std::max_element(show.begin(), show.end()));
-    std::printf("probe build  median %.2f ms   probe show median %.2f ms\n", plainProbe->build, plainProbe->show);
-    std::printf("probe under the application sheet: build median %.2f ms   show median %.2f ms\n", styledProbe->build,
-                styledProbe->show);
-    std::printf("ratio main window / probe: build %.2f, first show %.2f\n", bench::median(build) / plainProbe->build,
-                bench::median(show) / plainProbe->show);
-    std::printf("ratio main window / probe under the application sheet: build %.2f, first show %.2f\n",
-                bench::median(build) / styledProbe->build, bench::median(show) / styledProbe->show);
+    const Figures window{bench::median(build), bench::median(settled), bench::median(show)};
+    std::printf("probe build  median %.2f ms   pending events %.2f ms   probe show median %.2f ms\n", plainProbe->build,
+                plainProbe->settle, plainProbe->show);
+    std::printf("probe under the application sheet: build median %.2f ms   pending events %.2f ms   show median "
+                "%.2f ms\n",
+                styledProbe->build, styledProbe->settle, styledProbe->show);
+    printRatios("probe", window, *plainProbe);
+    printRatios("probe under the application sheet", window, *styledProbe);
     if (withLog)
         spdlog_deinit();
     return bench::sandboxVerdict(sandbox);
