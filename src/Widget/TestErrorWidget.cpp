@@ -136,7 +136,7 @@ void TestErrorWidget::saveTestErrorResult(QString text)
 
     ResultInterface::trimTestReports();
 
-    CsvFile::getInstance()->saveTestCsvInThread();
+    CsvFile::getInstance()->saveTestCsv(); // before the page shows the stored result
 }
 
 void TestErrorWidget::saveQCErrorResult(QString text)

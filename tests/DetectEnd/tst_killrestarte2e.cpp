@@ -70,10 +70,11 @@ private slots:
     {
         QTest::addColumn<QString>("moment");
         QTest::addColumn<int>("reportsBefore"); // stored when the kill came
-        QTest::newRow("as the raw-data file appears") << "csv" << 1;
-        QTest::newRow("right after the result page shows") << "result" << 1;
-        QTest::newRow("0.3 s after Finish") << "finish" << 1;
-        QTest::newRow("during testing") << "testing" << 0;
+        // Tagged by the moment: CTest runs each row as a test of its own.
+        QTest::newRow("csv") << "csv" << 1;         // as the raw-data file appears
+        QTest::newRow("result") << "result" << 1;   // right after the result page shows
+        QTest::newRow("finish") << "finish" << 1;   // 0.3 s after Finish
+        QTest::newRow("testing") << "testing" << 0; // during testing
     }
     void killThenOneMoreTest()
     {
@@ -108,12 +109,7 @@ private slots:
         // Every file is whole: the header and at least one record, each line of the header's
         // field count after the parameter line; and every report has its file.
         const QStringList files = csvFiles();
-        // Open fault: the raw-data file is written on the thread pool after the report is
-        // stored, so a kill in the moment after the result page shows may leave the killed
-        // test's report without its file. Only that one may lack it.
-        const bool mayLackOne = moment == "result";
-        QVERIFY2(files.size() == reports.size() || (mayLackOne && files.size() == reports.size() - 1),
-                 qPrintable(files.join(' ')));
+        QVERIFY2(files.size() == reports.size(), qPrintable(files.join(' ')));
         for (const QString &name : files) {
             QFile file(dayFolder() + '/' + name);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -125,8 +121,6 @@ private slots:
                 QVERIFY2(fileLines.at(i).count(',') == fields, qPrintable(name + " line " + QString::number(i)));
         }
         for (const QString &report : reports) {
-            if (mayLackOne && files.size() < reports.size() && report == reports.first())
-                continue;
             const QDateTime end = QDateTime::fromString(report.section('|', 1), Qt::ISODateWithMs);
             QVERIFY2(end.isValid(), qPrintable(report));
             const QString stamp = end.toString("yyyyMMddHHmmss");

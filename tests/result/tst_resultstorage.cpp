@@ -277,8 +277,8 @@ private slots:
         const int filesBefore = csvFiles(folder).size();
         const QSharedPointer<TestReport> report = ri()->saveTestResultToDb(outcome({30.0, -1.0, 2.5, 20.0}));
         QVERIFY(report);
-        // The run's CSV file follows on the thread pool.
-        QTRY_COMPARE_WITH_TIMEOUT(csvFiles(folder).size(), filesBefore + 1, 10000);
+        // The run's CSV file is written before the report is handed out.
+        QCOMPARE(csvFiles(folder).size(), filesBefore + 1);
         QVERIFY(report->id > 0);
         const SampleTestVar &t = TestVarSingleton::getInstance()->sampleVar;
         QCOMPARE(t.results, (QStringList{"30.0s", "NoCoag", "2.50g/L", "20.0s"}));
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(exec("ALTER TABLE TestReportAway RENAME TO TestReport"));
         QVERIFY(!report);
         QVERIFY(!log.contains("deleteOlderResult"));
-        QVERIFY(!log.contains("saveTestCsvInThread"));
+        QVERIFY(!log.contains("saveTestCsv"));
         QCOMPARE(Config::readIniPara("Personalise", "PreviousPid", "", INIT_INI_PATH), QString("S-0041"));
         const QString sqlLog = [] {
             QFile f(mv410log::currentLogFolder() + "/sql.txt");
@@ -437,10 +437,10 @@ private slots:
         const QSharedPointer<QCReport> report = ri()->saveQCResultToDb(outcome(channels));
         QVERIFY(report);
         QCOMPARE(qc.qcPassed, passed);
-        // The QC file carries the verdict in its name.
+        // The QC file carries the verdict in its name; it is written before the report is handed out.
         const QString name =
             QString("_%1_%2.csv").arg(passed ? "Pass" : "Failed", qc.detectTime.toString("yyyyMMddHHmmss"));
-        QTRY_VERIFY_WITH_TIMEOUT(csvFiles(Platform::path("/root/MV410/qcCsvFile")).join(' ').contains(name), 10000);
+        QVERIFY(csvFiles(Platform::path("/root/MV410/qcCsvFile")).join(' ').contains(name));
         QVERIFY(qc.detectTime.isValid());
         QTEST(one(QString("SELECT subItemName || '|' || detectResult || '|' || referenceRange || '|' || QCResult || "
                           "'|' || qualityControlDetectExperimentResult FROM QCReport WHERE id = %1")
@@ -501,7 +501,7 @@ private slots:
         QVERIFY(exec("ALTER TABLE QCReportAway RENAME TO QCReport"));
         QVERIFY(!report);
         QVERIFY(!qc.qcPassed);
-        QVERIFY(!log.contains("saveQCCsvInThread"));
+        QVERIFY(!log.contains("saveQCCsv"));
     }
 
     void qcRetention()

@@ -89,6 +89,14 @@ void queueTask(const SaveCsvFileTask::CsvFileVar &var)
     QThreadPool::globalInstance()->start(task, 0);
 }
 
+// The same task run at once on the calling thread.
+void writeNow(const SaveCsvFileTask::CsvFileVar &var)
+{
+    SaveCsvFileTask task;
+    task.setParam(var);
+    task.run();
+}
+
 } // namespace
 
 CsvFile *CsvFile::getInstance()
@@ -158,28 +166,50 @@ void CsvFile::delOlderTestCsv(const QDateTime &now)
     }
 }
 
-void CsvFile::saveTestCsvInThread()
+SaveCsvFileTask::CsvFileVar CsvFile::testCsvVar() const
 {
-    LOG_INFO("main", "saveTestCsvInThread");
     SaveCsvFileTask::CsvFileVar var;
     var.csvType = 0;
     var.csvPath = m_testCsvPath;
     var.sampleVar = TestVarSingleton::getInstance()->sampleVar;
     var.rawDataList = wholeTestRecords();
     var.fileLimit = 0;
-    queueTask(var);
+    return var;
 }
 
-void CsvFile::saveQCCsvInThread()
+void CsvFile::saveTestCsvInThread()
 {
-    LOG_INFO("main", "saveQCCsvInThread");
+    LOG_INFO("main", "saveTestCsvInThread");
+    queueTask(testCsvVar());
+}
+
+void CsvFile::saveTestCsv()
+{
+    LOG_INFO("main", "saveTestCsv");
+    writeNow(testCsvVar());
+}
+
+SaveCsvFileTask::CsvFileVar CsvFile::qcCsvVar()
+{
     SaveCsvFileTask::CsvFileVar var;
     var.csvType = 1;
     var.csvPath = QLatin1String(kQcFolder);
     var.qcVar = TestVarSingleton::getInstance()->qcVar;
     var.rawDataList = wholeTestRecords();
     var.fileLimit = kCheckFileLimit;
-    queueTask(var);
+    return var;
+}
+
+void CsvFile::saveQCCsvInThread()
+{
+    LOG_INFO("main", "saveQCCsvInThread");
+    queueTask(qcCsvVar());
+}
+
+void CsvFile::saveQCCsv()
+{
+    LOG_INFO("main", "saveQCCsv");
+    writeNow(qcCsvVar());
 }
 
 void CsvFile::saveSelfCheckCsvInThread()

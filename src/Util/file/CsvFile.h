@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElecBox/SampleRawData.h"
+#include "Util/file/SaveCsvFileTask.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,6 +41,11 @@ public:
 
     // Snapshot the finished run and queue its file on the global thread pool; they return at once.
     void saveTestCsvInThread();
+    // Write the finished patient or QC test's file at once, on the calling thread: a stored report
+    // gets its file before the result is shown, so that a power cut after the showing never
+    // leaves a stored report without its raw data.
+    void saveTestCsv();
+    void saveQCCsv();
     void saveQCCsvInThread();
     void saveSelfCheckCsvInThread();
     void saveBootCheckCsvInThread();
@@ -78,6 +84,9 @@ private:
 
     // A copy of the controller's whole-test record list, taken under the lock that guards it.
     static QList<SampleRawData> wholeTestRecords();
+    // The finished patient or QC test's file: its folder, the test and its records.
+    SaveCsvFileTask::CsvFileVar testCsvVar() const;
+    static SaveCsvFileTask::CsvFileVar qcCsvVar();
 
     QString m_testCsvPath;
 };

@@ -258,7 +258,7 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
 
     trimTestReports();
 
-    CsvFile::getInstance()->saveTestCsvInThread();
+    CsvFile::getInstance()->saveTestCsv(); // before the page shows the stored result
     return report;
 }
 
@@ -374,7 +374,7 @@ QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)
         return {};
     }
     qc.qcPassed = report->qualityControlDetectExperimentResult;
-    CsvFile::getInstance()->saveQCCsvInThread();
+    CsvFile::getInstance()->saveQCCsv(); // before the page shows the stored result
 
     qx::QxSqlQuery query(
         QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY qualityControlDetectTime"));
