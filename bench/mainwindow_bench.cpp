@@ -126,6 +126,51 @@ struct Figures
     double show = 0;
 };
 
+// One window's run: built, its pending events handled, shown; the times in ms.
+struct Run
+{
+    QWidget *window = nullptr; // null when it did not show
+    double build = 0;
+    double settle = 0;
+    double show = 0;
+};
+
+template <class Build> Run timedRun(Build build, void (*settlePhase)(), bool (*showPhase)(QWidget *))
+{
+    Run run;
+    QElapsedTimer timer;
+    timer.start();
+    QWidget *window = build();
+    run.build = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    settlePhase();
+    run.settle = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    const bool shown = showPhase(window);
+    run.show = timer.nsecsElapsed() / 1e6;
+    if (shown)
+        run.window = window;
+    else
+        delete window;
+    return run;
+}
+
+// The runs after the first, and their medians.
+struct Runs
+{
+    QVector<double> build;
+    QVector<double> settle;
+    QVector<double> show;
+
+    void add(const Run &run)
+    {
+        build.append(run.build);
+        settle.append(run.settle);
+        show.append(run.show);
+    }
+    Figures medians() const { return {bench::median(build), bench::median(settle), bench::median(show)}; }
+};
+
 void printRatios(const char *against, const Figures &window, const Figures &anchor)
 {
     std::printf("ratio main window / %s: build %.2f, first show %.2f (pending events %.2f, show after them %.2f)\n",
@@ -153,26 +198,17 @@ int main(int argc, char **argv)
     AppFont::getInstance()->init();
     MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
 
-    QVector<double> build;
-    QVector<double> settled;
-    QVector<double> show;
+    Runs windowRuns;
     int pages = 0;
     PageCounts barCounts;
     QVector<PageCounts> pageCounts;
     for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto *window = new MV410;
-        const double built = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        settleMainWindow();
-        const double pending = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        if (!showMainWindow(window)) {
+        const Run timed = timedRun([] { return new MV410; }, settleMainWindow, showMainWindow);
+        if (!timed.window) {
             std::fprintf(stderr, "the window did not show\n");
             return 1;
         }
-        const double shown = timer.nsecsElapsed() / 1e6;
+        QWidget *window = timed.window;
         auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         pages = stack->count();
         if (run == 0) {
@@ -208,43 +244,28 @@ int main(int argc, char **argv)
         if (run == 0) {
             std::printf("first build (singletons, keyboard, dialogs, poller start): %.2f ms, pending events %.2f ms, "
                         "first show %.2f ms\n",
-                        built, pending, shown);
+                        timed.build, timed.settle, timed.show);
             continue;
         }
-        build.append(built);
-        settled.append(pending);
-        show.append(shown);
+        windowRuns.add(timed);
     }
     // The probe, built and shown the same way in the same run: first under the application style
     // sheet the main window set (every widget of the probe is matched against its rules, none of
     // which names it), then as the anchor, a plain Qt program without it.
     const auto measureProbe = [&]() -> std::optional<Figures> {
-        QVector<double> probeBuild;
-        QVector<double> probeSettled;
-        QVector<double> probeShow;
+        Runs probeRuns;
         for (int run = 0; run <= runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            QWidget *probe = buildProbe(barCounts, pageCounts);
-            const double built = timer.nsecsElapsed() / 1e6;
-            timer.restart();
-            settleProbe();
-            const double pending = timer.nsecsElapsed() / 1e6;
-            timer.restart();
-            if (!showProbe(probe)) {
+            const Run timed = timedRun([&] { return buildProbe(barCounts, pageCounts); }, settleProbe, showProbe);
+            if (!timed.window) {
                 std::fprintf(stderr, "the probe did not show\n");
                 return std::nullopt;
             }
-            const double shown = timer.nsecsElapsed() / 1e6;
-            delete probe;
+            delete timed.window;
             QCoreApplication::processEvents();
-            if (run == 0)
-                continue;
-            probeBuild.append(built);
-            probeSettled.append(pending);
-            probeShow.append(shown);
+            if (run > 0)
+                probeRuns.add(timed);
         }
-        return Figures{bench::median(probeBuild), bench::median(probeSettled), bench::median(probeShow)};
+        return probeRuns.medians();
     };
     const std::optional<Figures> styledProbe = measureProbe();
     qApp->setStyleSheet(QString());
@@ -256,13 +277,15 @@ int main(int argc, char **argv)
         widgets += c.labels + c.buttons + c.edits + c.others + 1;
 
     std::printf("pages: %d, widgets: %d, runs: %d\n", pages, widgets, runs);
-    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", bench::median(build),
+    const QVector<double> &build = windowRuns.build;
+    const QVector<double> &show = windowRuns.show;
+    const Figures window = windowRuns.medians();
+    std::printf("build  median %.2f ms  min %.2f ms  max %.2f ms  (%.3f ms a page)\n", window.build,
                 *std::min_element(build.begin(), build.end()), *std::max_element(build.begin(), build.end()),
-                bench::median(build) / qMax(1, pages));
-    std::printf("pending events after the build median %.2f ms\n", bench::median(settled));
-    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", bench::median(show),
+                window.build / qMax(1, pages));
+    std::printf("pending events after the build median %.2f ms\n", window.settle);
+    std::printf("show   median %.2f ms  min %.2f ms  max %.2f ms\n", window.show,
                 *std::min_element(show.begin(), show.end()), *std::max_element(show.begin(), show.end()));
-    const Figures window{bench::median(build), bench::median(settled), bench::median(show)};
     std::printf("probe build  median %.2f ms   pending events %.2f ms   probe show median %.2f ms\n", plainProbe->build,
                 plainProbe->settle, plainProbe->show);
     std::printf("probe under the application sheet: build median %.2f ms   pending events %.2f ms   show median "

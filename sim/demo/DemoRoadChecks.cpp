@@ -1,6 +1,7 @@
 // The checks of the road: a QC run with a four-item card and its record, and a self-check with
 // the self-check card, its result, the open faults and the self-check records.
 #include "DemoDriver.h"
+#include "DemoRecords.h"
 #include "DemoRoads.h"
 
 #include "Database/DeviceSelfCheckReport.h"
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
-#include <QxOrm.h>
 
 namespace {
 
@@ -31,20 +30,15 @@ struct StoredQC
 
 StoredQC newestQC(DemoOperator &op)
 {
-    return op.gui([] {
-        QList<QSharedPointer<QCReport>> reports;
-        qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY id DESC LIMIT 1")), reports);
-        StoredQC r;
-        if (!reports.isEmpty()) {
-            const QSharedPointer<QCReport> q = reports.first();
-            r.id = q->id;
-            r.lot = q->qualityControlLotNumber;
-            r.results = q->detectResult;
-            r.flags = q->QCResult;
-            r.passed = q->qualityControlDetectExperimentResult;
-        }
-        return r;
-    });
+    StoredQC r;
+    if (const QSharedPointer<QCReport> q = newestRow<QCReport>(op, "id")) {
+        r.id = q->id;
+        r.lot = q->qualityControlLotNumber;
+        r.results = q->detectResult;
+        r.flags = q->QCResult;
+        r.passed = q->qualityControlDetectExperimentResult;
+    }
+    return r;
 }
 
 struct StoredCheck
@@ -57,18 +51,14 @@ struct StoredCheck
 
 StoredCheck newestSelfCheck(DemoOperator &op)
 {
-    return op.gui([] {
-        QList<QSharedPointer<DeviceSelfCheckReport>> reports;
-        qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY check_id DESC LIMIT 1")), reports);
-        StoredCheck r;
-        if (!reports.isEmpty()) {
-            r.id = reports.first()->check_id;
-            r.kind = int(reports.first()->checkType);
-            r.passed = reports.first()->selfCheckResult;
-            r.detail = reports.first()->selfCheckDetail;
-        }
-        return r;
-    });
+    StoredCheck r;
+    if (const QSharedPointer<DeviceSelfCheckReport> check = newestRow<DeviceSelfCheckReport>(op, "check_id")) {
+        r.id = check->check_id;
+        r.kind = int(check->checkType);
+        r.passed = check->selfCheckResult;
+        r.detail = check->selfCheckDetail;
+    }
+    return r;
 }
 
 // The text of a cell of the visible table `name`, a null text without it.

@@ -2,6 +2,7 @@
 // sample, the result, the card out, Finish; the result received by the LIS and the hub; then
 // the review list, the report's details and a query by its sample number.
 #include "DemoDriver.h"
+#include "DemoRecords.h"
 #include "DemoRoads.h"
 
 #include "Database/TestReport.h"
@@ -34,16 +35,12 @@ StoredReport g_report;
 
 StoredReport newestReport(DemoOperator &op)
 {
-    return op.gui([] {
-        QList<QSharedPointer<TestReport>> reports;
-        qx::dao::fetch_by_query(qx::QxSqlQuery(QStringLiteral("ORDER BY id DESC LIMIT 1")), reports);
-        StoredReport r;
-        if (!reports.isEmpty()) {
-            r.id = reports.first()->id;
-            r.pid = reports.first()->pid;
-        }
-        return r;
-    });
+    StoredReport r;
+    if (const QSharedPointer<TestReport> report = newestRow<TestReport>(op, "id")) {
+        r.id = report->id;
+        r.pid = report->pid;
+    }
+    return r;
 }
 
 bool reportFlag(DemoOperator &op, const char *column)
