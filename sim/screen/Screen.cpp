@@ -1,0 +1,116 @@
+#include "Screen.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace Screen {
+
+namespace {
+
+int layer(const QWidget *w)
+{
+    if (w->windowType() == Qt::Popup)
+        return 3;
+    if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+        return 2;
+    if (w->isModal())
+        return 1;
+    return 0;
+}
+
+// How many of `windows` own `w`: a window lies over the windows that own it.
+int ownerDepth(const QWidget *w, const QList<QWidget *> &windows)
+{
+    int depth = 0;
+    for (const QWidget *owner = w->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner->isWindow() && windows.contains(const_cast<QWidget *>(owner)))
+            ++depth;
+    }
+    return depth;
+}
+
+bool isCurrentModal(const QWidget *w)
+{
+    return w->windowHandle() && w->windowHandle() == QGuiApplication::modalWindow();
+}
+
+} // namespace
+
+QList<QWidget *> stackedWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->size().isEmpty() && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Desktop)
+            windows.append(w);
+    }
+    const QList<QWidget *> all = windows;
+    std::stable_sort(windows.begin(), windows.end(), [&all](const QWidget *a, const QWidget *b) {
+        if (layer(a) != layer(b))
+            return layer(a) < layer(b);
+        if (isCurrentModal(a) != isCurrentModal(b))
+            return isCurrentModal(b);
+        return ownerDepth(a, all) < ownerDepth(b, all);
+    });
+    return windows;
+}
+
+QWidget *windowAt(const QPoint &screenPos)
+{
+    const QList<QWidget *> windows = stackedWindows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->frameGeometry().contains(screenPos))
+            return *it;
+    }
+    return nullptr;
+}
+
+void tapWindow(QWidget *window, const QPoint &screenPos)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    const QPoint local = handle->mapFromGlobal(screenPos);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+bool tap(const QPoint &screenPos)
+{
+    QWidget *window = windowAt(screenPos);
+    if (!window)
+        return false;
+    tapWindow(window, screenPos);
+    return true;
+}
+
+bool tap(QWidget *widget)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    return tap(widget->mapToGlobal(widget->rect().center()));
+}
+
+QImage picture(QWidget *base)
+{
+    const QList<QWidget *> windows = stackedWindows();
+    if (!base && !windows.isEmpty())
+        base = windows.first();
+    if (!base)
+        return QImage();
+    QImage image = base->grab().toImage();
+    const QPoint origin = base->mapToGlobal(QPoint(0, 0));
+    QPainter painter(&image);
+    // Only what lies over the base's own window shows on the picture.
+    for (int i = windows.indexOf(base->window()) + 1; i > 0 && i < windows.size(); ++i)
+        painter.drawPixmap(windows.at(i)->geometry().topLeft() - origin, windows.at(i)->grab());
+    return image;
+}
+
+} // namespace Screen
