@@ -6,6 +6,7 @@
 #include "Database/TestReport.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Util/result/ResultInterface.h"
 #include "Widget/BaseWidget.h"
 #include "Widget/Dialog/DialogSingleton.h"
@@ -244,7 +245,7 @@ void DemoDriver::shoot(QWidget *window, const QString &name)
 {
     const QString path =
         QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_shotCount, 2, 10, QLatin1Char('0')).arg(name);
-    if (window->grab().save(path))
+    if (Screen::picture(window).save(path))
         say(QStringLiteral("picture ") + path);
     else
         say(QStringLiteral("picture failed ") + path);

@@ -1,6 +1,7 @@
 #include "DemoOperator.h"
 
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Widget/BaseDialog.h"
 #include "Widget/BaseWidget.h"
 #include "Widget/Dialog/DialogSingleton.h"
@@ -16,7 +17,6 @@
 #include <QLocalSocket>
 #include <QMetaEnum>
 #include <QMutex>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -39,18 +39,6 @@ QString shotsFolder()
 }
 
 // The shown windows over the main window, lowest first (dialogs, keyboards, the boot screen).
-QList<QWidget *> windowsOver(QWidget *main)
-{
-    QList<QWidget *> over;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != main && w->isVisible() && !w->size().isEmpty() && w->windowType() != Qt::ToolTip)
-            over.append(w);
-    }
-    // A modal window lies over the rest.
-    std::stable_sort(over.begin(), over.end(), [](QWidget *a, QWidget *b) { return !a->isModal() && b->isModal(); });
-    return over;
-}
-
 bool usable(const QWidget *w)
 {
     return w->isVisible() && w->isEnabled() && w->window()->isVisible();
@@ -330,19 +318,8 @@ void DemoOperator::picture(const QString &name)
     const QString path =
         QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_pictures, 3, 10, QLatin1Char('0')).arg(name);
     const bool saved = gui([&path] {
-        QWidget *main = mainWindow();
-        const QList<QWidget *> over = windowsOver(main);
-        if (!main && over.isEmpty())
-            return false;
-        QWidget *base = main ? main : over.first();
-        QPixmap screen = base->grab();
-        QPainter painter(&screen);
-        for (QWidget *w : over) {
-            if (w != base)
-                painter.drawPixmap(w->geometry().topLeft() - base->geometry().topLeft(), w->grab());
-        }
-        painter.end();
-        return screen.save(path);
+        const QImage screen = Screen::picture(mainWindow());
+        return !screen.isNull() && screen.save(path);
     });
     if (saved) {
         m_taken.append(path);

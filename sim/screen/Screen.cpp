@@ -1,8 +1,12 @@
 #include "Screen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -90,11 +94,33 @@ bool tap(const QPoint &screenPos)
     return true;
 }
 
+QPoint touchPoint(const QWidget *widget)
+{
+    // A check box or option button reacts to its box and its text only, which is where a finger
+    // goes; its widget may be wider.
+    QStyle::SubElement area = QStyle::SE_CustomBase;
+    if (qobject_cast<const QCheckBox *>(widget))
+        area = QStyle::SE_CheckBoxClickRect;
+    else if (qobject_cast<const QRadioButton *>(widget))
+        area = QStyle::SE_RadioButtonClickRect;
+    QRect rect = widget->rect();
+    if (area != QStyle::SE_CustomBase) {
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        option.text = static_cast<const QAbstractButton *>(widget)->text();
+        option.iconSize = static_cast<const QAbstractButton *>(widget)->iconSize();
+        const QRect click = widget->style()->subElementRect(area, &option, widget);
+        if (click.isValid())
+            rect = click & widget->rect();
+    }
+    return widget->mapToGlobal(rect.center());
+}
+
 bool tap(QWidget *widget)
 {
     if (!widget || !widget->isVisible())
         return false;
-    return tap(widget->mapToGlobal(widget->rect().center()));
+    return tap(touchPoint(widget));
 }
 
 QImage picture(QWidget *base)

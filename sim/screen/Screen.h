@@ -21,9 +21,12 @@ QWidget *windowAt(const QPoint &screenPos);
 // A press and release at `screenPos` through the window at that point. False when no window is
 // there.
 bool tap(const QPoint &screenPos);
-// A tap in the middle of `widget`, wherever it lies on the screen: it reaches the widget only when
-// nothing covers it. False when the widget is not shown.
+// A tap where a finger touches `widget` (the middle; the box and text of a check box or option
+// button), wherever it lies on the screen: it reaches the widget only when nothing covers it.
+// False when the widget is not shown.
 bool tap(QWidget *widget);
+// Where a finger touches `widget`, in screen coordinates.
+QPoint touchPoint(const QWidget *widget);
 // A press and release at `screenPos` given to `window`'s own window, as a window system does for a
 // touch on that window: a modal dialog over it blocks the press.
 void tapWindow(QWidget *window, const QPoint &screenPos);

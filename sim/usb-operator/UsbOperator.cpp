@@ -11,6 +11,7 @@
 #include "Config/Config.h"
 #include "Database/TestReport.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "SingletonThreads/Copy/ExportFileThread.h"
 #include "SingletonThreads/Copy/ImportFileThread.h"
 #include "Widget/Dialog/DialogSingleton.h"
@@ -247,7 +248,7 @@ private:
             if (++m_frames[QLatin1String(name)] < 4)
                 continue;
             m_shot << QLatin1String(name);
-            window->grab().save(m_shots + '/' + m_road + '-' + QLatin1String(name) + QStringLiteral(".png"));
+            Screen::picture(window).save(m_shots + '/' + m_road + '-' + QLatin1String(name) + QStringLiteral(".png"));
         }
     }
 

@@ -255,8 +255,16 @@ void installImportedDb()
 {
     const QDir folder(dbFolderPath());
     const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
+    // Only an import that reported success leaves its flag; anything else staged is the rest
+    // of a run that failed or was cut off, and never replaces the device's own database.
+    const bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
     for (const QString &name : staged) {
         const QString stagedPath = folder.filePath(name);
+        if (!imported) {
+            LOG_INFO("sql", "no finished import, " + name + " removed");
+            QFile::remove(stagedPath);
+            continue;
+        }
         const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
         QString problem;
         if (!checkDbFile(stagedPath, problem)) {

@@ -44,8 +44,9 @@ bool backupDbFile(const QString &source, const QString &destination, QString &pr
 // The name under which an imported database file waits in the database folder for the next
 // start ("<name>.import").
 QString importedDbName(const QString &name);
-// At start, before the database is opened: every waiting imported file that passes the check
-// replaces its namesake; one that does not is deleted.
+// At start, before the database is opened: when the last import reported success ([CloudService]
+// IsImportDb), every waiting imported file that passes the check replaces its namesake; one that
+// does not, and every waiting file without that flag, is deleted.
 void installImportedDb();
 
 // The database folder (application directory + "/Database/"), with the trailing "/".

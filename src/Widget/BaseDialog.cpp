@@ -4,23 +4,27 @@
 #include "Widget/LineEditHooks.h"
 #include "Widget/WidgetStyle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 
 BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
 {
     EmbeddedResources::init();
     WidgetStyle::ensureApplicationStyleSheet();
+    // A window of its own, modal to its owner's window: while it shows, no touch reaches the
+    // window beneath (its pages, status and navigation bars). The on-screen keyboards are windows
+    // of their own and stay usable.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
-    // Frameless alone: with a parent the dialog is drawn inside the parent's window.
-    setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // Set last: a change of window flags reparents the dialog, which parses its sheet again.
     setStyleSheet(WidgetStyle::dialogStyleSheet());
 }
 
@@ -77,10 +81,50 @@ void BaseDialog::mousePressEvent(QMouseEvent *)
 
 void BaseDialog::setVisible(bool visible)
 {
-    QDialog::setVisible(visible);
-    // After the show: a raise inside the first show, while the widget is being created, is lost.
-    if (visible && !isWindow())
-        raise();
+    if (visible) {
+        coverScreen();
+        QDialog::setVisible(true);
+        return;
+    }
+    const bool wasActive = isVisible() && isActiveWindow();
+    QDialog::setVisible(false);
+    if (wasActive)
+        handOnActivation();
+}
+
+bool BaseDialog::event(QEvent *event)
+{
+    // The window system may report the activation of a dialog shown and hidden at once only
+    // after it went.
+    if (event->type() == QEvent::WindowActivate && !isVisible())
+        QTimer::singleShot(0, this, &BaseDialog::handOnActivation);
+    return QDialog::event(event);
+}
+
+void BaseDialog::handOnActivation()
+{
+    // The window beneath takes the keys again (the on-screen keyboard types into the focused
+    // widget): not every window system hands activation back when a dialog goes.
+    if (isVisible())
+        return;
+    QWidget *next = QApplication::activeModalWidget();
+    if (!next && parentWidget())
+        next = parentWidget()->window();
+    if (next && next != this && next->isVisible())
+        next->activateWindow();
+}
+
+void BaseDialog::coverScreen()
+{
+    // The form is the size of the screen: it lies exactly over its owner's window (the whole
+    // screen on the device), so its panel sits where the form places it.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QPoint origin;
+    if (owner)
+        origin = owner->geometry().topLeft();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        origin = screen->geometry().topLeft();
+    move(origin);
 }
 
 void BaseDialog::paintEvent(QPaintEvent *)

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-// Base of every dialog: a frameless, translucent layer over the whole window of its parent,
-// the page beneath dimmed by a dark veil, the dialog's own frame in the middle. A press on
-// the veil is consumed. Dialog forms are 800 x 1280, the size of the screen.
+// Base of every dialog: a frameless, translucent, window-modal window over the whole window of
+// its parent, the screen beneath dimmed by a dark veil, the dialog's own frame where its form
+// places it. A press on the veil is consumed. Dialog forms are 800 x 1280, the size of the screen.
 class BaseDialog : public QDialog
 {
     Q_OBJECT
@@ -30,12 +30,17 @@ public:
 
     virtual void setInfo(QString info);
     virtual void setIconType(BaseDialog::DlgType type);
-    // A dialog drawn inside its parent's window comes up above its siblings: one in the main
-    // window's page stack would otherwise lie beneath the page the stack last raised.
+    // Every showing places the dialog over its owner's window.
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void coverScreen();
+    // A dialog that went hands the activation to the dialog or window beneath it.
+    void handOnActivation();
 };

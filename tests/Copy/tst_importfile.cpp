@@ -7,6 +7,7 @@
 #include "log/log.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -85,6 +86,14 @@ private:
         if (!pids.isEmpty())
             makeDb(folder + "/Database/MV410.db", pids);
         return folder;
+    }
+    // Every file of the application folder but the logs, which the run writes.
+    static QMap<QString, QByteArray> deviceFiles()
+    {
+        QMap<QString, QByteArray> files = digests(Platform::path("/root/MV410"));
+        for (auto it = files.begin(); it != files.end();)
+            it = it.key().startsWith("logs/") ? files.erase(it) : it + 1;
+        return files;
     }
     static bool importFlag() { return Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH); }
 
@@ -207,6 +216,98 @@ private slots:
         QCOMPARE(digests(Platform::path("/root/MV410/csvFile")), before);
         QCOMPARE(digests(Platform::path("/root/MV410/Database")), dbBefore);
         QVERIFY(!importFlag());
+    }
+
+    void onlyTheStickIsRead_data()
+    {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("export folder a link") << "";
+        QTest::newRow("csvFile a link") << "csvFile";
+        QTest::newRow("Database a link") << "Database";
+        QTest::newRow("a folder below csvFile a link") << "csvFile/202602";
+    }
+    // A stick whose folders lead off the stick: refused whole, nothing of the device changes and
+    // nothing of the folder the link names is read into it.
+    void onlyTheStickIsRead()
+    {
+        QFETCH(QString, linked);
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        // What the link leads to: a whole export of another device, with files of unique names.
+        const QString target = outside.path() + "/elsewhere";
+        write(target + "/csvFile/202601/outside-marker.csv", "foreign");
+        write(target + "/outside-marker.csv", "foreign");
+        makeDb(target + "/Database/MV410.db", {"FOREIGN"});
+        makeDb(target + "/MV410.db", {"FOREIGN"});
+        const QString name = "Hemvia_Data_S_20240101120000";
+        if (linked.isEmpty()) {
+            QDir().mkpath(stage());
+            QVERIFY(QFile::link(target, stage() + "/" + name));
+        } else {
+            const QString folder = makeExport(name, 2, {"NEW"});
+            const QString link = folder + "/" + linked;
+            QDir(link).removeRecursively();
+            QDir().mkpath(QFileInfo(link).path());
+            QVERIFY(QFile::link(linked == "csvFile/202602" ? target + "/csvFile/202601" : target, link));
+        }
+        QVERIFY(insert(stage()));
+        const auto device = deviceFiles();
+        TestSandbox::current()->clearCalls();
+
+        const Run run = runImport();
+        QCOMPARE(run.types, QList<int>{1});
+        QCOMPARE(run.texts, QStringList{"导入失败"});
+        QCOMPARE(deviceFiles(), device);
+        QVERIFY(!importFlag());
+        QVERIFY(TestSandbox::current()->calls().filter("reboot").isEmpty());
+        // Links are not followed here either: only what was copied into the sandbox is found.
+        QDirIterator all(root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (all.hasNext()) {
+            const QString path = all.next();
+            QVERIFY2(!path.contains("outside-marker"), qPrintable(path));
+            QVERIFY2(!path.endsWith(".import"), qPrintable(path));
+        }
+    }
+
+    // The stick pulled between the two database files: the staged first file is removed, and the
+    // next start keeps the device's own reports, ids and all.
+    void stickPulledBetweenTheDatabases()
+    {
+        QFile::remove(app("Database/MV410.db"));
+        makeDb(app("Database/MV410.db"), {"LIVE-2", "LIVE-3"});
+        const QString ownReports = "select id || ':' || pid || ':' || isImport from TestReport order by id";
+        const QByteArray before = output("/usr/bin/sqlite3", {app("Database/MV410.db"), ownReports});
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 2, {"NEW"});
+        makeDb(folder + "/Database/MV410_ES.db", {"NEW-ES"});
+        QVERIFY(insert(stage()));
+        bool pulled = false;
+        // Two CSV files, then MV410.db: the pull comes before MV410_ES.db.
+        const Run run = runImport([&](int copied) {
+            if (copied == 3 && !pulled)
+                pulled = pull();
+        });
+        QVERIFY(pulled);
+        QCOMPARE(run.texts, QStringList{"导入失败"});
+        QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!importFlag());
+
+        qx::QxSqlDatabase::closeAllDatabases();
+        sqlInit("MV410.db");
+        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), ownReports}), before);
+        qx::QxSqlDatabase::closeAllDatabases();
+    }
+
+    // A staged database without the flag of a finished import (a run cut off by a power loss)
+    // is removed at the next start, never installed.
+    void nextStartInstallsOnlyAFinishedImport()
+    {
+        makeDb(app("Database/MV410.db.import"), {"CUT-OFF"});
+        qx::QxSqlDatabase::closeAllDatabases();
+        sqlInit("MV410.db");
+        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
+        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), "select pid from TestReport"}).trimmed(),
+                 QByteArray("LIVE"));
+        qx::QxSqlDatabase::closeAllDatabases();
     }
 
     // A file that is not a sound database is not left for the next start.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BoardSim.h"
+#include "ElecBox/ElecThreadCtrl.h"
+#include "ElecBox/ElecUart.h"
+#include "LedBox/LedThreadCtrl.h"
 #include "Widget/MV410.h"
 
 #include <QLabel>
@@ -28,6 +32,31 @@ inline QLabel *label(MV410 *window, const char *name)
         if (!pages || !pages->isAncestorOf(found))
             return found;
     return nullptr;
+}
+
+// The boards behind the window: the board simulator with short pauses, a quick boot and no
+// camera, `commands` given to it before the links start, both links up and logged in. The
+// trouble met, or an empty text.
+inline QString startBoards(BoardSim &sim, const QStringList &commands = {})
+{
+    ElecUart::setPauseScale(0.05);
+    if (!sim.start({"--no-record-log"}))
+        return sim.error();
+    for (const QString &command : QStringList{"bootdelay 50", "camera none"} + commands)
+        if (!sim.ok(command))
+            return QStringLiteral("the simulator refused: ") + command;
+    LedThreadCtrl::getInstance()->startThread("/dev/ttyS3");
+    ElecThreadCtrl::getInstance()->startThread("/dev/ttyS5");
+    if (!QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000))
+        return QStringLiteral("no login of the board");
+    return QString();
+}
+
+inline void stopBoards(BoardSim &sim)
+{
+    ElecThreadCtrl::getInstance()->stopThread();
+    LedThreadCtrl::getInstance()->stopThread();
+    sim.stop();
 }
 
 } // namespace mainwindow

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "UsbFixture.h"
@@ -110,7 +111,7 @@ private slots:
         press(29, "pushButton_back");
         QCOMPARE(current(), 28);
         QVERIFY(!child<QPushButton>(28, "pushButton_personal_config")->isVisible());
-        QVERIFY(!saveScreenshot("mainwindow-advance-basic", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("mainwindow-advance-basic", Screen::picture(m_window)).isEmpty());
         press(28, "pushButton_back");
         QCOMPARE(current(), 4);
     }
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(current(), 28);
         press(28, "pushButton_personal_config");
         QCOMPARE(current(), 50);
-        QVERIFY(!saveScreenshot("mainwindow-regional-config", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("mainwindow-regional-config", Screen::picture(m_window)).isEmpty());
         press(50, "pushButton_import");
         QTRY_VERIFY_WITH_TIMEOUT(TestSandbox::current()->calls().contains("reboot"), 8000);
         // The reboot asked the application to quit: its own loop takes the request back.

@@ -7,6 +7,7 @@
 #include "Database/SqlInit.h"
 #include "MainWindowFixture.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -119,7 +120,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page()->shownBars(), 4, 7000);
         CloudLinkKitSim::setSignalValue(3);
         QTRY_COMPARE_WITH_TIMEOUT(page()->shownBars(), 1, 7000);
-        saveScreenshot(QStringLiteral("cloud-service-page"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("cloud-service-page"), Screen::picture(m_window));
     }
 
     void okStoresServer()

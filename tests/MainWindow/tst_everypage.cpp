@@ -13,6 +13,7 @@
 #include "LedBox/LedThreadCtrl.h"
 #include "MainWindowFixture.h"
 #include "PageHost.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "UpgradePackage.h"
@@ -91,7 +92,7 @@ class TestEveryPage : public QObject
     bool cardIn() const { return TestVarSingleton::getInstance()->cardState.load() != 0; }
 
     // The page area of the window's picture.
-    QImage pageArea() const { return m_window->grab().toImage().copy(stack(m_window)->geometry()); }
+    QImage pageArea() const { return Screen::picture(m_window).copy(stack(m_window)->geometry()); }
 
     // The page area once it stays the same for a while: pages fill themselves just after they
     // show. An animated page never does, and is taken as it is at the end.
@@ -251,15 +252,9 @@ private slots:
         storeRecords();
         makeRoads();
 
-        ElecUart::setPauseScale(0.05);
-        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
-        QVERIFY(sim.ok("bootdelay 50"));
-        QVERIFY(sim.ok("camera none"));
         // Heating goes on while its page shows: no report of the target reached moves it on.
-        QVERIFY(sim.ok("heater reports off"));
-        LedThreadCtrl::getInstance()->startThread("/dev/ttyS3");
-        ElecThreadCtrl::getInstance()->startThread("/dev/ttyS5");
-        QVERIFY(QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000));
+        const QString boards = mainwindow::startBoards(sim, {"heater reports off"});
+        QVERIFY2(boards.isEmpty(), qPrintable(boards));
 
         m_window = new MV410;
         m_window->show();
@@ -272,9 +267,7 @@ private slots:
     {
         delete m_dialogs;
         delete m_window;
-        ElecThreadCtrl::getInstance()->stopThread();
-        LedThreadCtrl::getInstance()->stopThread();
-        sim.stop();
+        mainwindow::stopBoards(sim);
     }
 
     void everyPageOpens_data()
@@ -340,7 +333,7 @@ private slots:
         QVERIFY2(drawn > 2000, qPrintable(QStringLiteral("%1 pixels, %2 colours").arg(drawn).arg(colours)));
         QCOMPARE(current(), number);
         const QString file = QStringLiteral("page-%1-%2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
-        QVERIFY(!saveScreenshot(file, m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot(file, Screen::picture(m_window)).isEmpty());
 
         // The pull ends the run as on the device.
         if (road.pullTo >= 0) {

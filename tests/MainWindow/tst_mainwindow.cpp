@@ -7,6 +7,7 @@
 #include "LogLines.h"
 #include "MainWindowFixture.h"
 #include "PageHost.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "UpgradePackage.h"
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(m_window->size(), QSize(800, 1280));
         QCOMPARE(stack(m_window)->geometry(), QRect(0, 216, 800, 1064));
-        saveScreenshot(QStringLiteral("mainwindow"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("mainwindow"), Screen::picture(m_window));
     }
 
     void picturesOfTheFormExist_data()
@@ -360,7 +361,8 @@ private slots:
         GlobalCalendar::GetInstance()->showCalendar();
         QVERIFY(GlobalCalendar::GetInstance()->calendar()->isVisible());
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        // The window itself, not a dialog of it that was just hidden.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
         edit->setFocus();
         QVERIFY(edit->hasFocus());
         m_window->slotSwithPage(12);
@@ -395,7 +397,7 @@ private slots:
         QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
         // The poller shows the icon within a pass or two.
         QTRY_VERIFY_WITH_TIMEOUT(!fault->isHidden(), 15000);
-        saveScreenshot(QStringLiteral("mainwindow_fault"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("mainwindow_fault"), Screen::picture(m_window));
         QTest::mousePress(fault, Qt::LeftButton);
         QCOMPARE(current(), 27);
         QCOMPARE(m_window->page(27)->m_param, QVariant(5));

@@ -59,21 +59,14 @@ private slots:
         // The version page searches the stick whenever it shows: an accepted package keeps it on
         // its page without a message.
         QVERIFY(UpgradePackage::insertStickWithPackage(TestSandbox::current()->root()));
-        ElecUart::setPauseScale(0.05);
-        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
-        QVERIFY(sim.ok("bootdelay 50"));
-        QVERIFY(sim.ok("camera none"));
-        LedThreadCtrl::getInstance()->startThread("/dev/ttyS3");
-        ElecThreadCtrl::getInstance()->startThread("/dev/ttyS5");
-        QVERIFY(QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000));
+        const QString boards = mainwindow::startBoards(sim);
+        QVERIFY2(boards.isEmpty(), qPrintable(boards));
         m_window = new MV410;
     }
     void cleanupTestCase()
     {
         delete m_window;
-        ElecThreadCtrl::getInstance()->stopThread();
-        LedThreadCtrl::getInstance()->stopThread();
-        sim.stop();
+        mainwindow::stopBoards(sim);
         delete m_log;
     }
 

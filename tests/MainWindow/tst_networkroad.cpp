@@ -3,6 +3,7 @@
 #include "LogLines.h"
 #include "MainWindowFixture.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -57,14 +58,14 @@ private slots:
         auto *list = m_window->page(15)->findChild<QListWidget *>(QStringLiteral("listWidget_wifi"));
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 3, 30000);
         QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Home")));
-        saveScreenshot(QStringLiteral("mainwindow-wireless"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("mainwindow-wireless"), Screen::picture(m_window));
 
         m_window->page(15)->findChild<QPushButton *>(QStringLiteral("pushButton_wired"))->click();
         QCOMPARE(m_window->getStackCurWidget(), 14);
-        saveScreenshot(QStringLiteral("mainwindow-wired"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("mainwindow-wired"), Screen::picture(m_window));
         m_window->slotSwithPage(57);
         QCOMPARE(m_window->getStackCurWidget(), 57);
-        saveScreenshot(QStringLiteral("mainwindow-wificonfig"), m_window->grab().toImage());
+        saveScreenshot(QStringLiteral("mainwindow-wificonfig"), Screen::picture(m_window));
         DialogSingleton::getInstance()->hideDlg();
     }
 };

@@ -14,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(zbarReadCode128(sn->pixmap(Qt::ReturnByValue).toImage(), "about-sn"), QString("MV4102405001"));
         // As it shows on the screen, scaled into the label.
         QCOMPARE(zbarReadCode128(sn->grab().toImage(), "about-sn-shown"), QString("MV4102405001"));
-        QVERIFY(!saveScreenshot("about-page", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("about-page", Screen::picture(m_window)).isEmpty());
     }
 
     // ---- MCU parameter view
@@ -252,7 +253,7 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             QCOMPARE(child<QLineEdit>(51, QStringLiteral("lineEdit_led%1_light").arg(i))->text(), QString::number(i));
         QVERIFY(m_log->contains("showElecParam"));
-        QVERIFY(!saveScreenshot("mcu-param-page", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("mcu-param-page", Screen::picture(m_window)).isEmpty());
         QLineEdit *led6 = child<QLineEdit>(51, "lineEdit_led6_light");
         QCOMPARE(led6->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(led6, Qt::LeftButton);
@@ -436,7 +437,7 @@ private slots:
         QTest::mouseClick(heatButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(text(52, "label_heat_status"), kComplete, 15000);
         QCOMPARE(text(52, "label_temp"), QString("37.50"));
-        QVERIFY(!saveScreenshot("heat-test-page", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("heat-test-page", Screen::picture(m_window)).isEmpty());
         switchTo(28);
         setCard(false);
         QVERIFY(sim.ok("heater reports off"));

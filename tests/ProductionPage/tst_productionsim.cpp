@@ -9,6 +9,7 @@
 #include "ElecTestUtil.h"
 #include "PageHost.h"
 #include "ProductionFixture.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Widget/MV410.h"
@@ -93,7 +94,7 @@ private slots:
         for (int i = 0; i < tabs()->count(); ++i) {
             tabs()->setCurrentIndex(i);
             QTest::qWait(50);
-            QVERIFY(!saveScreenshot(QString("production-tab-%1").arg(i), m_window->grab().toImage()).isEmpty());
+            QVERIFY(!saveScreenshot(QString("production-tab-%1").arg(i), Screen::picture(m_window)).isEmpty());
         }
         tabs()->setCurrentIndex(0);
     }

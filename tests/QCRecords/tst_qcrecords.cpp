@@ -11,6 +11,7 @@
 #include "LogLines.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
 #include "TestSandbox.h"
@@ -256,7 +257,7 @@ private slots:
             informed = informed || call.at(0).toInt() == 3;
         QCOMPARE(informed, pageNumber == 39);
         if (pageNumber == 39)
-            saveScreenshot("qc_result39", m_window->grab().toImage());
+            saveScreenshot("qc_result39", Screen::picture(m_window));
     }
 
     void resultPageFinish()
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(table(20)->selectedRow(), 1); // row 0 (under the header)
         QVERIFY(!button(20, "pushButton_Previous")->isEnabled());
         QVERIFY(button(20, "pushButton_Next")->isEnabled());
-        saveScreenshot("qc_records20", m_window->grab().toImage());
+        saveScreenshot("qc_records20", Screen::picture(m_window));
         m_log->mark();
         button(20, "pushButton_Next")->click();
         QCOMPARE(text(20, "label_Page"), QString("2/2"));

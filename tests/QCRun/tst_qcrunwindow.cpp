@@ -14,6 +14,7 @@
 #include "LedBox/LedThreadCtrl.h"
 #include "PageRig.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/file/CsvFile.h"
@@ -48,7 +49,7 @@ class TestQCRunWindow : public QObject
 
     int current() const { return m_window->getStackCurWidget(); }
     BaseWidget *page(int n) const { return m_window->page(n); }
-    void shot(const QString &name) { saveScreenshot("qcrun-" + name, m_window->grab().toImage()); }
+    void shot(const QString &name) { saveScreenshot("qcrun-" + name, Screen::picture(m_window)); }
     void typeInto(int pageNumber, const char *field, const QString &text)
     {
         auto *edit = page(pageNumber)->findChild<QLineEdit *>(QLatin1String(field));

@@ -4,6 +4,7 @@
 #include "Database/SqlInit.h"
 #include "LogLines.h"
 #include "ReviewFixture.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -128,7 +129,7 @@ private slots:
         edit("lineEdit_startTime")->setText(start);
         edit("lineEdit_endTime")->setText(end);
         if (species == 2)
-            saveScreenshot("review_page12", m_window->grab().toImage());
+            saveScreenshot("review_page12", Screen::picture(m_window));
         QSignalSpy spy(form(), &BaseWidget::sigSwithPage);
         form()->findChild<QPushButton *>("pushButton_query")->click();
         QCOMPARE(spy.count(), 1);
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(q.exec("UPDATE TestReport SET pid = 'Q' || pid WHERE pid >= 'P100'"));
         query({"", "P0", "", "", ""});
         QCOMPARE(pageLabel(), QStringLiteral("1/3"));
-        saveScreenshot("review_page13", m_window->grab().toImage());
+        saveScreenshot("review_page13", Screen::picture(m_window));
         for (const char *label : {"2/3", "3/3"}) {
             results()->findChild<QPushButton *>("pushButton_Next")->click();
             QCOMPARE(pageLabel(), QString::fromLatin1(label));

@@ -7,6 +7,7 @@
 #include "Lis/LisThread.h"
 #include "LogLines.h"
 #include "ReviewFixture.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -137,7 +138,7 @@ private slots:
         button(page, "pushButton_Next")->click();
         QCOMPARE(refills(), before);
         if (visible == 11)
-            saveScreenshot("review_page5", m_window->grab().toImage());
+            saveScreenshot("review_page5", Screen::picture(m_window));
     }
 
     void cells_data()
@@ -197,7 +198,7 @@ private slots:
             QVERIFY(shown.at(0)->y() == shown.at(1)->y());
             QVERIFY(shown.at(2)->y() > shown.at(0)->y());
             QVERIFY(shown.at(2)->y() == shown.at(3)->y());
-            saveScreenshot("review_cells4", m_window->grab().toImage());
+            saveScreenshot("review_cells4", Screen::picture(m_window));
         }
     }
 
@@ -359,7 +360,7 @@ private slots:
         if (to == 42) {
             QTRY_COMPARE(m_window->page(42)->findChild<QLabel *>("label_sampleNum")->text(), QStringLiteral("X012"));
             if (from == 5)
-                saveScreenshot("review_page42", m_window->grab().toImage());
+                saveScreenshot("review_page42", Screen::picture(m_window));
         }
 
         const int before = refillsOfPage(from);
@@ -540,7 +541,7 @@ private slots:
             QVERIFY2(!(w->isVisible() && w->isModal()), qPrintable(w->objectName()));
         QVERIFY(m_operator->messages.isEmpty());
         if (warning && results.startsWith("35"))
-            saveScreenshot("review_page42_warning", m_window->grab().toImage());
+            saveScreenshot("review_page42_warning", Screen::picture(m_window));
     }
 
     // The upload button exists only with [AreaConfig] LisEn true (read at construction).

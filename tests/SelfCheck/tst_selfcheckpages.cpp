@@ -9,6 +9,7 @@
 #include "Global/TestVarSingleton.h"
 #include "LogLines.h"
 #include "PageHost.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "SelfCheckFixture.h"
 #include "SingletonThreads/Camera/QRCodeSingleton.h"
@@ -209,19 +210,19 @@ private slots:
         QCOMPARE(var()->devState.load(), faults.isEmpty() ? 1 : 3);
         QVERIFY(m_dialogs->seen.isEmpty());
         if (QTest::currentDataTag() == QLatin1String("optics and heating"))
-            saveScreenshot("selfchecking_result", m_window->grab().toImage());
+            saveScreenshot("selfchecking_result", Screen::picture(m_window));
         QCOMPARE(current(), 26);
     }
 
     void pullWhileRunningEndsOnTheErrorPage()
     {
         startSelfChecking(true);
-        saveScreenshot("selfchecking_running", m_window->grab().toImage());
+        saveScreenshot("selfchecking_running", Screen::picture(m_window));
         pull();
         QTRY_COMPARE_WITH_TIMEOUT(current(), 56, 2000);
         QCOMPARE(text(56, "label_error"), QString::fromUtf8("错误代码:  E015"));
         QCOMPARE(text(56, "label_information"), QString::fromUtf8("仪器测试过程中检测卡被拔出"));
-        saveScreenshot("selfcheck_error56", m_window->grab().toImage());
+        saveScreenshot("selfcheck_error56", Screen::picture(m_window));
         // The run's late result finds the page hidden.
         report({"E002.2"});
         QTest::qWait(300);
@@ -372,7 +373,7 @@ private slots:
                 return;
             shown = true;
             if (answer.isEmpty()) {
-                saveScreenshot("selfcheck_scanfailed", m_window->grab().toImage());
+                saveScreenshot("selfcheck_scanfailed", Screen::picture(m_window));
                 pull();
             } else {
                 QTest::mouseClick(scanFailDialog()->findChild<QPushButton *>(answer), Qt::LeftButton);
@@ -398,7 +399,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!m_log->contains("SelfCheckInsertCardWidget::scanCode"));
         QCOMPARE(current(), 40);
-        saveScreenshot("selfcheck_insertcard40", m_window->grab().toImage());
+        saveScreenshot("selfcheck_insertcard40", Screen::picture(m_window));
     }
 
     void cancelButton_data()
@@ -509,7 +510,7 @@ private slots:
         QVERIFY(!button(27, "pushButton_Previous")->isEnabled());
         QVERIFY(button(27, "pushButton_Next")->isEnabled());
         if (language == CHN)
-            saveScreenshot("selfcheck_faults27", m_window->grab().toImage());
+            saveScreenshot("selfcheck_faults27", Screen::picture(m_window));
 
         button(27, "pushButton_Next")->click();
         QCOMPARE(text(27, "label_Page"), QString("2/2"));
@@ -560,7 +561,7 @@ private slots:
             QVERIFY(details);
             QCOMPARE(details->isEnabled(), row % 2 == 1);
         }
-        saveScreenshot("selfcheck_records25", m_window->grab().toImage());
+        saveScreenshot("selfcheck_records25", Screen::picture(m_window));
         m_log->mark();
         table->getTableRow(1).at(4)->findChild<QPushButton *>()->click();
         QCOMPARE(m_log->messages(), QStringList{QStringLiteral("row id:%1").arg(ids.at(1))});

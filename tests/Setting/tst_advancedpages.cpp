@@ -8,6 +8,7 @@
 #include "LogLines.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestFiles.h"
 #include "TestSandbox.h"
@@ -364,7 +365,7 @@ private slots:
         // The hidden tiles keep their cells: the import tile stays where it was.
         QCOMPARE(child<QPushButton>(menu, "pushButton_import")->pos(),
                  QPoint(0, child<QPushButton>(menu, "pushButton_cloudServerTest")->height() + 20));
-        QVERIFY(!saveScreenshot(full ? "advance-full" : "advance-basic", host->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot(full ? "advance-full" : "advance-basic", Screen::picture(host)).isEmpty());
     }
 
     // The production page hosts an instance without a parent: all seven tiles, always.
@@ -614,7 +615,7 @@ private slots:
         const bool before = wifi->isChecked();
         QTest::mouseClick(wifi, Qt::LeftButton);
         QCOMPARE(wifi->isChecked(), before);
-        QVERIFY(!saveScreenshot("regional-config", host->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("regional-config", Screen::picture(host)).isEmpty());
         // Back returns to the menu.
         QSignalSpy spy(area, &BaseWidget::sigSwithPage);
         click(area, "pushButton_back");

@@ -3,6 +3,7 @@
 #include "Database/SqlInit.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "SingletonThreads/Copy/ExportFileThread.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
@@ -316,8 +317,8 @@ private slots:
         }
     }
 
-    // In the main window the pages and the export page's progress dialog are children of one
-    // stack, which raises the page it makes current: the dialog must still show above the page.
+    // In the main window the export page lies in a stack, which raises the page it makes current:
+    // the progress dialog is a window of its own over the stack's window, where the touches go.
     void progressShowsAboveThePageInTheStack()
     {
         QVERIFY(insertStick());
@@ -337,7 +338,7 @@ private slots:
         connect(&probe, &QTimer::timeout, [&] {
             if (!shown && progress->isVisible()) {
                 shown = true;
-                topmost = stack.childAt(progress->geometry().center());
+                topmost = Screen::windowAt(progress->mapToGlobal(progress->rect().center()));
             }
         });
         probe.start(5);
@@ -345,8 +346,7 @@ private slots:
         stacked->findChild<QPushButton *>("pushButton_OK")->click();
         QCOMPARE(dialogs->texts(), QStringList{"导出数据成功"});
         QVERIFY(shown);
-        QVERIFY2(topmost && (topmost == progress || progress->isAncestorOf(topmost)),
-                 qPrintable(topmost ? topmost->objectName() : QStringLiteral("nothing")));
+        QVERIFY2(topmost == progress, qPrintable(topmost ? topmost->objectName() : QStringLiteral("nothing")));
     }
 
     void backReturnsToTheMenu()

@@ -4,6 +4,7 @@
 #include "Global/TestVarSingleton.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "TestSandbox.h"
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(iniValue("Ethernet", "gw").toString(), gw);
         QVERIFY2(TestSandbox::current()->calls().contains(call), qPrintable(TestSandbox::current()->calls().join('|')));
         QVERIFY2(TestSandbox::current()->calls().join('\n').contains(gw), "the gateway is set");
-        saveScreenshot("wirednetwork", host->grab().toImage());
+        saveScreenshot("wirednetwork", Screen::picture(host));
     }
 
     void networkPageFollowsTheSwitches()
@@ -328,7 +329,7 @@ private slots:
         panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
         QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(true));
         QTRY_COMPARE_WITH_TIMEOUT(listTexts(list), (QStringList{"Home", "Office", "Guest"}), 30000);
-        saveScreenshot("wirelessnetwork", host->grab().toImage());
+        saveScreenshot("wirelessnetwork", Screen::picture(host));
 
         join(panel, "Home", "secret12");
         QCOMPARE(statusOf(panel), QStringLiteral("已连接 Home"));
@@ -388,7 +389,7 @@ private slots:
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
         QTRY_VERIFY_WITH_TIMEOUT(WirelessNetworkSingleton::getInstance()->wifiThread.isScanning(), 5000);
         if (regional)
-            saveScreenshot("wificonfig", host->grab().toImage());
+            saveScreenshot("wificonfig", Screen::picture(host));
         box->click();
         QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(false));
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tdown"));
@@ -419,7 +420,7 @@ private slots:
         wizard.show();
         auto *next = wizard.findChild<QPushButton *>("pushButton_next");
         auto *message = wizard.findChild<QLabel *>("label_message");
-        saveScreenshot("wizard-language", wizard.grab().toImage());
+        saveScreenshot("wizard-language", Screen::picture(&wizard));
         wizard.findChild<QPushButton *>("EN")->click();
         next->click();
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
@@ -432,13 +433,13 @@ private slots:
         QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
         // Not remembered before the wizard saves.
         QVERIFY(storedKeyOf("Home").isEmpty());
-        saveScreenshot("wizard-network", wizard.grab().toImage());
+        saveScreenshot("wizard-network", Screen::picture(&wizard));
         next->click();
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
         QCOMPARE(wizard.findChild<QComboBox *>("comboBox_timeZone")->currentText(),
                  MultiLanguage::getInstance()->getTimeZoneDesc("Europe/London"));
         QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), QStringLiteral("dd/MM/yyyy"));
-        saveScreenshot("wizard-time", wizard.grab().toImage());
+        saveScreenshot("wizard-time", Screen::picture(&wizard));
         TestSandbox::current()->clearCalls();
         next->click();
 

@@ -7,6 +7,7 @@
 #include "Global/TestVarSingleton.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/result/ResultInterface.h"
@@ -223,7 +224,7 @@ private slots:
     void paging()
     {
         open();
-        saveScreenshot(QStringLiteral("personalise"), host->grab().toImage());
+        saveScreenshot(QStringLiteral("personalise"), Screen::picture(host));
         const QStringList kinds = {"Dog", "Cat", "Other", "Horse"};
         for (int p = 0; p < 4; ++p) {
             QCOMPARE(pageLabel(), QStringLiteral("%1/4").arg(p + 1));

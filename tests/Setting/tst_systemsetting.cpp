@@ -1,6 +1,7 @@
 #include "Config/Config.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
 #include "TestSandbox.h"
@@ -154,7 +155,7 @@ private slots:
             QCOMPARE(child<QSlider>(name)->value(), 50);
         QCOMPARE(child<QComboBox>("comboBox_time_zone")->currentText(),
                  MultiLanguage::getInstance()->getTimeZoneDesc("Asia/Shanghai"));
-        saveScreenshot("systemsetting", host->grab().toImage());
+        saveScreenshot("systemsetting", Screen::picture(host));
     }
 
     void brightnessPreviewAndBack()
@@ -281,7 +282,7 @@ private slots:
             form->findChild<QPushButton *>(name)->click();
         QVERIFY(switches.isEmpty());
         QVERIFY(!form->findChild<QPushButton *>("pushButton_Up")->isEnabled());
-        saveScreenshot("hospitalinformation", host->grab().toImage());
+        saveScreenshot("hospitalinformation", Screen::picture(host));
         form->findChild<QPushButton *>("pushButton_back")->click();
         QCOMPARE(switches.size(), 1);
         QCOMPARE(switches[0][0].toInt(), 4);

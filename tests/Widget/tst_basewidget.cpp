@@ -1,4 +1,5 @@
 #include "Keyboard/GlobalKeyboard.h"
+#include "Screen.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
@@ -388,9 +389,9 @@ private slots:
         window.resize(800, 1280);
         Dialog dialog(&window);
         window.show();
-        dialog.show();
-        QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        dialog.show();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
         QCOMPARE(dialog.edit->styleSheet(), QString(kLineEditSheet));
         QCOMPARE(dialog.date->styleSheet(), QString(kLineEditSheet));
         QCOMPARE(dialog.date->focusPolicy(), Qt::StrongFocus);
@@ -400,19 +401,33 @@ private slots:
         QVERIFY(dialog.date->hasFocus());
     }
 
-    void dialogIsAFramelessVeilInsideItsParent()
+    // A dialog is a frameless window over its owner's whole window, modal to it: a touch on the
+    // owner's window is blocked while it shows, one on the veil is taken by the dialog.
+    void dialogIsAWindowModalVeilOverItsOwner()
     {
-        CountingPage page;
-        page.resize(800, 1280);
-        BaseDialog dialog(&page);
+        QWidget window;
+        window.resize(800, 1280);
+        window.move(0, 0);
+        auto *page = new CountingPage;
+        page->setParent(&window);
+        page->resize(800, 1064);
+        page->move(0, 216);
+        BaseDialog dialog(page);
         dialog.resize(800, 1280);
-        page.show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         dialog.show();
-        QVERIFY(!dialog.isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.isWindow());
+        QCOMPARE(dialog.windowModality(), Qt::WindowModal);
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
-        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(400, 100));
-        QCOMPARE(page.presses, 0);
+        QCOMPARE(dialog.geometry(), window.geometry());
+        const QPoint onPage = page->mapToGlobal(QPoint(400, 100));
+        Screen::tapWindow(&window, onPage);
+        QCOMPARE(Screen::windowAt(onPage), &dialog);
+        Screen::tap(onPage);
+        QCOMPARE(page->presses, 0);
         QVERIFY(dialog.isVisible());
         // The veil: black at alpha 60 over the whole dialog.
         QImage veil(dialog.size(), QImage::Format_ARGB32_Premultiplied);
@@ -420,6 +435,10 @@ private slots:
         dialog.render(&veil, QPoint(), QRegion(), QWidget::RenderFlags());
         QCOMPARE(qAlpha(veil.pixel(10, 10)), 60);
         QCOMPARE(qAlpha(veil.pixel(790, 1270)), 60);
+        // Gone, the page takes touches again.
+        dialog.hide();
+        Screen::tapWindow(&window, onPage);
+        QCOMPARE(page->presses, 1);
     }
 
     void styleFunctionsSetOneSheetPerType_data()

@@ -1,3 +1,4 @@
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -75,7 +76,7 @@ private slots:
         QVERIFY(!p.warning->isHidden());
         QVERIFY(dialog.isVisible());
         QCOMPARE(emitted.count(), 0);
-        QVERIFY(!saveScreenshot("newdoctor", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("newdoctor", Screen::picture(m_window)).isEmpty());
 
         QTest::keyClicks(p.name, "W");
         QVERIFY(p.warning->isHidden());
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(!p.warning->isHidden());
         QCOMPARE(emitted.count(), 0);
-        QVERIFY(!saveScreenshot("editdoctor", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("editdoctor", Screen::picture(m_window)).isEmpty());
     }
 
     void compareLogs()

@@ -1,4 +1,5 @@
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(log.contains("]  Not a directory continue README\n"));
         QVERIFY(log.contains("]  Not a directory continue photo.jpeg\n"));
         QVERIFY(log.contains("]  fileName : sub\n"));
-        QVERIFY(!saveScreenshot("fileshowdialog", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("fileshowdialog", Screen::picture(m_window)).isEmpty());
         // A link that leads out of the stick is not followed.
         QVERIFY(!entry(dialog, "escape"));
     }

@@ -1,4 +1,5 @@
 #include "../QRCode/LogLines.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -68,8 +69,8 @@ private slots:
     void cleanup() { DialogSingleton::getInstance()->hideDlg(); }
 
     // Runs first: the singleton is still empty.
-    // The USB dialogs lie beside the pages in the main window's stack, which raises the page it
-    // makes current: a dialog shown afterwards must still come up above it.
+    // The USB dialogs belong to a page of the main window's stack, which raises the page it makes
+    // current: a dialog shown afterwards is still the window over the whole stack.
     void dialogInThePageStackShowsAboveThePage()
     {
         QStackedWidget stack;
@@ -78,19 +79,21 @@ private slots:
         auto *second = new QWidget;
         stack.addWidget(first);
         auto *dialog = new BaseDialog(&stack);
+        dialog->resize(800, 1280);
         stack.addWidget(second);
         stack.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stack));
         stack.setCurrentWidget(second);
-        QVERIFY(!dialog->isWindow());
-        dialog->setGeometry(0, 0, 800, 1280);
         dialog->show();
-        QCOMPARE(stack.childAt(400, 640), dialog);
+        const QPoint middle = stack.mapToGlobal(QPoint(400, 640));
+        QCOMPARE(Screen::windowAt(middle), dialog);
+        QCOMPARE(dialog->geometry(), stack.geometry());
         dialog->hide();
         stack.setCurrentWidget(first);
         stack.setCurrentWidget(second);
         dialog->show();
-        QCOMPARE(stack.childAt(400, 640), dialog);
+        QCOMPARE(Screen::windowAt(middle), dialog);
+        delete dialog;
     }
 
     void beforeInitNothingShows()
@@ -233,7 +236,7 @@ private slots:
     void messageScreenshot()
     {
         DialogSingleton::getInstance()->showOkDlg("Card-lot codes installed: 3", BaseDialog::Success, true, false);
-        QVERIFY(!saveScreenshot("message", m_window->grab().toImage()).isEmpty());
+        QVERIFY(!saveScreenshot("message", Screen::picture(m_window)).isEmpty());
     }
 
     void progressFollowsTheIndex_data()
@@ -266,7 +269,7 @@ private slots:
             QCOMPARE(ring()->text(), text);
         }
         if (fraction == 0.5f)
-            QVERIFY(!saveScreenshot("progress", m_window->grab().toImage()).isEmpty());
+            QVERIFY(!saveScreenshot("progress", Screen::picture(m_window)).isEmpty());
     }
 
     void modifyIndexFinishesAStoppedRun()

@@ -84,6 +84,18 @@ void ImportFileThread::importFile()
     LOG_INFO("main", QStringLiteral("importPath:") + Platform::devicePath(importPath));
     const QString csvSource = importPath + QStringLiteral("/csvFile/");
     const QString dbSource = importPath + QStringLiteral("/Database/");
+    // Only what lies on the stick is read: a linked folder could hand the device any folder of
+    // its own, or of another medium, as an export.
+    QString outside;
+    const bool onStick = !QFileInfo(importPath).isSymLink() &&
+                         MVFileInterface::isTreeInside(importPath + QStringLiteral("/csvFile"), uPath, outside) &&
+                         MVFileInterface::isTreeInside(importPath + QStringLiteral("/Database"), uPath, outside);
+    if (!onStick) {
+        LOG_INFO("main", QStringLiteral("import refused, not on the stick:") +
+                             (outside.isEmpty() ? Platform::devicePath(importPath) : outside));
+        emit sigImportMsg(1, userText("导入失败"));
+        return;
+    }
     const QStringList csvFileList = MVFileInterface::findFile(csvSource, QString(), QStringLiteral("*.csv"), true);
     const QStringList dbFileList = MVFileInterface::findFile(dbSource, QString(), QStringLiteral("*.db"), true);
     emit sigBarRange(csvFileList.size() + dbFileList.size());
@@ -103,8 +115,14 @@ void ImportFileThread::importFile()
         emit sigImportMsg(1, userText("导入失败"));
         return;
     }
+    m_staged.clear();
     if (!copyDirFile(dbSource, Platform::path(QStringLiteral("/root/MV410/Database")), true)) {
         LOG_INFO("main", QStringLiteral("copy db false"));
+        // A database staged by a failed run never replaces the device's own.
+        for (const QString &staged : qAsConst(m_staged))
+            QFile::remove(staged);
+        m_staged.clear();
+        Config::sync();
         emit sigImportMsg(1, userText("导入失败"));
         return;
     }
@@ -147,6 +165,8 @@ bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPat
         }
         const bool isDb = database && name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
         const QString target = dstPath + '/' + (isDb ? importedDbName(name) : name);
+        if (isDb)
+            m_staged.append(target);
         if (!MVFileInterface::copyFile(entry.absoluteFilePath(), target)) {
             LOG_INFO("main", QStringLiteral("QFile::copy false:") + Platform::devicePath(entry.absoluteFilePath()) +
                                  ' ' + name);

@@ -216,6 +216,27 @@ void MVFileInterface::getRelaFolders(const QString &folder, const QString &prefi
     }
 }
 
+bool MVFileInterface::isTreeInside(const QString &folder, const QString &root, QString &problem)
+{
+    const QFileInfo info(Platform::path(folder));
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const QString base = QFileInfo(Platform::path(root)).canonicalFilePath();
+    const QString canonical = info.canonicalFilePath();
+    if (info.isSymLink() || !info.isDir() || base.isEmpty() ||
+        (canonical != base && !canonical.startsWith(base + '/'))) {
+        problem = Platform::devicePath(info.filePath());
+        return false;
+    }
+    // Links to folders are listed as folders: each is refused by the check above.
+    const QFileInfoList entries = QDir(info.filePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!isTreeInside(entry.filePath(), root, problem))
+            return false;
+    }
+    return true;
+}
+
 QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter,
                                       bool recursive)
 {

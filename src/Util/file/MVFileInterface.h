@@ -33,6 +33,10 @@ public:
     // Appends the names of the sub-folders whose names begin with `prefix` (case-sensitive).
     static void getRelaFolders(const QString &folder, const QString &prefix, QStringList &list);
 
+    // True when the folder `folder` and every visible folder below it are real folders (no
+    // links) whose canonical paths lie inside `root`; a missing `folder` passes. Otherwise false
+    // with the offending folder in `problem`. Outside media (a USB stick) are read only after this.
+    static bool isTreeInside(const QString &folder, const QString &root, QString &problem);
     // Regular files of `folder` (and its sub-folders when `recursive`) whose names begin with
     // `prefix` (case-sensitive) and match the wildcard `filter` (ignoring case; "" matches all),
     // in directory order.

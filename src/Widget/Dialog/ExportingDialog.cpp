@@ -54,6 +54,7 @@ void ExportingDialog::slotBarRange(int range)
     m_allBarRange = range;
     if (range == 0) {
         m_resultText = QObject::tr("无可用数据");
+        m_isExportEnded = isVisible();
         hide();
     }
 }
@@ -70,6 +71,7 @@ void ExportingDialog::slotExportEnd(int type)
     } else {
         m_resultText = QObject::tr("数据导出失败");
     }
+    m_isExportEnded = true;
     hide();
 }
 
@@ -77,6 +79,7 @@ void ExportingDialog::showEvent(QShowEvent *event)
 {
     LOG_INFO("main", QStringLiteral("ExportingDialog::showEvent"));
     m_isExportOk = false;
+    m_isExportEnded = false;
     setCircleProgressBar(0);
     ExportFileThread::getInstance()->startExport();
     BaseDialog::showEvent(event);

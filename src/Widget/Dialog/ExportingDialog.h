@@ -21,6 +21,9 @@ public:
 
     QString m_resultText;
     bool m_isExportOk = false;
+    // True once the export this showing started has ended (m_resultText is then its result);
+    // false while it runs or when the dialog was hidden before its end.
+    bool m_isExportEnded = false;
 
 public slots:
     void closeFaceSlot();

@@ -266,6 +266,14 @@ void ExportWidget::on_pushButton_back_clicked()
 void ExportWidget::on_pushButton_OK_clicked()
 {
     ui->pushButton_OK->setEnabled(false);
+    if (ExportFileThread::getInstance()->isRunning()) {
+        // An earlier export still runs (its page was left meanwhile): its parts and range stay
+        // as they are, and a new one starts only after it ended, with a result of its own.
+        OKBtnEnable();
+        DialogSingleton::getInstance()->showOkDlg(QCoreApplication::translate("ExportingDialog", "正在导出，请稍候..."),
+                                                  BaseDialog::Warning, true, true);
+        return;
+    }
     const QString format = MultiLanguage::getInstance()->m_dateFormat;
     const QString startText = ui->lineEdit_startTime->text();
     const QString endText = ui->lineEdit_endTime->text();
@@ -323,7 +331,9 @@ void ExportWidget::startExport()
     thread->m_bLog = parts.at(4);
     thread->m_bTestResult = parts.at(5);
     m_exportDialog->exec();
-    if (!isVisible())
+    // Only this export's own end is told: a dialog hidden with its page (the export goes on
+    // without it) leaves no result to show.
+    if (!isVisible() || !m_exportDialog->m_isExportEnded)
         return;
     DialogSingleton::getInstance()->showOkDlg(m_exportDialog->m_resultText,
                                               m_exportDialog->m_isExportOk ? BaseDialog::Success : BaseDialog::Warning,
