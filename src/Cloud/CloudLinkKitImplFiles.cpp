@@ -20,6 +20,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -81,8 +82,16 @@ bool copyAndUnpack(const QString &package, const QString &toPath, const QString 
 
 void writeStagingKeys(bool staged, const QString &zipName)
 {
-    Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")},
-                         {staged, zipName}, QStringLiteral(INIT_INI_PATH));
+    QStringList keys = {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")};
+    QList<QVariant> values = {staged, zipName};
+    if (staged) {
+        // A completed staging re-arms the package's one night reboot (the cloud task thread
+        // keeps the name it rebooted for), also when a package of the same name was rebooted
+        // into before and then offered again.
+        keys << QStringLiteral("RebootZipName");
+        values << QString();
+    }
+    Config::writeIniPara(QStringLiteral("CloudService"), keys, values, QStringLiteral(INIT_INI_PATH));
 }
 
 // A file id or serial number that names an archive: letters, digits, "_", "." and "-" only,
@@ -125,49 +134,78 @@ bool underRoot(const QString &canonical, const QStringList &roots)
     return false;
 }
 
-// The regular files that a requested path stands for: the file itself, or the files of a
-// folder tree (links are never followed or packed); only inside the allowed roots.
-QStringList regularFiles(const QString &devicePath, const QStringList &roots)
+// What one requested path stands for in a log archive: regular files (a folder stands for
+// the files of its tree), or, for a path outside the allowed folders, nothing and `refused`.
+struct LogFiles
 {
+    QStringList files;
+    bool refused = false;
+};
+
+// The regular files of a requested path, only inside the allowed roots; links are never
+// followed or packed.
+LogFiles regularFiles(const QString &devicePath, const QStringList &roots)
+{
+    LogFiles out;
     const QFileInfo info(mapped(devicePath));
     if (!info.exists() || info.isSymLink())
-        return {};
+        return out;
     const QString canonical = info.canonicalFilePath();
     if (!underRoot(canonical, roots)) {
         LOG_INFO("cloud", QStringLiteral("log path refused:") + devicePath);
-        return {};
+        out.refused = true;
+        return out;
     }
-    if (info.isFile())
-        return {canonical};
-    QStringList files;
+    if (info.isFile()) {
+        out.files << canonical;
+        return out;
+    }
     if (info.isDir()) {
         QDirIterator it(canonical, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
             if (!it.fileInfo().isSymLink() && it.fileInfo().isFile())
-                files << it.filePath();
+                out.files << it.filePath();
         }
     }
-    return files;
+    return out;
 }
 
 // What is packed for one requested path: a CSV file is searched by name under the CSV root
 // (it may have moved to another day folder); a path that cannot be found, or may not be
 // packed, is replaced by the empty LogTemp folder.
-QStringList logEntries(const QString &devicePath, const QStringList &roots)
+LogFiles logEntries(const QString &devicePath, const QStringList &roots)
 {
-    const QString logTemp = mapped(dir(kLogTempDir));
-    if (devicePath.contains(QLatin1String(kCsvRoot))) {
-        QString last = devicePath.section(QLatin1Char('/'), -1);
-        if (last.contains(QLatin1String(".csv"))) {
-            last.remove(QStringLiteral(".csv"));
-            const QStringList found = MVFileInterface::findFile(dir(kCsvRoot), last, QStringLiteral("*.csv"), true);
-            const QStringList files = found.isEmpty() ? QStringList() : regularFiles(found.first(), roots);
-            return files.isEmpty() ? QStringList{logTemp} : files;
-        }
+    LogFiles entries;
+    QString last = devicePath.section(QLatin1Char('/'), -1);
+    if (devicePath.contains(QLatin1String(kCsvRoot)) && last.contains(QLatin1String(".csv"))) {
+        last.remove(QStringLiteral(".csv"));
+        const QStringList found = MVFileInterface::findFile(dir(kCsvRoot), last, QStringLiteral("*.csv"), true);
+        if (!found.isEmpty())
+            entries = regularFiles(found.first(), roots);
+    } else {
+        entries = regularFiles(devicePath, roots);
     }
-    const QStringList files = regularFiles(devicePath, roots);
-    return files.isEmpty() ? QStringList{logTemp} : files;
+    if (entries.files.isEmpty())
+        entries.files << mapped(dir(kLogTempDir));
+    return entries;
+}
+
+// The names tar is to pack, one a line (no name becomes an option: all are absolute). A name
+// holding a line end cannot be listed and is left out.
+bool writeFileList(const QString &listPath, const QStringList &entries)
+{
+    QFile list(listPath);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString &entry : entries) {
+        if (entry.contains(QLatin1Char('\n')) || entry.contains(QLatin1Char('\r'))) {
+            LOG_INFO("cloud", QStringLiteral("log file left out: a line end in its name"));
+            continue;
+        }
+        list.write(QFile::encodeName(entry) + '\n');
+    }
+    return list.flush();
 }
 
 void fillLogInfo(LogFileUploadInfo &info, const QString &name)
@@ -476,17 +514,29 @@ bool CloudLinkKitImpl::getLogFile(std::string fileId, std::vector<std::string> p
     QDir().mkpath(mapped(dir(kLogTempDir)));
     const QStringList roots = logRoots();
     QStringList entries;
+    QSet<QString> listed;
+    QStringList shown; // each requested path as it is packed
+    int refused = 0;
     for (const std::string &requested : paths) {
         const QString path = text(requested);
         LOG_INFO("cloud", QStringLiteral("pathStr:") + path);
-        for (const QString &entry : logEntries(path, roots)) {
-            if (!entries.contains(entry))
+        const LogFiles found = logEntries(path, roots);
+        if (found.refused)
+            ++refused;
+        shown << (found.files.size() == 1 ? Platform::devicePath(found.files.first())
+                                          : QStringLiteral("%1 (%2 files)").arg(path).arg(found.files.size()));
+        for (const QString &entry : found.files) {
+            if (!listed.contains(entry)) {
+                listed.insert(entry);
                 entries << entry;
+            }
         }
     }
-    QStringList shown;
-    for (const QString &entry : qAsConst(entries))
-        shown << Platform::devicePath(entry);
+    // Nothing asked for may leave the device: a refusal, not an empty archive.
+    if (paths.empty() || refused == int(paths.size())) {
+        LOG_INFO("cloud", QStringLiteral("getLogFile: no path may be packed"));
+        return false;
+    }
     LOG_INFO("cloud", QStringLiteral("logPath:") + shown.join(QLatin1Char(' ')));
 
     const QString tar = mapped(dir(kTar));
@@ -494,17 +544,27 @@ bool CloudLinkKitImpl::getLogFile(std::string fileId, std::vector<std::string> p
         LOG_INFO("cloud", QStringLiteral("tar not exist"));
         return false;
     }
-    // Built under a name of its own and renamed only when tar has finished well: an archive
-    // in the folder is always a whole one.
+    // Built under a name of its own and renamed only when tar has written it: an archive in
+    // the folder is always a whole one. The names go to tar in a list file, so any number of
+    // files can be packed (one argument each would pass the system's limit).
     QDir().mkpath(mapped(dir(kCloudLogDir)));
     const QString partial = mapped(tarPath) + QStringLiteral(".part");
+    const QString listFile = mapped(tarPath) + QStringLiteral(".list");
     QFile::remove(partial);
-    const QStringList archive =
-        QStringList{QStringLiteral("tar"), QStringLiteral("-czvPf"), partial, QStringLiteral("--")} + entries;
+    if (!writeFileList(listFile, entries)) {
+        QFile::remove(listFile);
+        LOG_INFO("cloud", QStringLiteral("tar failed: no file list"));
+        return false;
+    }
+    const QStringList archive = {QStringLiteral("tar"), QStringLiteral("-czvPf"), partial, QStringLiteral("-T"),
+                                 listFile};
     LOG_INFO("cloud", QStringLiteral("cmd:") + archive.join(QLatin1Char(' ')));
+    // tar's "a file changed while it was read" (a log being written) still counts as packed;
+    // a fatal end, or no archive, does not.
     const bool packed = Config::runArgvInThread(
         {{QStringLiteral("chmod"), QStringLiteral("+x"), QStringLiteral("--"), tar}, archive}, kTarTimeoutMs);
-    if (!packed || !QFile::rename(partial, mapped(tarPath))) {
+    QFile::remove(listFile);
+    if (!packed || QFileInfo(partial).size() <= 0 || !QFile::rename(partial, mapped(tarPath))) {
         QFile::remove(partial);
         LOG_INFO("cloud", QStringLiteral("tar failed"));
         return false;

@@ -71,12 +71,12 @@ public:
     // Worker threads, process control and restarts.
     // Runs command lines (split at blanks, no shell) in a worker thread, polling it every
     // 100 ms. False at the time-out (the work is then cancelled) and when a command could not
-    // start, was killed or exited with an error.
+    // start, was killed or exited with an error (unzip and tar: an exit status of 2 or more;
+    // their 1 only warns).
     static bool runCmdInThread(const QStringList &cmds, int timeoutMs);
     // The same for commands given as program and arguments (outside text is never split).
     static bool runArgvInThread(const QList<QStringList> &commands, int timeoutMs);
-    // As runCmdInThread; unzip fails at exit status 2 or more, and any run fails when the
-    // output holds "invalid" or "short read".
+    // As runCmdInThread; any run also fails when the output holds "invalid" or "short read".
     static bool upzipInThread(const QStringList &cmds, int timeoutMs);
     static bool upzipArgvInThread(const QList<QStringList> &commands, int timeoutMs);
     // Copies src[i] to dst[i] (files or folder trees) in a worker thread; false at the time-out

@@ -1,5 +1,6 @@
 #include "../DetectStart/CardCodes.h"
 #include "Cloud/CloudSingleton.h"
+#include "CloudPackages.h"
 #include "CloudRecord.h"
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
@@ -23,17 +24,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-const char kPkg[] = "Hemvia_All_Upgrade";
-
-QString root()
-{
-    return TestSandbox::current()->root();
-}
 QString app()
 {
     return Platform::appDir();
@@ -41,24 +37,6 @@ QString app()
 QString downloads()
 {
     return root() + "/opt/http_upgrade";
-}
-
-QString tool(const QString &program, const QStringList &args, const QString &cwd = QString(), int *exitCode = nullptr)
-{
-    QProcess p;
-    if (!cwd.isEmpty())
-        p.setWorkingDirectory(cwd);
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return "<" + program + " timed out>";
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QString md5sum(const QString &path)
-{
-    return tool("md5sum", {path}).section(' ', 0, 0);
 }
 
 QString sqlite(const QString &statement)
@@ -69,41 +47,6 @@ QString sqlite(const QString &statement)
 QString ini(const QString &key)
 {
     return Config::readIniPara("CloudService", key, QString("<absent>"), INIT_INI_PATH);
-}
-
-// The files of an upgrade package as they go into its zip.
-struct Package
-{
-    QString inner;            // the folder inside the zip; empty: the zip's name without ".zip"
-    bool wrongDigest = false; // the MD5 file names another application digest
-    bool link = false;        // rootfs/etc/x is a symbolic link to /etc/shadow
-};
-
-// Makes the package `name` (zip -r of one folder) in `outDir`; the folder is left in
-// root()/pkg/<name>/ for comparisons.
-QString makePackage(const QString &name, const QString &outDir, const Package &layout = Package())
-{
-    const QString scratch = root() + "/pkg/" + name;
-    QDir(scratch).removeRecursively();
-    const QString inner = layout.inner.isEmpty() ? QString(name).remove(".zip") : layout.inner;
-    const QString folder = scratch + '/' + inner;
-    QByteArray appBytes;
-    for (int i = 0; i < 4000; ++i)
-        appBytes += QByteArray::number(i * 7919) + name.toUtf8();
-    TestFiles::write(folder + "/MV410_APP_V3.0.06.03", appBytes);
-    TestFiles::write(folder + "/MV410_MCU_V1.2.bin", QByteArray(3000, 'm') + name.toUtf8());
-    TestFiles::write(folder + "/rootfs/etc/demo", "demo of " + name.toUtf8());
-    if (layout.link)
-        ::symlink("/etc/shadow", QFile::encodeName(folder + "/rootfs/etc/x").constData());
-    const QString appMd5 = layout.wrongDigest ? QString(32, 'a') : md5sum(folder + "/MV410_APP_V3.0.06.03");
-    TestFiles::write(
-        folder + "/MD5",
-        ("MV410_MD5=" + appMd5 + "\nMV410_MCU_MD5=" + md5sum(folder + "/MV410_MCU_V1.2.bin") + "\n").toUtf8());
-    QDir().mkpath(outDir);
-    QFile::remove(outDir + '/' + name);
-    int code = -1;
-    tool("zip", {"-q", "-r", "-y", "-X", outDir + '/' + name, inner}, scratch, &code);
-    return code == 0 ? folder : QString();
 }
 
 QStringList stagedFiles()
@@ -211,6 +154,18 @@ QStringList filesNamed(const QString &prefix)
     return found;
 }
 
+// The platform's answer to one command of its control CLI.
+QJsonObject platformAnswer(const QString &command)
+{
+    return QJsonDocument::fromJson(CloudRecord::ctl({command}).trimmed()).object();
+}
+
+// The program's main log (the command layer writes tar's own messages there).
+QString mainLog()
+{
+    return QString::fromUtf8(TestFiles::read(mv410log::currentLogFolder() + "/main.txt"));
+}
+
 } // namespace
 
 // The cloud library's file callbacks as the stand-in library calls them from its own thread:
@@ -235,6 +190,7 @@ private slots:
     {
         QFile::remove(Platform::path(INIT_INI_PATH));
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"SN1"}, INIT_INI_PATH);
+        QDir(root() + "/var/cloud/logs").removeRecursively(); // archives the platform received
     }
 
     void offer_data()
@@ -569,6 +525,139 @@ private slots:
         QCOMPARE(narrowed.size(), 2);
         QVERIFY(narrowed[0].endsWith("/root/MV410/LogTemp/"));
         QVERIFY(narrowed[1].endsWith("/root/MV410/csvFile/202405/03/S51_raw.csv"));
+    }
+
+    // How tar ended decides: "a file changed while it was read" (1) with an archive written is
+    // ready; 1 without an archive, and a fatal end (2) even with one, are failures.
+    void tarEnding_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("1, archive written") << 1 << true << true;
+        QTest::newRow("1, no archive") << 1 << false << false;
+        QTest::newRow("2, archive written") << 2 << true << false;
+    }
+    void tarEnding()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, writes);
+        QFETCH(bool, ready);
+        const QString cloudLog = app() + "/CloudLog/";
+        QDir(cloudLog).removeRecursively();
+        TestFiles::write(app() + "/logs/x.txt", "log line\n");
+        replaceTool("tar", (writes ? QByteArray("#!/bin/sh\nread -r real < '@ROOT@/bin/.real-tar'\n"
+                                                "\"$real\" \"$@\" > /dev/null\n")
+                                   : QByteArray("#!/bin/sh\n")) +
+                               "exit " + QByteArray::number(exitCode) + "\n");
+        LogFileUploadInfo info;
+        const bool result = getLogFile("45", {"/root/MV410/logs/x.txt"}, info);
+        replaceTool("tar", QByteArray());
+        QCOMPARE(result, ready);
+        QCOMPARE(info.isOk, ready);
+        QCOMPARE(QDir(cloudLog).entryList(QDir::Files | QDir::Hidden),
+                 ready ? QStringList{"SN1-45.tar.gz"} : QStringList());
+        if (ready)
+            QVERIFY(tarList(cloudLog + "SN1-45.tar.gz").first().endsWith("/root/MV410/logs/x.txt"));
+    }
+
+    // Through the platform: a 40 MB log written to every millisecond while it is packed
+    // (tar says it changed as it was read) comes back as an archive.
+    void growingLogPacked()
+    {
+        const QString log = app() + "/logs/20240501/big.txt";
+        QByteArray line = QByteArray("[2024-05-01 10:00:00.000] [info] [thread 1] ") + QByteArray(60, 'x') + '\n';
+        QByteArray block;
+        while (block.size() < (1 << 20))
+            block += line;
+        QFile file(log);
+        QDir().mkpath(QFileInfo(log).absolutePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 40; ++i)
+            file.write(block);
+        file.close();
+        const int mainFrom = mainLog().size();
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+            QFile appended(log);
+            if (!appended.open(QIODevice::Append))
+                return;
+            while (!stop) {
+                appended.write(line);
+                appended.flush();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const QJsonObject answer = platformAnswer("ask logs 60 /root/MV410/logs/20240501/big.txt");
+        stop = true;
+        writer.join();
+        QCOMPARE(answer.value("result").toBool(), true);
+        QCOMPARE(answer.value("info").toObject().value("isOk").toBool(), true);
+        QCOMPARE(answer.value("received").toBool(), true);
+        const QStringList listed = tarList(root() + "/var/cloud/logs/SN1-60.tar.gz");
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed.first().endsWith("/root/MV410/logs/20240501/big.txt"));
+        QVERIFY2(mainLog().mid(mainFrom).contains("file changed as we read it"), "tar saw no change");
+        QFile::remove(log);
+    }
+
+    // Through the platform: a folder of 40,000 files (more than one argument each could take)
+    // comes back whole; file names that read as tar options are packed as names and run nothing.
+    void manyFilesPacked()
+    {
+        const QString folder = app() + "/logs/many";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int i = 0; i < 39998; ++i) {
+            QFile f(folder + QString("/%1.txt").arg(i, 5, 10, QChar('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("line\n");
+        }
+        TestFiles::write(folder + "/--checkpoint=1", "x\n");
+        TestFiles::write(folder + "/--checkpoint-action=exec=touch${IFS}pwned3", "x\n");
+        const QJsonObject answer = platformAnswer("ask logs 61 /root/MV410/logs/many");
+        QCOMPARE(answer.value("result").toBool(), true);
+        QCOMPARE(answer.value("received").toBool(), true);
+        const QStringList listed = tarList(root() + "/var/cloud/logs/SN1-61.tar.gz");
+        QCOMPARE(listed.size(), 40000);
+        QCOMPARE(listed.filter("/root/MV410/logs/many/").size(), 40000);
+        QCOMPARE(listed.filter("/--checkpoint").size(), 2);
+        QCOMPARE(filesNamed("pwned"), QStringList());
+        QDir(folder).removeRecursively();
+    }
+
+    // A request whose every path is refused is a failure, not an empty archive; one refused
+    // path among allowed ones is left out as before.
+    void onlyRefusedPaths_data()
+    {
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("a file outside the folders") << "/etc/secret" << false;
+        QTest::newRow("two refused") << "/etc/secret /root/MV410/initFile/init.ini" << false;
+        QTest::newRow("refused CSV file") << "/root/MV410/csvFile/S70_raw.csv" << false;
+        QTest::newRow("nothing asked for") << "" << false;
+        QTest::newRow("one allowed among them") << "/etc/secret /root/MV410/logs/x.txt" << true;
+    }
+    void onlyRefusedPaths()
+    {
+        QFETCH(QString, paths);
+        QFETCH(bool, ready);
+        TestFiles::write(root() + "/etc/secret", "secret\n");
+        TestFiles::write(app() + "/logs/x.txt", "log line\n");
+        TestFiles::write(app() + "/csvFile/202405/04/S70_raw.csv", "1,2\n");
+        // Only the program's logs may leave: the CSV file is refused too.
+        Config::writeIniPara("CloudService", {"LogFileRoots"}, {"/root/MV410/logs"}, INIT_INI_PATH);
+        const QJsonObject answer = platformAnswer(("ask logs 62 " + paths).trimmed());
+        QCOMPARE(answer.value("result").toBool(), ready);
+        QCOMPARE(answer.value("info").toObject().value("isOk").toBool(), ready);
+        QCOMPARE(QFile::exists(root() + "/var/cloud/logs/SN1-62.tar.gz"), ready);
+        QCOMPARE(QDir(app() + "/CloudLog").entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (ready) {
+            const QStringList listed = tarList(root() + "/var/cloud/logs/SN1-62.tar.gz");
+            QCOMPARE(listed.size(), 2);
+            QVERIFY(listed[0].endsWith("/root/MV410/LogTemp/"));
+            QVERIFY(listed[1].endsWith("/root/MV410/logs/x.txt"));
+        }
     }
 
     void logInjection()

@@ -1,6 +1,8 @@
 #include "Cloud/CloudSingleton.h"
+#include "CloudPackages.h"
 #include "CloudRecord.h"
 #include "Config/Config.h"
+#include "Global/DevVersion.h"
 #include "Global/DeviceClock.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
@@ -11,6 +13,8 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -58,7 +62,13 @@ class TestCloudNight : public QObject
     void leaveWindow() { ticks(1, QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0))); }
 
 private slots:
-    void initTestCase() { spdlog_init(); }
+    void initTestCase()
+    {
+        spdlog_init();
+        DevVersion::initResources();
+        QString text;
+        QVERIFY(CloudSingleton::getInstance()->initNet(text)); // the platform can offer packages
+    }
 
     void init()
     {
@@ -96,6 +106,40 @@ private slots:
         ticks(11, kNight.addSecs(600));
         QVERIFY(rebooted());
         endQuit();
+    }
+
+    // Each completed staging re-arms one night reboot, also for a package of a name rebooted
+    // into before: staged through the platform, P reboots the device in night 1; after the
+    // firmware step cleared the keys, P offered and staged again reboots it in night 2; with
+    // nothing staged anew, night 3 does not reboot.
+    void rebootAfterEachStaging()
+    {
+        const QString name = QString(kPkg) + "_V3.0.06.10.zip";
+        QVERIFY(!makePackage(name, root() + "/var/cloud/offers").isEmpty());
+        const auto stage = [&name] {
+            const QJsonObject answer =
+                QJsonDocument::fromJson(CloudRecord::ctl({"offer upgrade " + name}).trimmed()).object();
+            return answer.value("staged").toBool() && answer.value("errorInfo").toString().isEmpty();
+        };
+        // The reboots of the night `day`, 11 ticks from 03:00.
+        const auto night = [this](int day) {
+            ticks(1, QDateTime(QDate(2024, 5, day), QTime(12, 0, 0)));
+            TestSandbox::current()->clearCalls();
+            ticks(11, QDateTime(QDate(2024, 5, day), QTime(3, 0, 0)));
+            const int reboots = TestSandbox::current()->calls().count("reboot");
+            if (reboots)
+                endQuit();
+            return reboots;
+        };
+
+        QVERIFY(stage());
+        QCOMPARE(night(1), 1);
+        Config::writeIniPara("CloudService", {"isUpgradeOk", "ZipName"}, {false, ""}, INIT_INI_PATH);
+        QVERIFY(stage());
+        QCOMPARE(cloudKey("ZipName"), name);
+        QCOMPARE(night(2), 1);
+        QCOMPARE(night(3), 0);
+        QCOMPARE(cloudKey("ResetLogDate"), QString("2024-05-03"));
     }
 
     void dailyLogRestart_data()

@@ -164,6 +164,14 @@ private:
     std::unique_ptr<Recorder> m_rec;
 
     void waitLink(bool up, int timeoutMs = 7000) { QTRY_VERIFY_WITH_TIMEOUT(m_lis->isConnected() == up, timeoutMs); }
+    // A worker of the test's own, started anew (its first attempt comes at its first tick).
+    void startWorker()
+    {
+        m_rec.reset();
+        m_lis.reset(new LisThread);
+        m_rec.reset(new Recorder(m_lis.get()));
+        m_lis->start();
+    }
 
 private slots:
     void initTestCase()
@@ -172,6 +180,16 @@ private slots:
         sqlInit("MV410.db");
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"SN0001"}, INIT_INI_PATH);
         QVERIFY(m_sim.start());
+    }
+    // Each function starts from the worker linked (or linking) to the simulator with the usual
+    // settings, whichever functions ran before it.
+    void init()
+    {
+        setLis("127.0.0.1", m_sim.port());
+        Config::writeIniPara("AreaConfig", {"LisEn"}, {true}, INIT_INI_PATH);
+        Config::writeIniPara("Lis", {"DebugLog"}, {false}, INIT_INI_PATH);
+        if (!m_lis)
+            startWorker();
     }
     void cleanupTestCase()
     {
@@ -190,9 +208,8 @@ private slots:
         off.start();
         Config::writeIniPara("AreaConfig", {"LisEn"}, {true}, INIT_INI_PATH);
 
-        m_lis.reset(new LisThread);
-        m_rec.reset(new Recorder(m_lis.get()));
-        m_lis->start();
+        startWorker();
+        const int connects = m_sim.count("connect");
         m_lis->start(); // again: no second thread, no second connection
         QTRY_COMPARE_WITH_TIMEOUT(m_rec->links.size(), 1, 8000);
         QCOMPARE(m_rec->links.at(0).first, true);
@@ -201,7 +218,7 @@ private slots:
         QVERIFY(m_lis->isConnected());
 
         QTest::qWait(1500);
-        QCOMPARE(m_sim.count("connect"), 1);
+        QCOMPARE(m_sim.count("connect"), connects + 1);
         QVERIFY(!off.isConnected());
         const ReportPtr r = storeReport("OFF-1");
         QVERIFY(!off.sendResultToLis({r}, true));
@@ -398,24 +415,29 @@ private slots:
     void activeCardChange()
     {
         waitLink(true);
-        stageCards("eth0");
-        // Connected over no card so far: the next tick sees eth0 and drops the link.
+        // From the card the link runs over now (none, or the one an earlier run left) to the
+        // other one, and back to the first.
+        const bool onEth0 = QFile::exists(TestSandbox::current()->root() + "/etc/sim/ifconfig.eth0");
+        const QString first = onEth0 ? "wlan0" : "eth0";
+        const QString second = onEth0 ? "eth0" : "wlan0";
+        stageCards(first);
         QTRY_VERIFY_WITH_TIMEOUT(!m_lis->isConnected(), 7000);
         waitLink(true);
-        QTRY_VERIFY_WITH_TIMEOUT(orbisLog().contains("lisSocket connected eth0"), 3000);
-        // The link's "up" for eth0 has arrived before the record starts over.
+        QTRY_VERIFY_WITH_TIMEOUT(orbisLog().contains("lisSocket connected " + first), 3000);
+        // The link's "up" for the first card has arrived before the record starts over.
         QTRY_VERIFY_WITH_TIMEOUT(!m_rec->links.isEmpty() && m_rec->links.last().first, 3000);
         m_rec->links.clear();
-        stageCards("wlan0");
+        const int logSize = orbisLog().size();
+        stageCards(second);
         QTRY_COMPARE_WITH_TIMEOUT(m_rec->links.size(), 1, 7000);
         QCOMPARE(m_rec->links.at(0).first, false);
         QTRY_COMPARE_WITH_TIMEOUT(m_rec->links.size(), 2, 7000);
         QCOMPARE(m_rec->links.at(1).first, true);
-        const QString log = orbisLog();
-        QVERIFY(log.contains("name:wlan0 m_netCardName:eth0"));
+        const QString log = orbisLog().mid(logSize);
+        QVERIFY(log.contains(QString("name:%1 m_netCardName:%2").arg(second, first)));
         QVERIFY(log.contains("Lis server net error"));
-        QVERIFY(log.contains("lisSocket connected wlan0"));
-        QVERIFY(TestSandbox::current()->calls().contains("ifconfig\twlan0"));
+        QVERIFY(log.contains("lisSocket connected " + second));
+        QVERIFY(TestSandbox::current()->calls().contains("ifconfig\t" + second));
     }
 
     // An address the checks refuse gives no attempt and no log line, tick after tick; the
@@ -436,8 +458,8 @@ private slots:
             port = m_sim.port();
         QTcpServer watch; // hears an attempt on a port of its own, when it can have it
         const bool watching = port > 0 && port != m_sim.port() && watch.listen(QHostAddress::LocalHost, port);
-        setLis(ip, port);
         waitLink(true);
+        setLis(ip, port);
         QVERIFY(m_lis->disconnect());
         waitLink(false, 2000);
         const int connects = m_sim.count("connect");

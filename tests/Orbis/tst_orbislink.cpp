@@ -107,33 +107,44 @@ private slots:
         QCoreApplication::sendPostedEvents();
     }
 
-    // Announcements: only whole ones with a right CRC change the address; the first good one
-    // brings the connection, whose first frame is the login.
+    // Announcements are judged by their header and length alone: a whole one changes the
+    // address whatever CRC it carries; the first from the hub brings the connection, as soon
+    // with a CRC of 00 00 as with the true one, and its first frame is the login.
+    void discoveryAndLogin_data()
+    {
+        QTest::addColumn<QString>("crc");
+        QTest::newRow("true CRC") << "right";
+        QTest::newRow("CRC 00 00") << "0000";
+    }
     void discoveryAndLogin()
     {
+        QFETCH(QString, crc);
         startHub({"--tcp-cycle", "1", "--keep-time", "3"});
+        QVERIFY(hub.ok("announce-crc " + crc));
         QSignalSpy connected(ctrl(), &OrbisThreadCtrl::sigTcpConnected);
         const int from = orbisLog().size();
         ctrl()->startThread(loginInfo(), true, QString(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(logCount("] Orbis start udp connect\n", from) == 1, 5000);
         QCOMPARE(logCount("] OrbisThreadCtrl startThread\n", from), 1);
 
-        // The announcement of 127.0.0.1:9000, then refused forms of it.
+        // The announcement of 127.0.0.1:9000 (true CRC 65 3D), refused forms of it, and then
+        // with the CRC 00 00.
         const QByteArray good = QByteArray::fromHex("7e7a00000000000000000001000100"
                                                     "2e") +
                                 QByteArray(40, 0x3D) + QByteArray::fromHex("423d3d3c1e15") +
                                 QByteArray::fromHex("653d");
-        QByteArray badCrc = good;
-        badCrc[badCrc.size() - 1] = 0x3E;
+        QByteArray zeroCrc = good;
+        zeroCrc[zeroCrc.size() - 2] = 0;
+        zeroCrc[zeroCrc.size() - 1] = 0;
         QByteArray shortPayload = good.left(16) + good.mid(16, 40);
         shortPayload[15] = 40; // a 40-byte payload: no address in it
         const QByteArray cut = good.left(good.size() - 5);
-        for (const QByteArray &bad : {badCrc, shortPayload, cut, good.left(10)})
+        for (const QByteArray &bad : {shortPayload, cut, good.left(10)})
             QVERIFY(sendDatagram(bad, udpPort));
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("] invalid UDP frame", from), 4, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("] invalid UDP frame", from), 3, 3000);
         QCOMPARE(logCount("Orbis hub address", from), 0);
-        QVERIFY(sendDatagram(good, udpPort));
-        QTRY_COMPARE_WITH_TIMEOUT(logCount("] Orbis hub address 127.0.0.1:9000 (was :0)\n", from), 1, 3000);
+        QVERIFY(sendDatagram(zeroCrc, udpPort));
+        QTRY_COMPARE_WITH_TIMEOUT(logCount("] Orbis hub address 127.0.0.1:9000 (was ", from), 1, 3000);
         QCOMPARE(hubAddress(), QString()); // not connected yet
 
         // The hub's own announcement replaces it before the first reconnect tick.

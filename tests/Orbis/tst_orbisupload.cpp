@@ -8,10 +8,12 @@
 #include "HubSim.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 #include "OrbisLog.h"
+#include "OrbisReports.h"
 #include "Platform/Platform.h"
 #include "ProgramRun.h"
 #include "TestSandbox.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,45 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-using ReportPtr = QSharedPointer<TestReport>;
-
-OrbisThreadCtrl *ctrl()
-{
-    return OrbisThreadCtrl::getInstance();
-}
-
-// The hub's mark of a report as sqlite3 reads it: "1", "0" or "" (NULL).
-QString mark(const ReportPtr &r)
-{
-    return ProgramRun::sqlite(QString("select isSendOrbis from TestReport where id = %1").arg(r->id)).value(0);
-}
-
-ReportPtr storeReport(const QString &pid, const QDateTime &end = QDateTime::currentDateTime(), bool valid = true)
-{
-    auto r = ReportPtr::create();
-    r->pid = pid;
-    r->animalType = "Dog";
-    r->animalName = "Rex";
-    r->animalSexual = "雄性";
-    r->animalAge = "3";
-    r->ownerName = "Owner Wu";
-    r->sampleType = "全血";
-    r->itemName = "aPTT/PT";
-    r->itemShortName = "凝血二项";
-    r->testEndDT = end;
-    r->subItemName = "aPTT;PT";
-    r->testResult = valid ? "30.0s;12.5s" : "E011";
-    r->referenceRange = valid ? "20.0~40.0;8.0~12.0" : "";
-    r->sliderValue = valid ? "50.00;60.00" : "";
-    r->visible = true;
-    r->isValid = valid;
-    r->isError = !valid;
-    const QSqlError e = qx::dao::insert(r);
-    if (e.type() != QSqlError::NoError)
-        qWarning() << "insert" << e.text();
-    return r;
-}
 
 QString ids(const QList<ReportPtr> &reports)
 {
@@ -150,6 +113,8 @@ private slots:
     {
         QVERIFY(hub.ok("result-script"));
         QVERIFY(hub.ok("result-reply 0"));
+        QVERIFY(hub.ok("status-reply 0"));
+        QVERIFY(hub.ok("login normal"));
         m_firstMessage = 0;
         m_firstMessage = messages().size();
         QVERIFY(ProgramRun::sqlite("delete from TestReport").isEmpty());
@@ -234,6 +199,50 @@ private slots:
         QVERIFY(hub.ok("send status-reply 0"));
         QVERIFY(hub.ok("send status-reply 0"));
         QTest::qWait(500);
+        QCOMPARE(mark(r), QString("0"));
+        QCOMPARE(ends.count(), 0);
+        QVERIFY(hub.ok("send result-ack 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(mark(r), QString("1"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, 3000);
+        QCOMPARE(messageIds().size(), 1);
+    }
+
+    // A report handed in while a heartbeat waits for its reply goes as soon as any reply
+    // comes, whatever its byte 1 says or when it is too short; the hub then answers every
+    // heartbeat with a byte 1 other than 0, and only the message's own acknowledgement marks
+    // the report.
+    void anyStatusReplyEndsTheWait_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("steady");
+        QTest::newRow("02 01") << "status-reply 1"
+                               << "1";
+        QTest::newRow("02 7f") << "status-reply 127"
+                               << "127";
+        QTest::newRow("02 alone") << "short-status"
+                                  << "1";
+    }
+    void anyStatusReplyEndsTheWait()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, steady);
+        QVERIFY(hub.ok("status-reply silent"));
+        QVERIFY(hub.ok("result-script silent"));
+        const int beats = hub.received(0x02).size();
+        QTRY_VERIFY_WITH_TIMEOUT(hub.received(0x02).size() > beats, 3000);
+        const ReportPtr r = storeReport("S1");
+        QSignalSpy ends(ctrl(), &OrbisThreadCtrl::sigUploadResultEnd);
+        upload({r});
+        QTest::qWait(400);
+        QCOMPARE(messageIds(), QStringList()); // the heartbeat's reply first
+        QVERIFY(hub.ok("status-reply " + steady));
+        const double replied = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+        QVERIFY(hub.ok("send " + reply));
+        QTRY_COMPARE_WITH_TIMEOUT(messageIds(), QStringList{QString::number(r->id)}, 2000);
+        const QJsonObject message = hub.received(0x03).last();
+        QVERIFY2(message.value("rx_t").toDouble() - replied <= 2.0,
+                 qPrintable(QString::number(message.value("rx_t").toDouble() - replied)));
+        QTest::qWait(1500);
         QCOMPARE(mark(r), QString("0"));
         QCOMPARE(ends.count(), 0);
         QVERIFY(hub.ok("send result-ack 0"));

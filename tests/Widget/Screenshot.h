@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSandbox.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -7,12 +9,11 @@
 #include <QString>
 #include <QtTest>
 
-// Saves a picture for a reviewer under <build>/tests/Widget/screenshots/<name>.png.
+// Saves a picture for a reviewer under <build>/tests/Widget/screenshots/<name>.png (the build
+// folder of this test, wherever it is run from).
 inline QString saveScreenshot(const QString &name, const QImage &image)
 {
-    const QByteArray build = qgetenv("MV410_BUILD_DIR");
-    const QString folder =
-        (build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build) + "/tests/Widget") + "/screenshots";
+    const QString folder = mv410test::buildDir() + "/tests/Widget/screenshots";
     QDir().mkpath(folder);
     const QString path = folder + "/" + name + ".png";
     if (!image.save(path))

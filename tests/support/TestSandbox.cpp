@@ -1,5 +1,7 @@
 #include "TestSandbox.h"
 
+#include "TestSupervisor.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +43,11 @@ TestSandbox::~TestSandbox()
 {
     if (g_current == this)
         g_current = nullptr;
+    remove();
+}
+
+void TestSandbox::remove()
+{
     if (!m_root.isEmpty() && !m_keep)
         QDir(m_root).removeRecursively();
 }
@@ -84,12 +91,39 @@ void TestSandbox::stageTool(const QString &tool, const QString &output, int exit
                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
+QString mv410test::sourceDir()
+{
+    return qEnvironmentVariable("MV410_SOURCE_DIR", QStringLiteral(MV410_SOURCE_DIR));
+}
+
+QString mv410test::buildDir()
+{
+    return qEnvironmentVariable("MV410_BUILD_DIR", QStringLiteral(MV410_BUILD_DIR));
+}
+
 int mv410test::runTests(int argc, char **argv, AppKind kind, int (*run)(int, char **))
 {
     TestSandbox sandbox;
     if (!sandbox.isReady()) {
         std::fprintf(stderr, "refusing to run: no device sandbox could be made\n");
         return 2;
+    }
+    if (!qEnvironmentVariableIsSet("MV410_SOURCE_DIR"))
+        qputenv("MV410_SOURCE_DIR", QFile::encodeName(sourceDir()));
+    if (!qEnvironmentVariableIsSet("MV410_BUILD_DIR"))
+        qputenv("MV410_BUILD_DIR", QFile::encodeName(buildDir()));
+    if (!qEnvironmentVariableIsSet("MV410_TEST_UNSUPERVISED")) {
+        int status = 0;
+        switch (TestSupervisor::split(status)) {
+        case TestSupervisor::Role::Supervisor:
+            sandbox.remove();
+            return TestSupervisor::endLikeTest(status);
+        case TestSupervisor::Role::Test:
+            sandbox.leaveDeletion();
+            break;
+        case TestSupervisor::Role::Alone:
+            break;
+        }
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

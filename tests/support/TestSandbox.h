@@ -22,6 +22,11 @@ public:
     // Makes etc/sim/<tool> answer with `output` and `exitCode`.
     void stageTool(const QString &tool, const QString &output, int exitCode = 0) const;
 
+    // Deletes the sandbox now (unless MV410_KEEP_SANDBOX asks to keep it).
+    void remove();
+    // This process leaves the deletion to another (the test supervisor).
+    void leaveDeletion() { m_keep = true; }
+
     static TestSandbox *current();
 
 private:
@@ -32,8 +37,15 @@ private:
 namespace mv410test {
 enum class AppKind { Core, Widgets, Own };
 // Makes the sandbox, then (unless AppKind::Own: `run` makes its own) the application object,
-// runs `run` and fails on any sandbox escape.
+// runs `run` and fails on any sandbox escape. The tests run in a child process whose leftovers
+// are stopped when it ends (TestSupervisor.h; MV410_TEST_UNSUPERVISED set: in this process).
 int runTests(int argc, char **argv, AppKind app, int (*run)(int, char **));
+
+// The source and build folders of the project: the CTest variables MV410_SOURCE_DIR and
+// MV410_BUILD_DIR, else the folders this test was built from (runTests sets the variables
+// to these when they are absent, so a test runs alone and directly as under CTest).
+QString sourceDir();
+QString buildDir();
 } // namespace mv410test
 
 // Replaces QTEST_MAIN / QTEST_GUILESS_MAIN: the sandbox exists before the application object

@@ -43,13 +43,13 @@ def build(payload, total=1, number=1, send_ms=None, length=None, crc=None):
             + struct.pack(">H", crc))
 
 
-def announcement(ip, port, send_ms=None):
+def announcement(ip, port, send_ms=None, crc=None):
     """The UDP announcement: a 46-byte payload whose bytes 40..43 are the address and 44..45
-    the TCP port."""
+    the TCP port; `crc` in place of the true CRC (hubs differ in what they put there)."""
     payload = bytearray(46)
     payload[40:44] = bytes(int(p) for p in ip.split("."))
     payload[44:46] = struct.pack(">H", port)
-    return build(bytes(payload), send_ms=send_ms)
+    return build(bytes(payload), send_ms=send_ms, crc=crc)
 
 
 class Frame:

@@ -25,9 +25,11 @@ HELP = """commands (one a line; reply "ok ..." or "err ..."):
                                problems found in their header and JSON
   status-reply CODE|silent     byte 1 of the status reply (0 = positive)
   announce [COUNT [IP PORT]]   send COUNT announcements (default 1) of IP:PORT (default ours)
+  announce-crc right|HEX       the CRC of the announcements from now on: the true one, or the
+                               16-bit value HEX (e.g. 0000)
   send KIND [ARG]              robustness frames on the connection: two-frames, split, nohead,
                                badcrc, short-login, login-reply, status-reply CODE,
-                               result-ack CODE, record-request TIME,
+                               short-status (02 alone), result-ack CODE, record-request TIME,
                                two-requests TIME, unknown-cmd
   close                        drop the connection
   stats                        counts of received frames by command and of errors
@@ -68,7 +70,7 @@ class Log:
 class Hub:
     def __init__(self, root, tcp_port=0, udp_port=None, announce=5, interval=1.0,
                  announce_ip="127.0.0.1", announce_port=None, tcp_cycle=1, keep_time=3,
-                 login="normal"):
+                 login="normal", announce_crc=None):
         self.root = root
         for d in ("var/run", "var/log"):
             os.makedirs(os.path.join(root, d), exist_ok=True)
@@ -80,6 +82,7 @@ class Hub:
         self.interval = interval
         self.announce_ip = announce_ip
         self.announce_port = announce_port
+        self.announce_crc = announce_crc  # None: the true CRC
         self.tcp_cycle = tcp_cycle
         self.keep_time = keep_time
         self.login = login
@@ -135,9 +138,11 @@ class Hub:
         for i in range(count):
             if self.stop.is_set():
                 break
-            data = codec.announcement(ip, port)
+            crc = self.announce_crc
+            data = codec.announcement(ip, port, crc=crc)
             s.sendto(data, ("127.0.0.1", self.udp_port))
-            self.log.write("udp", dir="tx", to=self.udp_port, ip=ip, port=port, len=len(data))
+            self.log.write("udp", dir="tx", to=self.udp_port, ip=ip, port=port, len=len(data),
+                           crc=data[-2:].hex())
             if i + 1 < count:
                 time.sleep(self.interval)
         s.close()
@@ -292,6 +297,8 @@ class Hub:
             self._answer_login(conn)
         elif kind == "status-reply":
             self._send(conn, bytes([0x02, int(arg or 0)]))
+        elif kind == "short-status":
+            self._send(conn, bytes([0x02]))
         elif kind == "result-ack":
             self._send(conn, bytes([0x03, int(arg or 0)]))
         elif kind == "record-request":
@@ -357,6 +364,8 @@ class Hub:
             count = int(args[0]) if args else 1
             ip, port = (args[1], int(args[2])) if len(args) >= 3 else (None, None)
             threading.Thread(target=self._announcer, args=(count, ip, port), daemon=True).start()
+        elif cmd == "announce-crc" and args:
+            self.announce_crc = None if args[0] == "right" else int(args[0], 16) & 0xFFFF
         elif cmd == "send" and args:
             return self.send_kind(args[0], args[1] if len(args) > 1 else None)
         elif cmd == "close":

@@ -73,6 +73,19 @@ class Peer(unittest.TestCase):
         self.assertEqual(int.from_bytes(payload[44:46], "big"), self.port)
         self.assertEqual(codec.crc16_modbus(data[16:-2]), int.from_bytes(data[-2:], "big"))
 
+    def test_announcement_crc_set_by_hand(self):
+        for _ in range(2):  # the two announcements of the start carry the true CRC
+            self.udp.recvfrom(2048)
+        self.assertEqual(self.ctl("announce-crc 0000"), "ok")
+        self.assertEqual(self.ctl("announce 1"), "ok")
+        data, _ = self.udp.recvfrom(2048)
+        self.assertEqual(data[-2:], b"\x00\x00")
+        self.assertEqual(int.from_bytes(codec.scramble(data[16:-2])[44:46], "big"), self.port)
+        self.assertEqual(self.ctl("announce-crc right"), "ok")
+        self.assertEqual(self.ctl("announce 1"), "ok")
+        data, _ = self.udp.recvfrom(2048)
+        self.assertEqual(codec.crc16_modbus(data[16:-2]), int.from_bytes(data[-2:], "big"))
+
     def test_login_status_and_refused_frames(self):
         self.conn.sendall(codec.build(bytes([1, 0, 5]) + b"MV4102023001" + b"20240115" + b"0" * 20))
         self.assertEqual(self.answer(), bytes([1, 0, 0, 0, 5, 30]))
@@ -83,6 +96,8 @@ class Peer(unittest.TestCase):
         self.assertEqual(self.ctl("status-reply 1"), "ok")
         self.conn.sendall(codec.build(bytes([2, 0, 3])))
         self.assertEqual(self.answer(), bytes([2, 1]))
+        self.assertEqual(self.ctl("send short-status"), "ok sent short-status")
+        self.assertEqual(self.answer(), bytes([2]))
         self.assertIn('"errors": 1', self.ctl("stats"))
         self.assertEqual(len([e for e in self.log("rx") if e.get("error")]), 1)
 

@@ -31,6 +31,9 @@ constexpr int kConnectWaitMs = 3000;
 constexpr int kReadPollMs = 100;
 constexpr int kFrameGapMs = 100;
 constexpr int kResetPauseMs = 500;
+// A login unanswered while no login reply of this run has told the heartbeat is given up in
+// time for the next reconnect tick.
+constexpr int kFirstLoginWaitMs = kReconnectMs / 2;
 
 // CRC-16/MODBUS in the two-table form: for the reflected polynomial 0xA001, entry i of the
 // first table is the low byte and of the second the high byte of the CRC of the single byte i.
@@ -86,6 +89,7 @@ OrbisObj::~OrbisObj()
     delete m_readTimer;
     delete m_statusTimer;
     delete m_reconnectTimer;
+    delete m_loginTimer;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,15 +310,13 @@ bool OrbisObj::readAnnouncement(QByteArray datagram, QString &ip, int &port)
         LOG_INFO(kLog, QStringLiteral("invalid UDP frame"));
         return false;
     }
-    if (datagram.size() < len + FrameOverhead || len < kAnnouncementSize) {
+    // Hubs differ in what they put into the CRC of their announcement: only the header and the
+    // length decide, and the address is read only from a payload that holds it.
+    if (datagram.size() < HeaderSize + len || len < kAnnouncementSize) {
         LOG_INFO(kLog, QStringLiteral("invalid UDP frame: %1 bytes, payload length %2").arg(datagram.size()).arg(len));
         return false;
     }
     char *payload = datagram.data() + HeaderSize;
-    if (!checkCRC16(payload, len + 2)) {
-        LOG_INFO(kLog, QStringLiteral("invalid UDP frame: CRC"));
-        return false;
-    }
     encryption(payload, len);
     ip = arrayToIp(reinterpret_cast<const unsigned char *>(payload + 40));
     port = readBig16(payload + 44);
@@ -337,6 +339,9 @@ void OrbisObj::tcpInit()
     m_reconnectTimer = new QTimer();
     connect(m_reconnectTimer, &QTimer::timeout, this, &OrbisObj::connectTimeout);
     m_reconnectTimer->start(kReconnectMs);
+    m_loginTimer = new QTimer();
+    m_loginTimer->setSingleShot(true);
+    connect(m_loginTimer, &QTimer::timeout, this, &OrbisObj::loginTimeout);
 }
 
 void OrbisObj::tcpUnInit()
@@ -349,7 +354,7 @@ void OrbisObj::tcpUnInit()
         m_tcpSocket = nullptr;
     }
     setConnected(false);
-    for (QTimer **timer : {&m_readTimer, &m_reconnectTimer, &m_statusTimer}) {
+    for (QTimer **timer : {&m_readTimer, &m_reconnectTimer, &m_statusTimer, &m_loginTimer}) {
         if (*timer) {
             (*timer)->stop();
             delete *timer;
@@ -384,6 +389,8 @@ void OrbisObj::slotTcpConnect(QString ip, int port)
     m_tcpSocket->connectToHost(ip, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (m_tcpSocket->waitForConnected(kConnectWaitMs) && m_bTcpConnected) {
         emit sigTcpConnected(true);
+        // Started before the login is written: its reply may come during the pause after it.
+        m_loginTimer->start(loginWaitMs());
         login();
         return;
     }
@@ -428,6 +435,8 @@ void OrbisObj::linkDown()
     }
     if (m_readTimer)
         m_readTimer->stop();
+    if (m_loginTimer)
+        m_loginTimer->stop();
 }
 
 void OrbisObj::closeConnection()
@@ -471,6 +480,21 @@ void OrbisObj::login()
     emit sigTcpSend({frame}, false);
 }
 
+int OrbisObj::loginWaitMs() const
+{
+    if (!m_statusTimer || m_statusTimer->interval() <= 0)
+        return kFirstLoginWaitMs;
+    return (m_missLimit + 1) * m_statusTimer->interval();
+}
+
+void OrbisObj::loginTimeout()
+{
+    if (!m_bTcpConnected || m_bLoggedIn)
+        return;
+    LOG_INFO(kLog, QStringLiteral("Orbis login reply timeout disconnectFromHost"));
+    closeConnection();
+}
+
 void OrbisObj::handleLoginReply(const QByteArray &payload)
 {
     if (payload.size() < kLoginReplySize) {
@@ -497,6 +521,8 @@ void OrbisObj::handleLoginReply(const QByteArray &payload)
     m_statusTimer->stop();
     m_statusTimer->start(tcpCycle * 1000);
     // Logged in: reports waiting from before (the link was down) go now.
+    if (m_loginTimer)
+        m_loginTimer->stop();
     m_bLoggedIn = true;
     continueBatch();
 }
@@ -654,14 +680,12 @@ void OrbisObj::handleFrame(const QByteArray &payload)
         handleLoginReply(payload);
         break;
     case 0x02:
-        m_bStatusWait = false;
-        if (payload.size() < kAnswerSize) {
+        // Whatever it says, the reply ends the heartbeat's wait.
+        if (payload.size() < kAnswerSize)
             LOG_INFO(kLog, QStringLiteral("Orbis status reply refused: %1 bytes").arg(payload.size()));
-        } else if (payload.at(1) == 0) {
-            statusReplied();
-        } else {
+        else if (payload.at(1) != 0)
             LOG_INFO(kLog, QStringLiteral("Orbis status reply:%1").arg(uchar(payload.at(1))));
-        }
+        statusReplied();
         break;
     case 0x03:
         if (payload.size() < kAnswerSize)

@@ -59,8 +59,8 @@ public:
     // XOR with the payload key, in place; both scrambles and unscrambles.
     static void encryption(char *data, int len);
     static QString arrayToIp(const unsigned char *bytes);
-    // The hub's address from an announcement datagram; false (logged) unless its header, length
-    // and CRC are right.
+    // The hub's address from an announcement datagram; false (logged) unless its header and
+    // length are right (its command byte and CRC are not looked at).
     static bool readAnnouncement(QByteArray datagram, QString &ip, int &port);
 
     // The receive path on bytes read from the connection: resynchronisation, checks, dispatch.
@@ -111,11 +111,19 @@ private:
     void tcpUnInit();
     void connectTimeout();
     void login();
+    // The login of this connection was not answered (or too shortly) in time: closed, to be
+    // made again by the reconnect tick.
+    void loginTimeout();
+    // How long a login may go unanswered: as long as the heartbeat lets the hub be silent
+    // (TcpCycle and KeepTime of the last login reply), or half a reconnect period while no
+    // login reply has told the heartbeat.
+    int loginWaitMs() const;
     void sendStatusCmd();
     void handleFrame(const QByteArray &payload);
     void handleLoginReply(const QByteArray &payload);
     void handleRecordRequest(const QByteArray &payload);
-    // A status reply that acknowledges (byte 1 = 0): the batch goes on; no report is marked.
+    // Any status reply (any byte 1, or too short): the heartbeat's wait ends and the batch goes
+    // on; no report is marked.
     void statusReplied();
     // The record text, the message's frames and their sending (or the report back to the list
     // when the link is down).
@@ -161,6 +169,8 @@ private:
     QList<QByteArray> m_retryList;
     int m_retryCount = 0;
     QTimer *m_reconnectTimer = nullptr;
+    // Runs from the login until the hub's login reply.
+    QTimer *m_loginTimer = nullptr;
 
     // The connection flag and the hub address, read on the GUI thread (getTcpInfo).
     mutable QMutex m_infoMutex;

@@ -185,6 +185,7 @@ void OrbisObj::continueBatch()
 void OrbisObj::statusReplied()
 {
     // A status reply takes no report: only the acknowledgement of a report's own message does.
+    m_bStatusWait = false;
     continueBatch();
 }
 

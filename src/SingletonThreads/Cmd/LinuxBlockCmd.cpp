@@ -21,8 +21,10 @@ QString textUpToNul(const QByteArray &bytes)
 
 bool exitedWell(const QString &program, int exitCode)
 {
-    // unzip's status 1 means warnings only; the files are there.
-    if (QFileInfo(program).fileName() == QLatin1String("unzip"))
+    // unzip's status 1 means warnings only; the files are there. tar's status 1 means that a
+    // file changed while it was read (a log being written): the archive is written all the same.
+    const QString name = QFileInfo(program).fileName();
+    if (name == QLatin1String("unzip") || name == QLatin1String("tar"))
         return exitCode < 2;
     return exitCode == 0;
 }

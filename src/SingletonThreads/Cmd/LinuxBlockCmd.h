@@ -29,8 +29,8 @@ public:
     int m_timeout = 30000;
     // Standard output and error output of all commands, in order.
     QString m_result;
-    // True when every command started, finished in time and exited with success (for unzip an
-    // exit status below 2, which only warns).
+    // True when every command started, finished in time and exited with success (for unzip and
+    // tar an exit status below 2, which only warns).
     bool m_ok = true;
 
     // Stops the work from another thread: the running command is killed and the rest skipped.
