@@ -17,7 +17,8 @@ class QTimer;
 // The controller-board transport; runs in the link thread. Cuts received bytes into frames
 // for the parser (one per 10 ms tick), writes queued frames with their CRC (one per 50 ms
 // tick), waits for acknowledgements with re-sends, and power-cycles the board once after a
-// send failure, holding every other frame until the board has logged in again.
+// send failure, holding every other frame until the board has logged in again and been asked
+// for the card state.
 class ElecUart : public SerialPortObj
 {
     Q_OBJECT
