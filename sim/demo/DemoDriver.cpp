@@ -11,6 +11,8 @@
 #include "Widget/BaseWidget.h"
 #include "Widget/Dialog/DialogSingleton.h"
 
+#include "Screen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextStream>
@@ -325,16 +328,57 @@ void DemoDriver::endOfTest(const QString &code)
             .arg(m_plan.at(m_planAt).label, code)
             .arg(m_pageShownUnix / 1000.0, 0, 'f', 3));
     printResult();
-    for (const QString &command : m_plan.at(m_planAt).after)
-        sim(command.trimmed());
+    startAfterSteps(m_plan.at(m_planAt).after);
 }
 
 void DemoDriver::nextTest()
 {
     ++m_planAt;
     m_cardIn = m_inputDone = m_started = m_resultShown = m_pulled = m_finishing = false;
-    m_injected = m_ended = false;
+    m_injected = m_ended = m_afterRunning = m_cardOutSeen = false;
     m_page.clear();
+}
+
+bool DemoDriver::tapFinish(QWidget *page)
+{
+    auto *b = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_Finish"));
+    if (!b || !b->isEnabled() || !b->isVisible())
+        return false;
+    say(QStringLiteral("press pushButton_Finish on %1").arg(page->objectName()));
+    QPointer<QAbstractButton> target(b);
+    QTimer::singleShot(0, this, [target] {
+        if (target)
+            Screen::tap(target);
+    });
+    return true;
+}
+
+void DemoDriver::planEndStep(QWidget *page)
+{
+    if (m_afterRunning)
+        return; // the plan's steps after the test have the page
+    const int cardState = TestVarSingleton::getInstance()->cardState;
+    BaseDialog *message = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+    if (!m_pulled) {
+        m_pulled = sim(QStringLiteral("card pull"));
+        m_sincePull.start();
+        if (!m_pulled)
+            finish(3, QStringLiteral("the board simulator refused the card pull"));
+    } else if (m_finishing) {
+        if (message && message->isVisible()) {
+            const QLabel *text = message->findChild<QLabel *>(QStringLiteral("label_Message"));
+            finish(1,
+                   QStringLiteral("Finish with the card out showed a message: ") + (text ? text->text() : QString()));
+        }
+    } else if (cardState == 0) {
+        if (!m_cardOutSeen) {
+            m_cardOutSeen = true;
+            say(QStringLiteral("card state 0 %1 s after the pull").arg(m_sincePull.elapsed() / 1000.0, 0, 'f', 1));
+        }
+        m_finishing = tapFinish(page);
+    } else if (m_sincePull.elapsed() > 20000) {
+        finish(1, QStringLiteral("the card state still reads %1 20 s after the pull").arg(cardState));
+    }
 }
 
 void DemoDriver::step()
@@ -369,6 +413,21 @@ void DemoDriver::step()
                 .arg(m_clock.elapsed() / 1000.0, 0, 'f', 1));
         return;
     }
+    const int number = pageNumber(name);
+    // A test of the plan ends as soon as its result or error page shows.
+    if (!m_plan.isEmpty() && !m_selfCheckRoad && !m_ended &&
+        (number == BaseWidget::TestResultWidgetPage || number == BaseWidget::TestErrorWidgetPage)) {
+        if (number == BaseWidget::TestResultWidgetPage) {
+            m_resultShown = true;
+            endOfTest(QStringLiteral("result"));
+        } else {
+            const QLabel *code = page->findChild<QLabel *>(QStringLiteral("label_error"));
+            const QLabel *text = page->findChild<QLabel *>(QStringLiteral("label_information"));
+            endOfTest(code ? code->text().section(' ', -1) : QString());
+            say(QStringLiteral("error text: ") + (text ? text->text() : QString()));
+        }
+        return;
+    }
     // A page is pictured once it settled (its animations and 10 ms loads have run).
     if (m_onPage.elapsed() < 800)
         return;
@@ -378,14 +437,13 @@ void DemoDriver::step()
     }
 
     BaseDialog *message = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
-    if (message && message->isVisible() && !m_finishing) {
+    if (message && message->isVisible() && !m_finishing && !m_afterRunning) {
         const QLabel *text = message->findChild<QLabel *>(QStringLiteral("label_Message"));
         shoot(window, QStringLiteral("message"));
         finish(1, QStringLiteral("a message stopped the test: ") + (text ? text->text() : QString()));
         return;
     }
 
-    const int number = pageNumber(name);
     if (m_selfCheckRoad) {
         selfCheckStep(page, number);
         return;
@@ -453,12 +511,11 @@ void DemoDriver::step()
         }
         break;
     case BaseWidget::TestResultWidgetPage:
-        if (!m_resultShown) {
+        if (!m_plan.isEmpty()) {
+            planEndStep(page);
+        } else if (!m_resultShown) {
             m_resultShown = true;
-            if (!m_plan.isEmpty())
-                endOfTest(QStringLiteral("result"));
-            else
-                printResult();
+            printResult();
         } else if (!m_pulled) {
             m_pulled = sim(QStringLiteral("card pull"));
             if (!m_pulled) {
@@ -466,33 +523,16 @@ void DemoDriver::step()
                 return;
             }
         } else if (TestVarSingleton::getInstance()->cardState == 0 && !m_finishing) {
-            m_finishing = click(page, "pushButton_Finish");
+            m_finishing = tapFinish(page);
         }
         break;
     case BaseWidget::TestErrorWidgetPage: {
-        const QLabel *code = page->findChild<QLabel *>(QStringLiteral("label_error"));
-        const QLabel *text = page->findChild<QLabel *>(QStringLiteral("label_information"));
         if (!m_plan.isEmpty()) {
-            if (!m_ended) {
-                const QString shown = code ? code->text().section(' ', -1) : QString();
-                endOfTest(shown);
-                say(QStringLiteral("error text: ") + (text ? text->text() : QString()));
-            } else if (!m_pulled) {
-                m_pulled = sim(QStringLiteral("card pull"));
-                m_sincePull.start();
-                if (!m_pulled) {
-                    finish(3, QStringLiteral("the board simulator refused the card pull"));
-                    return;
-                }
-            } else if (TestVarSingleton::getInstance()->cardState == 0 && !m_finishing) {
-                m_finishing = click(page, "pushButton_Finish");
-            } else if (TestVarSingleton::getInstance()->cardState != 0 && m_sincePull.elapsed() > 3000) {
-                // A board that was just switched on may not have reported the pull.
-                sim(QStringLiteral("card pull"));
-                m_sincePull.start();
-            }
+            planEndStep(page);
             break;
         }
+        const QLabel *code = page->findChild<QLabel *>(QStringLiteral("label_error"));
+        const QLabel *text = page->findChild<QLabel *>(QStringLiteral("label_information"));
         printResult();
         finish(1, QStringLiteral("the test ended on the error page: %1 %2")
                       .arg(code ? code->text() : QString(), text ? text->text() : QString()));

@@ -30,10 +30,14 @@ class QWidget;
 //
 // MV410_DEMO_PLAN runs several tests one after the other instead, one line each:
 // "label|before|seconds|commands|after": the simulator commands `before` (separated by ';')
-// are sent before the card goes in; `seconds` after the testing page shows, `commands`; once the test has ended, on the
-// result or the error page, the commands `after`; then the card is pulled and Finish pressed on either page. Each end
-// is printed as "demo: test N LABEL ended CODE at unix T" (CODE "result" or the error code, T the time the page
-// showed). Exit code 0 once every test has ended and Finish returned to the insert-card page.
+// are sent before the card goes in; `seconds` after the testing page shows, `commands`; as soon as the test has
+// ended, on the result or the error page, the steps `after`, one after the other: simulator commands (a "card pull"
+// among them takes the card out), "wait S" (seconds), "waitfor CMD" (until the board simulator has received CMD more
+// often than when the page showed, at most 30 s) and "finish with card in" (Finish tapped with the card still in: the
+// page must stay and its message ask for the card, answered with OK). Then the card is pulled unless a step did, and
+// once the card state reads it out (at most 20 s later) Finish is tapped on either page. Each end is printed as
+// "demo: test N LABEL ended CODE at unix T" (CODE "result" or the error code, T the time the page showed). Exit code
+// 0 once every test has ended and Finish returned to the insert-card page.
 class DemoDriver : public QObject
 {
     Q_OBJECT
@@ -74,11 +78,20 @@ private:
     };
     void endOfTest(const QString &code);
     void nextTest();
+    // On the result or error page of a test of the plan: the card out, then Finish.
+    void planEndStep(QWidget *page);
+    // Taps the page's visible Finish button through the window system (posted: a message it
+    // opens runs its own event loop); false when there is none.
+    bool tapFinish(QWidget *page);
+    // The plan's steps after a test, on a thread of their own (DemoPlanEnd.cpp).
+    void startAfterSteps(const QStringList &steps);
 
     QList<PlanStep> m_plan;
     int m_planAt = 0;
     bool m_injected = false;
     bool m_ended = false;
+    bool m_afterRunning = false; // the steps after the test run
+    bool m_cardOutSeen = false;
     qint64 m_pageShownUnix = 0; // ms since the epoch
     QElapsedTimer m_sincePull;
     QTimer m_tick;

@@ -315,6 +315,23 @@ void ElecFrame::noteBoardRestart(const QString &why)
     ELEC_LOG(QStringLiteral("board restart %1: %2").arg(count).arg(why));
 }
 
+void ElecFrame::askCardStateAfterRestart()
+{
+    m_restartQuestion = true;
+    ELEC_LOG(QStringLiteral("ElecFrame::checkCardStateCmd after the board's restart, card state now:%1")
+                 .arg(TestVarSingleton::getInstance()->cardState.load()));
+    sendCmd(CmdCardState, QByteArray());
+}
+
+void ElecFrame::cardStateQuestionUnanswered()
+{
+    // An answer that still comes (the last re-send is not waited for) is taken as the answer.
+    if (!m_restartQuestion)
+        return;
+    ELEC_LOG(QStringLiteral("card state after the board's restart not answered, card state kept:%1")
+                 .arg(TestVarSingleton::getInstance()->cardState.load()));
+}
+
 void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket)
 {
     m_curCmd = cmd;
@@ -449,6 +466,7 @@ void ElecFrame::handleLogin(const CmdData &c, Ack &ack)
         m_lastCmd = m_lastSendData.size() > 4 ? m_lastSendData.left(m_lastSendData.size() - 4) : QByteArray();
         ELEC_LOG(QStringLiteral("mcu login request"));
         noteBoardRestart(QStringLiteral("login request"));
+        m_loginRequested = true;
         sendCmd(CmdLogin, loginPayload());
         return;
     }
@@ -462,6 +480,10 @@ void ElecFrame::handleLogin(const CmdData &c, Ack &ack)
     if (!m_lastCmd.isEmpty()) {
         emit sendDataSig(m_lastCmd, false);
         m_lastCmd.clear();
+    }
+    if (m_loginRequested) {
+        m_loginRequested = false;
+        askCardStateAfterRestart();
     }
     close(c);
 }
@@ -499,11 +521,16 @@ void ElecFrame::handleCardReport(const CmdData &c)
     const int status = c.baData.isEmpty() ? 0 : quint8(c.baData.at(0));
     ELEC_LOG(QStringLiteral("Card status:%1;").arg(status));
     TestVarSingleton::getInstance()->cardState = status;
+    signalCardReport(status);
+    close(c);
+}
+
+void ElecFrame::signalCardReport(int status)
+{
     if (status != 0)
         emit sigInsertCard();
     else
         QTimer::singleShot(100, Qt::PreciseTimer, this, [this] { emit sigPullCard(); });
-    close(c);
 }
 
 void ElecFrame::handleCardState(const CmdData &c)
@@ -512,7 +539,15 @@ void ElecFrame::handleCardState(const CmdData &c)
         return;
     const int status = c.baData.isEmpty() ? 0 : quint8(c.baData.at(0));
     ELEC_LOG(QStringLiteral("Card status:%1;").arg(status));
-    TestVarSingleton::getInstance()->cardState = status;
+    const int before = TestVarSingleton::getInstance()->cardState.exchange(status);
+    if (m_restartQuestion) {
+        m_restartQuestion = false;
+        ELEC_LOG(QStringLiteral("card state after the board's restart:%1, was:%2").arg(status).arg(before));
+        // A card that went or came while the board was off: the pages hear of it as from a
+        // report. The card check's verdict (2, 3) on a card still in is not a change.
+        if ((before != 0) != (status != 0))
+            signalCardReport(status);
+    }
     close(c);
 }
 

@@ -131,6 +131,16 @@ public:
     // records. Any thread.
     quint32 boardRestarts() const { return m_boardRestarts.load(); }
     void noteBoardRestart(const QString &why);
+
+    // A board that has started over reports nothing about a card that went or came while it
+    // was off. Once it has accepted a login again, this asks it for the card state without
+    // waiting (link thread only; the parser cannot wait); the answer is then taken as the card
+    // report the board could not send. The link's power cycle after a send failure calls it;
+    // the parser calls it itself after a login the board asked for.
+    void askCardStateAfterRestart();
+    // The link gave up on a card-state frame: logged, the card state stays as it was (link
+    // thread).
+    void cardStateQuestionUnanswered();
     bool ackFlag() const { return m_ackFlag.load(); }
 
     // Firmware image being sent (filled by the upgrade).
@@ -166,6 +176,8 @@ private:
     void handleVersion(const CmdData &c);
     void handleCardReport(const CmdData &c);
     void handleCardState(const CmdData &c);
+    // sigInsertCard at once, or sigPullCard 100 ms later, as a card report gives them.
+    void signalCardReport(int status);
     void handleHeatReport(const CmdData &c);
     void handleMcuText(const CmdData &c);
     void handleParamBlock(const CmdData &c);
@@ -176,7 +188,9 @@ private:
     quint16 m_curCmd = 0;
     QByteArray m_lastSendData;
     quint32 m_curTicket = 0;
-    QByteArray m_lastCmd; // frame (without CRC) to send again after a board-requested login
+    QByteArray m_lastCmd;           // frame (without CRC) to send again after a board-requested login
+    bool m_loginRequested = false;  // the board asked for a login: it has started over
+    bool m_restartQuestion = false; // the card-state question after a restart waits for its answer
 
     // Firmware upgrade.
     int m_totalPack = 0;

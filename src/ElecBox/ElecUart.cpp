@@ -416,16 +416,26 @@ void ElecUart::sendDataSlot(QByteArray data, bool retry, quint32 ticket)
     m_sendQueue.append(SendEntry{data, retry, ticket});
 }
 
+quint16 ElecUart::commandOf(const QByteArray &frame)
+{
+    return frame.size() > 5 ? quint16((quint8(frame.at(4)) << 8) | quint8(frame.at(5))) : 0;
+}
+
+int ElecUart::queuedIndex(quint16 cmd) const
+{
+    for (int i = 0; i < m_sendQueue.size(); ++i) {
+        if (commandOf(m_sendQueue.at(i).frame) == cmd)
+            return i;
+    }
+    return -1;
+}
+
 int ElecUart::nextSendable() const
 {
     if (!m_holdSend)
         return m_sendQueue.isEmpty() ? -1 : 0;
-    for (int i = 0; i < m_sendQueue.size(); ++i) {
-        const QByteArray &f = m_sendQueue.at(i).frame;
-        if (f.size() > 5 && quint16((quint8(f.at(4)) << 8) | quint8(f.at(5))) == ElecFrame::CmdLogin)
-            return i;
-    }
-    return -1;
+    const int login = queuedIndex(ElecFrame::CmdLogin);
+    return login >= 0 ? login : queuedIndex(ElecFrame::CmdCardState);
 }
 
 void ElecUart::getSendDataTimeout()
@@ -465,8 +475,7 @@ void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticke
         return;
     }
     if (retry) {
-        const quint16 cmd = out.size() > 4 ? quint16((quint8(out.at(4)) << 8) | quint8(out.at(5))) : 0;
-        m_elecFrame.setInFlight(cmd, out, ticket);
+        m_elecFrame.setInFlight(commandOf(out), out, ticket);
     }
     writeFrame(out);
     QString text = QStringLiteral("S:") + spacedHex(out);
@@ -493,6 +502,8 @@ void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticke
 void ElecUart::slotSendErr(QByteArray cmd)
 {
     ELEC_LOG(QStringLiteral("slotSendErr:") + QString::fromLatin1(cmd.toHex()));
+    if (commandOf(cmd) == ElecFrame::CmdCardState)
+        m_elecFrame.cardStateQuestionUnanswered();
     if (m_powerCycledOnError || m_stopping)
         return;
     m_powerCycledOnError = true;
@@ -517,6 +528,14 @@ void ElecUart::errorPowerCycle()
     switchBoardPower(true);
     pause(3000);
     const bool loggedIn = !m_stopping && mcuLogin();
+    if (loggedIn) {
+        // The board has started over and reports no card that went while it was off: its card
+        // state goes out before the held frames. The send tick writes it (and waits for its
+        // answer) within this wait.
+        m_elecFrame.askCardStateAfterRestart();
+        while (!m_stopping && m_sendTimer && queuedIndex(ElecFrame::CmdCardState) >= 0)
+            Config::msSleep(kSendTickMs);
+    }
     m_holdSend = false;
     if (!loggedIn)
         ELEC_LOG(QStringLiteral("mcuLogin failed"));

@@ -17,7 +17,8 @@ class QTimer;
 // The controller-board transport; runs in the link thread. Cuts received bytes into frames
 // for the parser (one per 10 ms tick), writes queued frames with their CRC (one per 50 ms
 // tick), waits for acknowledgements with re-sends, and power-cycles the board once after a
-// send failure, holding every other frame until the board has logged in again.
+// send failure, holding every other frame until the board has logged in again and been asked
+// for the card state.
 class ElecUart : public SerialPortObj
 {
     Q_OBJECT
@@ -93,15 +94,21 @@ private:
 
     void writeFrame(const QByteArray &frame);
     static void pause(int ms);
-    // The power cycle after a send failure: nothing but its login is written from switching
-    // the board off until the login has ended; the frames queued meanwhile stay, in order.
+    // The power cycle after a send failure: nothing but its login and then the card-state
+    // question is written from switching the board off until both have ended; the frames
+    // queued meanwhile stay, in order.
     void errorPowerCycle();
     // Switches the board's power; a partial frame the receive side holds is dropped first
     // (it can never be completed by a board that is switched off or has just started).
     void switchBoardPower(bool on);
     void dropPartialFrame(const QString &why);
-    // Index of the queued frame the send tick may write now, -1 for none.
+    // Index of the queued frame the send tick may write now, -1 for none. While the power
+    // cycle holds the queue: a login first, then the card-state question after it.
     int nextSendable() const;
+    // Index of the first queued frame of `cmd`, -1 for none.
+    int queuedIndex(quint16 cmd) const;
+    // The command code of a frame (bytes 4 and 5), 0 for a frame too short to have one.
+    static quint16 commandOf(const QByteArray &frame);
 
     ElecFrame m_elecFrame;
     QTimer *m_sendTimer = nullptr;

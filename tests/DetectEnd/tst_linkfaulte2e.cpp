@@ -47,11 +47,12 @@ private slots:
         QTest::addColumn<QStringList>("plan");
         QTest::addColumn<QList<Expect>>("expected");
         const QString clean = "clean||0||";
+        // A board back from a power loss of its own asks for a login ("bootlogin on").
         QTest::newRow("bad CRCs, noisy line, power loss, pressure fault")
             << QStringList{clean,
                            "badcrc||1|fail badcrc on cmd=CD14 count=3|fail off",
                            "garbage and split writes||1|fail garbage on;split ttyS5 3|fail off;split ttyS5 0",
-                           "power lost||10|fail poweroff on|fail poweroff off",
+                           "power lost|bootlogin on|10|fail poweroff on|fail poweroff off",
                            clean,
                            "pressure|fault pressure||0|fault none",
                            clean}

@@ -504,11 +504,14 @@ private slots:
         frame.parseFrame(boardFrame(0xCD01, 0, hex("00")), ack);
         QCOMPARE(ack.state, 0);
         QVERIFY(frame.m_ackFlag);
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.count(), 3);
         QCOMPARE(spacedHex(spy.at(1).at(0).toByteArray()), spacedHex(last));
         QCOMPARE(spy.at(1).at(1).toBool(), false);
+        // The board started over: it is asked where the card is, without waiting.
+        QCOMPARE(spacedHex(spy.at(2).at(0).toByteArray()), QString("7B 02 00 07 CD 0B FF"));
+        QCOMPARE(spy.at(2).at(1).toBool(), true);
         frame.parseFrame(boardFrame(0xCD01, 0, hex("00")), ack);
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.count(), 3);
     }
 
     void loginRequestBeforeAnyFrameResendsNothing()
@@ -520,7 +523,82 @@ private slots:
         QCOMPARE(spy.count(), 1);
         frame.setInFlight(0xCD01, withCrc(spy.at(0).at(0).toByteArray()));
         frame.parseFrame(boardFrame(0xCD01, 0, hex("00")), ack);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.count(), 2); // only the card-state question
+        QCOMPARE(spacedHex(spy.at(1).at(0).toByteArray()), QString("7B 02 00 07 CD 0B FF"));
+    }
+
+    // The answer to the card-state question after the board started over is the card report
+    // the board could not send: a card that went or came while it was off is signalled as by
+    // a report; the boot screen's question (no restart) signals nothing.
+    void cardStateAfterRestart_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("inserts");
+        QTest::addColumn<int>("pulls");
+        QTest::newRow("card went") << true << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1;
+        QTest::newRow("checked card went") << true << 3 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1;
+        QTest::newRow("checked card still in") << true << 3 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 0 << 0;
+        QTest::newRow("card came") << true << 0 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 1 << 0;
+        QTest::newRow("still no card") << true << 0 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0;
+        QTest::newRow("corrupt answer") << true << 1 << boardFrame(0xCD0B, 0, hex("00"), true) << 1 << 0 << 0;
+        QTest::newRow("refused") << true << 1 << boardFrame(0xCD0B, 3, hex("00")) << 1 << 0 << 0;
+        QTest::newRow("boot screen's question") << false << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0;
+    }
+    void cardStateAfterRestart()
+    {
+        QFETCH(bool, restart);
+        QFETCH(int, before);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, after);
+        QFETCH(int, inserts);
+        QFETCH(int, pulls);
+        ElecFrame frame;
+        TestVarSingleton::getInstance()->cardState = before;
+        QSignalSpy sent(&frame, &ElecFrame::sendDataSig);
+        QSignalSpy inserted(&frame, &ElecFrame::sigInsertCard);
+        QSignalSpy pulled(&frame, &ElecFrame::sigPullCard);
+        LogTail log("elec");
+        if (restart) {
+            frame.askCardStateAfterRestart();
+            QCOMPARE(sent.count(), 1);
+            QCOMPARE(spacedHex(sent.at(0).at(0).toByteArray()), QString("7B 02 00 07 CD 0B FF"));
+            QCOMPARE(sent.at(0).at(1).toBool(), true);
+        }
+        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")));
+        Ack ack;
+        frame.parseFrame(answer, ack);
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), after);
+        QTest::qWait(250); // a pull is signalled 100 ms after the answer
+        QCOMPARE(inserted.count(), inserts);
+        QCOMPARE(pulled.count(), pulls);
+        const bool taken = after == quint8(answer.at(7)); // the answer was intact
+        if (restart && taken)
+            QVERIFY2(
+                log.lines().contains(QString("card state after the board's restart:%1, was:%2").arg(after).arg(before)),
+                qPrintable(log.lines().join('\n')));
+    }
+
+    // A question the link gave up on leaves the card state and is logged; an answer that still
+    // comes is taken.
+    void unansweredCardStateQuestion()
+    {
+        ElecFrame frame;
+        TestVarSingleton::getInstance()->cardState = 1;
+        QSignalSpy pulled(&frame, &ElecFrame::sigPullCard);
+        LogTail log("elec");
+        frame.askCardStateAfterRestart();
+        frame.cardStateQuestionUnanswered();
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 1);
+        QVERIFY2(log.lines().contains("card state after the board's restart not answered, card state kept:1"),
+                 qPrintable(log.lines().join('\n')));
+        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")));
+        Ack ack;
+        frame.parseFrame(boardFrame(0xCD0B, 0, hex("00")), ack);
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
+        QTRY_COMPARE(pulled.count(), 1);
     }
 
     void loginRefusalIsNotARequest_data()

@@ -207,16 +207,17 @@ private slots:
             QVERIFY2(entries.at(i).value("dir").toString() != "rx", qPrintable(entries.at(i).value("hex").toString()));
         const double offFor = entries.at(on).value("time").toDouble() - entries.at(off).value("time").toDouble();
         QVERIFY2(qAbs(offFor - 1.5) <= 0.15, qPrintable(QString::number(offFor)));
-        // After the power came back: the login first, answered at the first attempt, then the
-        // held frames in their order, each once and answered.
+        // After the power came back: the login first, answered at the first attempt, the
+        // card-state question, then the held frames in their order, each once and answered.
         QStringList after;
         for (int i = on; i < entries.size(); ++i) {
             const QJsonObject &e = entries.at(i);
             if (e.value("dir").toString() == "rx" && !e.value("error").toBool())
                 after << e.value("cmd").toString();
         }
-        QCOMPARE(after.mid(0, 3), (QStringList{"CD01", "CD50", "CD0D"}));
+        QCOMPARE(after.mid(0, 4), (QStringList{"CD01", "CD0B", "CD50", "CD0D"}));
         QCOMPARE(after.count("CD01"), 1);
+        QCOMPARE(after.count("CD0B"), 1);
         QCOMPARE(after.count("CD50"), 1);
         QCOMPARE(after.count("CD0D"), 1);
         QCOMPARE(after.count("CD0C"), 0); // the failed frame is not sent again
@@ -280,8 +281,100 @@ private slots:
         QCOMPARE(sim.count("CD01"), logins + 1);
         QTest::qWait(2500);
         QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 0d cd 01")).size(), 1);
+        QCOMPARE(sim.count("CD0B"), 1); // the board started over: where is the card?
         QVERIFY(!log.contains("slotSendErr:"));
         QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
+    }
+
+    // A card that goes while the board is off is never reported, then or later. Once the
+    // board has logged in again the link asks it for the card state: a card gone is signalled
+    // as by a pull report, a card left in stays in without a signal. The board starts over by
+    // the link's power cycle after a send failure, or by a power loss of its own, after which
+    // it asks for a login.
+    void cardStateAfterTheBoardStartedOver_data()
+    {
+        QTest::addColumn<bool>("ownPowerLoss");
+        QTest::addColumn<bool>("pull");
+        QTest::newRow("power cycle, card pulled") << false << true;
+        QTest::newRow("power cycle, card left in") << false << false;
+        QTest::newRow("own power loss, card pulled") << true << true;
+    }
+    void cardStateAfterTheBoardStartedOver()
+    {
+        QFETCH(bool, ownPowerLoss);
+        QFETCH(bool, pull);
+        QVERIFY(startLink());
+        TestVarSingleton *var = TestVarSingleton::getInstance();
+        QSignalSpy pulled(&link->frame(), &ElecFrame::sigPullCard);
+        QSignalSpy inserted(&link->frame(), &ElecFrame::sigInsertCard);
+        QVERIFY(sim.ok("card insert CODE-1"));
+        QTRY_COMPARE(inserted.count(), 1);
+        var->cardState = 3; // the card check passed
+        LogTail log("elec");
+        const int from = sim.logSize();
+
+        if (ownPowerLoss) {
+            QVERIFY(sim.ok("bootlogin on"));
+            QVERIFY(sim.ok("power off"));
+        } else {
+            ElecUart::setPauseScale(0.5); // off 1.5 s
+            QVERIFY(sim.ok("fail noack on cmd=CD0C count=4"));
+            link->frame().elecCheckCardCmd();
+            QTRY_COMPARE_WITH_TIMEOUT(gpioValue(), QByteArray("0"), 12000);
+            QTRY_VERIFY(sim.say("status").contains("power=0"));
+        }
+        if (pull)
+            QVERIFY(sim.ok("card pull"));
+        if (ownPowerLoss) {
+            QTest::qWait(500);
+            QVERIFY(sim.ok("power auto"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("card state after the board's restart"), 10000);
+        ElecUart::setPauseScale(0.05);
+        QTest::qWait(300); // a pull is signalled 100 ms after the answer
+
+        QCOMPARE(var->cardState.load(), pull ? 0 : 1);
+        QCOMPARE(pulled.count(), pull ? 1 : 0);
+        QCOMPARE(inserted.count(), 1); // the insertion's report only
+        QVERIFY2(log.lines().contains(QString("card state after the board's restart:%1, was:3").arg(pull ? 0 : 1)),
+                 qPrintable(log.lines().join('\n')));
+        // The board never reported the pull; the question followed its login.
+        const QList<QJsonObject> entries = sim.frameLog(from);
+        QCOMPARE(findNote(entries, "board off: card report 0 not sent") >= 0, pull);
+        for (const QJsonObject &e : entries)
+            QVERIFY(!(e.value("dir").toString() == "tx" && e.value("cmd").toString() == "CD0A"));
+        const int on = findNote(entries, "power on");
+        const int login = findRx(entries, "CD01", qMax(on, 0));
+        QVERIFY2(on >= 0 && login > on && findRx(entries, "CD0B", login) > login,
+                 qPrintable(sim.receivedCommands(from).join(' ')));
+        QCOMPARE(sim.count("CD0B"), 1);
+        QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
+    }
+
+    // A card-state question the board does not answer leaves the card state and is logged;
+    // the link goes on (here: its one power cycle, whose own question is answered).
+    void unansweredCardStateQuestionKeepsTheState()
+    {
+        QVERIFY(startLink());
+        TestVarSingleton *var = TestVarSingleton::getInstance();
+        QVERIFY(sim.ok("card insert CODE-1"));
+        QTRY_COMPARE(var->cardState.load(), 1);
+        QSignalSpy pulled(&link->frame(), &ElecFrame::sigPullCard);
+        LogTail log("elec");
+        QVERIFY(sim.ok("fail noack on cmd=CD0B count=4"));
+        QVERIFY(sim.ok("bootlogin on"));
+        QVERIFY(sim.ok("power off"));
+        QVERIFY(sim.ok("card pull"));
+        QVERIFY(sim.ok("power auto"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("card state after the board's restart not answered, card state kept:1"),
+                                 12000);
+        QCOMPARE(var->cardState.load(), 1);
+        QCOMPARE(pulled.count(), 0);
+        QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 07 cd 0b")).size(), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("card state after the board's restart:0, was:1"), 8000);
+        QTRY_COMPARE(pulled.count(), 1);
+        QCOMPARE(var->cardState.load(), 0);
     }
 
     void parameterWrittenWithSaveAndReadBack()

@@ -310,6 +310,8 @@ class Controller(Board):
         self.on = False
         self.boot_until = 0.0
         self.boot_delay = 0.3
+        self.boot_login = False         # after each power-on the board asks for a login
+        self.boot_login_due = False
         self.discard_noted = False
         self.texts = {"sn": "MV410SIM0001", "hw": "HW1.0", "fw": "V1.0.0", "ext": "P1.0"}
         self.fw_next = ""
@@ -387,6 +389,7 @@ class Controller(Board):
         if on:
             self.boot_until = time.monotonic() + self.boot_delay
             self.discard_noted = False
+            self.boot_login_due = self.boot_login
             self.log("note", b"", None, "power on")
         else:
             if self.line:
@@ -424,6 +427,9 @@ class Controller(Board):
             self.temp = max(self.ambient, self.temp - 0.1 * dt)
         if not self.powered():
             return
+        if self.boot_login_due:
+            self.boot_login_due = False
+            self.send(0xCD01, 0xFF, b"\x01", "login request after power-on")
         if self.reporting and self.heat_reports and now >= self.next_report:
             self.next_report = now + self.heat_period
             st = 2 if (self.heat_stuck is None and self.temp >= self.target - 0.05) else 1
@@ -688,6 +694,10 @@ class Controller(Board):
 
     # -- unsolicited
     def card_report(self):
+        if not self.powered():
+            # Switched off (or still booting) the board sees nothing, and later reports only changes.
+            self.log("note", b"", 0xCD0A, "board off: card report %d not sent" % self.card_status)
+            return
         self.send(0xCD0A, 0xFF, bytes([self.card_status]), "card report %d" % self.card_status)
 
 

@@ -239,9 +239,9 @@ class Sim:
     def cmd_status(self, a, line):
         c = self.ctl
         s = c.stream["kind"].replace(" ", "-") if c.stream else "none"
-        return ("ok power=%d gpio=%d mode=%s login=%d card=%d heater=%s temp=%.2f reporting=%d stream=%s "
-                "lamp=%s errors=%d fail=%s" % (
-                    c.powered(), c.gpio_on, c.power_mode, c.logged_in, c.card_status,
+        return ("ok power=%d gpio=%d mode=%s bootlogin=%d login=%d card=%d heater=%s temp=%.2f reporting=%d "
+                "stream=%s lamp=%s errors=%d fail=%s" % (
+                    c.powered(), c.gpio_on, c.power_mode, c.boot_login, c.logged_in, c.card_status,
                     "on" if c.heater_on else "off", c.temp, c.reporting, s,
                     "-" if self.lamp.code is None else self.lamp.code, c.errors + self.lamp.errors,
                     ",".join(sorted(list(c.faults) + ["lamp." + k for k in self.lamp.faults])) or "none"))
@@ -665,6 +665,12 @@ class Sim:
     def cmd_bootdelay(self, a, line):
         self.ctl.boot_delay = float(a[0]) / 1000.0
         return "ok"
+
+    def cmd_bootlogin(self, a, line):
+        if not a or a[0] not in ("on", "off"):
+            raise ValueError("bootlogin on|off")
+        self.ctl.boot_login = a[0] == "on"
+        return "ok bootlogin=%s" % a[0]
 
     def cmd_stream(self, a, line):
         s = self.ctl.stream

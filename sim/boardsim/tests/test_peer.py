@@ -221,6 +221,38 @@ class PowerTest(PeerBase):
         self.assertIn("power off: board state lost", notes)
         self.assertIn("board off: received bytes discarded", notes)
 
+    def test_card_pulled_while_off_and_login_request_after_power_on(self):
+        self.sb.ok("card insert CODE-1")
+        self.assertEqual(self.port.report(0xCD0A).data, b"\x01")
+        self.port.send(0xCD0A, b"", status=0)
+        self.sb.ok("bootlogin on")
+        self.assertIn("bootlogin=1", self.sb.ok("status"))
+        self.sb.ok("power off")
+        self.sb.wait_powered(False)
+        self.port.drain(0.0)
+        self.sb.ok("card pull")
+        self.assertIsNone(self.port.report(0xCD0A, 0.3))
+        self.sb.ok("power auto")
+        # The board asks for a login once it has booted, and reports nothing about the card.
+        fr = self.port.report(0xCD01, 1.5)
+        self.assertIsNotNone(fr)
+        self.assertEqual(fr.data, b"\x01")
+        self.assertIsNone(self.port.report(0xCD0A, 0.3))
+        self.port.send(0xCD0B)
+        self.assertEqual(self.port.answer(0xCD0B).data, b"\x00")
+        notes = [e["note"] for e in self.new_log()]
+        self.assertIn("board off: card report 0 not sent", notes)
+        self.assertEqual(notes.count("login request after power-on"), 1)
+        self.assertEqual(self.errors(), [])
+        # Without it the board stays quiet after power-on (the default).
+        self.sb.ok("bootlogin off")
+        self.sb.power(False)
+        self.sb.wait_powered(False)
+        self.port.drain(0.0)
+        self.sb.power(True)
+        self.sb.wait_powered(True)
+        self.assertIsNone(self.port.report(0xCD01, 0.4))
+
     def test_parameters_survive_power_only_when_saved(self):
         # identifier 25 is the NTC offset at block offset 40, 26 the first pump T at 44
         pairs = struct.pack(">BBBi", 1, 1, 25, 15)     # save, 1 pair, id 25 = 15
