@@ -83,6 +83,8 @@ public:
 
     bool answerOk = true;
     std::function<void(const Seen &)> onMessage;
+    // Called with every dialog as it is first seen, before it is answered.
+    std::function<void(BaseDialog *)> onShown;
     QList<Seen> seen;
 
     QStringList texts() const
@@ -118,6 +120,8 @@ private:
             if (m_handled[type])
                 continue;
             m_handled[type] = true;
+            if (onShown)
+                onShown(dialog);
             auto *ok = dialog->findChild<IconButton *>(QStringLiteral("pushButton_OK"));
             const Seen s{type, dialog->findChild<QLabel *>(QStringLiteral("label_Message"))->text(),
                          ok && !ok->isHidden()};

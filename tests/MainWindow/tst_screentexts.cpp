@@ -1,0 +1,365 @@
+// Every screen in every language: the main window's frame and every page of its registry
+// (reached as the device gets to them, every tab of a page), the shared dialogs, the on-screen
+// keyboard of the language with its pages and accents, and the first-start wizard's steps. Each
+// text they show fits the room its widget gives it, and outside the Chinese user interface none
+// is Chinese, except where Chinese is wanted: the native name of the Chinese language, the
+// factory's production and R&D screens, and data as it was stored. A failure names the language,
+// the screen, the widget and the text.
+
+#include "BoardSim.h"
+#include "Database/SqlInit.h"
+#include "Keyboard/ChnKeyboard.h"
+#include "Keyboard/GlobalKeyboard.h"
+#include "Keyboard/KeyBoardBase.h"
+#include "Keyboard/MultiKeyBoard.h"
+#include "MainWindowFixture.h"
+#include "PageHost.h"
+#include "PageRoads.h"
+#include "Screen.h"
+#include "ScreenTexts.h"
+#include "Screenshot.h"
+#include "TestSandbox.h"
+#include "UpgradePackage.h"
+#include "Util/Font/AppFont.h"
+#include "Util/Language/MultiLanguage.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/Dialog/ProcessBarDialog.h"
+#include "Widget/Setting/Start/StartMainWidget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QtTest>
+
+using namespace mainwindow;
+using screentexts::Checker;
+
+namespace {
+
+// The factory's screens speak Chinese in every language.
+const QSet<int> kChineseScreens = {BaseWidget::RNDWidgetPage, BaseWidget::DebugWidgetPage,
+                                   BaseWidget::ScreenCaliWidgetPage, BaseWidget::ProductionMainPage};
+
+QString languageName(int language)
+{
+    return lanTypeToString(LanguageType(language));
+}
+
+} // namespace
+
+class TestScreenTexts : public QObject
+{
+    Q_OBJECT
+
+    BoardSim sim;
+    PageRoads m_roads{sim};
+    MV410 *m_window = nullptr;
+    DialogWatcher *m_dialogs = nullptr;
+    Checker *m_checker = nullptr;
+    QString m_screen;         // what the operator looks at now
+    bool m_chineseScreen = false;
+
+    int current() const { return m_window->getStackCurWidget(); }
+
+    // Waits until the screen stays the same for a while: pages fill themselves just after they
+    // show. An animated page never does, and is taken as it is at the end.
+    static void settle()
+    {
+        QImage last = Screen::picture();
+        QElapsedTimer quiet;
+        quiet.start();
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QImage now = Screen::picture();
+                if (now != last) {
+                    last = now;
+                    quiet.restart();
+                }
+                return quiet.elapsed() >= 150;
+            },
+            1000);
+        Q_UNUSED(settled)
+    }
+
+    // A picture of the screen for a reviewer: texts-<language>-<name>.png.
+    static void savePicture(const QString &name)
+    {
+        saveScreenshot(QStringLiteral("texts-%1-%2").arg(languageName(MultiLanguage::getInstance()->m_curLan), name),
+                       Screen::picture());
+    }
+
+    // Looks at every window on the screen now: `m_window` as the screen `m_screen`, the others
+    // (dialogs, keyboards, pop-ups) under their own names.
+    void lookAtScreen()
+    {
+        for (QWidget *window : Screen::stackedWindows()) {
+            const QString name = window == m_window ? m_screen : m_screen + " > " + window->objectName();
+            look(window, name);
+        }
+    }
+
+    void look(QWidget *root, const QString &name)
+    {
+        const bool chineseScreen = m_chineseScreen;
+        m_checker->allowChinese([chineseScreen](const QWidget *w, const QString &text) {
+            Q_UNUSED(w)
+            // The native name of Chinese in the lists of languages.
+            if (text == languageTypeToName(QStringLiteral("CHN")))
+                return true;
+            return chineseScreen;
+        });
+        m_checker->check(root, name);
+    }
+
+    void buildWindow(int language)
+    {
+        delete m_dialogs;
+        m_dialogs = nullptr;
+        delete m_window;
+        m_window = nullptr;
+        MultiLanguage::getInstance()->init(LanguageType(language));
+        MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+        m_window = new MV410;
+        m_roads.setWindow(m_window);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_dialogs = new DialogWatcher;
+        // Questions (a cancelled run, a reboot after a self-check) are answered no; each dialog
+        // is looked at before its answer.
+        m_dialogs->answerOk = false;
+        m_dialogs->onShown = [this](BaseDialog *) { lookAtScreen(); };
+    }
+
+    // Every tab of every tab bar the screen shows, each touched in turn: on the tab itself when
+    // the bar shows it, else on the arrow that steps forward (a button beside the bar).
+    void lookAtTabs(QWidget *page, const QString &picture)
+    {
+        for (QTabBar *bar : page->findChildren<QTabBar *>()) {
+            if (!bar->isVisible())
+                continue;
+            const int first = bar->currentIndex();
+            QWidget *corner = nullptr;
+            if (auto *tabs = qobject_cast<QTabWidget *>(bar->parentWidget()))
+                corner = tabs->cornerWidget(Qt::TopRightCorner);
+            for (int i = 0; i < bar->count(); ++i) {
+                if (i == first || !bar->isTabEnabled(i))
+                    continue;
+                for (int step = 0; step < bar->count() && bar->currentIndex() != i; ++step) {
+                    if (bar->rect().contains(bar->tabRect(i))) {
+                        Screen::tap(bar->mapToGlobal(bar->tabRect(i).center()));
+                    } else if (corner) {
+                        QAbstractButton *forward = nullptr;
+                        for (QAbstractButton *b : corner->findChildren<QAbstractButton *>())
+                            if (b->isEnabled() && (!forward || b->x() > forward->x()))
+                                forward = b;
+                        if (!forward)
+                            break;
+                        Screen::tap(forward);
+                    }
+                    QCoreApplication::processEvents();
+                }
+                QVERIFY2(bar->currentIndex() == i, qPrintable(m_screen + ": tab " + bar->tabText(i) + " not reached"));
+                settle();
+                const QString before = m_screen;
+                m_screen += " > " + bar->tabText(i);
+                lookAtScreen();
+                savePicture(picture + QStringLiteral("-tab%1").arg(i));
+                m_screen = before;
+            }
+        }
+    }
+
+    void lookAtPages()
+    {
+        for (const auto &page : PageRoads::pages()) {
+            m_screen = QStringLiteral("page %1 %2").arg(page.first).arg(page.second);
+            m_chineseScreen = kChineseScreens.contains(page.first);
+            m_roads.open(page.first);
+            if (QTest::currentTestFailed())
+                return;
+            settle();
+            lookAtScreen();
+            const QString picture = QStringLiteral("page-%1-%2").arg(page.first, 2, 10, QLatin1Char('0')).arg(page.second);
+            savePicture(picture);
+            lookAtTabs(m_window->page(page.first), picture);
+            m_roads.leave(page.first);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        m_chineseScreen = false;
+    }
+
+    // The shared dialogs as the program fills them: a question, a message, the progress ring.
+    void lookAtSharedDialogs()
+    {
+        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+        m_screen = QStringLiteral("shared dialogs");
+        DialogSingleton *dialogs = DialogSingleton::getInstance();
+        dialogs->showInfoDlg(QObject::tr("请确认是否删除"), QObject::tr("确定"), QObject::tr("取消"));
+        dialogs->showOkDlg(QObject::tr("删除失败"), BaseDialog::Warning, true, true);
+        auto *progress = static_cast<ProcessBarDialog *>(dialogs->getDialog(DialogSingleton::ProgressType));
+        QVERIFY(progress);
+        progress->setTitle(QObject::tr("正在重启..."));
+        progress->show();
+        settle();
+        lookAtScreen();
+        progress->hide();
+    }
+
+    // The keyboard of the language, on each of its pages, and an accent pop-up.
+    void lookAtKeyboard()
+    {
+        m_window->slotSwithPage(BaseWidget::HospitalInformationWidgetPage);
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *candidate : m_window->page(BaseWidget::HospitalInformationWidgetPage)->findChildren<QLineEdit *>())
+            if (candidate->isVisible() && candidate->isEnabled()) {
+                edit = candidate;
+                break;
+            }
+        QVERIFY(edit);
+        QVERIFY(Screen::tap(edit));
+        QWidget *keyboard = GlobalKeyboard::GetInstance()->keyboard();
+        QVERIFY(keyboard);
+        QTRY_VERIFY(keyboard->isVisible());
+        m_screen = QStringLiteral("keyboard");
+        lookAtScreen();
+        // Every key that turns the keyboard to another page, touched until the first page is back.
+        const QStringList pageKeys = {"symbolButton", "shiftButton", "pushButton_switch", "pushButton_symbol"};
+        for (const QString &name : pageKeys) {
+            auto *key = keyboard->findChild<QPushButton *>(name);
+            if (!key || !key->isVisible())
+                continue;
+            for (int turn = 0; turn < 3; ++turn) {
+                Screen::tap(key);
+                QCoreApplication::processEvents();
+                m_screen = QStringLiteral("keyboard > ") + name;
+                lookAtScreen();
+            }
+        }
+        // A long press on a letter with accents opens its accent selector.
+        if (auto *letter = keyboard->findChild<QPushButton *>(QStringLiteral("letterButton_row1_3"))) {
+            QTest::mousePress(letter, Qt::LeftButton);
+            QTest::qWait(700);
+            m_screen = QStringLiteral("keyboard > accents of ") + letter->text();
+            lookAtScreen();
+            QTest::mouseRelease(letter, Qt::LeftButton);
+        }
+        GlobalKeyboard::GetInstance()->hidekb();
+    }
+
+    // The first-start wizard: the language step, the Wi-Fi step (with its message when no
+    // network was joined) and the date and time step.
+    void lookAtWizard(int language)
+    {
+        delete m_dialogs;
+        m_dialogs = nullptr;
+        StartSettingVar::GetInstance()->language = language;
+        StartMainWidget wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        m_screen = QStringLiteral("wizard language");
+        settle();
+        lookAtScreen();
+        auto *next = wizard.findChild<QPushButton *>(QStringLiteral("pushButton_next"));
+        QVERIFY(next);
+        QVERIFY(Screen::tap(next));
+        m_screen = QStringLiteral("wizard network");
+        settle();
+        lookAtScreen();
+        QVERIFY(Screen::tap(next));
+        settle();
+        m_screen = QStringLiteral("wizard network message");
+        lookAtScreen();
+        auto *stack = wizard.findChild<QStackedWidget *>();
+        QVERIFY(stack);
+        if (stack->currentIndex() != 2) {
+            // The message asks for a network; without one the step is left with the switch off.
+            for (QAbstractButton *button : stack->currentWidget()->findChildren<QAbstractButton *>()) {
+                if (button->isCheckable() && button->isChecked() && button->objectName().contains("switch", Qt::CaseInsensitive))
+                    Screen::tap(button);
+            }
+            Screen::tap(next);
+        }
+        settle();
+        m_screen = QStringLiteral("wizard time");
+        lookAtScreen();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppFont::getInstance()->init();
+        sqlInit(QStringLiteral("MV410.db"));
+        TestSandbox::current()->stageTool(QStringLiteral("date"), QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
+        // The version page searches the stick whenever it shows: an accepted package keeps it on
+        // its page without a message.
+        QVERIFY(UpgradePackage::insertStickWithPackage(TestSandbox::current()->root()));
+        m_roads.prepare();
+        // Heating goes on while its page shows: no report of the target reached moves it on.
+        const QString boards = mainwindow::startBoards(sim, {"heater reports off"});
+        QVERIFY2(boards.isEmpty(), qPrintable(boards));
+    }
+    void cleanupTestCase()
+    {
+        delete m_dialogs;
+        delete m_window;
+        mainwindow::stopBoards(sim);
+    }
+
+    // Chinese last: its pinyin keyboard stays for the rest of the run.
+    void everyTextFits_data()
+    {
+        QTest::addColumn<int>("language");
+        for (LanguageType language : {EN, DE, ES, FRCA, FRFR, IT, CHN})
+            QTest::newRow(qPrintable(languageName(language))) << int(language);
+    }
+    void everyTextFits()
+    {
+        QFETCH(int, language);
+        Checker checker(language == CHN);
+        m_checker = &checker;
+        buildWindow(language);
+        if (QTest::currentTestFailed())
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        lookAtPages();
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 pages = clock.restart();
+        lookAtSharedDialogs();
+        lookAtKeyboard();
+        lookAtWizard(language);
+        qInfo("%s: %d texts; pages %lld ms, dialogs, keyboard and wizard %lld ms", qPrintable(languageName(language)),
+              checker.textCount(), static_cast<long long>(pages), static_cast<long long>(clock.elapsed()));
+        if (!qEnvironmentVariableIsEmpty("MV410_SCREENTEXTS_DUMP")) {
+            QFile dump(qEnvironmentVariable("MV410_SCREENTEXTS_DUMP") + "-" + languageName(language) + ".txt");
+            if (dump.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                QTextStream out(&dump);
+                out.setCodec("UTF-8");
+                for (const auto &shown : checker.shown())
+                    out << shown.screen << " | " << shown.widget << " | " << shown.text << " | "
+                        << shown.needed.width() << "x" << shown.needed.height() << " in " << shown.room.width() << "x"
+                        << shown.room.height() << "\n";
+            }
+        }
+        m_checker = nullptr;
+        // One line a finding (a failure message of QtTest is cut at a thousand characters).
+        for (const screentexts::Finding &finding : checker.findings())
+            qWarning("%s | %s", qPrintable(languageName(language)), qPrintable(finding.line()));
+        QVERIFY2(checker.findings().isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 texts do not fit or are not translated (the lines above: language | "
+                                           "screen | widget | text | problem)")
+                                .arg(languageName(language))
+                                .arg(checker.findings().size())));
+    }
+};
+
+MV410_TEST_MAIN(TestScreenTexts)
+#include "tst_screentexts.moc"
