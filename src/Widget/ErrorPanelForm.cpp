@@ -2,7 +2,6 @@
 
 #include "Widget/RedefineWidget/IconButton.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVariant>
 
@@ -35,9 +34,9 @@ IconButton *Ui_ErrorPanel::setupPanel(QWidget *widget, const QString &objectName
     return button;
 }
 
-void Ui_ErrorPanel::retranslatePanel(const char *context)
+void Ui_ErrorPanel::retranslatePanel(const QString &title, const QString &codeCaption)
 {
-    label->setText(QCoreApplication::translate(context, "检测异常"));
-    label_error->setText(QCoreApplication::translate(context, "错误代码:"));
+    label->setText(title);
+    label_error->setText(codeCaption);
     label_information->clear();
 }

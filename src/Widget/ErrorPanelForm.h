@@ -18,7 +18,7 @@ public:
 
 protected:
     // Builds the form on `widget` (named `objectName`) and returns its button, named `buttonName`.
-    // Texts are set by retranslatePanel in the translation context `context`.
     IconButton *setupPanel(QWidget *widget, const QString &objectName, const QString &buttonName);
-    void retranslatePanel(const char *context);
+    // The title and the code line's caption, translated by each page in its own context.
+    void retranslatePanel(const QString &title, const QString &codeCaption);
 };

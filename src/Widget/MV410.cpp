@@ -158,9 +158,9 @@ public:
         // Shown while scans answer with the built-in card code instead of the camera.
         label_cameraBypass = new QLabel(frame);
         label_cameraBypass->setObjectName(QStringLiteral("label_cameraBypass"));
-        label_cameraBypass->setGeometry(389, 60, 391, 28);
+        // Between the clock and the navigation buttons, which would cover a taller label.
+        label_cameraBypass->setGeometry(389, 57, 391, 24);
         label_cameraBypass->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label_cameraBypass->setText(QStringLiteral("摄像头已关闭,使用内置二维码"));
 
         radioButton_Detect = navigationButton(frame, "radioButton_Detect", 22);
         label_left = divider(frame, "label_left", 272);
@@ -178,6 +178,7 @@ public:
         radioButton_Detect->setText(QCoreApplication::translate("MV410", "检测"));
         radioButton_Review->setText(QCoreApplication::translate("MV410", "回顾"));
         radioButton_Setting->setText(QCoreApplication::translate("MV410", "设置"));
+        label_cameraBypass->setText(QCoreApplication::translate("MV410", "摄像头已关闭,使用内置二维码"));
     }
 
 private:

@@ -23,7 +23,11 @@ public:
         QMetaObject::connectSlotsByName(widget);
     }
 
-    void retranslateUi(QWidget *) { retranslatePanel("TestErrorDetailWidget"); }
+    void retranslateUi(QWidget *)
+    {
+        retranslatePanel(QCoreApplication::translate("TestErrorDetailWidget", "检测异常"),
+                         QCoreApplication::translate("TestErrorDetailWidget", "错误代码:"));
+    }
 };
 
 TestErrorDetailWidget::TestErrorDetailWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_TestErrorDetailWidget)

@@ -35,7 +35,11 @@ public:
         QMetaObject::connectSlotsByName(widget);
     }
 
-    void retranslateUi(QWidget *) { retranslatePanel("TestErrorWidget"); }
+    void retranslateUi(QWidget *)
+    {
+        retranslatePanel(QCoreApplication::translate("TestErrorWidget", "检测异常"),
+                         QCoreApplication::translate("TestErrorWidget", "错误代码:"));
+    }
 };
 
 TestErrorWidget::TestErrorWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_TestErrorWidget)

@@ -7,6 +7,7 @@
 // on showing is ended by pulling the card after the page was looked at.
 
 #include "BoardSim.h"
+#include "Database/DeviceSelfCheckReport.h"
 #include "Database/QCReport.h"
 #include "Database/TestReport.h"
 #include "DetectFixture.h"
@@ -127,11 +128,22 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // The texts of the stored records that the pages show as they were stored (a result, QC or
+    // error text is stored in the language of its test; these were stored in Chinese).
+    static QStringList storedTexts()
+    {
+        return {QString::fromUtf8(kErrorText), QString::fromUtf8(kQcFourItems), QString::fromUtf8(kQcOneItem)};
+    }
+
     int report() const { return m_report; }
     int errorReport() const { return m_errorReport; }
     int qcReport() const { return m_qcReport; }
 
 private:
+    static constexpr const char *kErrorText = "E015:仪器测试过程中检测卡被拔出";
+    static constexpr const char *kQcFourItems = "凝血四项";
+    static constexpr const char *kQcOneItem = "凝血一项";
+
     bool cardIn() const { return TestVarSingleton::getInstance()->cardState.load() != 0; }
 
     void grant()
@@ -159,7 +171,7 @@ private:
                                           QStringLiteral("20~40;10~15;1.5~4.25;15~20"), QStringLiteral("50;40;45;60"));
         auto error = QSharedPointer<TestReport>::create();
         error->pid = QStringLiteral("E1");
-        error->testResult = QString::fromUtf8("E015:仪器测试过程中检测卡被拔出");
+        error->testResult = QString::fromUtf8(kErrorText);
         error->isError = true;
         error->visible = true;
         error->testEndDT = QDateTime(QDate(2026, 3, 4), QTime(6, 0));
@@ -167,11 +179,20 @@ private:
         m_errorReport = error->id;
 
         // A four-item record for the details, a one-item one for the query page's first choice.
-        m_qcReport = storeQc(QString::fromUtf8("aPTT/PT/FIB/TT 凝血四项"), QString::fromUtf8("凝血四项"),
-                             QStringLiteral("aPTT;PT;FIB;TT"), QStringLiteral("30.0s;12.0s;2.50g/L;18.0s"),
-                             QStringLiteral("20~40;10~15;1.5~4.25;15~20"));
-        QVERIFY(storeQc(QString::fromUtf8("FIB 凝血一项"), QString::fromUtf8("凝血一项"), QStringLiteral("FIB"),
-                        QStringLiteral("2.50g/L"), QStringLiteral("1.5~4.25")) > 0);
+        m_qcReport = storeQc(QStringLiteral("aPTT/PT/FIB/TT ") + QString::fromUtf8(kQcFourItems),
+                             QString::fromUtf8(kQcFourItems), QStringLiteral("aPTT;PT;FIB;TT"),
+                             QStringLiteral("30.0s;12.0s;2.50g/L;18.0s"), QStringLiteral("20~40;10~15;1.5~4.25;15~20"));
+        QVERIFY(storeQc(QStringLiteral("FIB ") + QString::fromUtf8(kQcOneItem), QString::fromUtf8(kQcOneItem),
+                        QStringLiteral("FIB"), QStringLiteral("2.50g/L"), QStringLiteral("1.5~4.25")) > 0);
+        // One self-check of each kind for the self-check records, the last one failed.
+        for (auto kind : {DeviceSelfCheckReport::InsertCardSelfCheck, DeviceSelfCheckReport::BootSelfCheck,
+                          DeviceSelfCheckReport::TestSelfCheck}) {
+            auto check = std::make_shared<DeviceSelfCheckReport>();
+            check->checkType = kind;
+            check->selfCheckTime = QDateTime(QDate(2026, 3, 4), QTime(7, int(kind)));
+            check->selfCheckResult = kind != DeviceSelfCheckReport::TestSelfCheck;
+            QCOMPARE(qx::dao::insert(check).type(), QSqlError::NoError);
+        }
     }
 
     static int storeQc(const QString &project, const QString &shortName, const QString &items, const QString &results,

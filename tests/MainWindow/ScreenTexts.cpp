@@ -212,11 +212,11 @@ QSize letters(const QFont &font, const QString &text)
     return ink.size();
 }
 
-// Where a push button draws its text, found by drawing it once with and once without the text
-// (its pictures, borders and padding come from style sheets that may sit anywhere). `under`: the
-// share of the text's box that the button without text covers with something other than its
-// ground (a picture, a border).
-QRect drawnText(QPushButton *button, double *under)
+// Where a button shows its text, found by drawing it once with and once without the text (its
+// pictures, borders and padding come from style sheets that may sit anywhere; a letter in the
+// colour of what lies under it does not show). `under`: the share of the text's box that the
+// button without text covers with something other than its ground (a picture, a border).
+QRect drawnText(QAbstractButton *button, double *under)
 {
     const QString text = button->text();
     const QImage with = alone(button, button->rect());
@@ -306,7 +306,8 @@ void Checker::measure(QWidget *w, QWidget *root, const QString &screen, const QS
         return;
     }
     if (ink.width() > limit.width() + kSlack) {
-        add(screen, w, root, text, QStringLiteral("too wide: %1 px in %2 px").arg(ink.width()).arg(qMax(0, limit.width())));
+        add(screen, w, root, text,
+            QStringLiteral("too wide: %1 px in %2 px").arg(ink.width()).arg(qMax(0, limit.width())));
         return;
     }
     if (ink.height() > limit.height() + kSlack) {
@@ -315,24 +316,21 @@ void Checker::measure(QWidget *w, QWidget *root, const QString &screen, const QS
         return;
     }
     // Where the text goes: its letters inside the room, on the part of the widget that shows.
-    if (ink.left() < limit.left() - kSlack || ink.right() > limit.right() + kSlack) {
+    const auto cut = [&](const char *where, int from, int to, int roomFrom, int roomTo) {
+        if (from >= roomFrom - kSlack && to <= roomTo + kSlack)
+            return false;
         add(screen, w, root, text,
-            QStringLiteral("cut at the side: letters from %1 to %2 px, room from %3 to %4 px")
-                .arg(ink.left())
-                .arg(ink.right())
-                .arg(limit.left())
-                .arg(limit.right()));
+            QStringLiteral("cut at the %1: letters from %2 to %3 px, room from %4 to %5 px")
+                .arg(QLatin1String(where))
+                .arg(from)
+                .arg(to)
+                .arg(roomFrom)
+                .arg(roomTo));
+        return true;
+    };
+    if (cut("side", ink.left(), ink.right(), limit.left(), limit.right()) ||
+        cut("top or bottom", ink.top(), ink.bottom(), limit.top(), limit.bottom()))
         return;
-    }
-    if (ink.top() < limit.top() - kSlack || ink.bottom() > limit.bottom() + kSlack) {
-        add(screen, w, root, text,
-            QStringLiteral("cut at the top or bottom: letters from %1 to %2 px, room from %3 to %4 px")
-                .arg(ink.top())
-                .arg(ink.bottom())
-                .arg(limit.top())
-                .arg(limit.bottom()));
-        return;
-    }
     if (m_windowPicture.isNull())
         m_windowPicture = w->window()->grab().toImage();
     const double covered = coveredShare(w, m_windowPicture, limit);
@@ -365,8 +363,7 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
     const QFontMetrics fm(w->font());
 
     if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() ||
-            !label->picture(Qt::ReturnByValue).isNull())
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->movie() || !label->picture(Qt::ReturnByValue).isNull())
             return;
         const QString text = label->text();
         if (text.trimmed().isEmpty())
@@ -402,13 +399,21 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
         option.text = text;
         option.icon = button->icon();
         option.iconSize = button->iconSize();
-        QRect room;
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (qobject_cast<QRadioButton *>(button)) {
-            room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-        } else if (qobject_cast<QCheckBox *>(button)) {
-            room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
-        } else if (auto *push = qobject_cast<QPushButton *>(button)) {
+        // The letters that show, all of them.
+        double under = 0;
+        const QRect drawn = drawnText(button, &under);
+        const QSize whole = letters(button->font(), text);
+        if (drawn.width() < whole.width() - 1 || drawn.height() < whole.height() - 1) {
+            ++m_texts;
+            add(screen, w, root, text,
+                QStringLiteral("cut: %1 x %2 px of %3 x %4 px show")
+                    .arg(drawn.width())
+                    .arg(drawn.height())
+                    .arg(whole.width())
+                    .arg(whole.height()));
+            return;
+        }
+        if (auto *push = qobject_cast<QPushButton *>(button)) {
             if (push->isFlat())
                 option.features |= QStyleOptionButton::Flat;
             const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
@@ -417,37 +422,30 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
             if (!push->rect().contains(contents)) {
                 ++m_texts;
                 add(screen, w, root, text,
-                    QStringLiteral("too wide: no padding left (%1 px of %2 px)").arg(contents.width()).arg(push->width()));
-                return;
-            }
-            double under = 0;
-            const QRect drawn = drawnText(push, &under);
-            const QSize whole = letters(push->font(), text);
-            ++m_texts;
-            if (drawn.width() < whole.width() - 2 || drawn.height() < whole.height() - 2) {
-                add(screen, w, root, text,
-                    QStringLiteral("cut: %1 x %2 px of %3 x %4 px drawn")
-                        .arg(drawn.width())
-                        .arg(drawn.height())
-                        .arg(whole.width())
-                        .arg(whole.height()));
+                    QStringLiteral("too wide: no padding left (%1 px of %2 px)")
+                        .arg(contents.width())
+                        .arg(push->width()));
                 return;
             }
             if (under > 0.02) {
+                ++m_texts;
                 add(screen, w, root, text,
                     QStringLiteral("over the button's picture or border: %1 % of its box").arg(qRound(under * 100)));
                 return;
             }
-            --m_texts;
             measure(w, root, screen, text, drawn, drawn, visible);
             return;
-        } else {
-            room = button->rect();
         }
+        // An option or check box: the text beside its indicator.
+        const bool radio = qobject_cast<QRadioButton *>(button);
+        QRect room = button->rect();
+        if (radio || qobject_cast<QCheckBox *>(button))
+            room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                   &option, button);
         Block b = plainBlock(fm, text);
         if (!button->icon().isNull())
             b.width += button->iconSize().width() + 4;
-        measure(w, root, screen, text, room, place(room, b, alignment), visible);
+        measure(w, root, screen, text, room, place(room, b, Qt::AlignLeft | Qt::AlignVCenter), visible);
         return;
     }
 
@@ -457,7 +455,8 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
         option.editable = box->isEditable();
         option.frame = box->hasFrame();
         option.currentText = box->currentText();
-        const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QRect room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         // Every item shows in the box once it is chosen.
         for (int i = 0; i < box->count(); ++i) {
             const QString text = box->itemText(i);
@@ -529,9 +528,10 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
         if (group->isCheckable())
             option.subControls |= QStyle::SC_GroupBoxCheckBox;
         // The title's own rectangle is made as wide as the title: the box limits it.
-        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        measure(w, root, screen, text, group->rect(), place(title, plainBlock(fm, text), Qt::AlignLeft | Qt::AlignVCenter),
-                visible & title);
+        const QRect title =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        measure(w, root, screen, text, group->rect(),
+                place(title, plainBlock(fm, text), Qt::AlignLeft | Qt::AlignVCenter), visible & title);
         return;
     }
 
@@ -542,8 +542,10 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
             return;
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                                .marginsRemoved(edit->textMargins());
         measure(w, root, screen, hint, room, place(room, plainBlock(fm, hint), edit->alignment()), visible);
         return;

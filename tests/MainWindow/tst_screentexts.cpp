@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,9 +43,23 @@ using screentexts::Checker;
 
 namespace {
 
-// The factory's screens speak Chinese in every language.
-const QSet<int> kChineseScreens = {BaseWidget::RNDWidgetPage, BaseWidget::DebugWidgetPage,
-                                   BaseWidget::ScreenCaliWidgetPage, BaseWidget::ProductionMainPage};
+// Screens that speak Chinese in every language: the factory's production and R&D screens, and
+// the hospital form, which no road reaches and whose captions are kept in Chinese.
+const QSet<int> kChineseScreens = {BaseWidget::HospitalInformationWidgetPage, BaseWidget::RNDWidgetPage,
+                                   BaseWidget::DebugWidgetPage, BaseWidget::ScreenCaliWidgetPage,
+                                   BaseWidget::ProductionMainPage};
+
+// A text as it was stored, or its beginning where a table cell cuts it short on purpose.
+bool isStored(const QString &text)
+{
+    QString shown = text;
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    for (const QString &stored : PageRoads::storedTexts())
+        if (stored.contains(shown))
+            return true;
+    return false;
+}
 
 QString languageName(int language)
 {
@@ -62,7 +77,7 @@ class TestScreenTexts : public QObject
     MV410 *m_window = nullptr;
     DialogWatcher *m_dialogs = nullptr;
     Checker *m_checker = nullptr;
-    QString m_screen;         // what the operator looks at now
+    QString m_screen; // what the operator looks at now
     bool m_chineseScreen = false;
 
     int current() const { return m_window->getStackCurWidget(); }
@@ -110,9 +125,7 @@ class TestScreenTexts : public QObject
         m_checker->allowChinese([chineseScreen](const QWidget *w, const QString &text) {
             Q_UNUSED(w)
             // The native name of Chinese in the lists of languages.
-            if (text == languageTypeToName(QStringLiteral("CHN")))
-                return true;
-            return chineseScreen;
+            return chineseScreen || text == languageTypeToName(QStringLiteral("CHN")) || isStored(text);
         });
         m_checker->check(root, name);
     }
@@ -125,7 +138,11 @@ class TestScreenTexts : public QObject
         m_window = nullptr;
         MultiLanguage::getInstance()->init(LanguageType(language));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+        // The marker of the camera bypass shows while the window is looked at (the R&D page, which
+        // sets it, hides it again when it is left); the scans still use the camera.
+        TestVarSingleton::getInstance()->closeCamera.store(true);
         m_window = new MV410;
+        TestVarSingleton::getInstance()->closeCamera.store(false);
         m_roads.setWindow(m_window);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -133,7 +150,11 @@ class TestScreenTexts : public QObject
         // Questions (a cancelled run, a reboot after a self-check) are answered no; each dialog
         // is looked at before its answer.
         m_dialogs->answerOk = false;
-        m_dialogs->onShown = [this](BaseDialog *) { lookAtScreen(); };
+        m_dialogs->onShown = [this](BaseDialog *dialog) {
+            lookAtScreen();
+            savePicture(
+                QString(m_screen + " " + dialog->objectName()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
+        };
     }
 
     // Every tab of every tab bar the screen shows, each touched in turn: on the tab itself when
@@ -185,7 +206,8 @@ class TestScreenTexts : public QObject
                 return;
             settle();
             lookAtScreen();
-            const QString picture = QStringLiteral("page-%1-%2").arg(page.first, 2, 10, QLatin1Char('0')).arg(page.second);
+            const QString picture =
+                QStringLiteral("page-%1-%2").arg(page.first, 2, 10, QLatin1Char('0')).arg(page.second);
             savePicture(picture);
             lookAtTabs(m_window->page(page.first), picture);
             m_roads.leave(page.first);
@@ -205,19 +227,21 @@ class TestScreenTexts : public QObject
         dialogs->showOkDlg(QObject::tr("删除失败"), BaseDialog::Warning, true, true);
         auto *progress = static_cast<ProcessBarDialog *>(dialogs->getDialog(DialogSingleton::ProgressType));
         QVERIFY(progress);
-        progress->setTitle(QObject::tr("正在重启..."));
+        progress->setTitle(QObject::tr("仪器重启中，请稍侯..."));
         progress->show();
         settle();
         lookAtScreen();
         progress->hide();
     }
 
-    // The keyboard of the language, on each of its pages, and an accent pop-up.
+    // The keyboard of the language, on each of its pages, and an accent pop-up (over the access
+    // code's field).
     void lookAtKeyboard()
     {
-        m_window->slotSwithPage(BaseWidget::HospitalInformationWidgetPage);
+        m_window->slotSwithPage(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
         QLineEdit *edit = nullptr;
-        for (QLineEdit *candidate : m_window->page(BaseWidget::HospitalInformationWidgetPage)->findChildren<QLineEdit *>())
+        for (QLineEdit *candidate :
+             m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->findChildren<QLineEdit *>())
             if (candidate->isVisible() && candidate->isEnabled()) {
                 edit = candidate;
                 break;
@@ -229,6 +253,7 @@ class TestScreenTexts : public QObject
         QTRY_VERIFY(keyboard->isVisible());
         m_screen = QStringLiteral("keyboard");
         lookAtScreen();
+        savePicture(QStringLiteral("keyboard"));
         // Every key that turns the keyboard to another page, touched until the first page is back.
         const QStringList pageKeys = {"symbolButton", "shiftButton", "pushButton_switch", "pushButton_symbol"};
         for (const QString &name : pageKeys) {
@@ -240,6 +265,7 @@ class TestScreenTexts : public QObject
                 QCoreApplication::processEvents();
                 m_screen = QStringLiteral("keyboard > ") + name;
                 lookAtScreen();
+                savePicture(QStringLiteral("keyboard-%1-%2").arg(name).arg(turn));
             }
         }
         // A long press on a letter with accents opens its accent selector.
@@ -248,6 +274,7 @@ class TestScreenTexts : public QObject
             QTest::qWait(700);
             m_screen = QStringLiteral("keyboard > accents of ") + letter->text();
             lookAtScreen();
+            savePicture(QStringLiteral("keyboard-accents"));
             QTest::mouseRelease(letter, Qt::LeftButton);
         }
         GlobalKeyboard::GetInstance()->hidekb();
@@ -266,22 +293,26 @@ class TestScreenTexts : public QObject
         m_screen = QStringLiteral("wizard language");
         settle();
         lookAtScreen();
+        savePicture(QStringLiteral("wizard-language"));
         auto *next = wizard.findChild<QPushButton *>(QStringLiteral("pushButton_next"));
         QVERIFY(next);
         QVERIFY(Screen::tap(next));
         m_screen = QStringLiteral("wizard network");
         settle();
         lookAtScreen();
+        savePicture(QStringLiteral("wizard-network"));
         QVERIFY(Screen::tap(next));
         settle();
         m_screen = QStringLiteral("wizard network message");
         lookAtScreen();
+        savePicture(QStringLiteral("wizard-network-message"));
         auto *stack = wizard.findChild<QStackedWidget *>();
         QVERIFY(stack);
         if (stack->currentIndex() != 2) {
             // The message asks for a network; without one the step is left with the switch off.
             for (QAbstractButton *button : stack->currentWidget()->findChildren<QAbstractButton *>()) {
-                if (button->isCheckable() && button->isChecked() && button->objectName().contains("switch", Qt::CaseInsensitive))
+                if (button->isCheckable() && button->isChecked() &&
+                    button->objectName().contains("switch", Qt::CaseInsensitive))
                     Screen::tap(button);
             }
             Screen::tap(next);
@@ -289,6 +320,7 @@ class TestScreenTexts : public QObject
         settle();
         m_screen = QStringLiteral("wizard time");
         lookAtScreen();
+        savePicture(QStringLiteral("wizard-time"));
     }
 
 private slots:
@@ -344,9 +376,9 @@ private slots:
                 QTextStream out(&dump);
                 out.setCodec("UTF-8");
                 for (const auto &shown : checker.shown())
-                    out << shown.screen << " | " << shown.widget << " | " << shown.text << " | "
-                        << shown.needed.width() << "x" << shown.needed.height() << " in " << shown.room.width() << "x"
-                        << shown.room.height() << "\n";
+                    out << shown.screen << " | " << shown.widget << " | " << shown.text << " | " << shown.needed.width()
+                        << "x" << shown.needed.height() << " in " << shown.room.width() << "x" << shown.room.height()
+                        << "\n";
             }
         }
         m_checker = nullptr;

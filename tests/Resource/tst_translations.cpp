@@ -129,7 +129,10 @@ private slots:
                             unfinished.join("\n  ")));
     }
 
-    // Every text marked for translation in src/ has an entry (cmake --build <dir> --target mv410_lupdate).
+    // Every text marked for translation in src/ has an entry, and every entry is a text of the
+    // sources: the files are what lupdate makes of the sources (cmake --build <dir> --target
+    // mv410_lupdate). A text the tools cannot find (a context held in a variable) has no entry to
+    // keep, so an entry added by hand for it shows here.
     void coversTheSources()
     {
         const QString scanned = TestSandbox::current()->root() + "/tmp/scanned.ts";
@@ -146,13 +149,21 @@ private slots:
         QVERIFY2(readTs(scanned, found, error), qPrintable(error));
         QVERIFY(!found.isEmpty());
 
+        QSet<QString> scannedKeys;
+        for (const Message &m : found)
+            scannedKeys.insert(m.key());
         for (const QString &name : QDir(tsDir()).entryList({"*.ts"}, QDir::Files, QDir::Name)) {
             QList<Message> messages;
             QVERIFY2(readTs(tsDir() + "/" + name, messages, error), qPrintable(error));
             QSet<QString> keys;
-            for (const Message &m : messages)
-                if (isCurrent(m))
-                    keys.insert(m.key());
+            QStringList stale;
+            for (const Message &m : messages) {
+                if (!isCurrent(m))
+                    continue;
+                keys.insert(m.key());
+                if (!scannedKeys.contains(m.key()))
+                    stale << QStringLiteral("%1: \"%2\"").arg(m.context, m.source);
+            }
             QStringList missing;
             for (const Message &m : found)
                 if (!keys.contains(m.key()))
@@ -160,6 +171,11 @@ private slots:
             QVERIFY2(missing.isEmpty(),
                      qPrintable(name + " lacks texts of the sources (run the mv410_lupdate target):\n  " +
                                 missing.join("\n  ")));
+            QVERIFY2(stale.isEmpty(),
+                     qPrintable(name +
+                                " holds texts that lupdate does not find in the sources (a text no longer "
+                                "used, or one translated with a context the tools cannot read):\n  " +
+                                stale.join("\n  ")));
         }
     }
 

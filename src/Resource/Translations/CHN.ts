@@ -606,6 +606,10 @@
         <source>设置</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>摄像头已关闭,使用内置二维码</translation>
+    </message>
 </context>
 <context>
     <name>McuParamWidget</name>
@@ -1896,6 +1900,18 @@
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>升级成功，请点击确定按钮重启仪器</translation>
     </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>导入数据不存在</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>导入成功,仪器即将重启</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -2314,6 +2330,28 @@
     <message>
         <source>检测数据上报</source>
         <translation>检测数据上报</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>检测异常</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>错误代码:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>检测异常</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>错误代码:</translation>
     </message>
 </context>
 <context>

@@ -115,11 +115,13 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Werks-
+einstellungen</translation>
     </message>
     <message>
         <source>屏幕校准</source>
-        <translation>Bildschirmkalibrierung</translation>
+        <translation>Bildschirm-
+kalibrierung</translation>
     </message>
     <message>
         <source>导入数据</source>
@@ -602,7 +604,11 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Einstellungen</translation>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>Kamera aus: eingebauter Code</translation>
     </message>
 </context>
 <context>
@@ -862,7 +868,7 @@
     </message>
     <message>
         <source>自动递增</source>
-        <translation>Automatisch fortlaufend</translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>手动输入</source>
@@ -1058,7 +1064,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Startzeit</translation>
+        <translation>Testzeit</translation>
     </message>
 </context>
 <context>
@@ -1113,19 +1119,19 @@
     </message>
     <message>
         <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-        <translation>Pacific Time (USA und Kanada), Tijuana</translation>
+        <translation>Pacific Time (USA/Kanada), Tijuana</translation>
     </message>
     <message>
         <source>山地时间(美国和加拿大)</source>
-        <translation>Mountain Time (USA und Kanada)</translation>
+        <translation>Mountain Time (USA/Kanada)</translation>
     </message>
     <message>
         <source>中部时间(美国和加拿大)，墨西哥城</source>
-        <translation>Central Time (USA und Kanada), Mexiko-Stadt</translation>
+        <translation>Central Time (USA/Kanada), Mexiko-Stadt</translation>
     </message>
     <message>
         <source>东部时间(美国和加拿大)，波哥大，利马</source>
-        <translation>Eastern Time (USA und Kanada), Bogotá, Lima</translation>
+        <translation>Eastern Time (USA/Kanada), Bogotá, Lima</translation>
     </message>
     <message>
         <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
@@ -1161,7 +1167,7 @@
     </message>
     <message>
         <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-        <translation>Moskau, Sankt Petersburg, Nairobi, Kuwait-Stadt, Riad</translation>
+        <translation>Moskau, St. Petersburg, Nairobi, Riad</translation>
     </message>
     <message>
         <source>德黑兰</source>
@@ -1201,7 +1207,7 @@
     </message>
     <message>
         <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-        <translation>Peking, Chongqing, Sonderverwaltungszone Hongkong, Ürümqi</translation>
+        <translation>Peking, Chongqing, Hongkong, Ürümqi</translation>
     </message>
     <message>
         <source>东京，首尔，大阪，札幌，雅库茨克</source>
@@ -1213,7 +1219,7 @@
     </message>
     <message>
         <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-        <translation>Canberra, Guam, Melbourne, Sydney, Wladiwostok</translation>
+        <translation>Canberra, Melbourne, Sydney, Wladiwostok</translation>
     </message>
     <message>
         <source>马加丹，所罗门群岛，新喀里多尼亚</source>
@@ -1626,7 +1632,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
     <message>
         <source>上传LIS</source>
-        <translation>Hochladen</translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>样本编号</source>
@@ -1642,7 +1648,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Startzeit</translation>
+        <translation>Testzeit</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1710,7 +1716,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
-        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
+        <translation>Möchten Sie den Selbsttest wirklich abbrechen?</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
@@ -1726,7 +1732,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
     <message>
         <source>插卡自检</source>
-        <translation>Kartuschenmodul</translation>
+        <translation>Selbsttest der Kartusche</translation>
     </message>
     <message>
         <source>开机自检</source>
@@ -1742,7 +1748,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>确定要关机？</source>
@@ -1892,6 +1898,18 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>Aktualisierung erfolgreich. Zum Neustart des Geräts auf OK klicken.</translation>
     </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>Keine Importdaten vorhanden.</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Import fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1994,7 +2012,7 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
     <name>ResultWarningDlg</name>
     <message>
         <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-        <translation>Testergebnis außerhalb des Messbereichs. Mit Symptomen abgleichen oder erneut testen.</translation>
+        <translation>Ergebnis außerhalb des Messbereichs. Bitte den Zustand des Tieres genau beobachten!</translation>
     </message>
     <message>
         <source>注：以下情况也可能导致结果超过检测上/下限</source>
@@ -2311,6 +2329,28 @@ eingesetzt ist.</translation>
     <message>
         <source>检测数据上报</source>
         <translation>Upload der Messdaten</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Testfehler</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Fehlercode:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Testfehler</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Fehlercode:</translation>
     </message>
 </context>
 <context>

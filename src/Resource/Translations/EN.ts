@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Restore Settings</translation>
+        <translation>Factory Reset</translation>
     </message>
     <message>
         <source>屏幕校准</source>
@@ -604,6 +604,10 @@
         <source>设置</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>Camera off: built-in code in use</translation>
+    </message>
 </context>
 <context>
     <name>McuParamWidget</name>
@@ -910,7 +914,7 @@
     <name>QCAddSampleWidget</name>
     <message>
         <source>请加入质控品</source>
-        <translation>Add QC cartridge.</translation>
+        <translation>Add QC material.</translation>
     </message>
     <message>
         <source>项目</source>
@@ -1058,7 +1062,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Start Time</translation>
+        <translation>Test Time</translation>
     </message>
 </context>
 <context>
@@ -1113,19 +1117,19 @@
     </message>
     <message>
         <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-        <translation>Pacific Time (United States and Canada), Tijuana</translation>
+        <translation>Pacific Time (US &amp; Canada), Tijuana</translation>
     </message>
     <message>
         <source>山地时间(美国和加拿大)</source>
-        <translation>Mountain Time (United States and Canada)</translation>
+        <translation>Mountain Time (US &amp; Canada)</translation>
     </message>
     <message>
         <source>中部时间(美国和加拿大)，墨西哥城</source>
-        <translation>Central Time (United States and Canada), Mexico City</translation>
+        <translation>Central Time (US &amp; Canada), Mexico City</translation>
     </message>
     <message>
         <source>东部时间(美国和加拿大)，波哥大，利马</source>
-        <translation>Eastern Time (United States and Canada), Bogotá, Lima</translation>
+        <translation>Eastern Time (US &amp; Canada), Bogotá, Lima</translation>
     </message>
     <message>
         <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
@@ -1161,7 +1165,7 @@
     </message>
     <message>
         <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-        <translation>Moscow, St. Petersburg, Nairobi, Kuwait City, Riyadh</translation>
+        <translation>Moscow, St. Petersburg, Nairobi, Riyadh</translation>
     </message>
     <message>
         <source>德黑兰</source>
@@ -1201,7 +1205,7 @@
     </message>
     <message>
         <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-        <translation>Beijing, Chongqing, Hong Kong Special Administrative Region, Urumqi</translation>
+        <translation>Beijing, Chongqing, Hong Kong, Urumqi</translation>
     </message>
     <message>
         <source>东京，首尔，大阪，札幌，雅库茨克</source>
@@ -1213,7 +1217,7 @@
     </message>
     <message>
         <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+        <translation>Canberra, Melbourne, Sydney, Vladivostok</translation>
     </message>
     <message>
         <source>马加丹，所罗门群岛，新喀里多尼亚</source>
@@ -1642,7 +1646,7 @@ Remove and reinsert or replace the cartridge.</translation>
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Start Time</translation>
+        <translation>Test Time</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1770,11 +1774,11 @@ Remove and reinsert or replace the cartridge.</translation>
     </message>
     <message>
         <source>下限不能小于XX</source>
-        <translation>Lower limit cannot be less than</translation>
+        <translation>Lower limit cannot be less than XX.</translation>
     </message>
     <message>
         <source>上限不能大于XX</source>
-        <translation>Upper limit cannot be greater than</translation>
+        <translation>Upper limit cannot be greater than XX.</translation>
     </message>
     <message>
         <source>无可用数据</source>
@@ -1891,6 +1895,18 @@ Remove and reinsert or replace the cartridge.</translation>
     <message>
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>Upgrade successful. Click OK to restart device.</translation>
+    </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>No data to import.</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Import failed.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Import successful. The device will restart.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2327,28 @@ is inserted.</translation>
     <message>
         <source>检测数据上报</source>
         <translation>Upload of detection data</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Test Error</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Error code:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Test Error</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Error code:</translation>
     </message>
 </context>
 <context>

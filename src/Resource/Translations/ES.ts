@@ -115,11 +115,13 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Restablecer ajustes</translation>
+        <translation>Valores
+de fábrica</translation>
     </message>
     <message>
         <source>屏幕校准</source>
-        <translation>Calibración de pantalla</translation>
+        <translation>Calibración
+de pantalla</translation>
     </message>
     <message>
         <source>导入数据</source>
@@ -131,7 +133,8 @@
     </message>
     <message>
         <source>加热测试</source>
-        <translation>Prueba de calentamiento</translation>
+        <translation>Prueba de
+calentamiento</translation>
     </message>
     <message>
         <source>国际化配置</source>
@@ -431,7 +434,7 @@
     </message>
     <message>
         <source>周</source>
-        <translation>Semana</translation>
+        <translation>Sem.</translation>
     </message>
     <message>
         <source>天</source>
@@ -603,6 +606,10 @@
     <message>
         <source>设置</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>Cámara apagada: código integrado</translation>
     </message>
 </context>
 <context>
@@ -787,7 +794,7 @@
     </message>
     <message>
         <source>连接状态</source>
-        <translation>Estado de la conexión</translation>
+        <translation>Estado de conexión</translation>
     </message>
     <message>
         <source>Orbis地址</source>
@@ -858,7 +865,7 @@
     </message>
     <message>
         <source>样本编号录入方式</source>
-        <translation>Método de entrada del ID de muestra</translation>
+        <translation>Entrada del ID de muestra</translation>
     </message>
     <message>
         <source>自动递增</source>
@@ -1058,7 +1065,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Hora de inicio</translation>
+        <translation>Hora de prueba</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1104,7 @@
     </message>
     <message>
         <source>国际日期变更线西</source>
-        <translation>Al oeste de la línea internacional de cambio de fecha</translation>
+        <translation>Oeste de la línea de cambio de fecha</translation>
     </message>
     <message>
         <source>中途岛，萨摩亚群岛</source>
@@ -1113,23 +1120,23 @@
     </message>
     <message>
         <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-        <translation>Hora del Pacífico (EE. UU. y Canadá), Tijuana</translation>
+        <translation>Pacífico (EE. UU. y Canadá), Tijuana</translation>
     </message>
     <message>
         <source>山地时间(美国和加拿大)</source>
-        <translation>Hora de las Montañas (EE. UU. y Canadá)</translation>
+        <translation>Montañas (EE. UU. y Canadá)</translation>
     </message>
     <message>
         <source>中部时间(美国和加拿大)，墨西哥城</source>
-        <translation>Hora central (EE. UU. y Canadá), Ciudad de México</translation>
+        <translation>Centro (EE. UU. y Canadá), Cd. de México</translation>
     </message>
     <message>
         <source>东部时间(美国和加拿大)，波哥大，利马</source>
-        <translation>Hora del Este (EE. UU. y Canadá), Bogotá, Lima</translation>
+        <translation>Este (EE. UU. y Canadá), Bogotá, Lima</translation>
     </message>
     <message>
         <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-        <translation>Hora del Atlántico (Canadá), Caracas, La Paz</translation>
+        <translation>Atlántico (Canadá), Caracas, La Paz</translation>
     </message>
     <message>
         <source>纽芬兰</source>
@@ -1161,7 +1168,7 @@
     </message>
     <message>
         <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-        <translation>Moscú, San Petersburgo, Nairobi, Ciudad de Kuwait, Riad</translation>
+        <translation>Moscú, San Petersburgo, Nairobi, Riad</translation>
     </message>
     <message>
         <source>德黑兰</source>
@@ -1201,7 +1208,7 @@
     </message>
     <message>
         <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-        <translation>Pekín, Chongqing, Región Administrativa Especial de Hong Kong, Urumqi</translation>
+        <translation>Pekín, Chongqing, Hong Kong, Urumqi</translation>
     </message>
     <message>
         <source>东京，首尔，大阪，札幌，雅库茨克</source>
@@ -1213,7 +1220,7 @@
     </message>
     <message>
         <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-        <translation>Canberra, Guam, Melbourne, Sídney, Vladivostok</translation>
+        <translation>Canberra, Melbourne, Sídney, Vladivostok</translation>
     </message>
     <message>
         <source>马加丹，所罗门群岛，新喀里多尼亚</source>
@@ -1630,7 +1637,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>样本编号</source>
-        <translation>ID de muestra</translation>
+        <translation>ID muestra</translation>
     </message>
     <message>
         <source>检测项目</source>
@@ -1642,7 +1649,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Hora de inicio</translation>
+        <translation>Fecha prueba</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1678,7 +1685,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>故障编号</source>
-        <translation>Código de fallo</translation>
+        <translation>Código fallo</translation>
     </message>
     <message>
         <source>故障描述</source>
@@ -1710,7 +1717,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
-        <translation>¿Seguro que desea cancelar la prueba?</translation>
+        <translation>¿Seguro que desea cancelar la autocomprobación?</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
@@ -1726,15 +1733,15 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>插卡自检</source>
-        <translation>Módulo de cartucho</translation>
+        <translation>Autotest del cartucho</translation>
     </message>
     <message>
         <source>开机自检</source>
-        <translation>Autocomprobación al encendido</translation>
+        <translation>Autotest al encender</translation>
     </message>
     <message>
         <source>测试自检</source>
-        <translation>Autocomprobación durante la prueba</translation>
+        <translation>Autotest en la prueba</translation>
     </message>
     <message>
         <source>成功</source>
@@ -1806,7 +1813,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>质控结果</source>
-        <translation>Resultado de CC</translation>
+        <translation>Result. CC</translation>
     </message>
     <message>
         <source>删除失败</source>
@@ -1814,7 +1821,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>质控测试</source>
-        <translation>Prueba de CC</translation>
+        <translation>Prueba CC</translation>
     </message>
     <message>
         <source>请插入检测卡再进行温控测试</source>
@@ -1891,6 +1898,18 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <message>
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>Actualización correcta. Pulse Aceptar para reiniciar el equipo.</translation>
+    </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>No hay datos para importar.</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Error de importación.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importación correcta. El dispositivo se reiniciará.</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +2013,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     <name>ResultWarningDlg</name>
     <message>
         <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-        <translation>Resultado fuera de rango. Confirme con los síntomas o repita la prueba.</translation>
+        <translation>¡Resultado fuera del rango de medición! Vigile de cerca el estado del animal.</translation>
     </message>
     <message>
         <source>注：以下情况也可能导致结果超过检测上/下限</source>
@@ -2075,7 +2094,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>仪器自检</source>
-        <translation>Autocomprobación</translation>
+        <translation>Autotest</translation>
     </message>
 </context>
 <context>
@@ -2195,7 +2214,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation>Configuración de idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>时区设置</source>
@@ -2311,6 +2330,28 @@ está insertado.</translation>
     <message>
         <source>检测数据上报</source>
         <translation>Envío de datos de análisis</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Error de prueba</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Código de error:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Error de prueba</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Código de error:</translation>
     </message>
 </context>
 <context>
@@ -2499,7 +2540,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>默认网关</source>
-        <translation>Puerta de enlace predeterminada</translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>切换到无线网络</source>

@@ -115,19 +115,23 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Réinitialiser les réglages</translation>
+        <translation>Réglages
+d&apos;usine</translation>
     </message>
     <message>
         <source>屏幕校准</source>
-        <translation>Étalonnage de l&apos;écran</translation>
+        <translation>Étalonnage
+de l&apos;écran</translation>
     </message>
     <message>
         <source>导入数据</source>
-        <translation>Importer les données</translation>
+        <translation>Importer
+les données</translation>
     </message>
     <message>
         <source>底层参数</source>
-        <translation>Paramètres de base</translation>
+        <translation>Paramètres
+de base</translation>
     </message>
     <message>
         <source>加热测试</source>
@@ -431,7 +435,7 @@
     </message>
     <message>
         <source>周</source>
-        <translation>Semaine</translation>
+        <translation>Sem.</translation>
     </message>
     <message>
         <source>天</source>
@@ -598,11 +602,15 @@
     </message>
     <message>
         <source>回顾</source>
-        <translation>Historique</translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Paramètres</translation>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>Caméra éteinte : code intégré</translation>
     </message>
 </context>
 <context>
@@ -858,11 +866,11 @@
     </message>
     <message>
         <source>样本编号录入方式</source>
-        <translation>Mode de saisie de l&apos;ID d&apos;échantillon</translation>
+        <translation>Saisie de l&apos;ID</translation>
     </message>
     <message>
         <source>自动递增</source>
-        <translation>Incrémentation automatique</translation>
+        <translation>Incrément auto</translation>
     </message>
     <message>
         <source>手动输入</source>
@@ -899,11 +907,11 @@
     </message>
     <message>
         <source>下限</source>
-        <translation>Limite inférieure</translation>
+        <translation>Limite inf.</translation>
     </message>
     <message>
         <source>上限</source>
-        <translation>Limite supérieure</translation>
+        <translation>Limite sup.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1066,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Heure de début</translation>
+        <translation>Heure du test</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1105,7 @@
     </message>
     <message>
         <source>国际日期变更线西</source>
-        <translation>Ouest de la ligne de changement de date internationale</translation>
+        <translation>Ouest de la ligne de changement de date</translation>
     </message>
     <message>
         <source>中途岛，萨摩亚群岛</source>
@@ -1113,23 +1121,23 @@
     </message>
     <message>
         <source>太平洋时间(美国和加拿大)，蒂华纳</source>
-        <translation>Heure du Pacifique (États-Unis et Canada), Tijuana</translation>
+        <translation>Pacifique (É.-U. et Canada), Tijuana</translation>
     </message>
     <message>
         <source>山地时间(美国和加拿大)</source>
-        <translation>Heure des Rocheuses (États-Unis et Canada)</translation>
+        <translation>Rocheuses (É.-U. et Canada)</translation>
     </message>
     <message>
         <source>中部时间(美国和加拿大)，墨西哥城</source>
-        <translation>Heure du Centre (États-Unis et Canada), Mexico</translation>
+        <translation>Centre (É.-U. et Canada), Mexico</translation>
     </message>
     <message>
         <source>东部时间(美国和加拿大)，波哥大，利马</source>
-        <translation>Heure de l&apos;Est (États-Unis et Canada), Bogota, Lima</translation>
+        <translation>Est (É.-U. et Canada), Bogota, Lima</translation>
     </message>
     <message>
         <source>大西洋时间(加拿大)，加拉加斯，拉巴斯</source>
-        <translation>Heure de l&apos;Atlantique (Canada), Caracas, La Paz</translation>
+        <translation>Atlantique (Canada), Caracas, La Paz</translation>
     </message>
     <message>
         <source>纽芬兰</source>
@@ -1161,7 +1169,7 @@
     </message>
     <message>
         <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-        <translation>Moscou, Saint-Pétersbourg, Nairobi, Koweït, Riyad</translation>
+        <translation>Moscou, Saint-Pétersbourg, Nairobi, Riyad</translation>
     </message>
     <message>
         <source>德黑兰</source>
@@ -1201,7 +1209,7 @@
     </message>
     <message>
         <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-        <translation>Pékin, Chongqing, Région administrative spéciale de Hong Kong, Urumqi</translation>
+        <translation>Pékin, Chongqing, Hong Kong, Urumqi</translation>
     </message>
     <message>
         <source>东京，首尔，大阪，札幌，雅库茨克</source>
@@ -1213,7 +1221,7 @@
     </message>
     <message>
         <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+        <translation>Canberra, Melbourne, Sydney, Vladivostok</translation>
     </message>
     <message>
         <source>马加丹，所罗门群岛，新喀里多尼亚</source>
@@ -1618,7 +1626,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>开始时间不能大于结束时间</source>
@@ -1630,7 +1638,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>样本编号</source>
-        <translation>ID d&apos;échantillon</translation>
+        <translation>ID éch.</translation>
     </message>
     <message>
         <source>检测项目</source>
@@ -1642,7 +1650,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Heure de début</translation>
+        <translation>Date du test</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1678,7 +1686,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>故障编号</source>
-        <translation>Code de défaut</translation>
+        <translation>Code défaut</translation>
     </message>
     <message>
         <source>故障描述</source>
@@ -1710,7 +1718,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
-        <translation>Voulez-vous vraiment annuler le test ?</translation>
+        <translation>Voulez-vous vraiment annuler l&apos;autocontrôle ?</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
@@ -1726,7 +1734,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>插卡自检</source>
-        <translation>Module de cartouche</translation>
+        <translation>Autocontrôle de la cartouche</translation>
     </message>
     <message>
         <source>开机自检</source>
@@ -1892,6 +1900,18 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>Mise à niveau réussie. Cliquez sur OK pour redémarrer l’appareil.</translation>
     </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>Aucune donnée à importer.</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Échec de l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1994,7 +2014,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     <name>ResultWarningDlg</name>
     <message>
         <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-        <translation>Résultat hors plage. Confirmez avec les symptômes ou refaites le test.</translation>
+        <translation>Résultat hors de la plage de mesure. Surveillez attentivement l&apos;état de l&apos;animal !</translation>
     </message>
     <message>
         <source>注：以下情况也可能导致结果超过检测上/下限</source>
@@ -2195,7 +2215,7 @@ est insérée.</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation>Paramètres de langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>时区设置</source>
@@ -2311,6 +2331,28 @@ est insérée.</translation>
     <message>
         <source>检测数据上报</source>
         <translation>Envoi des données d&apos;analyse</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Erreur de test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Code d&apos;erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Erreur de test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Code d&apos;erreur :</translation>
     </message>
 </context>
 <context>

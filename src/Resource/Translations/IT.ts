@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>四通道全自动凝血分析仪 </source>
-        <translation>Analizzatore automatico della coagulazione</translation>
+        <translation>Analizzatore automatico di coagulazione</translation>
     </message>
     <message>
         <source>仪器类型</source>
@@ -115,11 +115,13 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ripristina impostazioni</translation>
+        <translation>Ripristino
+di fabbrica</translation>
     </message>
     <message>
         <source>屏幕校准</source>
-        <translation>Calibrazione schermo</translation>
+        <translation>Calibrazione
+schermo</translation>
     </message>
     <message>
         <source>导入数据</source>
@@ -131,7 +133,8 @@
     </message>
     <message>
         <source>加热测试</source>
-        <translation>Test di riscaldamento</translation>
+        <translation>Test di
+riscaldamento</translation>
     </message>
     <message>
         <source>国际化配置</source>
@@ -431,7 +434,7 @@
     </message>
     <message>
         <source>周</source>
-        <translation>Settimana</translation>
+        <translation>Sett.</translation>
     </message>
     <message>
         <source>天</source>
@@ -602,7 +605,11 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Impostazioni</translation>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭,使用内置二维码</source>
+        <translation>Fotocamera spenta: codice integrato</translation>
     </message>
 </context>
 <context>
@@ -767,7 +774,7 @@
     </message>
     <message>
         <source>连接方式</source>
-        <translation>Modalità di connessione</translation>
+        <translation>Modo connessione</translation>
     </message>
     <message>
         <source>自动</source>
@@ -787,7 +794,7 @@
     </message>
     <message>
         <source>连接状态</source>
-        <translation>Stato della connessione</translation>
+        <translation>Stato connessione</translation>
     </message>
     <message>
         <source>Orbis地址</source>
@@ -858,7 +865,7 @@
     </message>
     <message>
         <source>样本编号录入方式</source>
-        <translation>Modalità di inserimento dell&apos;ID campione</translation>
+        <translation>Inserimento ID campione</translation>
     </message>
     <message>
         <source>自动递增</source>
@@ -899,11 +906,11 @@
     </message>
     <message>
         <source>下限</source>
-        <translation>Limite inferiore</translation>
+        <translation>Limite inf.</translation>
     </message>
     <message>
         <source>上限</source>
-        <translation>Limite superiore</translation>
+        <translation>Limite sup.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1065,7 @@
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Ora di inizio</translation>
+        <translation>Ora del test</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1104,7 @@
     </message>
     <message>
         <source>国际日期变更线西</source>
-        <translation>A ovest della linea internazionale del cambio di data</translation>
+        <translation>Ovest della linea del cambio di data</translation>
     </message>
     <message>
         <source>中途岛，萨摩亚群岛</source>
@@ -1121,7 +1128,7 @@
     </message>
     <message>
         <source>中部时间(美国和加拿大)，墨西哥城</source>
-        <translation>Ora centrale (USA e Canada), Città del Messico</translation>
+        <translation>Ora centrale (USA/Canada), Città del Messico</translation>
     </message>
     <message>
         <source>东部时间(美国和加拿大)，波哥大，利马</source>
@@ -1161,7 +1168,7 @@
     </message>
     <message>
         <source>莫斯科，圣彼得堡，内罗毕，科威特，利雅得</source>
-        <translation>Mosca, San Pietroburgo, Nairobi, Kuwait City, Riad</translation>
+        <translation>Mosca, San Pietroburgo, Nairobi, Riad</translation>
     </message>
     <message>
         <source>德黑兰</source>
@@ -1201,7 +1208,7 @@
     </message>
     <message>
         <source>北京，重庆，香港特别行政区，乌鲁木齐</source>
-        <translation>Pechino, Chongqing, Regione amministrativa speciale di Hong Kong, Urumqi</translation>
+        <translation>Pechino, Chongqing, Hong Kong, Urumqi</translation>
     </message>
     <message>
         <source>东京，首尔，大阪，札幌，雅库茨克</source>
@@ -1213,7 +1220,7 @@
     </message>
     <message>
         <source>堪培拉，关岛，墨尔本，悉尼，海参崴</source>
-        <translation>Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
+        <translation>Canberra, Melbourne, Sydney, Vladivostok</translation>
     </message>
     <message>
         <source>马加丹，所罗门群岛，新喀里多尼亚</source>
@@ -1630,7 +1637,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>样本编号</source>
-        <translation>ID campione</translation>
+        <translation>ID camp.</translation>
     </message>
     <message>
         <source>检测项目</source>
@@ -1642,7 +1649,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>检测时间</source>
-        <translation>Ora di inizio</translation>
+        <translation>Ora del test</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1710,7 +1717,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>确定要取消自检测试</source>
-        <translation>Annullare davvero il test?</translation>
+        <translation>Annullare davvero l&apos;autotest?</translation>
     </message>
     <message>
         <source>请拔出自检卡</source>
@@ -1726,11 +1733,11 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     </message>
     <message>
         <source>插卡自检</source>
-        <translation>Modulo cartuccia</translation>
+        <translation>Autotest della cartuccia</translation>
     </message>
     <message>
         <source>开机自检</source>
-        <translation>Autotest all&apos;accensione</translation>
+        <translation>Autotest all&apos;avvio</translation>
     </message>
     <message>
         <source>测试自检</source>
@@ -1892,6 +1899,18 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>升级成功，请点击确定按钮重启仪器</source>
         <translation>Aggiornamento riuscito. Fare clic su OK per riavviare il dispositivo.</translation>
     </message>
+    <message>
+        <source>导入数据不存在</source>
+        <translation>Nessun dato da importare.</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Importazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>导入成功,仪器即将重启</source>
+        <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
@@ -1994,7 +2013,7 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
     <name>ResultWarningDlg</name>
     <message>
         <source>检测结果超过检测上/下限，请及时关注动物状态！</source>
-        <translation>Risultato fuori intervallo. Confermare con i sintomi o ripetere il test.</translation>
+        <translation>Risultato fuori dall&apos;intervallo di misura. Osservare attentamente le condizioni dell&apos;animale!</translation>
     </message>
     <message>
         <source>注：以下情况也可能导致结果超过检测上/下限</source>
@@ -2311,6 +2330,28 @@ sia inserita.</translation>
     <message>
         <source>检测数据上报</source>
         <translation>Invio dati di analisi</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorDetailWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Errore del test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Codice di errore:</translation>
+    </message>
+</context>
+<context>
+    <name>TestErrorWidget</name>
+    <message>
+        <source>检测异常</source>
+        <translation>Errore del test</translation>
+    </message>
+    <message>
+        <source>错误代码:</source>
+        <translation>Codice di errore:</translation>
     </message>
 </context>
 <context>

@@ -27,11 +27,6 @@ QDateTime folderTime(const QString &name)
     return QDateTime::fromString(parts.last(), QStringLiteral("yyyyMMddhhmmss"));
 }
 
-QString userText(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 } // namespace
 
 bool pathSort(const QString &a, const QString &b)
@@ -67,7 +62,7 @@ void ImportFileThread::importFile()
     const QString uPath = MVFileInterface::getUdiskPath(kUdiskWaitMs);
     if (uPath.isEmpty()) {
         LOG_INFO("main", QStringLiteral("uPath.isEmpty()"));
-        emit sigImportMsg(1, userText("找不到U盘,请检查U盘!"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "找不到U盘,请检查U盘!"));
         return;
     }
     const QString prefix = QString::fromLatin1(kFolderPrefix);
@@ -76,7 +71,7 @@ void ImportFileThread::importFile()
     MVFileInterface::getRelaFolders(uPath, prefix, allFolders);
     if (allFolders.isEmpty()) {
         LOG_INFO("main", QStringLiteral("allFolders.isEmpty()"));
-        emit sigImportMsg(1, userText("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     std::stable_sort(allFolders.begin(), allFolders.end(), pathSort);
@@ -93,7 +88,7 @@ void ImportFileThread::importFile()
     if (!onStick) {
         LOG_INFO("main", QStringLiteral("import refused, not on the stick:") +
                              (outside.isEmpty() ? Platform::devicePath(importPath) : outside));
-        emit sigImportMsg(1, userText("导入失败"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
     const QStringList csvFileList = MVFileInterface::findFile(csvSource, QString(), QStringLiteral("*.csv"), true);
@@ -101,18 +96,18 @@ void ImportFileThread::importFile()
     emit sigBarRange(csvFileList.size() + dbFileList.size());
     if (csvFileList.isEmpty()) {
         LOG_INFO("main", QStringLiteral("csvFileList.isEmpty()"));
-        emit sigImportMsg(1, userText("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     if (dbFileList.isEmpty()) {
         LOG_INFO("main", QStringLiteral("dbFileList.isEmpty()"));
-        emit sigImportMsg(1, userText("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     QThread::msleep(500);
     if (!copyDirFile(csvSource, Platform::path(QStringLiteral("/root/MV410/csvFile")))) {
         LOG_INFO("main", QStringLiteral("copy csv false"));
-        emit sigImportMsg(1, userText("导入失败"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
     m_staged.clear();
@@ -123,12 +118,12 @@ void ImportFileThread::importFile()
             QFile::remove(staged);
         m_staged.clear();
         Config::sync();
-        emit sigImportMsg(1, userText("导入失败"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
     Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("IsImportDb")}, {true},
                          QStringLiteral(INIT_INI_PATH));
-    emit sigImportMsg(0, userText("导入成功,仪器即将重启"));
+    emit sigImportMsg(0, QCoreApplication::translate("QObject", "导入成功,仪器即将重启"));
 }
 
 bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPath, bool database)

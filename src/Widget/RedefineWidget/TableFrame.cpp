@@ -66,6 +66,9 @@ void TableFrame::createTable(int rows, int columns, QList<int> widths)
             auto *cell = new QLabel(this);
             cell->installEventFilter(this);
             cell->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            // A text wider than its column goes on to a second line (rows are two to three lines
+            // high); one that fits stays on one line.
+            cell->setWordWrap(true);
             cell->setFont(m_cellFont);
             cell->setObjectName(QStringLiteral("label_%1%2_%3%4").arg("Row").arg(i).arg("Col").arg(j));
             cell->setGeometry(x, y, colWidth, rowHeight);

@@ -55,33 +55,35 @@ public:
         label_type->setGeometry(60, 120, 240, 56);
         radioButton_formal = new QRadioButton(widget);
         radioButton_formal->setObjectName(QStringLiteral("radioButton_formal"));
-        radioButton_formal->setGeometry(300, 120, 220, 56);
+        // The two servers one under the other: their names are too long to share a row in most
+        // languages.
+        radioButton_formal->setGeometry(300, 120, 440, 56);
         radioButton_test = new QRadioButton(widget);
         radioButton_test->setObjectName(QStringLiteral("radioButton_test"));
-        radioButton_test->setGeometry(520, 120, 220, 56);
+        radioButton_test->setGeometry(300, 176, 440, 56);
         label_ip = new QLabel(widget);
         label_ip->setObjectName(QStringLiteral("label_ip"));
-        label_ip->setGeometry(60, 200, 240, 56);
+        label_ip->setGeometry(60, 256, 240, 56);
         lineEdit_ip = new QLineEdit(widget);
         lineEdit_ip->setObjectName(QStringLiteral("lineEdit_ip"));
-        lineEdit_ip->setGeometry(300, 200, 440, 56);
+        lineEdit_ip->setGeometry(300, 256, 440, 56);
         lineEdit_ip->setMaxLength(64);
         label_port = new QLabel(widget);
         label_port->setObjectName(QStringLiteral("label_port"));
-        label_port->setGeometry(60, 280, 240, 56);
+        label_port->setGeometry(60, 336, 240, 56);
         lineEdit_port = new QLineEdit(widget);
         lineEdit_port->setObjectName(QStringLiteral("lineEdit_port"));
-        lineEdit_port->setGeometry(300, 280, 440, 56);
+        lineEdit_port->setGeometry(300, 336, 440, 56);
         lineEdit_port->setMaxLength(5);
         label_signal = new QLabel(widget);
         label_signal->setObjectName(QStringLiteral("label_signal"));
-        label_signal->setGeometry(60, 360, 240, 56);
+        label_signal->setGeometry(60, 416, 240, 56);
         for (int i = 0; i < 5; ++i) {
             // Five bars of rising height, standing on one line.
             label_bar[i] = new QLabel(widget);
             label_bar[i]->setObjectName(QStringLiteral("label_bar%1").arg(i + 1));
             const int height = 12 + i * 10;
-            label_bar[i]->setGeometry(300 + i * 24, 408 - height, 16, height);
+            label_bar[i]->setGeometry(300 + i * 24, 464 - height, 16, height);
         }
         pushButton_back = new IconButton(widget);
         pushButton_back->setObjectName(QStringLiteral("pushButton_back"));

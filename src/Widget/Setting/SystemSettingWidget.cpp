@@ -90,16 +90,19 @@ public:
         comboBox_language->setGeometry(300, 110, 440, 56);
         comboBox_language->setMinimumSize(400, 56);
 
+        // The zones' names need (nearly) the page's whole width: the time zone goes under its
+        // caption, and the time's caption beside the time.
         label_10 = newLabel(widget, "label_10");
-        label_10->setGeometry(60, 196, 220, 56);
+        label_10->setGeometry(60, 186, 680, 40);
         comboBox_time_zone = new QComboBox(widget);
         comboBox_time_zone->setObjectName(QStringLiteral("comboBox_time_zone"));
-        comboBox_time_zone->setGeometry(300, 196, 440, 56);
+        comboBox_time_zone->setGeometry(40, 230, 720, 56);
         comboBox_time_zone->setMinimumSize(400, 56);
 
         label_9 = newLabel(widget, "label_9");
-        label_9->setGeometry(60, 282, 220, 40);
+        label_9->setGeometry(60, 330, 140, 170);
         label_9->setMinimumSize(100, 40);
+        label_9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         widget_time = new TimeWidget(widget);
         widget_time->setObjectName(QStringLiteral("widget_time"));
         widget_time->setGeometry(210, 330, 530, 170);

@@ -11,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +45,9 @@ WiredNetworkWidget::WiredNetworkWidget(QWidget *parent) : BaseWidget(parent)
     layout->addWidget(m_state);
     layout->addWidget(m_address);
 
-    auto *methods = new QHBoxLayout;
+    // The two methods one under the other: their texts are too long to share a row in most
+    // languages.
+    auto *methods = new QVBoxLayout;
     m_dhcp = new QRadioButton(tr("自动获取IP地址(DHCP)"), this);
     m_dhcp->setObjectName(QStringLiteral("radioButton_dhcp"));
     m_static = new QRadioButton(tr("使用静态IP地址"), this);

@@ -19,6 +19,9 @@ namespace {
 
 const int kUdiskWaitMs = 1000;
 const int kResetRingMs = 6000;
+const int kTileWidth = 234;
+const int kTileHeight = 280;
+const int kTileRows = 3;
 
 } // namespace
 
@@ -41,7 +44,7 @@ public:
     {
         auto *button = new QPushButton(layoutWidget);
         button->setObjectName(QLatin1String(name));
-        button->setFixedSize(234, 280);
+        button->setFixedSize(kTileWidth, kTileHeight);
         gridLayout->addWidget(button, row, column, 1, 1);
         return button;
     }
@@ -145,6 +148,16 @@ void AdvancedMaintenanceWidget::showEvent(QShowEvent *event)
 void AdvancedMaintenanceWidget::hideEvent(QHideEvent *event)
 {
     BaseWidget::hideEvent(event);
+}
+
+void AdvancedMaintenanceWidget::resizeEvent(QResizeEvent *event)
+{
+    BaseWidget::resizeEvent(event);
+    const int spacing = ui->gridLayout->verticalSpacing();
+    const int room = height() - ui->layoutWidget->y() - (kTileRows - 1) * spacing;
+    const int tileHeight = qBound(1, room / kTileRows, kTileHeight);
+    for (QPushButton *tile : ui->layoutWidget->findChildren<QPushButton *>())
+        tile->setFixedSize(kTileWidth, tileHeight);
 }
 
 void AdvancedMaintenanceWidget::on_pushButton_back_clicked()

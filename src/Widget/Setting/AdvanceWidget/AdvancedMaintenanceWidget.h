@@ -27,6 +27,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Shorter than a page (as a tab of the production page): the tiles shrink so that the
+    // third row, its text at the bottom, still shows.
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void on_pushButton_back_clicked();

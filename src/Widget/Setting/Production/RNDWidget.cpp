@@ -125,6 +125,13 @@ public:
         groupBox->setGeometry(30, 140, 731, 131);
         horizontalLayout_5 = new QHBoxLayout(groupBox);
         horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
+        // The row starts 20 px lower than the box's own margin: the box leaves room for a title
+        // in the default font only, and the row's label would cover the 28 px title.
+        {
+            const QMargins margins = horizontalLayout_5->contentsMargins();
+            horizontalLayout_5->setContentsMargins(margins.left(), margins.top() + 20, margins.right(),
+                                                   margins.bottom());
+        }
         label_calc = new QLabel(groupBox);
         label_calc->setObjectName(QStringLiteral("label_calc"));
         label_calc->setAlignment(Qt::AlignCenter);
