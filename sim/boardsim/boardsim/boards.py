@@ -324,6 +324,8 @@ class Controller(Board):
         self.run_fault = ("none", 1, None)
         self.cardcheck_fault = "none"
         self.selfcheck_fault = "none"
+        self.selfcheck_runs = None      # runs left with selfcheck_fault; None: every run
+        self.selfcheck_seconds = signal.SelfCheck.CARD_SECONDS
         self.replay_file = None
         self.pump_model = None          # None, or {"modes": [4 x ok|small|flat], "rate": records a second}
         # heater
@@ -452,6 +454,17 @@ class Controller(Board):
                 burst += 1
                 self.send(0xCD16, 0xFF, rec)
 
+    def take_selfcheck_fault(self):
+        """The fault of the self-check starting now; a fault set for a number of runs
+        goes back to none when they are used up."""
+        fault = self.selfcheck_fault
+        if self.selfcheck_runs is not None:
+            self.selfcheck_runs -= 1
+            if self.selfcheck_runs <= 0:
+                self.selfcheck_fault, self.selfcheck_runs = "none", None
+                self.log("note", b"", 0xCD03, "selfcheck %s off (count used up)" % fault)
+        return fault
+
     # -- streams of records
     def start_stream(self, kind, gen, limit):
         self.stream = {"kind": kind, "gen": gen, "limit": limit, "t0": time.monotonic(), "next": 0}
@@ -486,8 +499,15 @@ class Controller(Board):
             t = self.texts
             self.send(0xCD02, 0, texts(t["sn"], t["hw"], t["fw"], t["ext"]), "version")
         elif c == 0xCD03:
+            s = self.stream
+            if s is not None and s["kind"].startswith("self-check"):
+                # Busy: the board's self-check runs to its end; a further one changes nothing.
+                self.count("CD03/busy")
+                self.send(0xCD03, 0, b"", "busy: self-check %d ignored, %s still runs (record %d of %d)"
+                          % (d[0], s["kind"], s["next"], s["limit"]))
+                return
             self.send(0xCD03, 0, b"", "self-check %d" % d[0])
-            sc = signal.SelfCheck(d[0], self.selfcheck_fault)
+            sc = signal.SelfCheck(d[0], self.take_selfcheck_fault(), self.selfcheck_seconds)
             self.start_stream("self-check %d" % d[0], lambda i: sc.record(i, self.temp), sc.count)
         elif c == 0xCD0B:
             self.send(0xCD0B, 0, bytes([self.card_status]), "card state %d" % self.card_status)

@@ -297,5 +297,20 @@ class ProductionModelTest(unittest.TestCase):
         self.assertAlmostEqual(sum(values) / len(values), 37.0)
 
 
+
+class SelfCheckRecordsTest(unittest.TestCase):
+    def plateaus(self, seconds):
+        sc = signal.SelfCheck(1, "none", seconds)
+        pwms = [proto.decode_record(sc.record(i, 30.0))["pwm"][0] for i in range(sc.count)]
+        return sc.count, pwms.count(1500), pwms.count(1200), pwms.count(1000)
+
+    def test_run_length_keeps_the_plateaus_judgeable(self):
+        self.assertEqual(self.plateaus(24), (1200, 550, 550, 100))
+        count, a, b, _ = self.plateaus(signal.SelfCheck.MIN_CARD_SECONDS)
+        self.assertEqual(count, 400)
+        # the analyser averages records 150-159 of each plateau and wants more than 170
+        self.assertGreater(min(a, b), 170)
+        self.assertEqual(signal.SelfCheck(0, "none", 8).count, 225)   # the power-on run keeps its length
+
 if __name__ == "__main__":
     unittest.main()
