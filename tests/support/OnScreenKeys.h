@@ -45,9 +45,12 @@ inline bool tapKey(Vkbd::KeyButton *key)
 // and types `text` key by key. Returns what went wrong, or an empty text.
 inline QString type(QLineEdit *field, const QString &text)
 {
+    // A field just built is placed by its layout a moment later.
+    QWidget *holder = field->parentWidget();
+    (void)QTest::qWaitFor([&] { return !holder || holder->rect().contains(field->geometry()); }, 1000);
     const QPoint end = field->mapToGlobal(QPoint(field->width() - 4, field->height() / 2));
     if (!Screen::tap(end))
-        return QStringLiteral("the field is not on the screen");
+        return QStringLiteral("the field is not on the screen (%1,%2)").arg(end.x()).arg(end.y());
     // The offscreen platform activates every window it shows, the keyboard too; the device's
     // activates none that takes no focus, so the field's window stays the one that has it.
     QApplication::setActiveWindow(field->window());
@@ -70,6 +73,15 @@ inline QString type(QLineEdit *field, const QString &text)
     if (field->text() != text)
         return QStringLiteral("typed \"%1\", the field holds \"%2\"").arg(text, field->text());
     return QString();
+}
+
+// Taps the key that packs the keyboard away (the field keeps the focus).
+inline bool packUp()
+{
+    Vkbd::KeyButton *down = key(QString(), Qt::Key_Escape);
+    if (!tapKey(down))
+        return false;
+    return !GlobalKeyboard::GetInstance()->keyboard()->isVisible();
 }
 
 } // namespace OnScreenKeys
