@@ -77,9 +77,6 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         ProductionTiming::setTimeScale(0.05);
-        auto probe = std::make_unique<AgingProbe>();
-        m_probe = probe.get();
-        Aging::getInstance()->replaceAlgorithmApi(std::move(probe));
     }
     void cleanupTestCase()
     {
@@ -88,7 +85,7 @@ private slots:
         spdlog_deinit();
     }
 
-    // One row a run, each in a program of its own (the runs share the aging singleton).
+    // One row a run (CTest runs each in a program of its own).
     void cardInForTenMinutesThenPulled_data()
     {
         QTest::addColumn<QString>("step");   // the run's button
@@ -109,6 +106,9 @@ private slots:
         QFETCH(QString, stream);
         QFETCH(int, byte);
         const bool normal = byte == 13;
+        auto probe = std::make_unique<AgingProbe>();
+        m_probe = probe.get();
+        Aging::getInstance()->replaceAlgorithmApi(std::move(probe));
         // Both runs passed once before.
         ProductionStatus record;
         std::memset(&record, 0, sizeof record);
@@ -126,6 +126,9 @@ private slots:
         QVERIFY(aging()->isVisible());
         const QString typed = OnScreenKeys::type(aging()->findChild<QLineEdit *>(hours), "1");
         QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(OnScreenKeys::packUp());
+        for (const QString &file : agingFiles("_Temp_"))
+            QFile::remove(Platform::path("/root/MV410/selfCheckFile/Production/") + file);
 
         QVERIFY(m_sim.ok("card insert AGING-CARD"));
         QTRY_VERIFY(TestVarSingleton::getInstance()->cardState != 0);
