@@ -485,7 +485,9 @@ class Controller(Board):
         run = signal.TestRun(self.plans, fault, ch, at)
         self.run = run
         heat = lambda: self.temp
-        return "test run", (lambda i: run.record(i, heat())), 400 * 50
+        # A board samples until it is told to stop (CD14 255 or CD17), however long that is:
+        # an aging run keeps it going for hours.
+        return "test run", (lambda i: run.record(i, heat())), None
 
     # -- commands
     def command(self, fr):
@@ -514,7 +516,7 @@ class Controller(Board):
         elif c == 0xCD0C:
             self.send(0xCD0C, 0, b"", "card check")
             cc = signal.CardCheck(self.cardcheck_fault)
-            self.start_stream("card check", lambda i: cc.record(i, self.temp), 30 * 50)
+            self.start_stream("card check", lambda i: cc.record(i, self.temp), None)
         elif c == 0xCD0D:
             mode, target = d[0], (d[1] << 8) | d[2]
             if mode == 1:
