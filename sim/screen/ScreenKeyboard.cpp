@@ -142,6 +142,21 @@ bool tapField(QWidget *field, int ms)
     return false;
 }
 
+bool close()
+{
+    QWidget *keyboard = shown();
+    if (!keyboard)
+        return false;
+    QAbstractButton *key = named(keyboard, "closeButton");
+    if (!key)
+        key = named(keyboard, "key_packUp");
+    if (!key || !Screen::tap(key))
+        return false;
+    // The pinyin keyboard's pack-up key is a delivered key: the next one waits out the guard.
+    QTest::qWait(TypedKeyPauseMs);
+    return !keyboard->isVisible();
+}
+
 bool type(const QString &text, QString *why)
 {
     for (const QChar c : text) {

@@ -39,6 +39,10 @@ bool tapField(QWidget *field, int ms = 2000);
 // character is nowhere on the keyboard or no keyboard shows.
 bool type(const QString &text, QString *why = nullptr);
 
+// Closes the keyboard that shows with its own key (the Latin keyboards' OK, the pinyin keyboard's
+// pack-up key). False when no keyboard shows or it stays.
+bool close();
+
 // The pause after a typed key: the keyboards drop a key that follows a typed one within 100 ms.
 constexpr int TypedKeyPauseMs = 150;
 

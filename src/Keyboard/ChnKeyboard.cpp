@@ -204,6 +204,9 @@ QWidget *ChnKeyboard::buildDigitPage()
     m_numbers = new NumberKeyboard(page);
     m_numbers->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(m_numbers, &NumberKeyboard::keyPressed, this, &ChnKeyboard::onNumberKey);
+    for (KeyButton *key : m_numbers->findChildren<KeyButton *>())
+        if (key->mode().key == Qt::Key_Escape)
+            key->setObjectName(QStringLiteral("key_packUp"));
     row->addWidget(m_numbers, 8);
 
     // The symbols of the Latin keyboards' two symbol pages (their digit rows are the keypad's).

@@ -3,6 +3,7 @@
 #include "Cloud/CloudSingleton.h"
 #include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Util/wifi/WLANNetCard.h"
@@ -25,10 +26,9 @@ QString now()
 
 void initDir()
 {
-    static const char *const folders[] = {"csvFile",       "Upgrade",    "DiskUpgrade",
-                                          "IMG",           "initFile",   "qcCsvFile",
-                                          "selfCheckFile", "selfCheckFile/Production",
-                                          "Dump",          "AreaConfig"};
+    static const char *const folders[] = {"csvFile",  "Upgrade",   "DiskUpgrade",   "IMG",
+                                          "initFile", "qcCsvFile", "selfCheckFile", "selfCheckFile/Production",
+                                          "Dump",     "AreaConfig"};
     QDir dir;
     for (const char *folder : folders)
         dir.mkdir(Platform::path(QString::fromLatin1(kAppDir) + QString::fromLatin1(folder)));
@@ -37,7 +37,8 @@ void initDir()
 
 void setTimeZone()
 {
-    const int language = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH);
+    const int language =
+        Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH);
     QString zone = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("TimeZone"), "", INIT_INI_PATH);
     const bool firstRun = zone.isEmpty();
     if (firstRun) {
@@ -84,8 +85,10 @@ QString initNetWork()
     else
         WiredNetCard::getInstance()->setWiredMacAddr(mac);
 
-    const bool wifiEnable = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
-    const int networkPage = Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
+    const bool wifiEnable =
+        Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+    const int networkPage =
+        Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
     trail += QStringLiteral("netPage:%1;isWifiEnable:%2;").arg(networkPage).arg(wifiEnable ? 1 : 0);
     if (networkPage != 0 && wifiEnable) {
         WiredNetCard::getInstance()->setWiredStatus(false);
@@ -98,14 +101,15 @@ QString initNetWork()
     WiredNetCard::getInstance()->setWiredStatus(true);
     Config::msSleep(3000);
 
-    const int ipMethod = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ipMethodType"), 0, INIT_INI_PATH);
+    const int ipMethod =
+        Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ipMethodType"), 0, INIT_INI_PATH);
     trail += QStringLiteral("ipType:%1;").arg(ipMethod);
     if (ipMethod != 0) {
         const QString ip = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ip"), "", INIT_INI_PATH);
         const QString mask = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("mask"), "", INIT_INI_PATH);
         const QString gw = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("gw"), "", INIT_INI_PATH);
-        trail += QStringLiteral("Ethernet   ip=") + ip + QStringLiteral("Ethernet   mask=") + mask
-                 + QStringLiteral("Ethernet   gw=") + gw;
+        trail += QStringLiteral("Ethernet   ip=") + ip + QStringLiteral("Ethernet   mask=") + mask +
+                 QStringLiteral("Ethernet   gw=") + gw;
         WiredNetCard::getInstance()->setWiredInfo(ip, mask, gw);
     } else {
         Config::msSleep(5000);
@@ -113,6 +117,17 @@ QString initNetWork()
         Config::msSleep(5000);
     }
     return trail;
+}
+
+void startWifi()
+{
+    const bool wifiEnable =
+        Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+    const int networkPage =
+        Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
+    const bool wifiOn = Config::readIniPara(QStringLiteral("WIFI"), QStringLiteral("wifi_sw"), false, INIT_INI_PATH);
+    if (networkPage != 0 && wifiEnable && wifiOn)
+        WirelessNetworkSingleton::getInstance()->switchWifi(true);
 }
 
 QString init4GNet()
