@@ -38,6 +38,8 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -506,6 +508,13 @@ private slots:
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
         auto *panel = wizard.findChild<WifiPanel *>();
+        // Boxes a finger can hit: the export page's are 32 x 32.
+        for (QCheckBox *box : wizard.findChildren<QCheckBox *>()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QSize size = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size();
+            QVERIFY2(size.width() >= 32 && size.height() >= 32, qPrintable(box->objectName()));
+        }
         QVERIFY(Screen::tap(panel->findChild<QCheckBox *>("checkBox_wifiSwitch")));
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
