@@ -26,9 +26,10 @@ QString now()
 
 void initDir()
 {
-    static const char *const folders[] = {"csvFile",  "Upgrade",   "DiskUpgrade",   "IMG",
-                                          "initFile", "qcCsvFile", "selfCheckFile", "selfCheckFile/Production",
-                                          "Dump",     "AreaConfig"};
+    static const char *const folders[] = {"csvFile",       "Upgrade",    "DiskUpgrade",
+                                          "IMG",           "initFile",   "qcCsvFile",
+                                          "selfCheckFile", "selfCheckFile/Production",
+                                          "Dump",          "AreaConfig"};
     QDir dir;
     for (const char *folder : folders)
         dir.mkdir(Platform::path(QString::fromLatin1(kAppDir) + QString::fromLatin1(folder)));
@@ -37,8 +38,7 @@ void initDir()
 
 void setTimeZone()
 {
-    const int language =
-        Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH);
+    const int language = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("CurLan"), 0, INIT_INI_PATH);
     QString zone = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("TimeZone"), "", INIT_INI_PATH);
     const bool firstRun = zone.isEmpty();
     if (firstRun) {
@@ -85,10 +85,8 @@ QString initNetWork()
     else
         WiredNetCard::getInstance()->setWiredMacAddr(mac);
 
-    const bool wifiEnable =
-        Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
-    const int networkPage =
-        Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
+    const bool wifiEnable = Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+    const int networkPage = Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
     trail += QStringLiteral("netPage:%1;isWifiEnable:%2;").arg(networkPage).arg(wifiEnable ? 1 : 0);
     if (networkPage != 0 && wifiEnable) {
         WiredNetCard::getInstance()->setWiredStatus(false);
@@ -101,15 +99,14 @@ QString initNetWork()
     WiredNetCard::getInstance()->setWiredStatus(true);
     Config::msSleep(3000);
 
-    const int ipMethod =
-        Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ipMethodType"), 0, INIT_INI_PATH);
+    const int ipMethod = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ipMethodType"), 0, INIT_INI_PATH);
     trail += QStringLiteral("ipType:%1;").arg(ipMethod);
     if (ipMethod != 0) {
         const QString ip = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("ip"), "", INIT_INI_PATH);
         const QString mask = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("mask"), "", INIT_INI_PATH);
         const QString gw = Config::readIniPara(QStringLiteral("Ethernet"), QStringLiteral("gw"), "", INIT_INI_PATH);
-        trail += QStringLiteral("Ethernet   ip=") + ip + QStringLiteral("Ethernet   mask=") + mask +
-                 QStringLiteral("Ethernet   gw=") + gw;
+        trail += QStringLiteral("Ethernet   ip=") + ip + QStringLiteral("Ethernet   mask=") + mask
+                 + QStringLiteral("Ethernet   gw=") + gw;
         WiredNetCard::getInstance()->setWiredInfo(ip, mask, gw);
     } else {
         Config::msSleep(5000);

@@ -16,12 +16,14 @@
 #include "Util/wifi/WifiConnect.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/SettingWidget.h"
+#include "Widget/MV410.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
 #include "Widget/Setting/WifiConfigWigdet.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WiredNetworkWidget.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
 #include "log/log.h"
+#include "main/StartUp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,10 +40,13 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryFile>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -470,9 +475,37 @@ private slots:
         QCOMPARE(host->current(), 4);
     }
 
-    // Last: the wizard installs English.
+    // Last: the wizard installs its language. Wi-Fi on, "Home" joined with a passphrase typed on
+    // the keyboard that comes up, automatic connection on; then the restart.
+    void wizardRoad_data()
+    {
+        QTest::addColumn<QString>("language"); // the language button
+        QTest::addColumn<int>("curLan");
+        QTest::addColumn<QString>("connectFirst");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("dateFmt");
+        QTest::newRow("English") << "EN" << 1 << "Connect to the network first and then proceed to the next step"
+                                 << "Europe/London"
+                                 << "dd/MM/yyyy";
+        QTest::newRow("Chinese") << "CHN" << 0 << "先连接网络再进行下一步"
+                                 << "Asia/Shanghai"
+                                 << "yyyy/MM/dd";
+    }
     void wizardRoad()
     {
+        QFETCH(QString, language);
+        QFETCH(int, curLan);
+        QFETCH(QString, connectFirst);
+        QFETCH(QString, zone);
+        QFETCH(QString, dateFmt);
+        // What a device fresh from production has: Wi-Fi off, nothing remembered, no choices made
+        // (the choices live as long as the program).
+        WirelessNetworkSingleton::getInstance()->switchWifi(false);
+        StartSettingVar *choices = StartSettingVar::GetInstance();
+        choices->language = NoLanguage;
+        choices->networkDone = choices->wifiSwitch = choices->wifiAuto = false;
+        choices->wifiSsid.clear();
+        choices->wifiPassword.clear();
         QFile::remove(iniPath());
         writeIni("DeviceOption", "Reset", true);
         QSqlQuery(qx::QxSqlDatabase::getDatabase()).exec("DELETE FROM WirelessNetworkReport");
@@ -493,7 +526,8 @@ private slots:
         host->hide();
         TestSandbox::current()->clearCalls();
 
-        StartMainWidget wizard;
+        auto owned = std::make_unique<StartMainWidget>();
+        StartMainWidget &wizard = *owned;
         wizard.move(0, 0);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
@@ -502,9 +536,9 @@ private slots:
         auto *next = wizard.findChild<QPushButton *>("pushButton_next");
         auto *message = wizard.findChild<QLabel *>("label_message");
         saveScreenshot("wizard-language", Screen::picture(&wizard));
-        auto *english = wizard.findChild<QPushButton *>("EN");
-        QVERIFY(Screen::tap(english));
-        QVERIFY(english->isChecked());
+        auto *chosen = wizard.findChild<QPushButton *>(language);
+        QVERIFY(Screen::tap(chosen));
+        QVERIFY(chosen->isChecked());
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
         auto *panel = wizard.findChild<WifiPanel *>();
@@ -518,38 +552,80 @@ private slots:
         QVERIFY(Screen::tap(panel->findChild<QCheckBox *>("checkBox_wifiSwitch")));
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
-        QCOMPARE(message->text(), QStringLiteral("Connect to the network first and then proceed to the next step"));
-        join(panel, "Home", passphrase, "wizard-password");
+        QCOMPARE(message->text(), connectFirst);
+        auto *autoConnect = panel->findChild<QCheckBox *>("checkBox_wifiAuto");
+        if (!autoConnect->isChecked())
+            QVERIFY(Screen::tap(autoConnect));
+        QVERIFY(autoConnect->isChecked());
+        join(panel, "Home", passphrase, "wizard-password-" + language);
         QCOMPARE(GlobalKeyboard::GetInstance()->keyboard(), GlobalKeyboard::GetInstance()->chnKeyboard());
         QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
         QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
         // Not remembered before the wizard saves.
         QVERIFY(storedKeyOf("Home").isEmpty());
-        saveScreenshot("wizard-network", Screen::picture(&wizard));
+        saveScreenshot("wizard-network-" + language, Screen::picture(&wizard));
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
         QCOMPARE(wizard.findChild<QComboBox *>("comboBox_timeZone")->currentText(),
-                 MultiLanguage::getInstance()->getTimeZoneDesc("Europe/London"));
-        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), QStringLiteral("dd/MM/yyyy"));
-        saveScreenshot("wizard-time", Screen::picture(&wizard));
+                 MultiLanguage::getInstance()->getTimeZoneDesc(zone));
+        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), dateFmt);
+        saveScreenshot("wizard-time-" + language, Screen::picture(&wizard));
         TestSandbox::current()->clearCalls();
         QVERIFY(Screen::tap(next));
 
-        QCOMPARE(iniValue("DeviceOption", "CurLan").toInt(), 1);
+        QCOMPARE(iniValue("DeviceOption", "CurLan").toInt(), curLan);
         QCOMPARE(iniValue("WIFI", "wifi_sw").toBool(), true);
-        QCOMPARE(iniValue("AreaConfig", "TimeZone").toString(), QStringLiteral("Europe/London"));
+        QCOMPARE(iniValue("WIFI", "wifi_auto").toBool(), true);
+        QCOMPARE(iniValue("AreaConfig", "TimeZone").toString(), zone);
         QCOMPARE(iniValue("AreaConfig", "TimeSync").toBool(), true);
-        QCOMPARE(iniValue("DeviceOption", "DateFmt").toString(), QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(iniValue("DeviceOption", "DateFmt").toString(), dateFmt);
         QCOMPARE(iniValue("DeviceOption", "Reset").toBool(), false);
         QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk(passphrase, "Home"));
         const QString expected = StartSettingVar::GetInstance()->dateTime.toString("yyyy-MM-dd hh:mm");
         const QStringList dates = callsOf("date");
         QCOMPARE(dates.size(), 1);
         QVERIFY2(dates[0].startsWith("date\t-s\t" + expected), qPrintable(dates[0] + " / " + expected));
-        QVERIFY2(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget().endsWith("/zoneinfo/Europe/London"),
+        QVERIFY2(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget().endsWith("/zoneinfo/" + zone),
                  qPrintable(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Platform::path("/tmp/restarted")), 5000);
         QVERIFY(!allLogs().contains(passphrase.toUtf8()));
+
+        // The restart: the program comes up as after a power-off (wlan0 down, no network joined),
+        // runs its start-up and shows the main window. Without any network page being opened the
+        // worker rejoins "Home" with the key the wizard stored, and the status bar shows it.
+        owned.reset();
+        // The restart ended the program's event loop (every wait of the old program returns at
+        // once from then on); the program that comes up has a new one.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        WirelessNetworkSingleton::getInstance()->switchWifi(false);
+        QTRY_VERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.isScanning());
+        QVERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().isConnected);
+        const int attempts = wifiAttempts().size();
+        TestSandbox::current()->clearCalls();
+        startWifi();
+        MV410 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
+        // The status bar's icon, not a label of a page.
+        auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QLabel *wifiIcon = nullptr;
+        for (QLabel *label : window.findChildren<QLabel *>(QStringLiteral("label_wifi")))
+            if (!pages->isAncestorOf(label))
+                wifiIcon = label;
+        QVERIFY(wifiIcon);
+        // A strong signal's icon, not the one of a card without a network.
+        const QImage connected = QPixmap(QStringLiteral(":/Icon/wifi-4.png")).toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(wifiIcon->isVisible() && wifiIcon->pixmap(Qt::ReturnByValue).toImage() == connected,
+                                 30000);
+        QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
+        QCOMPARE(WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().ssid, QStringLiteral("Home"));
+        QCOMPARE(wifiAttempts().mid(attempts), QStringList{"attempt Home yes"});
+        QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
+        QVERIFY2(!callsOf("wpa_supplicant").filter(QRegularExpression("^(?!.*\t-B(\t|$))")).isEmpty(),
+                 qPrintable(callsOf("wpa_supplicant").join('|')));
+        saveScreenshot("wizard-restart-" + language, Screen::picture(&window));
     }
 };
 

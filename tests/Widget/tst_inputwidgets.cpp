@@ -78,8 +78,14 @@ private slots:
                              << "999";
         QTest::newRow("255") << "255"
                              << "255";
+        QTest::newRow("249") << "249"
+                             << "249";
+        QTest::newRow("199") << "199"
+                             << "199";
         QTest::newRow("01") << "01"
                             << "01";
+        QTest::newRow("00") << "00"
+                            << "00";
         QTest::newRow("001") << "001"
                              << "001";
         QTest::newRow("a fourth digit refused") << "1234"
