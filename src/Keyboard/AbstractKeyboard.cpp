@@ -28,3 +28,9 @@ bool AbstractKeyboard::deliverKey(int key, const QString &value)
     QTimer::singleShot(100, this, SLOT(onTimeout()));
     return true;
 }
+
+bool AbstractKeyboard::deliverText(const QString &text)
+{
+    int unguarded = 0;
+    return KeyDelivery::deliver(unguarded, Qt::Key_unknown, text);
+}

@@ -25,6 +25,9 @@ public slots:
 protected:
     // Delivers one key; true when it reached the focused widget.
     bool deliverKey(int key, const QString &value);
+    // Delivers a text that no tap of this moment typed (letters composed earlier), outside the
+    // double-tap guard; true when it reached the focused widget.
+    bool deliverText(const QString &text);
 
 private:
     int m_canClickCnt = 0;

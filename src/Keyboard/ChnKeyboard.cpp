@@ -1,12 +1,16 @@
 #include "Keyboard/ChnKeyboard.h"
 
+#include "Keyboard/LatinFormKeyBoard.h"
 #include "Keyboard/NumberKeyboard.h"
 #include "Resource/EmbeddedResources.h"
 #include "Widget/WidgetStyle.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,14 +29,22 @@ QBoxLayout *bare(QBoxLayout *layout, int spacing = 0)
     return layout;
 }
 
-KeyButton::Mode letter(char c)
+constexpr int SymbolColumns = 8;
+
+KeyButton::Mode letter(char c, bool upper = false)
 {
-    return KeyButton::Mode(Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
+    const QString text = QString(QLatin1Char(c));
+    return KeyButton::Mode(Qt::Key_A + (c - 'a'), upper ? text.toUpper() : text);
 }
 
+// A symbol key; a face shows "&" written "&&" (a single one marks a shortcut), an empty one
+// offers nothing.
 KeyButton::Mode symbol(const QString &text)
 {
-    return KeyButton::Mode(Qt::Key_unknown, text);
+    if (text.isEmpty())
+        return KeyButton::Mode(Qt::Key_unknown, QString(), QString(), KeyButton::Symbol);
+    const QString face = text == QLatin1String("&") || text == QLatin1String("&&") ? QStringLiteral("&&") : text;
+    return KeyButton::Mode(Qt::Key_unknown, face == QLatin1String("&&") ? QStringLiteral("&") : text, face);
 }
 
 } // namespace
@@ -113,16 +125,19 @@ ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
     m_pages->addWidget(m_digitPage);
     m_pages->setCurrentWidget(m_letterPage);
     column->addWidget(m_pages, 4);
+    showFaces();
     resize(800, 400);
 }
 
 ChnKeyboard::~ChnKeyboard() = default;
 
-KeyButton *ChnKeyboard::addKey(QList<KeyButton::Mode> modes)
+KeyButton *ChnKeyboard::addKey(QList<KeyButton::Mode> modes, const QString &name)
 {
     auto *key = new KeyButton(std::move(modes), this);
     key->onReponse(this, QStringLiteral(SLOT(onKeyPressed(int, QString))));
     key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    if (!name.isEmpty())
+        key->setObjectName(name);
     return key;
 }
 
@@ -131,28 +146,52 @@ QWidget *ChnKeyboard::buildLetterPage()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("letterPage"));
     auto *rows = bare(new QVBoxLayout(page), 4);
-    const char *letters[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    for (int r = 0; r < 3; ++r) {
-        auto *row = bare(new QHBoxLayout, 4);
-        if (r == 1)
-            row->addStretch(1);
-        for (const char *c = letters[r]; *c; ++c)
-            row->addWidget(addKey({letter(*c)}), 2);
-        if (r == 1)
-            row->addStretch(1);
-        if (r == 2) {
-            row->addWidget(addKey({symbol(QStringLiteral("\uFF0C"))}), 2);
-            row->addWidget(addKey({symbol(QStringLiteral("\u3002"))}), 2);
-            row->addWidget(addKey({KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(Vkbd::KeyIcon::Backspace))}), 3);
+    auto addLetters = [this](QBoxLayout *row, const char *letters) {
+        for (const char *c = letters; *c; ++c) {
+            KeyButton *key = addKey({letter(*c), letter(*c, true)});
+            m_letterKeys << key;
+            row->addWidget(key, 2);
         }
-        rows->addLayout(row, 1);
+    };
+    auto *first = bare(new QHBoxLayout, 4);
+    addLetters(first, "qwertyuiop");
+    rows->addLayout(first, 1);
+    auto *second = bare(new QHBoxLayout, 4);
+    second->addStretch(1);
+    addLetters(second, "asdfghjkl");
+    second->addStretch(1);
+    rows->addLayout(second, 1);
+    auto *third = bare(new QHBoxLayout, 4);
+    third->addWidget(addKey({KeyButton::Mode(ShiftKey, QString(), QIcon(Vkbd::KeyIcon::Shift), KeyButton::Function)},
+                            QStringLiteral("key_shift")),
+                     3);
+    addLetters(third, "zxcvbnm");
+    for (const auto &marks : {qMakePair(QStringLiteral("\uFF0C"), QStringLiteral(",")),
+                              qMakePair(QStringLiteral("\u3002"), QStringLiteral("."))}) {
+        KeyButton *key = addKey({symbol(marks.first), symbol(marks.second)});
+        m_punctuationKeys << key;
+        third->addWidget(key, 2);
     }
+    third->addWidget(addKey({KeyButton::Mode(Qt::Key_Backspace, QString(), QIcon(Vkbd::KeyIcon::Backspace))},
+                            QStringLiteral("key_backspace")),
+                     3);
+    rows->addLayout(third, 1);
     auto *bottom = bare(new QHBoxLayout, 4);
-    bottom->addWidget(addKey({KeyButton::Mode(SwitchKey, QStringLiteral("123"), QVariant(), KeyButton::Function)}), 3);
+    bottom->addWidget(addKey({KeyButton::Mode(SwitchKey, QStringLiteral("123"), QVariant(), KeyButton::Function)},
+                             QStringLiteral("key_page")),
+                      3);
+    m_latinKey = addKey({KeyButton::Mode(LatinKey, QString(), QStringLiteral("\u4E2D"), KeyButton::Function),
+                         KeyButton::Mode(LatinKey, QString(), QStringLiteral("\u82F1"), KeyButton::Function)},
+                        QStringLiteral("key_latin"));
+    bottom->addWidget(m_latinKey, 3);
     bottom->addWidget(addKey({symbol(QStringLiteral("?"))}), 2);
-    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(Vkbd::KeyIcon::Space))}), 10);
+    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Space, QStringLiteral(" "), QIcon(Vkbd::KeyIcon::Space))},
+                             QStringLiteral("key_space")),
+                      8);
     bottom->addWidget(addKey({symbol(QStringLiteral("@"))}), 2);
-    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(Vkbd::KeyIcon::PackUp))}), 3);
+    bottom->addWidget(addKey({KeyButton::Mode(Qt::Key_Escape, QString(), QIcon(Vkbd::KeyIcon::PackUp))},
+                             QStringLiteral("key_packUp")),
+                      3);
     rows->addLayout(bottom, 1);
     return page;
 }
@@ -165,20 +204,71 @@ QWidget *ChnKeyboard::buildDigitPage()
     m_numbers = new NumberKeyboard(page);
     m_numbers->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(m_numbers, &NumberKeyboard::keyPressed, this, &ChnKeyboard::onNumberKey);
-    row->addWidget(m_numbers, 4);
+    for (KeyButton *key : m_numbers->findChildren<KeyButton *>())
+        if (key->mode().key == Qt::Key_Escape)
+            key->setObjectName(QStringLiteral("key_packUp"));
+    row->addWidget(m_numbers, 8);
+
+    // The symbols of the Latin keyboards' two symbol pages (their digit rows are the keypad's).
+    const auto symbolsOf = [](const QVector<QStringList> &table) {
+        QStringList all;
+        for (int r = 1; r < table.size(); ++r)
+            all += table.at(r);
+        return all;
+    };
+    const QStringList symbols = symbolsOf(latinSymbolTable());
+    const QStringList more = symbolsOf(latinMoreSymbolTable());
+    const int count = qMax(symbols.size(), more.size());
+    auto *grid = new QGridLayout;
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    grid->setSpacing(4);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        KeyButton *key = addKey({symbol(symbols.value(i)), symbol(more.value(i))});
+        m_symbolKeys << key;
+        grid->addWidget(key, i / SymbolColumns, i % SymbolColumns);
+    }
+    row->addLayout(grid, 14);
+
     auto *side = bare(new QVBoxLayout, 4);
-    for (const QString &text : {QStringLiteral("-"), QStringLiteral("/"), QStringLiteral("@")})
-        side->addWidget(addKey({symbol(text)}), 1);
-    side->addWidget(addKey({KeyButton::Mode(SwitchKey, QStringLiteral("ABC"), QVariant(), KeyButton::Function)}), 1);
-    row->addLayout(side, 1);
+    m_moreKey = addKey({KeyButton::Mode(MoreKey, QString(), QStringLiteral("#+="), KeyButton::Function),
+                        KeyButton::Mode(MoreKey, QString(), QStringLiteral("!@#"), KeyButton::Function)},
+                       QStringLiteral("key_more"));
+    side->addWidget(m_moreKey, 1);
+    side->addWidget(addKey({KeyButton::Mode(SwitchKey, QStringLiteral("ABC"), QVariant(), KeyButton::Function)},
+                           QStringLiteral("key_page")),
+                    1);
+    row->addLayout(side, 3);
     return page;
+}
+
+void ChnKeyboard::showFaces()
+{
+    for (KeyButton *key : qAsConst(m_letterKeys))
+        key->setMode(m_shift ? 1 : 0);
+    for (KeyButton *key : qAsConst(m_punctuationKeys))
+        key->setMode(m_latin ? 1 : 0);
+    m_latinKey->setMode(m_latin ? 1 : 0);
+    for (KeyButton *key : qAsConst(m_symbolKeys)) {
+        key->setMode(m_moreSymbols ? 1 : 0);
+        key->setEnabled(!key->mode().value.isEmpty());
+    }
+    m_moreKey->setMode(m_moreSymbols ? 1 : 0);
 }
 
 void ChnKeyboard::switchSpecialChar()
 {
-    setComposition(QString());
+    deliverComposition();
+    m_shift = false;
     m_isLetterPage = !m_isLetterPage;
     m_pages->setCurrentWidget(m_isLetterPage ? m_letterPage : m_digitPage);
+    showFaces();
+}
+
+void ChnKeyboard::hideEvent(QHideEvent *event)
+{
+    deliverComposition();
+    AbstractKeyboard::hideEvent(event);
 }
 
 void ChnKeyboard::setComposition(const QString &letters)
@@ -196,29 +286,68 @@ void ChnKeyboard::commit(const QString &text, int consumed)
     setComposition(m_composition.mid(consumed));
 }
 
+void ChnKeyboard::deliverComposition()
+{
+    if (m_composition.isEmpty())
+        return;
+    const QString letters = m_composition;
+    setComposition(QString());
+    deliverText(letters);
+}
+
+bool ChnKeyboard::composesPinyin() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    const bool hiddenText = edit && edit->echoMode() != QLineEdit::Normal;
+    return !m_latin && !m_shift && !hiddenText;
+}
+
 void ChnKeyboard::onKeyPressed(int key, QString value)
 {
-    const bool composing = !m_composition.isEmpty();
     if (sender() == m_candidates) {
-        if (composing)
+        if (!m_composition.isEmpty())
             commit(value, m_match.consumed);
         else
             deliverKey(key, value);
         return;
     }
-    if (key == SwitchKey) {
+    switch (key) {
+    case SwitchKey:
         switchSpecialChar();
         return;
-    }
-    if (key == Qt::Key_Escape) {
+    case LatinKey:
+        deliverComposition();
+        m_latin = !m_latin;
+        showFaces();
+        return;
+    case ShiftKey:
+        m_shift = !m_shift;
+        showFaces();
+        return;
+    case MoreKey:
+        m_moreSymbols = !m_moreSymbols;
+        showFaces();
+        return;
+    case Qt::Key_Escape:
         hide();
         return;
+    default:
+        break;
     }
     if (m_isLetterPage && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        setComposition(m_composition + value);
+        if (composesPinyin()) {
+            setComposition(m_composition + value);
+            return;
+        }
+        // A letter as it is, after the letters composed before it; shift holds for one letter.
+        deliverComposition();
+        if (deliverKey(key, value) && m_shift) {
+            m_shift = false;
+            showFaces();
+        }
         return;
     }
-    if (!composing) {
+    if (m_composition.isEmpty()) {
         deliverKey(key, value);
         return;
     }
@@ -232,11 +361,8 @@ void ChnKeyboard::onKeyPressed(int key, QString value)
             commit(m_match.candidates.first(), m_match.consumed);
     } else {
         // A symbol ends the composition: the letters go as typed, then the symbol.
-        const QString letters = m_composition;
-        setComposition(QString());
-        if (deliverKey(Qt::Key_unknown, letters + value))
-            return;
-        setComposition(letters);
+        deliverComposition();
+        deliverKey(key, value);
     }
 }
 

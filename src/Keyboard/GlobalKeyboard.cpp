@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegExpValidator>
+#include <QValidator>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 
@@ -76,6 +77,9 @@ QRect GlobalKeyboard::chnPlacement(const QRect &screen, int editTop)
 bool GlobalKeyboard::isNumericEdit(const QLineEdit *edit)
 {
     const QValidator *validator = edit ? edit->validator() : nullptr;
+    // A validator of numbers (a port, a count) takes digits only.
+    if (qobject_cast<const QIntValidator *>(validator) || qobject_cast<const QDoubleValidator *>(validator))
+        return true;
     QString pattern;
     if (const auto *regExp = qobject_cast<const QRegExpValidator *>(validator))
         pattern = regExp->regExp().pattern();

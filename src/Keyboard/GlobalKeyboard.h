@@ -56,7 +56,8 @@ public:
     static QRect placement(const QRect &screen, int keyboardHeight, const QRect &editRect);
     // Where the pinyin keyboard goes for an edit whose global top is `editTop`.
     static QRect chnPlacement(const QRect &screen, int editTop);
-    // True when the edit's regular-expression validator admits digits by a "0-9" or "1-9" range.
+    // True when the edit takes numbers: an integer or decimal validator, or a regular-expression
+    // validator that admits digits by a "0-9" or "1-9" range.
     static bool isNumericEdit(const QLineEdit *edit);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Config/Config.h"
 #include "Keyboard/KeyDelivery.h"
+#include "Keyboard/LatinFormKeyBoard.h"
 #include "Resource/EmbeddedResources.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
 #include "Widget/WidgetStyle.h"
@@ -51,7 +52,7 @@ void KeyBoardBase::updateLayout()
             if (!key)
                 continue;
             const QString &text = table[row][n - 1];
-            key->setText(upper ? text.toUpper() : text);
+            key->setText(upper ? latinCaps(text) : text);
         }
     }
 }
@@ -122,7 +123,7 @@ void KeyBoardBase::handleButtonClick()
         return;
     QString text = key->text();
     if (m_bCaps)
-        text = text.toUpper();
+        text = latinCaps(text);
     if (text == QLatin1String("&&"))
         text = QStringLiteral("&");
     // The click sounds for a key that reaches the focused widget, not for a dropped one.

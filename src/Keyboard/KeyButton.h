@@ -63,6 +63,7 @@ namespace KeyIcon {
 inline const QString Backspace = QStringLiteral(":/Image/backspace.png");
 inline const QString PackUp = QStringLiteral(":/Image/pack_up.png");
 inline const QString Space = QStringLiteral(":/Image/space.png");
+inline const QString Shift = QStringLiteral(":/Image/caplock.png");
 } // namespace KeyIcon
 
 } // namespace Vkbd

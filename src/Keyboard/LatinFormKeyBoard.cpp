@@ -34,6 +34,12 @@ QHBoxLayout *newRow(QVBoxLayout *rows)
 
 } // namespace
 
+QString latinCaps(const QString &text)
+{
+    const QString upper = text.toUpper();
+    return upper.size() == text.size() ? upper : text;
+}
+
 QVector<QStringList> latinSymbolTable()
 {
     return {
@@ -103,8 +109,13 @@ LatinFormKeyBoard::LatinFormKeyBoard(const FormTexts &form, QWidget *parent)
             makeKey(m_keyFrame, row, QStringLiteral("letterButton_row%1_%2").arg(r + 1).arg(n), letters[r]->at(n - 1),
                     letterSizes[r]);
         if (r == 2) {
-            makeKey(m_keyFrame, row, QStringLiteral("letterButton_comma"), QStringLiteral("."), {60, 60});
-            makeKey(m_keyFrame, row, QStringLiteral("letterButton_perio"), form.fixedKey, {60, 60});
+            const int next = letters[r]->size() + 1;
+            const auto fixedName = [&form, next](const char *name, int offset) {
+                return form.fixedKeysInTables ? QStringLiteral("letterButton_row3_%1").arg(next + offset)
+                                              : QLatin1String(name);
+            };
+            makeKey(m_keyFrame, row, fixedName("letterButton_comma", 0), QStringLiteral("."), {60, 60});
+            makeKey(m_keyFrame, row, fixedName("letterButton_perio", 1), form.fixedKey, {60, 60});
         }
     }
 
@@ -296,7 +307,7 @@ void LatinFormKeyBoard::showAccentSelector(QPushButton *key, const QStringList &
             if (key->text().toLower() == QLatin1String("m"))
                 text = QStringLiteral("\u00B5");
             else if (m_bCaps)
-                text = text.toUpper();
+                text = latinCaps(text);
             button->setText(text);
             button->show();
             width += 62;

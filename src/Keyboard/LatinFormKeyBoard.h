@@ -22,6 +22,9 @@ public:
         QString fixedKey;             // the key after "."
         QSize shiftSize, symbolSize, closeSize;
         bool longPress = true; // a held letter key opens its accents
+        // The "." key and the fixed key continue row 3 on every page (named as its next keys), so
+        // the symbol pages reach them; otherwise they show the same on every page.
+        bool fixedKeysInTables = false;
     };
 
     void handleCapsClicked();
@@ -52,6 +55,9 @@ protected:
     bool m_longPress = true;
 };
 
+// The text a key shows and types with caps on: the upper case, unless that is no single letter
+// (ß would become "SS").
+QString latinCaps(const QString &text);
 // The symbol and more-symbol pages that the Latin keyboards share.
 QVector<QStringList> latinSymbolTable();
 QVector<QStringList> latinMoreSymbolTable();

@@ -7,45 +7,60 @@ QStringList keys(const char16_t *text)
     return latinChars(text);
 }
 
+// The keyboards here keep their "." and fixed key in the tables' row 3, so that every symbol of
+// the shared pages has a key.
+LatinFormKeyBoard::FormTexts withFixedKeysInTables(LatinFormKeyBoard::FormTexts form)
+{
+    form.fixedKeysInTables = true;
+    return form;
+}
+
+// Rows of 11, 10 and 8 keys: with "." and "?" after row 3 every symbol of the shared pages has a
+// key ("-" and "@" end the first two rows).
 LatinFormKeyBoard::FormTexts englishForm()
 {
-    LatinFormKeyBoard::FormTexts form{keys(u"qwertyuiop"), keys(u"asdfghjkl"), keys(u"zxcvbnm,"), QStringLiteral("?"),
-                                      {100, 60},           {100, 60},          {120, 60}};
+    LatinFormKeyBoard::FormTexts form{keys(u"qwertyuiop-"),
+                                      keys(u"asdfghjkl@"),
+                                      keys(u"zxcvbnm,"),
+                                      QStringLiteral("?"),
+                                      {100, 60},
+                                      {100, 60},
+                                      {120, 60}};
     form.longPress = false;
-    return form;
+    return withFixedKeysInTables(form);
 }
 
 LatinFormKeyBoard::FormTexts frenchForm()
 {
-    return {keys(u"azertyuiop\u00E9"),
-            keys(u"qsdfghjklm"),
-            keys(u"wxcvbn\u00E8\u00E0\u00E7"),
-            QStringLiteral(","),
-            {100, 60},
-            {100, 60},
-            {120, 60}};
+    return withFixedKeysInTables({keys(u"azertyuiop\u00E9"),
+                                  keys(u"qsdfghjklm"),
+                                  keys(u"wxcvbn\u00E8\u00E0\u00E7"),
+                                  QStringLiteral(","),
+                                  {100, 60},
+                                  {100, 60},
+                                  {120, 60}});
 }
 
 LatinFormKeyBoard::FormTexts germanForm()
 {
-    return {keys(u"qwertzuiop\u00FC"),
-            keys(u"asdfghjkl\u00F6"),
-            keys(u"yxcvbnm\u00E4\u00DF"),
-            QStringLiteral(","),
-            {100, 60},
-            {100, 60},
-            {120, 60}};
+    return withFixedKeysInTables({keys(u"qwertzuiop\u00FC"),
+                                  keys(u"asdfghjkl\u00F6"),
+                                  keys(u"yxcvbnm\u00E4\u00DF"),
+                                  QStringLiteral(","),
+                                  {100, 60},
+                                  {100, 60},
+                                  {120, 60}});
 }
 
 LatinFormKeyBoard::FormTexts italianForm()
 {
-    return {keys(u"qwertyuiop\u00E8"),
-            keys(u"asdfghjkl\u00F2"),
-            keys(u"zxcvbnm\u00E0\u00F9"),
-            QStringLiteral("\u00EC"),
-            {100, 60},
-            {100, 60},
-            {120, 60}};
+    return withFixedKeysInTables({keys(u"qwertyuiop\u00E8"),
+                                  keys(u"asdfghjkl\u00F2"),
+                                  keys(u"zxcvbnm\u00E0\u00F9"),
+                                  QStringLiteral("\u00EC"),
+                                  {100, 60},
+                                  {100, 60},
+                                  {120, 60}});
 }
 
 } // namespace

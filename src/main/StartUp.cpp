@@ -3,6 +3,7 @@
 #include "Cloud/CloudSingleton.h"
 #include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Util/wifi/WLANNetCard.h"
@@ -113,6 +114,17 @@ QString initNetWork()
         Config::msSleep(5000);
     }
     return trail;
+}
+
+void startWifi()
+{
+    const bool wifiEnable =
+        Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
+    const int networkPage =
+        Config::readIniPara(QStringLiteral("Network"), QStringLiteral("NetworkPage"), 1, INIT_INI_PATH);
+    const bool wifiOn = Config::readIniPara(QStringLiteral("WIFI"), QStringLiteral("wifi_sw"), false, INIT_INI_PATH);
+    if (networkPage != 0 && wifiEnable && wifiOn)
+        WirelessNetworkSingleton::getInstance()->switchWifi(true);
 }
 
 QString init4GNet()

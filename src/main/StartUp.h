@@ -18,3 +18,7 @@ QString initNetWork();
 QString init4GNet();
 // Sets the clock from the time servers; returns its trail words.
 QString sync_time();
+// On the wireless road with Wi-Fi switched on ([WIFI] wifi_sw): wlan0 up and the Wi-Fi worker
+// scanning, as the Wi-Fi page does, so the remembered networks are rejoined without a page.
+// After the database is up (the worker reads the remembered networks).
+void startWifi();

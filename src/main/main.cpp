@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
 
     MultiLanguage::getInstance()->init(NoLanguage);
     sqlInit(QStringLiteral("MV410.db"));
+    startWifi();
     CsvFile::getInstance()->initCsvPath();
     QThreadPool::globalInstance()->setMaxThreadCount(20);
 

@@ -141,6 +141,40 @@ private slots:
         QCOMPARE(simlink::received(sim, from, {"CD03"}), QStringList{"7B 02 00 08 CD 03 FF 01 E2 B6 15 A8"});
         checkCsv("insertCardSelfCheck", {}, 1000); // 1200 records in 24 s
     }
+
+    // A run started while the board still runs one waits for that one and then sends its own
+    // command; an abandoned run reports nothing, and a waiting one abandoned never reaches the
+    // board. The board's run and the wait are shortened alike.
+    void runsInTurn()
+    {
+        SelfCheckThread *thread = SelfCheckThread::getInstance();
+        SelfCheckThread::setPauseScale(0.4);
+        QVERIFY(sim.ok("selfcheck length 9.6"));
+        QVERIFY(sim.ok("selfcheck led count=1"));
+        const int from = sim.logSize();
+        QSignalSpy spy(thread, &SelfCheckThread::sigSelfCheckEnd);
+        const int first = thread->startSelfCheck(SelfCheckThread::CardSelfCheck);
+        QTRY_COMPARE_WITH_TIMEOUT(simlink::received(sim, from, {"CD03"}).size(), 1, 5000);
+        QTest::qWait(1000);
+        thread->abandonSelfCheck(first);
+        const int given = thread->startSelfCheck(SelfCheckThread::CardSelfCheck);
+        thread->abandonSelfCheck(given);
+        const int last = thread->startSelfCheck(SelfCheckThread::CardSelfCheck);
+        QVERIFY(first < given && given < last);
+        QTest::qWait(2000);
+        QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), 1);
+
+        QVERIFY(spy.wait(30000));
+        QCOMPARE(spy.first().at(1).toInt(), last);
+        QCOMPARE(spy.first().at(0).toStringList(), QStringList()); // its own records: no LED fault
+        QVERIFY(thread->wait(2000));
+        QTest::qWait(100);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), 2);
+        QCOMPARE(sim.count("CD03/busy"), 0);
+        SelfCheckThread::setPauseScale(1.0);
+        QVERIFY(sim.ok("selfcheck length 24"));
+    }
 };
 
 MV410_TEST_GUILESS_MAIN(TestSelfCheckSim)

@@ -82,6 +82,8 @@ public:
     }
 
     bool answerOk = true;
+    // False: every showing is recorded and left to the test's own touches.
+    bool answers = true;
     std::function<void(const Seen &)> onMessage;
     // Called with every dialog as it is first seen, before it is answered.
     std::function<void(BaseDialog *)> onShown;
@@ -126,6 +128,8 @@ private:
             const Seen s{type, dialog->findChild<QLabel *>(QStringLiteral("label_Message"))->text(),
                          ok && !ok->isHidden()};
             seen.append(s);
+            if (!answers)
+                continue;
             if (type == DialogSingleton::InformationType) {
                 const QString name = answerOk ? QStringLiteral("pushButton_OK") : QStringLiteral("pushButton_Cancel");
                 QTest::mouseClick(dialog->findChild<QWidget *>(name), Qt::LeftButton);

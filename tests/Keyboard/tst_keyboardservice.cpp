@@ -9,6 +9,8 @@
 #include "Keyboard/MultiKeyBoard.h"
 #include "Keyboard/NumberKeyboard.h"
 #include "Keyboard/PinyinTable.h"
+#include "Screen.h"
+#include "ScreenKeyboard.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QIntValidator>
 #include <QRegExpValidator>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -192,6 +195,8 @@ private slots:
         QTest::newRow("hexadecimal class") << "[A-Fa-f0-9]{12}" << true;
         QTest::newRow("letters") << "[A-Za-z]+" << false;
         QTest::newRow("no validator") << QString() << false;
+        // A port or a count.
+        QTest::newRow("integer validator") << "QIntValidator" << true;
     }
     void digitPage()
     {
@@ -202,7 +207,9 @@ private slots:
         ChnKeyboard *chn = service()->chnKeyboard();
         auto *pages = chn->findChild<QStackedWidget *>();
         Host host;
-        if (!pattern.isNull())
+        if (pattern == QLatin1String("QIntValidator"))
+            host.edit->setValidator(new QIntValidator(0, 65535, host.edit));
+        else if (!pattern.isNull())
             host.edit->setValidator(new QRegExpValidator(QRegExp(pattern), host.edit));
         QCOMPARE(GlobalKeyboard::isNumericEdit(host.edit), digits);
 
@@ -313,6 +320,67 @@ private slots:
         QVERIFY(!keyboard.isVisible());
     }
 
+    // Keys tapped through the window system on the pinyin keyboard, and what the field holds.
+    // A key is named by its face, or: <page> (123 / ABC), <latin> (中/英), <shift>, <more> (the
+    // second set of symbols), <space>, <backspace>, <first> (the first candidate), <packup>.
+    void pinyinKeyTable_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters, then the page") << "a b <page> 1" << false << "ab1";
+        QTest::newRow("a passphrase") << "<latin> <shift> P w <page> - 7 7 3 1 <page> x <page> !" << false
+                                      << "Pw-7731x!";
+        QTest::newRow("pinyin") << "z h o n g <first>" << false << QString::fromUtf8("中");
+        QTest::newRow("pinyin, space") << "z h o n g <space>" << false << QString::fromUtf8("中");
+        QTest::newRow("letters when the keyboard packs up") << "a b <packup>" << false << "ab";
+        QTest::newRow("letters before a symbol") << "n i ?" << false << "ni?";
+        QTest::newRow("letters before 中/英") << "n i <latin> a" << false << "nia";
+        QTest::newRow("shift for one letter") << "<latin> <shift> A b" << false << "Ab";
+        QTest::newRow("shift in pinyin") << "<shift> W o <packup>" << false << "Wo";
+        QTest::newRow("more symbols") << QString::fromUtf8("<page> <more> £ <more> ~") << false << QString::fromUtf8("£~");
+        QTest::newRow("a password: letters as they are") << "s e c <page> 1 <page> <backspace> x" << true << "secx";
+    }
+    void pinyinKeyTable()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, password);
+        QFETCH(QString, typed);
+        ChnKeyboard keyboard(nullptr);
+        keyboard.setGeometry(GlobalKeyboard::chnPlacement(kScreen, 100));
+        Host host;
+        host.edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+        keyboard.show();
+        host.activate();
+        const QMap<QString, QString> named{{"<page>", "key_page"},   {"<latin>", "key_latin"},
+                                           {"<shift>", "key_shift"}, {"<more>", "key_more"},
+                                           {"<space>", "key_space"}, {"<backspace>", "key_backspace"},
+                                           {"<packup>", "key_packUp"}};
+        for (const QString &token : keys.split(' ')) {
+            QAbstractButton *key = nullptr;
+            if (token == "<first>") {
+                key = keyboard.candidateList()->keys().first();
+            } else if (named.contains(token)) {
+                for (auto *k : keyboard.findChildren<KeyButton *>(named.value(token)))
+                    if (k->isVisible())
+                        key = k;
+            } else {
+                for (auto *k : keyboard.findChildren<KeyButton *>())
+                    if (k->isVisible() && QString(k->text()).replace("&&", "&") == token)
+                        key = k;
+            }
+            QVERIFY2(key && key->isVisible(), qPrintable(token));
+            QVERIFY(Screen::tap(key));
+            // A password's letters never show on the keyboard.
+            if (password)
+                QCOMPARE(keyboard.composition(), QString());
+            if (!token.startsWith('<') || token == "<first>" || token == "<space>" || token == "<backspace>")
+                settle();
+        }
+        QCOMPARE(host.edit->text(), typed);
+        QCOMPARE(keyboard.composition(), QString());
+    }
+
     void candidatePages()
     {
         ChnKeyboard keyboard(nullptr);
@@ -379,15 +447,16 @@ private slots:
         QTest::addColumn<QString>("row2");
         QTest::addColumn<QString>("row3");
         QTest::addColumn<QString>("accentsOfE"); // empty: no long press
-        QTest::newRow("English") << 1 << "qwertyuiop"
-                                 << "asdfghjkl"
-                                 << "zxcvbnm," << QString();
+        // Row 3 ends with the "." key and the fixed key.
+        QTest::newRow("English") << 1 << "qwertyuiop-"
+                                 << "asdfghjkl@"
+                                 << "zxcvbnm,.?" << QString();
         QTest::newRow("French") << 5 << QString::fromUtf8("azertyuiopé") << "qsdfghjklm"
-                                << QString::fromUtf8("wxcvbnèàç") << QString::fromUtf8("éèêë");
+                                << QString::fromUtf8("wxcvbnèàç.,") << QString::fromUtf8("éèêë");
         QTest::newRow("German") << 2 << QString::fromUtf8("qwertzuiopü") << QString::fromUtf8("asdfghjklö")
-                                << QString::fromUtf8("yxcvbnmäß") << QString::fromUtf8("é");
+                                << QString::fromUtf8("yxcvbnmäß.,") << QString::fromUtf8("é");
         QTest::newRow("Italian") << 6 << QString::fromUtf8("qwertyuiopè") << QString::fromUtf8("asdfghjklò")
-                                 << QString::fromUtf8("zxcvbnmàù") << QString::fromUtf8("èé");
+                                 << QString::fromUtf8("zxcvbnmàù.ì") << QString::fromUtf8("èé");
     }
     void latinKeyboards()
     {

@@ -1,3 +1,4 @@
+#include "Keyboard/LatinKeyBoards.h"
 #include "Keyboard/NumberKeyboard.h"
 #include "Keyboard/SpainKeyboard.h"
 #include "Screenshot.h"
@@ -205,6 +206,18 @@ private slots:
         keyboard.hide();
         open(keyboard);
         QVERIFY(!key(keyboard, "symbolButton")->isEnabled());
+    }
+
+    // Caps turns the letters to upper case, but ß stays itself (its upper case is two letters).
+    void capsKeepsSharpS()
+    {
+        GermanKeyBoard keyboard;
+        open(keyboard);
+        tap(keyboard, "shiftButton");
+        QCOMPARE(key(keyboard, "letterButton_row3_9")->text(), QString::fromUtf8("ß"));
+        QCOMPARE(key(keyboard, "letterButton_row3_8")->text(), QString::fromUtf8("Ä"));
+        tap(keyboard, "letterButton_row3_9");
+        QCOMPARE(host.edit->text(), QString::fromUtf8("ß"));
     }
 
     void longPress()

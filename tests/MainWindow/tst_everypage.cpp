@@ -1,7 +1,8 @@
 // Every page number of the main window opened through the window, the way the device gets to
 // it, with the board simulator answering the pages that talk to the boards: the stack shows the
-// page of that number, its picture holds more than its background, and the picture is saved as
-// page-NN-<name>. A number without a page changes nothing.
+// page of that number, its picture holds more than its background, its check boxes and option
+// buttons are as large as the export page's, and the picture is saved as page-NN-<name>. A number
+// without a page changes nothing.
 
 #include "BoardSim.h"
 #include "Database/SqlInit.h"
@@ -16,6 +17,11 @@
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QtTest>
@@ -52,6 +58,17 @@ int foreground(const QImage &picture, int *colours = nullptr)
     if (colours)
         *colours = counts.size();
     return n;
+}
+
+// The box (or circle) of a check box or option button, as its style draws it.
+QSize indicatorSize(QAbstractButton *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool radio = qobject_cast<QRadioButton *>(box) != nullptr;
+    return box->style()
+        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box)
+        .size();
 }
 
 } // namespace
@@ -154,6 +171,17 @@ private slots:
         // (a title and a ring, a line of text and a button) draw some thousands of pixels.
         QVERIFY2(drawn > 2000, qPrintable(QStringLiteral("%1 pixels, %2 colours").arg(drawn).arg(colours)));
         QCOMPARE(current(), number);
+        // Every box a finger taps is at least as large as the export page's.
+        const QSize least = indicatorSize(
+            m_window->page(BaseWidget::ExportWidgetPage)->findChild<QCheckBox *>(QStringLiteral("checkBox_testData")));
+        QVERIFY(least.width() >= 28 && least.height() >= 28);
+        for (QAbstractButton *box : shown->findChildren<QAbstractButton *>()) {
+            if (!box->isVisible() || (!qobject_cast<QCheckBox *>(box) && !qobject_cast<QRadioButton *>(box)))
+                continue;
+            const QSize size = indicatorSize(box);
+            QVERIFY2(size.width() >= least.width() && size.height() >= least.height(),
+                     qPrintable(QStringLiteral("%1 %2x%3").arg(box->objectName()).arg(size.width()).arg(size.height())));
+        }
         const QString file = QStringLiteral("page-%1-%2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
         QVERIFY(!saveScreenshot(file, Screen::picture(m_window)).isEmpty());
 

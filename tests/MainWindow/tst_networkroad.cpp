@@ -10,6 +10,7 @@
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
+#include "Widget/WidgetStyle.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -67,6 +68,44 @@ private slots:
         QCOMPARE(m_window->getStackCurWidget(), 57);
         saveScreenshot(QStringLiteral("mainwindow-wificonfig"), Screen::picture(m_window));
         DialogSingleton::getInstance()->hideDlg();
+    }
+
+    // The Wi-Fi panel of the wireless page looks as the same panel in the first-start wizard: the
+    // main window's ground for its pages takes neither its buttons' faces nor its lists' frames.
+    void wirelessPanelLooksAsInTheWizard()
+    {
+        m_window->slotSwithPage(15);
+        auto *onPage = m_window->page(15)->findChild<WifiPanel *>();
+        QWidget wizard;
+        wizard.setObjectName(QStringLiteral("StartMainWidget"));
+        WidgetStyle::setFamilyStyleSheet(&wizard, QStringLiteral("StartMainWidget"));
+        auto *inWizard = new WifiPanel(&wizard);
+        inWizard->resize(onPage->size());
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        // What a button paints of itself (its face and frame, not the ground beneath), at its top
+        // left corner; a list's frame.
+        const auto corner = [](QWidget *w) {
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image.copy(0, 0, 12, 12);
+        };
+        for (const char *name : {"pushButton_forget", "pushButton_connect", "pushButton_cancel"})
+            QVERIFY2(corner(onPage->findChild<QWidget *>(QLatin1String(name))) ==
+                         corner(inWizard->findChild<QWidget *>(QLatin1String(name))),
+                     name);
+        for (const char *name : {"listWidget_wifi", "listWidget_saved"}) {
+            auto *mine = onPage->findChild<QListWidget *>(QLatin1String(name));
+            QVERIFY2(mine->frameWidth() > 0, name);
+            QCOMPARE(mine->frameWidth(), inWizard->findChild<QListWidget *>(QLatin1String(name))->frameWidth());
+        }
+        for (const char *name : {"label_listTitle", "label_savedTitle", "pushButton_forget"}) {
+            auto *mine = onPage->findChild<QWidget *>(QLatin1String(name));
+            auto *theirs = inWizard->findChild<QWidget *>(QLatin1String(name));
+            QCOMPARE(mine->font().pixelSize(), theirs->font().pixelSize());
+            QCOMPARE(mine->palette().color(QPalette::WindowText), theirs->palette().color(QPalette::WindowText));
+        }
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AgingProbe.h"
 #include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "BoardSim.h"
 #include "Config/Config.h"
@@ -562,8 +563,10 @@ private slots:
             << 1 << 1 << 1 << 0 << 2000 << "中途拔卡" << qint64(2000) << QList<int>{0};
         QTest::newRow("card pulled without records")
             << 0 << 1 << 0 << 1 << 10 << "中途拔卡" << qint64(10) << QList<int>{0};
-        // 60 s of 20 ms steps without a record.
-        QTest::newRow("stream stops") << 0 << 1 << 0 << 501 << 0 << "中途拔卡" << qint64(3500) << QList<int>{0};
+        // The records stop after 10 s: the run still takes all its steps and passes.
+        QTest::newRow("stream stops") << 0 << 1 << 0 << 501 << 0 << "" << qint64(180000) << QList<int>{0};
+        QTest::newRow("stream stops, then the card pulled")
+            << 1 << 1 << 0 << 501 << 150000 << "中途拔卡" << qint64(150000) << QList<int>{0};
         QTest::newRow("two hours") << 1 << 2 << 0 << 0 << 0 << "" << qint64(360000) << QList<int>{0, 1, 2, 3, 4};
     }
     void agingEnds()
@@ -653,13 +656,36 @@ private slots:
         QVERIFY(QRegularExpression("_\\d{8}_\\d{6}_Normal_Temp_0\\.csv$").match(files[0]).hasMatch());
     }
 
-    void agingRealStreamStops()
+    void agingRealStreamGap()
     {
-        // With the board's own records: the stream ends, and 60 s of steps later the run fails.
-        Aging::getInstance()->replaceAlgorithmApi(std::make_unique<AlgorithmApiImpl>());
+        // With the board's own records: the stream stops after 1.5 s. A gap of more than a
+        // minute of steps does not end the run; the card pulled then does, on the step that
+        // finds it out.
+        auto probe = std::make_unique<AgingProbe>();
+        AgingProbe *seen = probe.get();
+        Aging::getInstance()->replaceAlgorithmApi(std::move(probe));
         ProductionTiming::setTimeScale(0.05);
+        QVERIFY(sim.ok("card insert AGING"));
+        QTRY_COMPARE(TestVarSingleton::getInstance()->cardState.load(), 1);
         QTimer::singleShot(1500, [] { ElecThreadCtrl::getInstance()->elecFrame()->elecSampleStopCmd(); });
+        const qint64 gapSteps = 2 * 60000 / Aging::kStepMs;
+        qint64 stepsAtPull = 0;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (seen->records > 0 && seen->steps - seen->lastRecordStep > gapSteps) {
+                watch.stop();
+                stepsAtPull = seen->steps;
+                sim.ok("card pull");
+            }
+        });
+        watch.start();
         QCOMPARE(Aging::getInstance()->startAging(HighTempAging, 1), QString("中途拔卡"));
+        QVERIFY(stepsAtPull > 0);
+        QVERIFY(seen->records > 0);
+        // Ended on the step the card went out in (before the probe saw it), or on the first
+        // step that saw it out.
+        QVERIFY(seen->firstStepWithoutCard == 0 || seen->steps == seen->firstStepWithoutCard);
         QCOMPARE(agingIndices("High_Temp_"), QList<int>{0});
     }
 };

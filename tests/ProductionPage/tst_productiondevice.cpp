@@ -571,11 +571,12 @@ private slots:
         storeRecord(0);
         showTab(2);
         QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
-        const QString before = stepText(reader(), "widget_right", "label_value");
+        // A check that has not run shows no value.
+        QCOMPARE(stepText(reader(), "widget_right", "label_value"), QString());
         m_dialogs->seen.clear();
         pressStep(reader(), "widget_right");
         QCOMPARE(m_dialogs->texts(), QStringList{QStringLiteral("请插入检测卡再进行检验")});
-        QCOMPARE(stepText(reader(), "widget_right", "label_value"), before);
+        QCOMPARE(stepText(reader(), "widget_right", "label_value"), QString());
         QCOMPARE(xxdBytes(84, 1), QString("00"));
     }
 

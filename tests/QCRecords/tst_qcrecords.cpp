@@ -15,6 +15,7 @@
 #include "Screenshot.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
 #include "TestSandbox.h"
+#include "TouchScript.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/MV410.h"
 #include "Widget/QC/QCRecordListPage.h"
@@ -433,15 +434,25 @@ private slots:
         QCOMPARE(table(20)->selectedRow(), 3);
         QCOMPARE(table(20)->getTableRow(2).at(0)->property("id").toInt(), ids.at(3));
 
-        // A record gone meanwhile: the message, and no file is removed.
-        sqlite(QStringLiteral("delete from QCReport where id=%1").arg(ids.at(3)));
+        // The database refuses: the message, the row and every file stay.
+        sqlite("create trigger keepQC before delete on QCReport begin select raise(abort, 'kept'); end;");
         m_dialogs->seen.clear();
         button(20, "pushButton_delete")->click();
         QCOMPARE(m_dialogs->texts(), (QStringList{QString::fromUtf8("请确认是否删除"), QString::fromUtf8("删除失败")}));
+        QCOMPARE(sqlite(QStringLiteral("select count(*) from QCReport where id=%1").arg(ids.at(3))), QStringList{"1"});
+        QCOMPARE(qcFiles(), left);
+        sqlite("drop trigger keepQC;");
+
+        // A record gone meanwhile: nothing is left to delete, its name is not known and no file is
+        // removed; the list shows the next one.
+        sqlite(QStringLiteral("delete from QCReport where id=%1").arg(ids.at(3)));
+        m_dialogs->seen.clear();
+        button(20, "pushButton_delete")->click();
+        QCOMPARE(m_dialogs->texts(), QStringList{QString::fromUtf8("请确认是否删除")});
         QCOMPARE(qcFiles(), left);
         QCOMPARE(table(20)->getTableRow(2).at(0)->property("id").toInt(), ids.at(4));
 
-        // The only row of the last page: the list then shows the last page there is.
+        // The only row of the second and last page: the first page.
         store(Seed());
         store(Seed());
         go(20);
@@ -460,6 +471,107 @@ private slots:
         button(20, "pushButton_delete")->click();
         QCOMPARE(m_dialogs->texts(), QStringList{QString::fromUtf8("选中检测数据后再删除")});
         QCOMPARE(sqlite("select count(*) from QCReport"), QStringList{"9"});
+    }
+
+    // Records seeded with sqlite3, one of them deleted through the screen: by its id whatever its
+    // time holds, its own file only when the time names it, and the page the list shows after.
+    void deleteThroughTheScreen_data()
+    {
+        QTest::addColumn<int>("count");       // records, one minute apart, each with its own file
+        QTest::addColumn<QString>("time");    // the time column of the record deleted (SQL), or empty
+        QTest::addColumn<int>("turns");       // Next pressed before the row is chosen
+        QTest::addColumn<QString>("before");  // page label then
+        QTest::addColumn<QString>("after");   // page label after the delete
+        QTest::addColumn<int>("firstNumber"); // number of the first row shown after
+        QTest::newRow("NULL time") << 3 << "NULL" << 0 << "1/1"
+                                   << "1/1" << 1;
+        QTest::newRow("unreadable time") << 3 << "'yesterday'" << 0 << "1/1"
+                                         << "1/1" << 1;
+        QTest::newRow("11 records, the 11th on page 2") << 11 << QString() << 1 << "2/2"
+                                                        << "1/1" << 1;
+        QTest::newRow("21 records, the 21st on page 3") << 21 << QString() << 2 << "3/3"
+                                                        << "1/2" << 1;
+    }
+    void deleteThroughTheScreen()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, time);
+        QFETCH(int, turns);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, firstNumber);
+        Config::writeIniPara("DeviceOption", {"SNcode"}, {"MV1234"}, INIT_INI_PATH);
+        const QDateTime now = QDateTime::currentDateTime().addSecs(-7200);
+        QStringList rows;
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            const QDateTime at = now.addSecs(-60 * i);
+            rows << QStringLiteral("('aPTT/PT/FIB/TT %1','%1','QC2026','%2',%3,1,'aPTT;PT;FIB;TT',"
+                                   "'30.0s;12.0s;2.50g/L;18.0s','20~40;10~15;1.5~4.25;15~20','1;1;1;1')")
+                        .arg(QString::fromUtf8("凝血四项"), at.toString("yyyy-MM-ddTHH:mm:ss.zzz"))
+                        .arg(i % 2 == 0 ? 1 : 0);
+            files << QStringLiteral("QC_MV1234_%1_%2.csv")
+                         .arg(i % 2 == 0 ? "Pass" : "Failed", at.toString("yyyyMMddHHmmss"));
+        }
+        sqlite("insert into QCReport (qualityControlDetectProject,qualityControlDetectProjectShortName,"
+               "qualityControlLotNumber,qualityControlDetectTime,qualityControlDetectExperimentResult,visible,"
+               "subItemName,detectResult,referenceRange,QCResult) values " +
+               rows.join(','));
+        for (const QString &name : files)
+            touch(name);
+        // The oldest record is the one deleted; its time is the row's own or what `time` gives.
+        const int target = sqlite("select id from QCReport order by qualityControlDetectTime limit 1").value(0).toInt();
+        QString gone = files.last();
+        if (!time.isEmpty()) {
+            sqlite(QStringLiteral("update QCReport set qualityControlDetectTime = %1 where id = %2")
+                       .arg(time)
+                       .arg(target));
+            gone.clear();
+        }
+        const QStringList filesBefore = qcFiles();
+
+        go(20);
+        waitFill(before.section('/', 1) == "1" ? before : "1/" + before.section('/', 1));
+        for (int i = 0; i < turns; ++i) {
+            m_log->mark();
+            QVERIFY(Screen::tap(button(20, "pushButton_Next")));
+            waitFill(QStringLiteral("%1/%2").arg(i + 2).arg(before.section('/', 1)));
+        }
+        QCOMPARE(text(20, "label_Page"), before);
+        int targetRow = -1;
+        for (int r = 0; r < table(20)->m_dataRowCount; ++r)
+            if (table(20)->getTableRow(r).at(0)->property("id").toInt() == target)
+                targetRow = r;
+        QVERIFY(targetRow >= 0);
+
+        m_dialogs->answers = false;
+        m_log->mark();
+        QString asked;
+        TouchScript script;
+        script.act("the row", [&] { Screen::tap(table(20)->getTableRow(targetRow).at(1)); })
+            .act("delete", [&] { Screen::tap(button(20, "pushButton_delete")); })
+            .then(
+                "the question",
+                [] { return DialogSingleton::getInstance()->getDialog(DialogSingleton::InformationType)->isVisible(); },
+                [&] {
+                    BaseDialog *question = DialogSingleton::getInstance()->getDialog(DialogSingleton::InformationType);
+                    asked = question->findChild<QLabel *>("label_Message")->text();
+                    Screen::tap(question->findChild<QWidget *>("pushButton_OK"));
+                })
+            .then("the list filled again", [&] { return m_log->contains("resultCount:"); });
+        const bool ran = script.run(10000);
+        m_dialogs->answers = true;
+        QVERIFY2(ran, qPrintable(script.failure()));
+        QCOMPARE(asked, QString::fromUtf8("请确认是否删除"));
+
+        QCOMPARE(sqlite(QStringLiteral("select count(*) from QCReport where id=%1").arg(target)), QStringList{"0"});
+        QCOMPARE(sqlite("select count(*) from QCReport"), QStringList{QString::number(count - 1)});
+        QStringList left = filesBefore;
+        left.removeAll(gone);
+        QCOMPARE(qcFiles(), left);
+        QTRY_COMPARE_WITH_TIMEOUT(text(20, "label_Page"), after, 3000);
+        QCOMPARE(row(20, 0).at(0), QString::number(firstNumber));
+        QCOMPARE(table(20)->m_dataRowCount, qMin(10, count - 1));
     }
 
     void queryPage()

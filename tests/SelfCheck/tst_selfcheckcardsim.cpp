@@ -206,6 +206,7 @@ private slots:
         QVERIFY(sim.ok("card insert " + kSelfCheckCard));
         QTRY_COMPARE_WITH_TIMEOUT(current(), 26, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(received(since, "ttyS5", "CD03").size(), 1, 5000);
+        m_log->mark();
         pull();
         QTRY_COMPARE_WITH_TIMEOUT(current(), 56, 2000);
         QCOMPARE(page(56)->findChild<QLabel *>("label_error")->text(), QString::fromUtf8("错误代码:  E015"));
@@ -214,10 +215,12 @@ private slots:
         button(56, "pushButton_Finish")->click();
         QCOMPARE(current(), 18);
         QTRY_COMPARE_WITH_TIMEOUT(lastLamp(since), kLampReady, 5000);
-        // The board's late result finds the page gone: no report.
+        // The run was given up with the page: it ends on the board and reports nothing.
         QSignalSpy ended(SelfCheckThread::getInstance(), &SelfCheckThread::sigSelfCheckEnd);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_log->messages().filter("was abandoned, its result is dropped").isEmpty(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
         QTest::qWait(200);
+        QCOMPARE(ended.count(), 0);
         QCOMPARE(reports(), before);
         QCOMPARE(sqlite("select count(*) from TestReport"), QStringList{"0"});
         QVERIFY(m_dialogs->seen.isEmpty());

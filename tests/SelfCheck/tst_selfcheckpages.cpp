@@ -15,11 +15,13 @@
 #include "SingletonThreads/Camera/QRCodeSingleton.h"
 #include "SingletonThreads/SelfCheck/SelfCheckThread.h"
 #include "TestSandbox.h"
+#include "TouchScript.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/result/ErrorCodeInterface.h"
 #include "Widget/MV410.h"
 #include "Widget/RedefineWidget/TableFrame.h"
 #include "Widget/SelfCheck/SelfCheckInsertCardDialog.h"
+#include "Widget/SelfCheck/SelfCheckingWidget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,10 +95,13 @@ class TestSelfCheckPages : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(var()->devState.load(), 2, 2000);
         QCOMPARE(var()->testType.load(), 2);
     }
-    // The thread's result, queued as the thread delivers it.
-    void report(const QStringList &codes)
+    SelfCheckingWidget *selfChecking() const { return static_cast<SelfCheckingWidget *>(page(26)); }
+    // The thread's result of run `run` (default: the run the page waits for), queued as the
+    // thread delivers it.
+    void report(const QStringList &codes, int run = -1)
     {
-        QMetaObject::invokeMethod(page(26), "slotSelfCheckEnd", Qt::QueuedConnection, Q_ARG(QStringList, codes));
+        QMetaObject::invokeMethod(page(26), "slotSelfCheckEnd", Qt::QueuedConnection, Q_ARG(QStringList, codes),
+                                  Q_ARG(int, run < 0 ? selfChecking()->selfCheckRun() : run));
     }
     void pull()
     {
@@ -217,14 +222,18 @@ private slots:
     void pullWhileRunningEndsOnTheErrorPage()
     {
         startSelfChecking(true);
+        const int run = selfChecking()->selfCheckRun();
         saveScreenshot("selfchecking_running", Screen::picture(m_window));
+        m_log->mark();
         pull();
         QTRY_COMPARE_WITH_TIMEOUT(current(), 56, 2000);
         QCOMPARE(text(56, "label_error"), QString::fromUtf8("错误代码:  E015"));
         QCOMPARE(text(56, "label_information"), QString::fromUtf8("仪器测试过程中检测卡被拔出"));
         saveScreenshot("selfcheck_error56", Screen::picture(m_window));
-        // The run's late result finds the page hidden.
-        report({"E002.2"});
+        // Leaving gave the run up; a late result finds the page hidden.
+        QVERIFY(m_log->contains(QStringLiteral("SelfCheckThread run:%1 abandoned").arg(run)));
+        QCOMPARE(selfChecking()->selfCheckRun(), 0);
+        report({"E002.2"}, run);
         QTest::qWait(300);
         QCOMPARE(reports(), 0);
         QCOMPARE(sqlite("select count(*) from TestReport"), QStringList{"0"});
@@ -244,11 +253,12 @@ private slots:
     {
         QFETCH(bool, confirm);
         startSelfChecking(true);
+        const int run = selfChecking()->selfCheckRun();
         m_dialogs->answerOk = confirm;
         button(26, "pushButton_back")->click();
         QCOMPARE(m_dialogs->texts(), QStringList{QString::fromUtf8("确定要取消自检测试")});
         QCOMPARE(current(), confirm ? 18 : 26);
-        report({});
+        report({}, run);
         if (confirm) {
             QTest::qWait(300);
             QCOMPARE(reports(), 0);
@@ -256,6 +266,60 @@ private slots:
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(reports(), 1, 5000);
         }
+    }
+
+    // While the page shows, a result of any other run is not this showing's: nothing is shown
+    // or stored until its own run reports.
+    void resultOfAnotherRunIsDropped()
+    {
+        startSelfChecking(true);
+        const int run = selfChecking()->selfCheckRun();
+        QVERIFY(run > 0);
+        m_log->mark();
+        report({"E002.2"}, run - 1);
+        report({"E002.7"}, 0);
+        const QString dropped =
+            QStringLiteral("SelfCheckingWidget::slotSelfCheckEnd run:%1 dropped, the page waits for run:%2");
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(dropped.arg(0).arg(run)), 2000);
+        QVERIFY(m_log->contains(dropped.arg(run - 1).arg(run)));
+        QCOMPARE(items(), (QStringList{"passed", "passed", "running", "running", "running"}));
+        QCOMPARE(reports(), 0);
+        report({});
+        QTRY_COMPARE_WITH_TIMEOUT(reports(), 1, 5000);
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QStringList{"0|1|"});
+        // Its own result is taken once.
+        report({"E002.2"}, run);
+        QTest::qWait(300);
+        QCOMPARE(reports(), 1);
+    }
+
+    // A pull while the items are revealed still stores that run's report; a showing started
+    // meanwhile keeps its own items, its own run and the busy device.
+    void pullDuringTheRevealThenANewRun()
+    {
+        startSelfChecking(true);
+        TouchScript script;
+        script.act("the run's result", [this] { report({"E002.2"}); })
+            .then(
+                "heating revealed", [this] { return items().at(2) == "passed" && items().at(3) == "running"; },
+                [this] { pull(); })
+            .then(
+                "the error page", [this] { return current() == 56; },
+                [this] {
+                    var()->cardState = 1;
+                    m_window->slotSwithPage(BaseWidget::SelfCheckingWidgetPage);
+                })
+            .then("the new showing's run", [this] { return selfChecking()->selfCheckRun() != 0; });
+        QVERIFY2(script.run(5000), qPrintable(script.failure()));
+        QTRY_COMPARE_WITH_TIMEOUT(reports(), 1, 5000);
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QStringList{QString::fromUtf8("0|0|E002.2:自检卡反射值超出范围;")});
+        QTest::qWait(100);
+        QCOMPARE(current(), 26);
+        QCOMPARE(items(), (QStringList{"passed", "passed", "running", "running", "running"}));
+        QCOMPARE(var()->devState.load(), 2);
+        QVERIFY(m_dialogs->seen.isEmpty());
     }
 
     void backAfterTheResultWantsTheCardOut()

@@ -2,9 +2,12 @@
 #include "Database/SqlInit.h"
 #include "Database/WirelessNetworkReport.h"
 #include "Global/TestVarSingleton.h"
+#include "Keyboard/ChnKeyboard.h"
+#include "Keyboard/GlobalKeyboard.h"
 #include "PageHost.h"
 #include "Platform/Platform.h"
 #include "Screen.h"
+#include "ScreenKeyboard.h"
 #include "Screenshot.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "TestSandbox.h"
@@ -13,12 +16,14 @@
 #include "Util/wifi/WifiConnect.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/SettingWidget.h"
+#include "Widget/MV410.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
 #include "Widget/Setting/WifiConfigWigdet.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WiredNetworkWidget.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
 #include "log/log.h"
+#include "main/StartUp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,17 +40,27 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
 // The Wi-Fi peer: the networks "Home" (secret12, -45 dBm), "Office" (office123, -62 dBm) and
 // the open "Guest" (-78 dBm), played by the sandbox's scripted tools.
-bool stageWifiNetworks()
+// `networks` (a file of the peer's lines) in place of the three networks when given.
+bool stageWifiNetworks(const QString &networks = QString())
 {
     QProcess stage;
-    stage.start(QStringLiteral("bash"),
-                {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi", TestSandbox::current()->root()});
+    QStringList arguments{qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
+                          TestSandbox::current()->root()};
+    if (!networks.isEmpty())
+        arguments << networks;
+    stage.start(QStringLiteral("bash"), arguments);
     return stage.waitForFinished(30000) && stage.exitCode() == 0;
 }
 
@@ -129,8 +144,9 @@ bool tapNetwork(WifiPanel *panel, const QString &ssid)
         // The connected network carries the saved mark.
         const QString name = list->item(i)->text().section(QStringLiteral("    "), 0, 0);
         if (name == ssid || name == ssid + QStringLiteral("(已保存)")) {
-            emit list->itemClicked(list->item(i));
-            return true;
+            QListWidgetItem *item = list->item(i);
+            list->scrollToItem(item);
+            return Screen::tap(list->viewport()->mapToGlobal(list->visualItemRect(item).center()));
         }
     }
     return false;
@@ -141,15 +157,46 @@ QString statusOf(WifiPanel *panel)
     return panel->findChild<QLabel *>("label_status")->text();
 }
 
-// Joins `ssid` on the panel with `password` and waits for the outcome shown.
-void join(WifiPanel *panel, const QString &ssid, const QString &password)
+// The colour the status is drawn in.
+QString statusColour(WifiPanel *panel)
+{
+    auto *label = panel->findChild<QLabel *>("label_status");
+    label->ensurePolished();
+    return label->palette().color(QPalette::WindowText).name().toUpper();
+}
+
+// Taps `field` and types `text` on the keyboard that comes up, key by key.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    QVERIFY(ScreenKeyboard::tapField(field));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QString why;
+    QVERIFY2(ScreenKeyboard::type(text, &why), qPrintable(why));
+}
+
+// Joins `ssid` on the panel with `password` typed on the keyboard and waits for the outcome
+// shown; `picture` names a picture of the screen with the password typed.
+void join(WifiPanel *panel, const QString &ssid, const QString &password, const QString &picture = QString())
 {
     QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, ssid), 30000);
     auto *field = panel->findChild<QLineEdit *>("lineEdit_password");
     QVERIFY(field->isVisible());
     QCOMPARE(field->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(field, password);
-    panel->findChild<QPushButton *>("pushButton_connect")->click();
+    typeInto(field, password);
+    QCOMPARE(field->text(), password);
+    // A password's letters never show on the pinyin keyboard's composition line.
+    if (Vkbd::ChnKeyboard *chn = GlobalKeyboard::GetInstance()->chnKeyboard())
+        QCOMPARE(chn->composition(), QString());
+    if (!picture.isEmpty())
+        saveScreenshot(picture, Screen::picture(panel->window()));
+    // The keyboard leaves the button in sight.
+    auto *connectButton = panel->findChild<QPushButton *>("pushButton_connect");
+    QCOMPARE(Screen::windowAt(Screen::touchPoint(connectButton)), connectButton->window());
+    QVERIFY(Screen::tap(connectButton));
+    // The program's application object hides the keyboard on that press; this test's does not, so
+    // it is closed with its own key as a person may do.
+    if (ScreenKeyboard::shown())
+        QVERIFY(ScreenKeyboard::close());
     // The field is emptied at once.
     QVERIFY(field->text().isEmpty());
     QVERIFY(!panel->findChild<QPushButton *>("pushButton_forget")->isEnabled());
@@ -194,6 +241,9 @@ private slots:
         spdlog_init();
         sqlInit("MV410.db");
         QVERIFY(stageWifiNetworks());
+        // The device's screen, and the keyboard of this run's language (Chinese: the pinyin one).
+        GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
+        GlobalKeyboard::GetInstance()->initKeyBoard();
         host = new PageHost;
         host->show();
         dialogs = new DialogWatcher;
@@ -214,6 +264,8 @@ private slots:
         TestSandbox::current()->clearCalls();
     }
 
+    // The wired page's entry typed byte by byte on the keyboard. A byte out of range shows as
+    // typed and Save refuses the address, storing and running nothing.
     void wiredSave_data()
     {
         QTest::addColumn<bool>("dhcp");
@@ -223,22 +275,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("method");
         QTest::addColumn<QString>("call");
-        QTest::newRow("static") << false << "192.168.1.50"
-                                << "255.255.255.0"
-                                << "192.168.1.1"
+        const QString mask = "255.255.255.0";
+        QTest::newRow("static") << false << "192.168.1.50" << mask << "192.168.1.1"
                                 << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0";
-        QTest::newRow("address out of range") << false << "192.168.1.256"
-                                              << "255.255.255.0"
-                                              << "192.168.1.1"
-                                              << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("250") << false << "192.168.1.250" << mask << "192.168.1.1"
+                             << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.250\tnetmask\t255.255.255.0";
+        QTest::newRow("256 in the address") << false << "192.168.1.256" << mask << "192.168.1.1"
+                                            << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("300 in the address") << false << "192.168.300.1" << mask << "192.168.1.1"
+                                            << "IP地址格式错误" << QVariant() << "";
+        QTest::newRow("999 in the gateway") << false << "192.168.1.52" << mask << "10.0.0.999"
+                                            << "IP地址格式错误" << QVariant() << "";
         QTest::newRow("mask missing") << false << "192.168.1.51"
-                                      << ""
+                                      << "..."
                                       << "192.168.1.1"
                                       << "IP地址格式错误" << QVariant() << "";
-        QTest::newRow("gateway bad") << false << "192.168.1.52"
-                                     << "255.255.255.0"
-                                     << "10.0.0.999"
-                                     << "IP地址格式错误" << QVariant() << "";
         QTest::newRow("dhcp") << true << ""
                               << ""
                               << ""
@@ -254,26 +305,47 @@ private slots:
         QFETCH(QVariant, method);
         QFETCH(QString, call);
         QFile::remove(iniPath());
+        writeIni("Ethernet", "ipMethodType", 0);
         host->switchTo(4);
         host->switchTo(14);
-        TestSandbox::current()->clearCalls();
-        pageChild<QRadioButton>(14, dhcp ? "radioButton_dhcp" : "radioButton_static")->setChecked(true);
+        QVERIFY(Screen::tap(pageChild<QRadioButton>(14, dhcp ? "radioButton_dhcp" : "radioButton_static")));
         if (!dhcp) {
-            pageChild<IpWidget>(14, "widget_ip")->setIp(ip);
-            if (!mask.isEmpty())
-                pageChild<IpWidget>(14, "widget_mask")->setIp(mask);
-            pageChild<IpWidget>(14, "widget_gw")->setIp(gw);
+            const QList<QPair<const char *, QString>> entries{
+                {"widget_ip", ip}, {"widget_mask", mask}, {"widget_gw", gw}};
+            for (const auto &entry : entries) {
+                auto *widget = pageChild<IpWidget>(14, entry.first);
+                const QStringList bytes = entry.second.split('.');
+                for (int i = 0; i < 4; ++i) {
+                    auto *field = widget->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_%1").arg(i + 1));
+                    QVERIFY(ScreenKeyboard::tapField(field));
+                    // The pinyin keyboard turns to its digits for the byte fields.
+                    if (Vkbd::ChnKeyboard *chn = GlobalKeyboard::GetInstance()->chnKeyboard())
+                        QVERIFY(!chn->isLetterPage());
+                    QString why;
+                    QVERIFY2(ScreenKeyboard::type(bytes.value(i), &why), qPrintable(why));
+                }
+                // What was typed shows, a byte out of range too.
+                QCOMPARE(widget->getIp(), entry.second);
+            }
         }
-        pageChild<QPushButton>(14, "pushButton_OK")->click();
+        QFile ini(iniPath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray iniBefore = ini.readAll();
+        ini.close();
+        TestSandbox::current()->clearCalls();
+        // The keyboard lies over the page's buttons: a person closes it first.
+        if (ScreenKeyboard::shown())
+            QVERIFY(ScreenKeyboard::close());
+        QVERIFY(Screen::tap(pageChild<QPushButton>(14, "pushButton_OK")));
         QTRY_COMPARE_WITH_TIMEOUT(dialogs->texts(), QStringList{message}, 5000);
-        QCOMPARE(iniValue("Ethernet", "ipMethodType"), method);
         if (call.isEmpty()) {
             // A refused entry stores nothing and runs nothing.
-            QVERIFY(!QFileInfo::exists(iniPath()) || iniValue("Ethernet", "ip").isNull());
-            QCOMPARE(callsOf("ifconfig").filter("eth0\t1").size() + callsOf("route").size(), 0);
-            QVERIFY2(callsOf("ifconfig").filter("netmask").isEmpty(), qPrintable(callsOf("ifconfig").join('|')));
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QCOMPARE(ini.readAll(), iniBefore);
+            QVERIFY2(TestSandbox::current()->calls().isEmpty(), qPrintable(TestSandbox::current()->calls().join('|')));
             return;
         }
+        QCOMPARE(iniValue("Ethernet", "ipMethodType"), method);
         if (dhcp) {
             QTRY_VERIFY_WITH_TIMEOUT(!callsOf("udhcpc").isEmpty(), 20000);
             QVERIFY(callsOf("udhcpc").first().contains("eth0"));
@@ -326,13 +398,14 @@ private slots:
         WifiPanel *panel = wirelessPanel();
         auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
         QVERIFY(!panel->isSwitchOn());
-        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
+        QVERIFY(Screen::tap(panel->findChild<QCheckBox *>("checkBox_wifiSwitch")));
         QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(true));
         QTRY_COMPARE_WITH_TIMEOUT(listTexts(list), (QStringList{"Home", "Office", "Guest"}), 30000);
         saveScreenshot("wirelessnetwork", Screen::picture(host));
 
-        join(panel, "Home", "secret12");
+        join(panel, "Home", "secret12", "wirelessnetwork-password");
         QCOMPARE(statusOf(panel), QStringLiteral("已连接 Home"));
+        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
         QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
         QCOMPARE(panel->findChild<QListWidget *>("listWidget_saved")->item(0)->text(), QStringLiteral("Home"));
         // The connected network heads the list with its mark.
@@ -342,25 +415,27 @@ private slots:
         // A wrong key: the supplicant ends at once and the password is taken as wrong.
         join(panel, "Office", "wrongpass");
         QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
+        QCOMPARE(statusColour(panel), QStringLiteral("#BE3731"));
         QVERIFY(storedKeyOf("Office").isEmpty());
         QCOMPARE(wifiAttempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
 
         // A remembered network is joined again with its stored key alone.
         QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, "Home"), 30000);
-        panel->findChild<QPushButton *>("pushButton_connect")->click();
+        QVERIFY(Screen::tap(panel->findChild<QPushButton *>("pushButton_connect")));
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(panel), QStringLiteral("已连接 Home"), 60000);
         QCOMPARE(wifiAttempts().last(), QStringLiteral("attempt Home yes"));
 
         // Forget.
         auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
-        saved->setCurrentRow(0);
-        panel->findChild<QPushButton *>("pushButton_forget")->click();
+        QVERIFY(Screen::tap(saved->viewport()->mapToGlobal(saved->visualItemRect(saved->item(0)).center())));
+        QCOMPARE(saved->currentRow(), 0);
+        QVERIFY(Screen::tap(panel->findChild<QPushButton *>("pushButton_forget")));
         QVERIFY(storedKeyOf("Home").isEmpty());
         QCOMPARE(saved->count(), 0);
 
         // Off: scanning stops and the card goes down.
         TestSandbox::current()->clearCalls();
-        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
+        QVERIFY(Screen::tap(panel->findChild<QCheckBox *>("checkBox_wifiSwitch")));
         QCOMPARE(iniValue("WIFI", "wifi_sw"), QVariant(false));
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tdown"));
         QCOMPARE(list->count(), 0);
@@ -400,9 +475,37 @@ private slots:
         QCOMPARE(host->current(), 4);
     }
 
-    // Last: the wizard installs English.
+    // Last: the wizard installs its language. Wi-Fi on, "Home" joined with a passphrase typed on
+    // the keyboard that comes up, automatic connection on; then the restart.
+    void wizardRoad_data()
+    {
+        QTest::addColumn<QString>("language"); // the language button
+        QTest::addColumn<int>("curLan");
+        QTest::addColumn<QString>("connectFirst");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("dateFmt");
+        QTest::newRow("English") << "EN" << 1 << "Connect to the network first and then proceed to the next step"
+                                 << "Europe/London"
+                                 << "dd/MM/yyyy";
+        QTest::newRow("Chinese") << "CHN" << 0 << "先连接网络再进行下一步"
+                                 << "Asia/Shanghai"
+                                 << "yyyy/MM/dd";
+    }
     void wizardRoad()
     {
+        QFETCH(QString, language);
+        QFETCH(int, curLan);
+        QFETCH(QString, connectFirst);
+        QFETCH(QString, zone);
+        QFETCH(QString, dateFmt);
+        // What a device fresh from production has: Wi-Fi off, nothing remembered, no choices made
+        // (the choices live as long as the program).
+        WirelessNetworkSingleton::getInstance()->switchWifi(false);
+        StartSettingVar *choices = StartSettingVar::GetInstance();
+        choices->language = NoLanguage;
+        choices->networkDone = choices->wifiSwitch = choices->wifiAuto = false;
+        choices->wifiSsid.clear();
+        choices->wifiPassword.clear();
         QFile::remove(iniPath());
         writeIni("DeviceOption", "Reset", true);
         QSqlQuery(qx::QxSqlDatabase::getDatabase()).exec("DELETE FROM WirelessNetworkReport");
@@ -413,51 +516,116 @@ private slots:
         script.close();
         QFile::remove(Platform::path("/tmp/restarted"));
         setWifiMode("normal");
+        // "Home" with a passphrase of upper and lower case, digits and symbols.
+        const QString passphrase = QStringLiteral("Pw-7731x!");
+        QTemporaryFile networks;
+        QVERIFY(networks.open());
+        networks.write("aa:bb:cc:00:00:01\t-45\t[WPA2-PSK-CCMP][ESS]\tHome\t" + passphrase.toUtf8() + "\n");
+        networks.close();
+        QVERIFY(stageWifiNetworks(networks.fileName()));
         host->hide();
         TestSandbox::current()->clearCalls();
 
-        StartMainWidget wizard;
+        auto owned = std::make_unique<StartMainWidget>();
+        StartMainWidget &wizard = *owned;
+        wizard.move(0, 0);
         wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        // The wizard's keyboard is the pinyin one, whatever language is chosen.
+        QVERIFY(GlobalKeyboard::GetInstance()->chnKeyboard());
         auto *next = wizard.findChild<QPushButton *>("pushButton_next");
         auto *message = wizard.findChild<QLabel *>("label_message");
         saveScreenshot("wizard-language", Screen::picture(&wizard));
-        wizard.findChild<QPushButton *>("EN")->click();
-        next->click();
+        auto *chosen = wizard.findChild<QPushButton *>(language);
+        QVERIFY(Screen::tap(chosen));
+        QVERIFY(chosen->isChecked());
+        QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
         auto *panel = wizard.findChild<WifiPanel *>();
-        panel->findChild<QCheckBox *>("checkBox_wifiSwitch")->click();
-        next->click();
+        // Boxes a finger can hit: the export page's are 32 x 32.
+        for (QCheckBox *box : wizard.findChildren<QCheckBox *>()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QSize size = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size();
+            QVERIFY2(size.width() >= 32 && size.height() >= 32, qPrintable(box->objectName()));
+        }
+        QVERIFY(Screen::tap(panel->findChild<QCheckBox *>("checkBox_wifiSwitch")));
+        QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::NetworkPage));
-        QCOMPARE(message->text(), QStringLiteral("Connect to the network first and then proceed to the next step"));
-        join(panel, "Home", "secret12");
+        QCOMPARE(message->text(), connectFirst);
+        auto *autoConnect = panel->findChild<QCheckBox *>("checkBox_wifiAuto");
+        if (!autoConnect->isChecked())
+            QVERIFY(Screen::tap(autoConnect));
+        QVERIFY(autoConnect->isChecked());
+        join(panel, "Home", passphrase, "wizard-password-" + language);
+        QCOMPARE(GlobalKeyboard::GetInstance()->keyboard(), GlobalKeyboard::GetInstance()->chnKeyboard());
         QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
+        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
         // Not remembered before the wizard saves.
         QVERIFY(storedKeyOf("Home").isEmpty());
-        saveScreenshot("wizard-network", Screen::picture(&wizard));
-        next->click();
+        saveScreenshot("wizard-network-" + language, Screen::picture(&wizard));
+        QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
         QCOMPARE(wizard.findChild<QComboBox *>("comboBox_timeZone")->currentText(),
-                 MultiLanguage::getInstance()->getTimeZoneDesc("Europe/London"));
-        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), QStringLiteral("dd/MM/yyyy"));
-        saveScreenshot("wizard-time", Screen::picture(&wizard));
+                 MultiLanguage::getInstance()->getTimeZoneDesc(zone));
+        QCOMPARE(wizard.findChild<QComboBox *>("comboBox_dateFmt")->currentText(), dateFmt);
+        saveScreenshot("wizard-time-" + language, Screen::picture(&wizard));
         TestSandbox::current()->clearCalls();
-        next->click();
+        QVERIFY(Screen::tap(next));
 
-        QCOMPARE(iniValue("DeviceOption", "CurLan").toInt(), 1);
+        QCOMPARE(iniValue("DeviceOption", "CurLan").toInt(), curLan);
         QCOMPARE(iniValue("WIFI", "wifi_sw").toBool(), true);
-        QCOMPARE(iniValue("AreaConfig", "TimeZone").toString(), QStringLiteral("Europe/London"));
+        QCOMPARE(iniValue("WIFI", "wifi_auto").toBool(), true);
+        QCOMPARE(iniValue("AreaConfig", "TimeZone").toString(), zone);
         QCOMPARE(iniValue("AreaConfig", "TimeSync").toBool(), true);
-        QCOMPARE(iniValue("DeviceOption", "DateFmt").toString(), QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(iniValue("DeviceOption", "DateFmt").toString(), dateFmt);
         QCOMPARE(iniValue("DeviceOption", "Reset").toBool(), false);
-        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
+        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk(passphrase, "Home"));
         const QString expected = StartSettingVar::GetInstance()->dateTime.toString("yyyy-MM-dd hh:mm");
         const QStringList dates = callsOf("date");
         QCOMPARE(dates.size(), 1);
         QVERIFY2(dates[0].startsWith("date\t-s\t" + expected), qPrintable(dates[0] + " / " + expected));
-        QVERIFY2(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget().endsWith("/zoneinfo/Europe/London"),
+        QVERIFY2(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget().endsWith("/zoneinfo/" + zone),
                  qPrintable(QFileInfo(Platform::path("/etc/localtime")).symLinkTarget()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Platform::path("/tmp/restarted")), 5000);
-        QVERIFY(!allLogs().contains("secret12"));
+        QVERIFY(!allLogs().contains(passphrase.toUtf8()));
+
+        // The restart: the program comes up as after a power-off (wlan0 down, no network joined),
+        // runs its start-up and shows the main window. Without any network page being opened the
+        // worker rejoins "Home" with the key the wizard stored, and the status bar shows it.
+        owned.reset();
+        // The restart ended the program's event loop (every wait of the old program returns at
+        // once from then on); the program that comes up has a new one.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        WirelessNetworkSingleton::getInstance()->switchWifi(false);
+        QTRY_VERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.isScanning());
+        QVERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().isConnected);
+        const int attempts = wifiAttempts().size();
+        TestSandbox::current()->clearCalls();
+        startWifi();
+        MV410 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
+        // The status bar's icon, not a label of a page.
+        auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QLabel *wifiIcon = nullptr;
+        for (QLabel *label : window.findChildren<QLabel *>(QStringLiteral("label_wifi")))
+            if (!pages->isAncestorOf(label))
+                wifiIcon = label;
+        QVERIFY(wifiIcon);
+        // A strong signal's icon, not the one of a card without a network.
+        const QImage connected = QPixmap(QStringLiteral(":/Icon/wifi-4.png")).toImage();
+        QTRY_VERIFY_WITH_TIMEOUT(wifiIcon->isVisible() && wifiIcon->pixmap(Qt::ReturnByValue).toImage() == connected,
+                                 30000);
+        QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
+        QCOMPARE(WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().ssid, QStringLiteral("Home"));
+        QCOMPARE(wifiAttempts().mid(attempts), QStringList{"attempt Home yes"});
+        QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
+        QVERIFY2(!callsOf("wpa_supplicant").filter(QRegularExpression("^(?!.*\t-B(\t|$))")).isEmpty(),
+                 qPrintable(callsOf("wpa_supplicant").join('|')));
+        saveScreenshot("wizard-restart-" + language, Screen::picture(&window));
     }
 };
 

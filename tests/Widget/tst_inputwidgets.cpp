@@ -64,14 +64,18 @@ private slots:
         QCOMPARE(ip.getIp(), QString("192...254"));
     }
 
-    void ipFieldsTakeOnlyBytes_data()
+    // A field keeps up to three digits as typed, a byte out of range too: the page refuses the
+    // address rather than the field cutting a digit off.
+    void ipFieldsShowWhatIsTyped_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("256 cut to 25") << "256"
-                                       << "25";
-        QTest::newRow("300 cut to 30") << "300"
-                                       << "30";
+        QTest::newRow("256") << "256"
+                             << "256";
+        QTest::newRow("300") << "300"
+                             << "300";
+        QTest::newRow("999") << "999"
+                             << "999";
         QTest::newRow("255") << "255"
                              << "255";
         QTest::newRow("249") << "249"
@@ -82,12 +86,14 @@ private slots:
                             << "01";
         QTest::newRow("00") << "00"
                             << "00";
-        QTest::newRow("001 refused") << "001"
-                                     << "00";
+        QTest::newRow("001") << "001"
+                             << "001";
+        QTest::newRow("a fourth digit refused") << "1234"
+                                                << "123";
         QTest::newRow("letters refused") << "1a"
                                          << "1";
     }
-    void ipFieldsTakeOnlyBytes()
+    void ipFieldsShowWhatIsTyped()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);

@@ -1,5 +1,6 @@
 #include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "TestSandbox.h"
 #include "main/StartUp.h"
 
@@ -101,6 +102,41 @@ private slots:
             // The wired road switches the wireless card off and the wired one on.
             QVERIFY2(made.contains("ifconfig\twlan0\tdown"), qPrintable(made.join(" | ")));
             QVERIFY2(made.contains("ifconfig\teth0\tup"), qPrintable(made.join(" | ")));
+        }
+    }
+
+    // Wi-Fi comes up at start-up only where the Wi-Fi page would show it switched on.
+    void startWifi_data()
+    {
+        QTest::addColumn<QVariantMap>("settings"); // "group/key" -> value
+        QTest::addColumn<bool>("on");
+        QTest::newRow("switched on") << QVariantMap{{"WIFI/wifi_sw", true}} << true;
+        QTest::newRow("switched off") << QVariantMap{{"WIFI/wifi_sw", false}} << false;
+        QTest::newRow("never switched") << QVariantMap{} << false;
+        QTest::newRow("wired road") << QVariantMap{{"WIFI/wifi_sw", true}, {"Network/NetworkPage", 0}} << false;
+        QTest::newRow("region forbids Wi-Fi")
+            << QVariantMap{{"WIFI/wifi_sw", true}, {"AreaConfig/WifiEnable", false}} << false;
+    }
+    void startWifi()
+    {
+        QFETCH(QVariantMap, settings);
+        QFETCH(bool, on);
+        QFile::remove(Platform::path(INIT_INI_PATH));
+        for (auto it = settings.begin(); it != settings.end(); ++it) {
+            const QStringList key = it.key().split('/');
+            Config::writeIniPara(key[0], {key[1]}, {it.value()}, INIT_INI_PATH);
+        }
+        TestSandbox::current()->clearCalls();
+        ::startWifi();
+        WirelessNetworkThread &worker = WirelessNetworkSingleton::getInstance()->wifiThread;
+        QCOMPARE(TestSandbox::current()->calls().contains("ifconfig\twlan0\tup"), on);
+        if (on) {
+            QTRY_VERIFY(worker.isScanning());
+            WirelessNetworkSingleton::getInstance()->switchWifi(false);
+            QTRY_VERIFY(!worker.isScanning());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!worker.isScanning());
         }
     }
 

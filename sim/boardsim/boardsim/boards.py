@@ -324,6 +324,8 @@ class Controller(Board):
         self.run_fault = ("none", 1, None)
         self.cardcheck_fault = "none"
         self.selfcheck_fault = "none"
+        self.selfcheck_runs = None      # runs left with selfcheck_fault; None: every run
+        self.selfcheck_seconds = signal.SelfCheck.CARD_SECONDS
         self.replay_file = None
         self.pump_model = None          # None, or {"modes": [4 x ok|small|flat], "rate": records a second}
         # heater
@@ -452,6 +454,17 @@ class Controller(Board):
                 burst += 1
                 self.send(0xCD16, 0xFF, rec)
 
+    def take_selfcheck_fault(self):
+        """The fault of the self-check starting now; a fault set for a number of runs
+        goes back to none when they are used up."""
+        fault = self.selfcheck_fault
+        if self.selfcheck_runs is not None:
+            self.selfcheck_runs -= 1
+            if self.selfcheck_runs <= 0:
+                self.selfcheck_fault, self.selfcheck_runs = "none", None
+                self.log("note", b"", 0xCD03, "selfcheck %s off (count used up)" % fault)
+        return fault
+
     # -- streams of records
     def start_stream(self, kind, gen, limit):
         self.stream = {"kind": kind, "gen": gen, "limit": limit, "t0": time.monotonic(), "next": 0}
@@ -472,7 +485,9 @@ class Controller(Board):
         run = signal.TestRun(self.plans, fault, ch, at)
         self.run = run
         heat = lambda: self.temp
-        return "test run", (lambda i: run.record(i, heat())), 400 * 50
+        # A board samples until it is told to stop (CD14 255 or CD17), however long that is:
+        # an aging run keeps it going for hours.
+        return "test run", (lambda i: run.record(i, heat())), None
 
     # -- commands
     def command(self, fr):
@@ -486,15 +501,22 @@ class Controller(Board):
             t = self.texts
             self.send(0xCD02, 0, texts(t["sn"], t["hw"], t["fw"], t["ext"]), "version")
         elif c == 0xCD03:
+            s = self.stream
+            if s is not None and s["kind"].startswith("self-check"):
+                # Busy: the board's self-check runs to its end; a further one changes nothing.
+                self.count("CD03/busy")
+                self.send(0xCD03, 0, b"", "busy: self-check %d ignored, %s still runs (record %d of %d)"
+                          % (d[0], s["kind"], s["next"], s["limit"]))
+                return
             self.send(0xCD03, 0, b"", "self-check %d" % d[0])
-            sc = signal.SelfCheck(d[0], self.selfcheck_fault)
+            sc = signal.SelfCheck(d[0], self.take_selfcheck_fault(), self.selfcheck_seconds)
             self.start_stream("self-check %d" % d[0], lambda i: sc.record(i, self.temp), sc.count)
         elif c == 0xCD0B:
             self.send(0xCD0B, 0, bytes([self.card_status]), "card state %d" % self.card_status)
         elif c == 0xCD0C:
             self.send(0xCD0C, 0, b"", "card check")
             cc = signal.CardCheck(self.cardcheck_fault)
-            self.start_stream("card check", lambda i: cc.record(i, self.temp), 30 * 50)
+            self.start_stream("card check", lambda i: cc.record(i, self.temp), None)
         elif c == 0xCD0D:
             mode, target = d[0], (d[1] << 8) | d[2]
             if mode == 1:

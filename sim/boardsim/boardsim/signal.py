@@ -270,16 +270,21 @@ class CardCheck:
 class SelfCheck:
     """Records of the board's self-checks.  Power-on (kind 0, 225 records):
     LEDs switch on after one second, pressures at rest.  Self-check card
-    (other kinds, 1200 records): two pump plateaus (1500 then 1200) whose
-    pressures hold, LEDs in range, the heater warming 0.6 degrees a second."""
+    (other kinds, 50 records a second for `seconds`, 1200 records by default):
+    two pump plateaus (1500 then 1200, each 11/24 of the run) whose pressures
+    hold, LEDs in range, the heater warming 0.6 degrees a second."""
     FAULTS = ("none", "pump", "led", "pressure", "heater", "hold", "heatrise")
+    CARD_SECONDS = 24.0
+    MIN_CARD_SECONDS = 8.0   # both plateaus still hold more than 170 records past their 150th
 
-    def __init__(self, kind, fault="none"):
+    def __init__(self, kind, fault="none", seconds=CARD_SECONDS):
         if fault not in self.FAULTS:
             raise ValueError("unknown self-check fault %r" % fault)
         self.kind = kind
         self.fault = fault
-        self.count = 225 if kind == 0 else 1200
+        self.count = 225 if kind == 0 else int(round(50 * seconds))
+        self.plateau_b = self.count * 550 // 1200     # first record of the second plateau
+        self.tail = self.count * 1100 // 1200         # first record after it
 
     def record(self, i, heat):
         f = self.fault
@@ -295,12 +300,12 @@ class SelfCheck:
                 heat = 60.0
             return proto.encode_record(9, i, press, [1500] * 5, leds, [1] * 5, heat, volts)
         leds = [LED_DRY if f != "led" else 1500] * 11
-        if i < 550:
+        if i < self.plateau_b:
             pwm = 1500
             p = _ramp(i, 0, 100, 0.0, 1500.0)
             if f == "hold" and i > 100:
                 p = 1500.0 - 1.5 * (i - 100)
-        elif i < 1100:
+        elif i < self.tail:
             pwm, p = 1200, 800.0
         else:
             pwm, p = 1000, 0.0

@@ -342,10 +342,28 @@ class Sim:
         return "ok cardcheck %s" % a[0]
 
     def cmd_selfcheck(self, a, line):
+        usage = "selfcheck %s [count=N] | selfcheck length SECONDS" % "|".join(signal.SelfCheck.FAULTS)
+        c = self.ctl
+        if len(a) == 2 and a[0] == "length":
+            seconds = float(a[1])
+            if seconds < signal.SelfCheck.MIN_CARD_SECONDS:
+                raise ValueError("selfcheck length: at least %g s" % signal.SelfCheck.MIN_CARD_SECONDS)
+            c.selfcheck_seconds = seconds
+            return "ok selfcheck length %g s (%d records)" % (seconds, int(round(50 * seconds)))
         if not a or a[0] not in signal.SelfCheck.FAULTS:
-            raise ValueError("selfcheck " + "|".join(signal.SelfCheck.FAULTS))
-        self.ctl.selfcheck_fault = a[0]
-        return "ok selfcheck %s" % a[0]
+            raise ValueError(usage)
+        runs = None
+        for w in a[1:]:
+            if w.startswith("count="):
+                runs = int(w[6:])
+                if runs < 1:
+                    raise ValueError("count=N with N at least 1")
+            else:
+                raise ValueError(usage)
+        c.selfcheck_fault, c.selfcheck_runs = a[0], (None if a[0] == "none" else runs)
+        if c.selfcheck_runs is None:
+            return "ok selfcheck %s" % a[0]
+        return "ok selfcheck %s for %d run(s)" % (a[0], runs)
 
     def cmd_heater(self, a, line):
         c = self.ctl
@@ -535,7 +553,9 @@ class Sim:
             b, key = self.ctl, a[0]
         else:
             b, key = self._board(a[0]), a[1]
-        return "ok %d" % b.counts.get(key.upper().replace("/REPLY", "/reply") if key != "errors" else key, 0)
+        if key != "errors":
+            key = key.upper().replace("/REPLY", "/reply").replace("/BUSY", "/busy")
+        return "ok %d" % b.counts.get(key, 0)
 
     def cmd_errors(self, a, line):
         return "ok %d %s" % (self.ctl.errors + self.lamp.errors,

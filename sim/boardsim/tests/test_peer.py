@@ -385,6 +385,49 @@ class RecordStreamTest(PeerBase):
         self.assertEqual(len(fr.data), 69)
 
 
+class SelfCheckTest(PeerBase):
+    def records(self):
+        return [proto.decode_record(f.data) for f in self.port.frames if f.cmd == 0xCD16]
+
+    def test_busy_board_and_a_fault_for_one_run(self):
+        self.sb.ok("selfcheck length 8")
+        self.assertEqual(self.sb.ok("selfcheck led count=1"), "ok selfcheck led for 1 run(s)")
+        self.port.send(0xCD03, b"\x01")
+        self.assertEqual(self.port.answer(0xCD03).status, 0)
+        self.port.pump(1.0)
+        # A second self-check while the first runs is answered and changes nothing.
+        self.port.send(0xCD03, b"\x01")
+        self.port.pump(7.6)
+        self.assertEqual(self.sb.ok("stream"), "ok none")
+        self.assertEqual(self.sb.ok("count CD03/busy"), "ok 1")
+        self.assertEqual(self.sb.ok("count CD03"), "ok 2")
+        self.assertEqual(len([f for f in self.port.frames if f.cmd == 0xCD03]), 2)
+        first = self.records()
+        self.assertEqual([r["index"] for r in first], list(range(400)))
+        self.assertEqual({r["led"][0] for r in first}, {1500})
+        # two plateaus of 183 records and a tail, as the 24 s run splits its 1200
+        pwms = [r["pwm"][0] for r in first]
+        self.assertEqual((pwms.count(1500), pwms.count(1200), pwms.count(1000)), (183, 183, 34))
+        busy = [e for e in self.new_log() if e.get("cmd") == "CD03" and "busy" in e.get("note", "")]
+        self.assertEqual(len(busy), 1, busy)
+        self.assertIn("self-check 1 still runs", busy[0]["note"])
+        # The fault was for one run: the next one starts afresh with its LEDs in range.
+        self.port.drain(0.0)
+        self.port.send(0xCD03, b"\x01")
+        self.port.pump(0.5)
+        self.port.send(0xCD17)
+        self.port.pump(0.1)
+        second = self.records()
+        self.assertEqual(second[0]["index"], 0)
+        self.assertEqual({r["led"][0] for r in second}, {3000})
+        self.assertEqual(self.errors(), [])
+
+    def test_length_is_checked(self):
+        self.assertTrue(self.sb.say("selfcheck length 5").startswith("err"))
+        self.assertTrue(self.sb.say("selfcheck led count=0").startswith("err"))
+        self.assertEqual(self.sb.ok("selfcheck length 24"), "ok selfcheck length 24 s (1200 records)")
+
+
 class FirmwareTest(PeerBase):
     def upgrade(self, image):
         data = image + struct.pack(">I", proto.crc(image))

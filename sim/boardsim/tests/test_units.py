@@ -297,5 +297,80 @@ class ProductionModelTest(unittest.TestCase):
         self.assertAlmostEqual(sum(values) / len(values), 37.0)
 
 
+class SelfCheckRecordsTest(unittest.TestCase):
+    def plateaus(self, seconds):
+        sc = signal.SelfCheck(1, "none", seconds)
+        pwms = [proto.decode_record(sc.record(i, 30.0))["pwm"][0] for i in range(sc.count)]
+        return sc.count, pwms.count(1500), pwms.count(1200), pwms.count(1000)
+
+    def test_run_length_keeps_the_plateaus_judgeable(self):
+        self.assertEqual(self.plateaus(24), (1200, 550, 550, 100))
+        count, a, b, _ = self.plateaus(signal.SelfCheck.MIN_CARD_SECONDS)
+        self.assertEqual(count, 400)
+        # the analyser averages records 150-159 of each plateau and wants more than 170
+        self.assertGreater(min(a, b), 170)
+        self.assertEqual(signal.SelfCheck(0, "none", 8).count, 225)   # the power-on run keeps its length
+
+
+class RecordStreamLengthTest(unittest.TestCase):
+    """A board samples for as long as the program asks: the card check (which the
+    high-temperature aging run uses) and the test run (the normal-temperature one)
+    stream until they are told to stop, however long that takes. Driven on a clock of
+    its own, so hours of records take no hours."""
+
+    class Line:
+        is_open = True
+
+        def __init__(self):
+            self.frames = []
+
+        def write(self, raw):
+            self.frames.append(proto.Frame(raw))
+
+    class Log:
+        def write(self, *args):
+            pass
+
+    def board(self):
+        from boardsim import boards
+        sim = type("Sim", (), {})()
+        sim.log = self.Log()
+        c = boards.Controller(sim)
+        c.on, c.boot_until = True, 0.0
+        c.line = self.Line()
+        return c
+
+    def stream(self, c, start, stop, seconds):
+        c.judge(proto.Frame(proto.build(proto.HEAD_CTL, start[0], 0xFF, start[1])))
+        t0 = c.stream["t0"]
+        for k in range(1, int(seconds * 5) + 1):
+            c.tick(t0 + k * 0.2, 0.2)
+        records = [proto.decode_record(f.data) for f in c.line.frames if f.cmd == 0xCD16]
+        running = c.stream is not None
+        c.judge(proto.Frame(proto.build(proto.HEAD_CTL, stop[0], 0xFF, stop[1])))
+        c.tick(t0 + seconds + 1.0, 1.0)
+        after = sum(1 for f in c.line.frames if f.cmd == 0xCD16) - len(records)
+        self.assertEqual(c.errors, 0, c.last_error)
+        return records, running, after
+
+    def test_streams_last_until_stopped(self):
+        cases = [
+            # (name, start command and data, stop command and data, seconds, stage of the last record)
+            ("card check past 30 s", (0xCD0C, b""), (0xCD17, b""), 40, 1),
+            ("test run past 400 s", (0xCD11, b"\xff"), (0xCD14, b"\xff"), 410, 5),
+        ]
+        for name, start, stop, seconds, stage in cases:
+            with self.subTest(name):
+                records, running, after = self.stream(self.board(), start, stop, seconds)
+                self.assertTrue(running)
+                self.assertEqual(len(records), seconds * 50)
+                self.assertEqual(records[-1]["status"], stage)
+                # The sample index runs on, record by record.
+                first = records[0]["index"]
+                self.assertEqual([r["index"] for r in records],
+                                 [(first + k) & 0xFFFF for k in range(len(records))])
+                self.assertEqual(after, 0)
+
+
 if __name__ == "__main__":
     unittest.main()

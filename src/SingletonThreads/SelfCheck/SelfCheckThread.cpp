@@ -14,6 +14,8 @@ namespace {
 constexpr int kWindow = 5;        // records of one window test
 constexpr int kAverageCount = 10; // records of one mean
 
+std::atomic<double> g_pauseScale{1.0};
+
 ElecFrame *board()
 {
     return ElecThreadCtrl::getInstance()->elecFrame();
@@ -66,40 +68,118 @@ SelfCheckThread::~SelfCheckThread()
     wait();
 }
 
-void SelfCheckThread::startSelfCheck(SelfCheckType type)
+void SelfCheckThread::setPauseScale(double scale)
 {
-    if (isRunning()) {
-        // The running one keeps its type; its result reaches every receiver.
-        LOG_INFO(
-            "main",
-            QStringLiteral("SelfCheckThread::startSelfCheck type:%1 ignored, a self-check is running").arg(int(type)));
-        return;
+    g_pauseScale = scale > 0.0 ? scale : 1.0;
+}
+
+double SelfCheckThread::pauseScale()
+{
+    return g_pauseScale.load();
+}
+
+int SelfCheckThread::startSelfCheck(SelfCheckType type)
+{
+    int number = 0;
+    {
+        QMutexLocker lock(&m_runMutex);
+        number = ++m_lastRun;
+        if (m_busy) {
+            // The board is still busy with a run; this one sends its command when that one ends.
+            if (m_waiting.number != 0)
+                LOG_INFO("main",
+                         QStringLiteral("SelfCheckThread run:%1 replaced before it started").arg(m_waiting.number));
+            m_waiting = {number, int(type), false};
+            LOG_INFO("main", QStringLiteral("SelfCheckThread::startSelfCheck run:%1 type:%2 waits for run:%3")
+                                 .arg(number)
+                                 .arg(int(type))
+                                 .arg(m_current.number));
+            return number;
+        }
+        m_busy = true;
+        m_current = {number, int(type), false};
+        LOG_INFO("main", QStringLiteral("SelfCheckThread::startSelfCheck run:%1 type:%2").arg(number).arg(int(type)));
     }
-    m_selfCheckType = int(type);
+    // A thread that has just ended its last run is let finish first, so that start() starts anew.
+    wait();
     start(QThread::InheritPriority);
+    return number;
+}
+
+void SelfCheckThread::abandonSelfCheck(int run)
+{
+    QMutexLocker lock(&m_runMutex);
+    if (run != 0 && m_waiting.number == run) {
+        LOG_INFO("main", QStringLiteral("SelfCheckThread run:%1 abandoned before it started").arg(run));
+        m_waiting = Run();
+    } else if (run != 0 && m_current.number == run && !m_current.abandoned) {
+        LOG_INFO("main", QStringLiteral("SelfCheckThread run:%1 abandoned, the board ends it").arg(run));
+        m_current.abandoned = true;
+    }
 }
 
 void SelfCheckThread::run()
 {
-    const int type = m_selfCheckType.load();
+    do {
+        Run run;
+        {
+            QMutexLocker lock(&m_runMutex);
+            run = m_current;
+        }
+        m_selfCheckType = run.type;
+        QStringList codes;
+        if (!selfCheck(run.type, codes)) {
+            QMutexLocker lock(&m_runMutex);
+            m_busy = false;
+            m_current = m_waiting = Run();
+            return;
+        }
+        bool abandoned;
+        {
+            QMutexLocker lock(&m_runMutex);
+            abandoned = m_current.abandoned;
+        }
+        if (abandoned)
+            LOG_INFO("main",
+                     QStringLiteral("SelfCheckThread run:%1 was abandoned, its result is dropped").arg(run.number));
+        else
+            emit sigSelfCheckEnd(codes, run.number);
+    } while (nextRun());
+}
+
+bool SelfCheckThread::nextRun()
+{
+    QMutexLocker lock(&m_runMutex);
+    if (m_waiting.number != 0) {
+        m_current = m_waiting;
+        m_waiting = Run();
+        return true;
+    }
+    m_busy = false;
+    m_current = Run();
+    return false;
+}
+
+bool SelfCheckThread::selfCheck(int type, QStringList &codes)
+{
     LOG_INFO("main", QStringLiteral("SelfCheckThread::run"));
     board()->clearDataQueue();
     board()->elecHWSelfCheckCmd(type);
 
-    QStringList codes;
+    const double scale = pauseScale();
     if (type == BootSelfCheck) {
-        if (!pause(kBootWaitMs))
-            return;
+        if (!pause(int(kBootWaitMs * scale)))
+            return false;
         bootSelfCheck(codes);
         CsvFile::getInstance()->saveBootCheckCsvInThread();
     } else {
-        if (!pause(kCardWaitMs))
-            return;
+        if (!pause(int(kCardWaitMs * scale)))
+            return false;
         cardSelfCheck(codes);
         CsvFile::getInstance()->saveSelfCheckCsvInThread();
     }
     LOG_INFO("main", QStringLiteral("SelfCheckThread end type:%1 codes:%2").arg(type).arg(codes.join(';')));
-    emit sigSelfCheckEnd(codes);
+    return true;
 }
 
 bool SelfCheckThread::pause(int ms)

@@ -157,7 +157,8 @@ void StatusBarThread::refreshWifiIcon()
         m_pass.wifi.isShow = false;
         return;
     }
-    // The worker is made by the Wi-Fi pages on the GUI thread; until then nothing is connected.
+    // The worker is made on the GUI thread (at start-up with Wi-Fi on, or by the Wi-Fi pages);
+    // until then nothing is connected.
     const WifiInfo current = WirelessNetworkSingleton::exists()
                                  ? WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi()
                                  : WifiInfo();

@@ -1,5 +1,8 @@
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 
+#include "Util/wifi/WLANNetCard.h"
+#include "log/log.h"
+
 #include <QCoreApplication>
 
 #include <atomic>
@@ -52,6 +55,18 @@ WirelessNetworkSingleton::~WirelessNetworkSingleton()
 void WirelessNetworkSingleton::refreshWifiList()
 {
     wifiThread.refreshWifiList();
+}
+
+void WirelessNetworkSingleton::switchWifi(bool on)
+{
+    LOG_INFO("main", QStringLiteral("wifi switch:%1").arg(on ? 1 : 0));
+    WLANNetCard::getInstance()->setWlanStatus(on);
+    if (on) {
+        wifiThread.startScan();
+    } else {
+        wifiThread.stopScan();
+        wifiThread.resetCurrentWifi();
+    }
 }
 
 void WirelessNetworkSingleton::shutdown()

@@ -19,6 +19,10 @@ public:
 
     // Has the current list sent again through sigFinishScan.
     void refreshWifiList();
+    // Switches Wi-Fi as the Wi-Fi pages and the start-up do: wlan0 up and the worker scanning
+    // (which rejoins the remembered networks when automatic connection is on), or scanning
+    // stopped, the current network forgotten and wlan0 down.
+    void switchWifi(bool on);
     // Ends the worker thread (waits for the running step); done by itself at exit.
     void shutdown();
 

@@ -96,11 +96,9 @@ QString Aging::startAging(AgingType type, int hours)
     int index = 0;
     QString result;
     startSample(type);
-    int silentMs = 0;
     for (qint64 i = 1; i <= steps; ++i) {
         SampleRawData record;
         const bool taken = m_api->getRawData(record) && record.pressureList.size() >= 4;
-        silentMs = taken ? 0 : silentMs + kStepMs;
         if (taken && type == NormalTempAging) {
             m_errorText = m_api->checkError(record);
             if (!m_errorText.isEmpty()) {
@@ -109,11 +107,9 @@ QString Aging::startAging(AgingType type, int hours)
                 break;
             }
         }
-        // The card is watched on every step, and a board that stops streaming counts as a
-        // pulled card.
-        if (TestVarSingleton::getInstance()->cardState == 0 || silentMs >= kSilenceLimitMs) {
-            if (silentMs >= kSilenceLimitMs)
-                say(QStringLiteral("no record for %1 ms").arg(silentMs));
+        // The card is watched on every step, also through a gap in the records: a card pulled
+        // while the board sends nothing still ends the run at once.
+        if (TestVarSingleton::getInstance()->cardState == 0) {
             result = QStringLiteral("中途拔卡");
             break;
         }

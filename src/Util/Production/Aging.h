@@ -22,7 +22,8 @@ public:
     ~Aging();
 
     // The whole run, blocking: empty when it went through all its steps, "中途拔卡" when the
-    // card was pulled or no record came for 60 s, else the fault check's text.
+    // card was pulled, else the fault check's text. Steps without a record count like any other:
+    // a board that sends nothing for a while does not end the run.
     QString startAging(AgingType type, int hours);
     void startSample(AgingType type);
     void stopSample(AgingType type);
@@ -38,7 +39,6 @@ public:
     static constexpr int kStepsPerHour = 180000;
     static constexpr int kStepsPerFile = 90000;
     static constexpr int kStepMs = 20;
-    static constexpr int kSilenceLimitMs = 60000;
 
 private:
     Aging();

@@ -7,12 +7,9 @@
 #include "LedBox/LedThreadCtrl.h"
 #include "Util/result/ResultInterface.h"
 #include "Widget/Detect/DetectTiming.h"
-#include "Widget/Detect/MeasureRunSupport.h"
-#include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "log/log.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 
@@ -25,19 +22,14 @@ ElecFrame *board()
 
 } // namespace
 
-TestingWidget::TestingWidget(QWidget *parent) : BaseWidget(parent)
+TestingWidget::TestingWidget(QWidget *parent)
+    : BaseWidget(parent),
+      m_run(this, SampleAlgoThread::getInstance(), [] { SampleAlgoThread::getInstance()->stopThread(); },
+            QStringLiteral("SampleAlgoThread"), QString(), {TestResultWidgetPage, TestErrorWidgetPage})
 {
     setObjectName(QStringLiteral("TestingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(800, 1064);
-    label_2 = new QLabel(this);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(81, 32, 631, 50);
-    label_2->setAlignment(Qt::AlignCenter);
+    MeasureRunSupport::buildForm(this, label_2, CircularProgess);
     label_2->setText(tr("正在检测"));
-    CircularProgess = new CircularProgessBar(this);
-    CircularProgess->setObjectName(QStringLiteral("CircularProgess"));
-    CircularProgess->setGeometry(195, 278, 410, 410);
 
     connect(&m_algorithmApi, &AlgorithmApiImpl::sigAlgorithmEnd, this, &TestingWidget::slotRecTestResult);
     connect(board(), &ElecFrame::sigPullCard, this, &TestingWidget::slotPullCard);
@@ -45,15 +37,7 @@ TestingWidget::TestingWidget(QWidget *parent) : BaseWidget(parent)
     initFace();
 }
 
-TestingWidget::~TestingWidget()
-{
-    // The measurement thread keeps a pointer to this page's host: a run still going ends first.
-    SampleAlgoThread *thread = SampleAlgoThread::getInstance();
-    if (m_pendingOutcomes > 0 && thread->isRunning()) {
-        thread->stopThread();
-        thread->wait();
-    }
-}
+TestingWidget::~TestingWidget() = default;
 
 void TestingWidget::initFace()
 {
@@ -85,27 +69,8 @@ void TestingWidget::startSampleTest()
     var->devState = 2;
     board()->clearDataQueue();
     board()->elecTestStartCmd(255);
-
-    SampleAlgoThread *thread = SampleAlgoThread::getInstance();
-    if (!MeasureRunSupport::endPreviousRun(
-            thread, [thread] { thread->stopThread(); }, MeasureRunSupport::kPreviousRunWaitMs,
-            QStringLiteral("SampleAlgoThread"))) {
-        // Never started over a run that does not end: the board's test is stopped again and the
-        // operator told.
+    if (!m_run.start([this] { SampleAlgoThread::getInstance()->startThread(&m_algorithmApi, 4, false); }))
         m_progressTimer.stop();
-        m_runActive = false;
-        board()->stopMcuTest();
-        if (!isVisible())
-            return;
-        emit sigSwithPage(TestErrorWidgetPage, QVariant());
-        DialogSingleton::getInstance()->showOkDlg(QCoreApplication::translate("QObject", "算法错误"),
-                                                  BaseDialog::Warning, true, true);
-        return;
-    }
-    LOG_INFO("main", QStringLiteral("chCount:%1").arg(4));
-    m_runActive = true;
-    ++m_pendingOutcomes;
-    thread->startThread(&m_algorithmApi, 4, false);
 }
 
 void TestingWidget::onProgressTimeout()
@@ -115,8 +80,7 @@ void TestingWidget::onProgressTimeout()
         return;
     }
     m_progressTimer.stop();
-    board()->stopMcuTest();
-    SampleAlgoThread::getInstance()->stopThread();
+    m_run.stopWhileHidden();
 }
 
 void TestingWidget::setCircleProgressBar(int n)
@@ -133,17 +97,8 @@ void TestingWidget::setCircleProgressBar(int n)
 
 void TestingWidget::slotRecTestResult(const ResutlParam &param)
 {
-    if (m_pendingOutcomes > 0)
-        --m_pendingOutcomes;
-    if (!isVisible()) {
-        LOG_INFO("main", "slotRecTestResult win is hide");
+    if (!m_run.takeOutcome())
         return;
-    }
-    if (m_pendingOutcomes > 0 || !m_runActive) {
-        LOG_INFO("main", "slotRecTestResult not of the run in progress");
-        return;
-    }
-    m_runActive = false;
     const ResutlParam copy = param;
     QTimer::singleShot(10, this, [this, copy] { stopSampleTest(copy); });
 }
@@ -151,21 +106,10 @@ void TestingWidget::slotRecTestResult(const ResutlParam &param)
 void TestingWidget::stopSampleTest(const ResutlParam &param)
 {
     LOG_INFO("main", "TestingWidget stopSampleTest");
-    board()->stopMcuTest();
-    if (!isVisible())
-        return;
-    if (!param.errorCode.isEmpty()) {
-        emit sigSwithPage(TestErrorWidgetPage, param.errorCode);
-        return;
-    }
-    const QSharedPointer<TestReport> report = ResultInterface::getInstance()->saveTestResultToDb(param);
-    if (report) {
-        emit sigSwithPage(TestResultWidgetPage, int(report->id));
-        return;
-    }
-    emit sigSwithPage(TestResultWidgetPage, QVariant());
-    DialogSingleton::getInstance()->showOkDlg(QCoreApplication::translate("QObject", "算法错误"), BaseDialog::Warning,
-                                              true, true);
+    m_run.finish(param, [](const ResutlParam &result) {
+        const QSharedPointer<TestReport> report = ResultInterface::getInstance()->saveTestResultToDb(result);
+        return report ? QVariant(int(report->id)) : QVariant();
+    });
 }
 
 void TestingWidget::slotPullCard()
@@ -173,8 +117,5 @@ void TestingWidget::slotPullCard()
     if (!isVisible())
         return;
     LOG_INFO("main", "TestingWidget slotPullCard");
-    m_runActive = false;
-    board()->stopMcuTest();
-    SampleAlgoThread::getInstance()->stopThread();
-    emit sigSwithPage(TestErrorWidgetPage, QStringLiteral("E015"));
+    m_run.pullCard();
 }

@@ -3,6 +3,7 @@
 #include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "Analyse/Sample/ResutlParam.h"
 #include "Widget/BaseWidget.h"
+#include "Widget/Detect/MeasureRunSupport.h"
 
 #include <QTimer>
 
@@ -44,10 +45,5 @@ private:
     int m_timeCount = 0;
     QTimer m_progressTimer;
     AlgorithmApiImpl m_algorithmApi;
-    // A run of this page whose outcome is still to be taken (false once a pulled card or the
-    // outcome ended it).
-    bool m_runActive = false;
-    // Runs started with this page's host whose outcome has not arrived yet: an outcome that
-    // arrives while a later run is pending belongs to the earlier run.
-    int m_pendingOutcomes = 0;
+    MeasureRun m_run; // after the host: a run still going ends before the host goes
 };

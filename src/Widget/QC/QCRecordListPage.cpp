@@ -51,7 +51,9 @@ void QCRecordListPage::initRecordList(TableFrame *table, QLabel *pageLabel, Icon
                           QStringLiteral(":/Icon/pushButton_delete_grey.png"), QObject::tr("删除"));
     table->setTableHeader(64, {QObject::tr("序号"), QObject::tr("项目"), QObject::tr("检测时间"),
                                QObject::tr("质控结果"), QObject::tr("详细信息")});
-    initList(table, pageLabel, previous, next, 5, {100, 200, 150, 140, 110}, kRowsPerPage);
+    // A delete that empties the last page goes back to the first page.
+    initList(table, pageLabel, previous, next, 5, {100, 200, 150, 140, 110}, kRowsPerPage,
+             ListPager::BeyondLast::FirstPage);
     connect(table, &TableFrame::sigClickCell, this, &QCRecordListPage::slotClickCell);
 }
 
@@ -72,25 +74,32 @@ QString QCRecordListPage::csvFileName(const QCReport &report)
 
 bool QCRecordListPage::deleteRecord(int id)
 {
+    // Read first only to name the record's file: the record goes by its id whatever it holds.
     QCReport report;
     report.id = id;
-    QSqlError error = qx::dao::fetch_by_id(report);
-    if (error.type() != QSqlError::NoError || !report.qualityControlDetectTime.isValid()) {
-        LOG_INFO("sql", QStringLiteral("QC record %1 not read:%2").arg(id).arg(error.text()));
-        return false;
-    }
+    const QSqlError readError = qx::dao::fetch_by_id(report);
+    const bool read = readError.type() == QSqlError::NoError;
+    if (!read)
+        LOG_INFO("sql", QStringLiteral("QC record %1 not read:%2").arg(id).arg(readError.text()));
     LOG_INFO("main",
              QStringLiteral("delete QC record id:%1 project:%2 lot:%3 time:%4 result:%5")
                  .arg(id)
                  .arg(report.qualityControlDetectProject, report.qualityControlLotNumber,
                       report.qualityControlDetectTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
                       report.qualityControlDetectExperimentResult ? QStringLiteral("Pass") : QStringLiteral("Failed")));
-    error = qx::dao::delete_by_id(report);
+    QCReport key;
+    key.id = id;
+    const QSqlError error = qx::dao::delete_by_id(key);
     if (error.type() != QSqlError::NoError) {
         LOG_INFO("sql", QStringLiteral("daoError:") + error.text());
         return false;
     }
-    // Only a file whose name is exactly the record's own, directly in the QC folder.
+    // A file only when its whole name is known (its time is part of it), and only the one whose
+    // name is exactly the record's own, directly in the QC folder.
+    if (!read || !report.qualityControlDetectTime.isValid()) {
+        LOG_INFO("main", QStringLiteral("QC record %1 without a readable time: no csv file removed").arg(id));
+        return true;
+    }
     const QString name = csvFileName(report);
     const QString path = Platform::path(QString::fromLatin1(kQcFolder) + QLatin1Char('/') + name);
     if (QFile::exists(path)) {

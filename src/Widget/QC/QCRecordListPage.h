@@ -31,8 +31,9 @@ public:
     static QString itemText(const QCReport &report);
     // The file name under which the raw data of `report` were stored in the QC folder.
     static QString csvFileName(const QCReport &report);
-    // Deletes the record `id` and then exactly its own raw-data file; logs what goes. False, with
-    // no file touched, when the record cannot be read or deleted.
+    // Deletes the record `id`, whatever its fields hold, and then exactly its own raw-data file
+    // when its name is known (a record without a readable time keeps every file); logs what goes.
+    // False, with no file touched, when the database refuses the deletion.
     static bool deleteRecord(int id);
 
 public slots:

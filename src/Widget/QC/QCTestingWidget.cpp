@@ -7,12 +7,9 @@
 #include "LedBox/LedThreadCtrl.h"
 #include "Util/result/ResultInterface.h"
 #include "Widget/Detect/DetectTiming.h"
-#include "Widget/Detect/MeasureRunSupport.h"
-#include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "log/log.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -24,19 +21,14 @@ ElecFrame *board()
 
 } // namespace
 
-QCTestingWidget::QCTestingWidget(QWidget *parent) : BaseWidget(parent)
+QCTestingWidget::QCTestingWidget(QWidget *parent)
+    : BaseWidget(parent), m_run(this, QCAlgoThread::getInstance(), [] { QCAlgoThread::getInstance()->stopThread(); },
+                                QStringLiteral("QCAlgoThread"), QStringLiteral("QCTestingWidget "),
+                                {QCTestResultWidgetPage, QCTestErrorWidgetPage})
 {
     setObjectName(QStringLiteral("QCTestingWidget"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(800, 1064);
-    label_2 = new QLabel(this);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(81, 32, 631, 50);
-    label_2->setAlignment(Qt::AlignCenter);
+    MeasureRunSupport::buildForm(this, label_2, CircularProgess);
     label_2->setText(tr("正在检测"));
-    CircularProgess = new CircularProgessBar(this);
-    CircularProgess->setObjectName(QStringLiteral("CircularProgess"));
-    CircularProgess->setGeometry(195, 278, 410, 410);
     initFace();
 
     connect(board(), &ElecFrame::sigPullCard, this, &QCTestingWidget::slotPullCard);
@@ -44,15 +36,7 @@ QCTestingWidget::QCTestingWidget(QWidget *parent) : BaseWidget(parent)
     connect(&m_algorithmApi, &AlgorithmApiImpl::sigAlgorithmEnd, this, &QCTestingWidget::slotRecTestResult);
 }
 
-QCTestingWidget::~QCTestingWidget()
-{
-    // The measurement thread keeps a pointer to this page's host: a run still going ends first.
-    QCAlgoThread *thread = QCAlgoThread::getInstance();
-    if (m_pendingOutcomes > 0 && thread->isRunning()) {
-        thread->stopThread();
-        thread->wait();
-    }
-}
+QCTestingWidget::~QCTestingWidget() = default;
 
 void QCTestingWidget::initFace()
 {
@@ -83,27 +67,8 @@ void QCTestingWidget::startQCTest()
     TestVarSingleton::getInstance()->devState = 2;
     board()->clearDataQueue();
     board()->elecTestStartCmd(255);
-
-    QCAlgoThread *thread = QCAlgoThread::getInstance();
-    if (!MeasureRunSupport::endPreviousRun(
-            thread, [thread] { thread->stopThread(); }, MeasureRunSupport::kPreviousRunWaitMs,
-            QStringLiteral("QCAlgoThread"))) {
-        // Never started over a run that does not end: the board's test is stopped again and the
-        // operator told.
+    if (!m_run.start([this] { QCAlgoThread::getInstance()->startThread(&m_algorithmApi, 4); }))
         m_progressTimer.stop();
-        m_runActive = false;
-        board()->stopMcuTest();
-        if (!isVisible())
-            return;
-        emit sigSwithPage(QCTestResultWidgetPage, QVariant());
-        DialogSingleton::getInstance()->showOkDlg(QCoreApplication::translate("QObject", "算法错误"),
-                                                  BaseDialog::Warning, true, true);
-        return;
-    }
-    LOG_INFO("main", QStringLiteral("chCount:%1").arg(4));
-    m_runActive = true;
-    ++m_pendingOutcomes;
-    thread->startThread(&m_algorithmApi, 4);
 }
 
 void QCTestingWidget::onProgressTimeout()
@@ -113,8 +78,7 @@ void QCTestingWidget::onProgressTimeout()
         return;
     }
     m_progressTimer.stop();
-    board()->stopMcuTest();
-    QCAlgoThread::getInstance()->stopThread();
+    m_run.stopWhileHidden();
 }
 
 void QCTestingWidget::setCircleProgressBar(int n)
@@ -133,17 +97,8 @@ void QCTestingWidget::setCircleProgressBar(int n)
 
 void QCTestingWidget::slotRecTestResult(const ResutlParam &param)
 {
-    if (m_pendingOutcomes > 0)
-        --m_pendingOutcomes;
-    if (!isVisible()) {
-        LOG_INFO("main", "QCTestingWidget slotRecTestResult win is hide");
+    if (!m_run.takeOutcome())
         return;
-    }
-    if (m_pendingOutcomes > 0 || !m_runActive) {
-        LOG_INFO("main", "QCTestingWidget slotRecTestResult not of the run in progress");
-        return;
-    }
-    m_runActive = false;
     const ResutlParam copy = param;
     QTimer::singleShot(10, this, [this, copy] { stopQCTest(copy); });
 }
@@ -151,21 +106,10 @@ void QCTestingWidget::slotRecTestResult(const ResutlParam &param)
 void QCTestingWidget::stopQCTest(const ResutlParam &param)
 {
     LOG_INFO("main", "stopQCTest");
-    board()->stopMcuTest();
-    if (!isVisible())
-        return;
-    if (!param.errorCode.isEmpty()) {
-        emit sigSwithPage(QCTestErrorWidgetPage, param.errorCode);
-        return;
-    }
-    const QSharedPointer<QCReport> report = ResultInterface::getInstance()->saveQCResultToDb(param);
-    if (report) {
-        emit sigSwithPage(QCTestResultWidgetPage, int(report->id));
-        return;
-    }
-    emit sigSwithPage(QCTestResultWidgetPage, QVariant());
-    DialogSingleton::getInstance()->showOkDlg(QCoreApplication::translate("QObject", "算法错误"), BaseDialog::Warning,
-                                              true, true);
+    m_run.finish(param, [](const ResutlParam &result) {
+        const QSharedPointer<QCReport> report = ResultInterface::getInstance()->saveQCResultToDb(result);
+        return report ? QVariant(int(report->id)) : QVariant();
+    });
 }
 
 void QCTestingWidget::slotPullCard()
@@ -173,8 +117,5 @@ void QCTestingWidget::slotPullCard()
     if (!isVisible())
         return;
     LOG_INFO("main", "QCTestingWidget slotPullCard");
-    m_runActive = false;
-    board()->stopMcuTest();
-    QCAlgoThread::getInstance()->stopThread();
-    emit sigSwithPage(QCTestErrorWidgetPage, QStringLiteral("E015"));
+    m_run.pullCard();
 }

@@ -3,6 +3,7 @@
 #include "Analyse/Sample/AlgorithmApiImpl.h"
 #include "Analyse/Sample/ResutlParam.h"
 #include "Widget/BaseWidget.h"
+#include "Widget/Detect/MeasureRunSupport.h"
 
 #include <QTimer>
 
@@ -48,8 +49,5 @@ private:
     int m_timeCount = 0;
     QTimer m_progressTimer;
     AlgorithmApiImpl m_algorithmApi;
-    // The run whose outcome the page waits for; false once it was handled or given up.
-    bool m_runActive = false;
-    // Runs started whose outcome has not come yet (a run given up still delivers one).
-    int m_pendingOutcomes = 0;
+    MeasureRun m_run; // after the host: a run still going ends before the host goes
 };

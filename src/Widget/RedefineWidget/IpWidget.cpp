@@ -85,7 +85,9 @@ public:
 IpWidget::IpWidget(QWidget *parent) : QWidget(parent), ui(new Ui_IpWidget)
 {
     ui->setupUi(this);
-    const QRegExp pattern(QStringLiteral("(2[0-5]{2}|2[0-4][0-9]|1?[0-9]{1,2})"), Qt::CaseSensitive);
+    // Up to three digits: a byte out of range shows as typed and the page refuses the address;
+    // a validator that took only 0 to 255 would silently drop the digit that goes beyond.
+    const QRegExp pattern(QStringLiteral("[0-9]{1,3}"), Qt::CaseSensitive);
     for (QLineEdit *field : qAsConst(ui->fields))
         field->setValidator(new QRegExpValidator(pattern, this));
 }

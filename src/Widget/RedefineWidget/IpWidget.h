@@ -4,8 +4,9 @@
 
 class Ui_IpWidget;
 
-// A four-field entry for a dotted IPv4 address: each field takes only 0 to 255, the focus
-// moves on after the third digit, and every change is reported as the whole dotted text.
+// A four-field entry for a dotted IPv4 address: each field takes up to three digits (a value
+// above 255 stays as typed, for the page to refuse), the focus moves on after the third digit,
+// and every change is reported as the whole dotted text.
 class IpWidget : public QWidget
 {
     Q_OBJECT

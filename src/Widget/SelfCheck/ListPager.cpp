@@ -4,7 +4,7 @@ void ListPager::setRowCount(long rows)
 {
     m_pageCount = rows > 0 ? int((rows + m_rows - 1) / m_rows) : 0;
     if (m_currentPage > m_pageCount - 1)
-        m_currentPage = m_pageCount > 0 ? m_pageCount - 1 : 0;
+        m_currentPage = m_pageCount > 0 && m_beyondLast == BeyondLast::LastPage ? m_pageCount - 1 : 0;
 }
 
 QString ListPager::pageText() const

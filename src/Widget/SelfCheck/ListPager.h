@@ -10,11 +10,21 @@ class ListPager
 public:
     static constexpr int kRows = 8;
 
-    explicit ListPager(int rows = kRows) : m_rows(rows > 0 ? rows : kRows) {}
+    // Where the list goes when the rows shrank below its current page.
+    enum class BeyondLast
+    {
+        LastPage,  // the last page there is (the self-check lists)
+        FirstPage, // the first page (the QC lists)
+    };
+
+    explicit ListPager(int rows = kRows, BeyondLast beyondLast = BeyondLast::LastPage)
+        : m_rows(rows > 0 ? rows : kRows), m_beyondLast(beyondLast)
+    {
+    }
     int rows() const { return m_rows; }
 
-    // Counts the pages for `rows` rows; a current page beyond the last moves to the last one
-    // (the first when there is none), so the label never reads more than the count.
+    // Counts the pages for `rows` rows; a current page beyond the last moves as BeyondLast says
+    // (to the first when there is none), so the label never reads more than the count.
     void setRowCount(long rows);
     int offset() const { return m_currentPage * m_rows; }
     // The page label: current page + 1 over the count, or empty without pages.
@@ -30,4 +40,5 @@ public:
 
 private:
     int m_rows = kRows;
+    BeyondLast m_beyondLast = BeyondLast::LastPage;
 };

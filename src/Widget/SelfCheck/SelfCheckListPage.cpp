@@ -27,9 +27,9 @@ IconButton *SelfCheckListPage::buildButton(QWidget *page, const char *name, cons
 }
 
 void SelfCheckListPage::initList(TableFrame *table, QLabel *pageLabel, IconButton *previous, IconButton *next,
-                                 int columns, const QList<int> &widths, int rows)
+                                 int columns, const QList<int> &widths, int rows, ListPager::BeyondLast beyondLast)
 {
-    m_pager = ListPager(rows);
+    m_pager = ListPager(rows, beyondLast);
     m_table = table;
     m_pageLabel = pageLabel;
     m_previous = previous;

@@ -38,7 +38,8 @@ protected:
     // Takes the form's list widgets: sets the page buttons' pictures and makes the table's
     // rows, `rows` of them a page.
     void initList(TableFrame *table, QLabel *pageLabel, IconButton *previous, IconButton *next, int columns,
-                  const QList<int> &widths, int rows = ListPager::kRows);
+                  const QList<int> &widths, int rows = ListPager::kRows,
+                  ListPager::BeyondLast beyondLast = ListPager::BeyondLast::LastPage);
     void showPageNumber();
     void setPageButtonStatus();
     // Called when Previous or Next moved to another page, before the fill.

@@ -149,7 +149,11 @@ void SelfCheckingWidget::showEvent(QShowEvent *event)
     setLabelPixmap(ui->label_airtightness, Running);
     m_loadingMovie->start();
     LedThreadCtrl::getInstance()->ledFrame()->setHorseLEDColor(LedFrame::LampBusy);
-    QTimer::singleShot(kStartDelayMs, this, &SelfCheckingWidget::startSelfCheck);
+    const int showing = ++m_showing;
+    QTimer::singleShot(kStartDelayMs, this, [this, showing] {
+        if (showing == m_showing)
+            startSelfCheck();
+    });
     BaseWidget::showEvent(event);
 }
 
@@ -160,14 +164,25 @@ void SelfCheckingWidget::startSelfCheck()
         LOG_INFO("main", QStringLiteral("SelfCheckingWidget::startSelfCheck page left, no run"));
         return;
     }
+    if (m_run != 0)
+        return; // this showing's run is under way
     TestVarSingleton::getInstance()->devState = 2;
-    SelfCheckThread::getInstance()->startSelfCheck(SelfCheckThread::CardSelfCheck);
+    m_run = SelfCheckThread::getInstance()->startSelfCheck(SelfCheckThread::CardSelfCheck);
+    LOG_INFO("main", QStringLiteral("SelfCheckingWidget::startSelfCheck run:%1").arg(m_run));
 }
 
-void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes)
+void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes, int run)
 {
     if (!isVisible())
         return;
+    if (run == 0 || run != m_run) {
+        LOG_INFO("main",
+                 QStringLiteral("SelfCheckingWidget::slotSelfCheckEnd run:%1 dropped, the page waits for run:%2")
+                     .arg(run)
+                     .arg(m_run));
+        return;
+    }
+    m_run = 0;
     LOG_INFO("main", QStringLiteral("SelfCheckingWidget::slotSelfCheckEnd"));
     if (!TestVarSingleton::getInstance()->selfCheckCodeOk)
         codes.append(QStringLiteral("E002.4"));
@@ -183,14 +198,28 @@ void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes)
         else if (code.contains(QLatin1String("E002.7")))
             heatFailed = true;
     }
+    // The waits serve other events: a pull may leave the page and a new showing start its own
+    // run, whose items this run's steps then leave alone.
+    const int showing = m_showing;
     setLabelPixmap(ui->label_heat, heatFailed ? Failed : Passed);
     Config::msSleep(kRevealStepMs);
-    setLabelPixmap(ui->label_light, lightFailed ? Failed : Passed);
+    if (showing == m_showing)
+        setLabelPixmap(ui->label_light, lightFailed ? Failed : Passed);
     Config::msSleep(kRevealStepMs);
-    setLabelPixmap(ui->label_airtightness, pumpFailed ? Failed : Passed);
-    m_loadingMovie->stop();
+    if (showing == m_showing) {
+        setLabelPixmap(ui->label_airtightness, pumpFailed ? Failed : Passed);
+        m_loadingMovie->stop();
+    }
 
     ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::InsertCardSelfCheck, codes, m_errCodeMap);
+    if (showing != m_showing) {
+        // A later showing runs now: the device stays busy with it and the question waits for it.
+        if (m_run != 0) {
+            TestVarSingleton::getInstance()->devState = 2;
+            LedThreadCtrl::getInstance()->ledFrame()->setHorseLEDColor(LedFrame::LampBusy);
+        }
+        return;
+    }
     checkStartFault();
 }
 
@@ -234,6 +263,11 @@ void SelfCheckingWidget::on_pushButton_back_clicked()
 void SelfCheckingWidget::hideEvent(QHideEvent *event)
 {
     LOG_INFO("main", QStringLiteral("SelfCheckingWidget::hideEvent"));
+    if (m_run != 0) {
+        // Left before its result: the run is given up, whatever it reports later.
+        SelfCheckThread::getInstance()->abandonSelfCheck(m_run);
+        m_run = 0;
+    }
     m_loadingMovie->stop();
     ErrorCodeInterface::updateDevState();
     BaseWidget::hideEvent(event);

@@ -12,12 +12,14 @@ class QHideEvent;
 class QShowEvent;
 class Ui_SelfCheckingWidget;
 
-// Page 26: the self-check with the self-check card. Showing the page marks the card and camera
-// items, sets the lamp busy and starts the board's card self-check; its codes are revealed item
-// by item (heating, optics, pump, a second apart) and stored as a self-check report of the
-// insert-card kind, which also opens and solves faults. A run that was meant to clear faults
-// and leaves power-on faults open offers a reboot. A pull while it runs ends on the error page
-// with "E015"; Back asks before it abandons a run and wants the card out afterwards.
+// Page 26: the self-check with the self-check card. Each showing marks the card and camera
+// items, sets the lamp busy and starts a card self-check run of its own (which first waits while
+// the board still ends a run given up before); only that run's codes are revealed item by item
+// (heating, optics, pump, a second apart) and stored as a self-check report of the insert-card
+// kind, which also opens and solves faults. A run that was meant to clear faults and leaves
+// power-on faults open offers a reboot. A pull while it runs ends on the error page with "E015";
+// Back asks before it abandons a run and wants the card out afterwards. Leaving the page gives
+// up its run: that run's result is never shown or stored.
 class SelfCheckingWidget : public BaseWidget
 {
     Q_OBJECT
@@ -40,10 +42,13 @@ public:
     const QMap<QString, QString> &errorCodeMap() const { return m_errCodeMap; }
 
     static QString rebootQuestion();
+    // The number of the self-check run whose result the page waits for; 0 when none.
+    int selfCheckRun() const { return m_run; }
 
 public slots:
     void startSelfCheck();
-    void slotSelfCheckEnd(QStringList codes);
+    // The codes of self-check run `run`; taken only while the page shows and waits for that run.
+    void slotSelfCheckEnd(QStringList codes, int run);
     void slotPullCard();
 
 protected:
@@ -60,4 +65,6 @@ private:
     Ui_SelfCheckingWidget *ui = nullptr;
     QMovie *m_loadingMovie = nullptr;
     QMap<QString, QString> m_errCodeMap;
+    int m_run = 0;     // the run started by this showing, until its result was taken
+    int m_showing = 0; // counts the showings, so that a late step knows a later showing's items
 };

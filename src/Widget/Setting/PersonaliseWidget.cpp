@@ -320,25 +320,62 @@ void PersonaliseWidget::freshUnitBtn()
 
 void PersonaliseWidget::switchUnit()
 {
-    const float factor = ui->radioButton_gL->isChecked() ? 0.01f : 100.0f;
+    const bool toGL = ui->radioButton_gL->isChecked();
+    const float factor = toGL ? 0.01f : 100.0f;
     QLineEdit *lower = nullptr;
     QLineEdit *upper = nullptr;
     if (!rowEditors(kFibRow, lower, upper))
         return;
-    lower->setText(fixed(lower->text().toFloat() * factor, 2));
-    upper->setText(fixed(upper->text().toFloat() * factor, 2));
+    ReferenceRangeTable stored;
+    const bool known = storedRange(kFibRow, stored);
+    const float values[2] = {stored.lowwerReference, stored.upperReference};
+    QLineEdit *editors[2] = {lower, upper};
+    for (int side = 0; side < 2; ++side) {
+        QLineEdit *edit = editors[side];
+        // A field the operator left as it was shows the stored value in the new unit; only a
+        // typed value is converted from its text (converting the two-decimal text of a stored
+        // value would change it).
+        if (known && edit->text() == shownText(stored, values[side], !toGL))
+            edit->setText(shownText(stored, values[side], toGL));
+        else
+            edit->setText(fixed(edit->text().toFloat() * factor, 2));
+    }
 }
 
 float PersonaliseWidget::shownValue(const QString &item, float value) const
 {
+    return shownValue(item, value, !ui->radioButton_mgdL->isChecked());
+}
+
+float PersonaliseWidget::shownValue(const QString &item, float value, bool inGL) const
+{
     ResultInterface *results = ResultInterface::getInstance();
     if (!results->isMuitlUnitItem(item))
         return value;
-    const bool pageGL = !ui->radioButton_mgdL->isChecked();
-    if (pageGL == isStoredUnitGL())
+    if (inGL == isStoredUnitGL())
         return results->valueConverToShow(item, value);
-    // The FIB row shows the unit picked on the page (the factor OK will store with).
-    return pageGL ? value : value * 100.0f;
+    // The FIB row in the unit picked on the page (the factor OK will store with).
+    return inGL ? value : value * 100.0f;
+}
+
+QString PersonaliseWidget::shownText(const ReferenceRangeTable &range, float value, bool inGL) const
+{
+    return fixed(shownValue(range.subItemName, value, inGL), range.decPrecision);
+}
+
+bool PersonaliseWidget::storedRange(int row, ReferenceRangeTable &range) const
+{
+    QLabel *kind = ui->table_range->getTableCell(row, 0);
+    const QVariant id = kind ? kind->property("id") : QVariant();
+    if (!id.isValid())
+        return false;
+    range.id = id.toInt();
+    const QSqlError error = qx::dao::fetch_by_id(range);
+    if (error.type() != QSqlError::NoError) {
+        LOG_INFO("sql", QStringLiteral("fetch range %1 error:%2").arg(range.id).arg(error.text()));
+        return false;
+    }
+    return true;
 }
 
 void PersonaliseWidget::saveToConfigFile()
@@ -522,14 +559,10 @@ void PersonaliseWidget::slotEditFinished()
     const float a = lower->text().toFloat();
     const float b = upper->text().toFloat();
 
+    // Without the stored row there are no bounds to check against nor values to restore.
     ReferenceRangeTable stored;
-    stored.id = ui->table_range->getTableCell(row, 0)->property("id").toInt();
-    const QSqlError error = qx::dao::fetch_by_id(stored);
-    if (error.type() != QSqlError::NoError) {
-        // Without the stored row there are no bounds to check against nor values to restore.
-        LOG_INFO("sql", QStringLiteral("fetch range %1 error:%2").arg(stored.id).arg(error.text()));
+    if (!storedRange(row, stored))
         return;
-    }
     const float o = shownValue(stored.subItemName, stored.lowwerReference);
     const float p = shownValue(stored.subItemName, stored.upperReference);
     const float q = shownValue(stored.subItemName, stored.lowwerLimit);
@@ -551,8 +584,11 @@ void PersonaliseWidget::slotEditFinished()
         upper->setText(fixed(b, d));
         return;
     }
-    QTimer::singleShot(100, this, [message] {
-        DialogSingleton::getInstance()->showOkDlg(message, BaseDialog::DlgType(0), true, false);
+    // Only over this page: a check run because the operator left it (by the navigation bar) has
+    // nothing to tell; the edits are dropped as Back drops them, and the next showing reloads.
+    QTimer::singleShot(100, this, [this, message] {
+        if (isVisible())
+            DialogSingleton::getInstance()->showOkDlg(message, BaseDialog::DlgType(0), true, false);
     });
     lower->setText(fixed(o, d));
     upper->setText(fixed(p, d));
@@ -565,25 +601,31 @@ bool PersonaliseWidget::saveRefRangeToDb()
     bool complete = true;
     for (int row = 0; row < kRowsPerPage; ++row) {
         QLabel *kind = ui->table_range->getTableCell(row, 0);
-        const QVariant id = kind ? kind->property("id") : QVariant();
-        if (!id.isValid())
+        if (!kind || !kind->property("id").isValid())
             continue; // a row the page does not fill (a short last page)
-        auto range = RangePtr::create();
-        range->id = id.toInt();
-        const QSqlError fetched = qx::dao::fetch_by_id(range);
         QLineEdit *lower = nullptr;
         QLineEdit *upper = nullptr;
         if (!rowEditors(row, lower, upper))
             return false;
-        if (fetched.type() != QSqlError::NoError) {
+        auto range = RangePtr::create();
+        if (!storedRange(row, *range)) {
             // Writing it back would overwrite the row's names and bounds with empty values.
-            LOG_INFO("sql", QStringLiteral("fetch range %1 error:%2").arg(range->id).arg(fetched.text()));
             complete = false;
             continue;
         }
-        range->lowwerReference = results->valueConverToDb(range->subItemName, lower->text().toFloat());
-        range->upperReference = results->valueConverToDb(range->subItemName, upper->text().toFloat());
-        ranges.append(range);
+        // A field is stored only when it shows something else than its stored value does: the
+        // shown text has the row's decimals, so storing it back would round the stored value.
+        bool changed = false;
+        float *values[2] = {&range->lowwerReference, &range->upperReference};
+        QLineEdit *editors[2] = {lower, upper};
+        for (int side = 0; side < 2; ++side) {
+            if (editors[side]->text() == shownText(*range, *values[side], !ui->radioButton_mgdL->isChecked()))
+                continue;
+            *values[side] = results->valueConverToDb(range->subItemName, editors[side]->text().toFloat());
+            changed = true;
+        }
+        if (changed)
+            ranges.append(range);
     }
     if (ranges.isEmpty())
         return complete;

@@ -70,6 +70,13 @@ private:
     // A stored value in the unit the page shows: the stored unit's conversion, or, for FIB
     // after the operator picked the other unit and before OK, the picked unit's.
     float shownValue(const QString &item, float value) const;
+    // The same in g/L (`inGL`) or mg/dL.
+    float shownValue(const QString &item, float value, bool inGL) const;
+    // A stored value of `range` as its editor shows it, with the row's decimals.
+    QString shownText(const ReferenceRangeTable &range, float value, bool inGL) const;
+    // The stored range of a data row of the table; false (logged) when the row has none or
+    // the fetch failed.
+    bool storedRange(int row, ReferenceRangeTable &range) const;
 
     Ui_PersonaliseWidget *ui;
     QButtonGroup *m_startUpGroup = nullptr;

@@ -1,8 +1,8 @@
 #include "Widget/Setting/WifiConfigWigdet.h"
 
 #include "Config/Config.h"
+#include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Widget/Setting/NetworkPageButtons.h"
-#include "Widget/Setting/WifiPanel.h"
 #include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
@@ -35,6 +35,7 @@ WifiConfigWigdet::WifiConfigWigdet(QWidget *parent) : BaseWidget(parent)
     m_back = networkPageButton(this, QStringLiteral("back"), tr("返回"));
     layout->addLayout(networkPageButtonRow(m_back));
     QMetaObject::connectSlotsByName(this);
+    initCheckBoxSwitchStyle();
 }
 
 void WifiConfigWigdet::showEvent(QShowEvent *event)
@@ -53,7 +54,7 @@ void WifiConfigWigdet::on_checkBox_wifiCard_toggled(bool on)
 {
     LOG_INFO("main", QStringLiteral("WifiConfigWigdet wifi card:%1").arg(on ? 1 : 0));
     Config::writeIniPara(QStringLiteral("WIFI"), {QStringLiteral("wifi_sw")}, {on}, QStringLiteral(INIT_INI_PATH));
-    WifiPanel::switchWifi(on);
+    WirelessNetworkSingleton::getInstance()->switchWifi(on);
 }
 
 void WifiConfigWigdet::on_pushButton_back_clicked()

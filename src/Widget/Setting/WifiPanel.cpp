@@ -3,8 +3,8 @@
 #include "Database/WirelessNetworkReport.h"
 #include "SingletonThreads/StatusBar/StatusBarThread.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
-#include "Util/wifi/WLANNetCard.h"
 #include "Util/wifi/WifiConnect.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCheckBox>
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlError>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -116,6 +117,10 @@ WifiPanel::WifiPanel(QWidget *parent) : QWidget(parent)
     savedRow->addWidget(m_forget, 0, Qt::AlignTop);
     layout->addLayout(savedRow);
 
+    // Boxes a finger can hit, as on the other touch pages.
+    m_switch->setStyleSheet(WidgetStyle::checkBoxSwitch(true));
+    for (QCheckBox *box : {m_auto, m_showPassword})
+        box->setStyleSheet(WidgetStyle::checkBoxTick());
     retranslate();
 
     connect(m_switch, &QCheckBox::toggled, this, &WifiPanel::onSwitchToggled);
@@ -169,7 +174,7 @@ bool WifiPanel::isAutoOn() const
 void WifiPanel::applySwitch()
 {
     const bool on = m_switch->isChecked();
-    switchWifi(on);
+    WirelessNetworkSingleton::getInstance()->switchWifi(on);
     if (on) {
         WirelessNetworkSingleton::getInstance()->refreshWifiList();
     } else {
@@ -177,22 +182,9 @@ void WifiPanel::applySwitch()
         m_networks.clear();
         m_list->clear();
         m_entry->hide();
-        m_status->clear();
+        showStatus(QString());
     }
     m_list->setEnabled(on && !m_busy);
-}
-
-void WifiPanel::switchWifi(bool on)
-{
-    LOG_INFO("main", QStringLiteral("wifi switch:%1").arg(on ? 1 : 0));
-    WLANNetCard::getInstance()->setWlanStatus(on);
-    WirelessNetworkThread &worker = WirelessNetworkSingleton::getInstance()->wifiThread;
-    if (on) {
-        worker.startScan();
-    } else {
-        worker.stopScan();
-        worker.resetCurrentWifi();
-    }
 }
 
 void WifiPanel::onSwitchToggled(bool on)
@@ -244,7 +236,7 @@ void WifiPanel::showPasswordEntry(const WifiInfo &info)
     m_entryName->setText(info.ssid);
     m_password->clear();
     m_showPassword->setChecked(false);
-    m_status->clear();
+    showStatus(QString());
     m_entry->show();
     m_password->setFocus();
 }
@@ -278,9 +270,19 @@ void WifiPanel::startConnect(WifiInfo info)
     m_pending.password.clear();
     info.isConnecting = true;
     m_entry->hide();
-    m_status->setText(tr("正在连接 %1 ...").arg(info.ssid));
+    showStatus(tr("正在连接 %1 ...").arg(info.ssid));
     setBusy(true);
     WirelessNetworkSingleton::getInstance()->wifiThread.startConnect(info);
+}
+
+void WifiPanel::showStatus(const QString &text, const char *outcome)
+{
+    m_status->setText(text);
+    if (m_status->property("outcome").toString() == QLatin1String(outcome))
+        return;
+    m_status->setProperty("outcome", QString::fromLatin1(outcome));
+    m_status->style()->unpolish(m_status);
+    m_status->style()->polish(m_status);
 }
 
 void WifiPanel::setBusy(bool busy)
@@ -299,7 +301,7 @@ void WifiPanel::onFinishConnect(WifiInfo info)
     m_pending = WifiInfo();
     if (info.isConnected) {
         m_connected = info;
-        m_status->setText(tr("已连接 %1").arg(info.ssid));
+        showStatus(tr("已连接 %1").arg(info.ssid), "connected");
         if (m_rememberOnConnect)
             rememberNetwork(info.ssid, info.password);
         refreshRemembered();
@@ -309,9 +311,9 @@ void WifiPanel::onFinishConnect(WifiInfo info)
     }
     m_connected = WifiInfo();
     if (info.connectResult == QLatin1String("INCORRECT"))
-        m_status->setText(tr("密码错误，连接 %1 失败").arg(info.ssid));
+        showStatus(tr("密码错误，连接 %1 失败").arg(info.ssid), "failed");
     else
-        m_status->setText(tr("无法连接到 %1").arg(info.ssid));
+        showStatus(tr("无法连接到 %1").arg(info.ssid), "failed");
 }
 
 void WifiPanel::onWifiStatus(bool up)
@@ -319,7 +321,7 @@ void WifiPanel::onWifiStatus(bool up)
     if (up)
         return;
     m_connected = WifiInfo();
-    m_status->setText(tr("无线网络已断开"));
+    showStatus(tr("无线网络已断开"), "failed");
 }
 
 void WifiPanel::onForgetClicked()

@@ -30,9 +30,6 @@ public:
     bool isAutoOn() const;
     // Switches wlan0 and the worker's scanning to the switch's state.
     void applySwitch();
-    // Brings wlan0 up and starts scanning, or stops scanning, forgets the current network and
-    // brings wlan0 down.
-    static void switchWifi(bool on);
     // A connection made on this panel is remembered at once (the wireless page) or left to the
     // owner (the wizard remembers it when it saves its choices).
     void setRememberOnConnect(bool remember) { m_rememberOnConnect = remember; }
@@ -65,6 +62,8 @@ private slots:
     void onForgetClicked();
 
 private:
+    // What the panel shows of a connection; `outcome` "connected" or "failed" colours it.
+    void showStatus(const QString &text, const char *outcome = "");
     void startConnect(WifiInfo info);
     void showPasswordEntry(const WifiInfo &info);
     void refreshRemembered();

@@ -92,6 +92,7 @@ WiredNetworkWidget::WiredNetworkWidget(QWidget *parent) : BaseWidget(parent)
     QMetaObject::connectSlotsByName(this);
     showStoredValues();
     initKbEvent();
+    initRadioButtonStyle();
 }
 
 void WiredNetworkWidget::showStoredValues()

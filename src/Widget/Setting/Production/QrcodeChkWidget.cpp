@@ -66,6 +66,8 @@ void QrcodeChkWidget::initWidget()
     };
     for (int i = 0; i < 9; ++i) {
         m_buttons[i]->setButtonName(QString::fromUtf8(kChecks[i].name));
+        // Nothing to show until the check runs (the button's form has a placeholder).
+        m_buttons[i]->setValue(QString());
         connect(m_buttons[i], &StatusButton::sigButtonClick, this, checkSlots[i]);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "Config/Config.h"
 #include "Global/TestVarSingleton.h"
+#include "Keyboard/GlobalKeyboard.h"
 #include "SingletonThreads/wifi/WirelessNetworkSingleton.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/LineEditHooks.h"
 #include "Widget/RedefineWidget/TimeWidget.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/WidgetStyle.h"
@@ -15,8 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -37,6 +41,7 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
     resize(800, 1280);
     WidgetStyle::ensureApplicationStyleSheet();
     DialogSingleton::getInstance()->init(this);
+    GlobalKeyboard::GetInstance()->initKeyBoard();
     m_wifiEnabled =
         Config::readIniPara(QStringLiteral("AreaConfig"), QStringLiteral("WifiEnable"), true, INIT_INI_PATH);
 
@@ -64,9 +69,21 @@ StartMainWidget::StartMainWidget(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons);
     connect(back, &QPushButton::clicked, this, &StartMainWidget::onBack);
     connect(next, &QPushButton::clicked, this, &StartMainWidget::onNext);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        LineEditHooks::prepare(edit, this, true);
 }
 
 StartMainWidget::~StartMainWidget() = default;
+
+bool StartMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && edit->isEnabled())
+            LineEditHooks::showKeyboardFor(edit);
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 template <typename W> W *StartMainWidget::translated(W *widget, const char *source)
 {
@@ -140,6 +157,7 @@ QWidget *StartMainWidget::buildTimePage()
     layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "日期和时间")));
     m_timeSync = translated(new QCheckBox(page), QT_TRANSLATE_NOOP("StartMainWidget", "网络同步时间"));
     m_timeSync->setObjectName(QStringLiteral("checkBox_timeSync"));
+    m_timeSync->setStyleSheet(WidgetStyle::checkBoxTick());
     layout->addWidget(m_timeSync);
     layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "时区")));
     m_zone = new QComboBox(page);

@@ -12,6 +12,8 @@ class WifiPanel;
 
 // The first-start wizard: language, wireless network (when the region allows it), date and
 // time. Its last step writes the choices, clears [DeviceOption] Reset and restarts the program.
+// It builds the keyboard service's keyboard for its window before any language is installed,
+// so its line edits get the pinyin keyboard whatever language is chosen.
 class StartMainWidget : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
 
 signals:
     void sigFinished();
+
+protected:
+    // A press on a line edit shows the keyboard for it, as on the pages.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onLanguageChosen(int id);

@@ -1,0 +1,231 @@
+// Every self-check that the self-checking page starts is a board run of its own, through the main
+// window with the board simulator: a run left by a pull or a confirmed Back and a new one started
+// at once (while the board still runs the first) or after the first has ended. The frames come
+// from the simulator's log, the rows from the database through sqlite3. The first run has an LED
+// fault, the second none: a stored "0|1|" and an untouched LED fault show that nothing of the
+// first run was taken. The board's run and the program's wait are both shortened (0.4 of 25 s).
+
+#include "Database/SqlInit.h"
+#include "ElecBox/ElecThreadCtrl.h"
+#include "Global/TestVarSingleton.h"
+#include "MainWindowFixture.h"
+#include "Screen.h"
+#include "SelfCheckFixture.h"
+#include "SingletonThreads/SelfCheck/SelfCheckThread.h"
+#include "TestSandbox.h"
+#include "TouchScript.h"
+#include "Util/Language/MultiLanguage.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/MV410.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace selfcheck;
+
+namespace {
+
+constexpr double kScale = 0.4;
+const int kRunMs = int(SelfCheckThread::kCardWaitMs * kScale); // the program's wait for one run
+const QString kBoardRunSeconds = QStringLiteral("9.6");        // the board's 24 s, shortened alike
+const QString kSelfCheckCard = QStringLiteral("1993AA0112"
+                                              "20260105");
+const QString kSelfCheckCommand = QStringLiteral("7B 02 00 08 CD 03 FF 01 E2 B6 15 A8");
+const char *const kItems[] = {"label_insertCard", "label_camera", "label_heat", "label_light", "label_airtightness"};
+
+enum Leave
+{
+    Pull,
+    BackConfirmed,
+};
+
+qint64 msOf(const QJsonObject &entry)
+{
+    return qint64(entry.value("time").toDouble() * 1000.0);
+}
+
+} // namespace
+
+class TestSelfCheckRuns : public QObject
+{
+    Q_OBJECT
+
+    BoardSim sim;
+    MV410 *m_window = nullptr;
+
+    int current() const { return m_window->getStackCurWidget(); }
+    QWidget *page(int n) const { return m_window->page(n); }
+    QAbstractButton *button(int n, const char *name) const { return page(n)->findChild<QAbstractButton *>(name); }
+    QStringList items() const
+    {
+        QStringList out;
+        for (const char *name : kItems)
+            out << itemStatus(page(26)->findChild<QLabel *>(QLatin1String(name)));
+        return out;
+    }
+    // The self-check commands the board received since `since`, with their log entries.
+    QList<QJsonObject> commands(int since) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &e : sim.frameLog(since)) {
+            if (e.value("port").toString() == "ttyS5" && e.value("dir").toString() == "rx" &&
+                e.value("cmd").toString() == "CD03")
+                out << e;
+        }
+        return out;
+    }
+    // The board's note that the records of its first self-check ended.
+    QJsonObject firstRunEnded(int since) const
+    {
+        for (const QJsonObject &e : sim.frameLog(since)) {
+            if (e.value("dir").toString() == "note" && e.value("note").toString() == "self-check 1: records ended")
+                return e;
+        }
+        return QJsonObject();
+    }
+    int reports() const { return sqlite("select count(*) from DeviceSelfCheckReport").value(0).toInt(); }
+    QAbstractButton *questionOk() const
+    {
+        BaseDialog *question = DialogSingleton::getInstance()->getDialog(DialogSingleton::InformationType);
+        return question && question->isVisible() ? question->findChild<QAbstractButton *>("pushButton_OK") : nullptr;
+    }
+
+    // Daily maintenance, its self-check button, the self-check card in, until page 26 shows.
+    void startFromDailyMaintenance(TouchScript &script)
+    {
+        script
+            .act("daily maintenance",
+                 [this] {
+                     m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+                     m_window->slotSwithPage(BaseWidget::DailyMaintenanceWidgetPage);
+                 })
+            .act("the self-check button", [this] { Screen::tap(button(18, "pushButton_cali")); })
+            .then(
+                "the insert-card page", [this] { return current() == 40; },
+                [this] { QVERIFY(sim.ok("card insert " + kSelfCheckCard)); })
+            .then("the self-checking page", [this] { return current() == 26; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sqlInit(QStringLiteral("MV410.db"));
+        MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
+        SelfCheckThread::setPauseScale(kScale);
+        const QString trouble = mainwindow::startBoards(sim, {"camera ok", "selfcheck length " + kBoardRunSeconds});
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+        m_window = new MV410;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanupTestCase()
+    {
+        delete m_window;
+        mainwindow::stopBoards(sim);
+    }
+
+    void restart_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<int>("againAfterMs"); // from the first command; 0: at once
+        QTest::newRow("pullAtOnce") << int(Pull) << 0;
+        QTest::newRow("backAtOnce") << int(BackConfirmed) << 0;
+        // 30 s of the device's time: the first run has ended on the board.
+        QTest::newRow("pullAfter30s") << int(Pull) << int(30000 * kScale);
+    }
+    void restart()
+    {
+        QFETCH(int, leave);
+        QFETCH(int, againAfterMs);
+        clearRecords();
+        openFault(DeviceSelfCheckReport::InsertCardSelfCheck, "E002.1");
+        QVERIFY(sim.ok("selfcheck led count=1"));
+        const int since = sim.logSize();
+
+        TouchScript first;
+        startFromDailyMaintenance(first);
+        first.then("the first run's command", [&] { return commands(since).size() == 1; });
+        QVERIFY2(first.run(20000), qPrintable(first.failure()));
+        const qint64 firstCommand = msOf(commands(since).first());
+
+        // Left 5 s (of the device's 25) into the run.
+        QTest::qWait(int(5000 * kScale));
+        // The link reports a pull a little after the board: the pages must have met it.
+        QSignalSpy pulled(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard);
+        TouchScript away;
+        if (leave == Pull) {
+            away.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
+                .then("the error page", [this] { return current() == 56; })
+                .act("finish", [this] { Screen::tap(button(56, "pushButton_Finish")); });
+        } else {
+            away.act("back", [this] { Screen::tap(button(26, "pushButton_back")); })
+                .then(
+                    "the cancel question", [this] { return questionOk() != nullptr; },
+                    [this] { Screen::tap(questionOk()); })
+                .then(
+                    "daily maintenance", [this] { return current() == 18; }, [this] { QVERIFY(sim.ok("card pull")); });
+        }
+        away.then("daily maintenance, the card out", [&] { return current() == 18 && pulled.count() == 1; });
+        QVERIFY2(away.run(10000), qPrintable(away.failure()));
+        QCOMPARE(reports(), 0);
+
+        if (againAfterMs > 0)
+            QTest::qWait(int(qMax<qint64>(0, firstCommand + againAfterMs - QDateTime::currentMSecsSinceEpoch())));
+        TouchScript again;
+        startFromDailyMaintenance(again);
+        QVERIFY2(again.run(20000), qPrintable(again.failure()));
+        const bool boardBusy = firstRunEnded(since).isEmpty();
+        QCOMPARE(boardBusy, againAfterMs == 0);
+        if (boardBusy) {
+            // The new run waits for the board, its items busy; no command of its own yet.
+            QTest::qWait(300);
+            QCOMPARE(commands(since).size(), 1);
+            QCOMPARE(items(), (QStringList{"passed", "passed", "running", "running", "running"}));
+            QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 2);
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(commands(since).size(), 2, kRunMs + 5000);
+        const qint64 secondCommand = msOf(commands(since).at(1));
+        QCOMPARE(items().mid(2), (QStringList{"running", "running", "running"}));
+        QTRY_COMPARE_WITH_TIMEOUT(reports(), 1, kRunMs + 10000);
+
+        // One command per started run, each to an idle board.
+        QCOMPARE(commands(since).size(), 2);
+        QCOMPARE(commands(since).at(0).value("hex").toString(), kSelfCheckCommand);
+        QCOMPARE(commands(since).at(1).value("hex").toString(), kSelfCheckCommand);
+        QCOMPARE(sim.count("CD03/busy"), 0);
+        QVERIFY(!firstRunEnded(since).isEmpty());
+        QVERIFY(secondCommand >= msOf(firstRunEnded(since)));
+        // One report, the second run's, stored after its own run.
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QStringList{"0|1|"});
+        const QDateTime stored = QDateTime::fromString(
+            sqlite("select selfCheckTime from DeviceSelfCheckReport").value(0), Qt::ISODateWithMs);
+        QVERIFY2(stored.toMSecsSinceEpoch() >= secondCommand + kRunMs,
+                 qPrintable(QStringLiteral("stored %1 ms after the second command")
+                                .arg(stored.toMSecsSinceEpoch() - secondCommand)));
+        // Faults changed only by the second run's codes: it passed, so the old pump fault is solved
+        // and the first run's LED fault never opened.
+        QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"), QStringList{"0|E002.1|1"});
+        QTRY_COMPARE_WITH_TIMEOUT(items(), (QStringList{"passed", "passed", "passed", "passed", "passed"}), 5000);
+        QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 1);
+
+        TouchScript done;
+        pulled.clear();
+        done.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
+            .then(
+                "the card out", [&] { return pulled.count() == 1; },
+                [this] { Screen::tap(button(26, "pushButton_back")); })
+            .then("daily maintenance", [this] { return current() == 18; });
+        QVERIFY2(done.run(10000), qPrintable(done.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
+        QCOMPARE(reports(), 1);
+    }
+};
+
+MV410_TEST_MAIN(TestSelfCheckRuns)
+#include "tst_selfcheckruns.moc"
