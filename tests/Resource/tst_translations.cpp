@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -77,6 +78,20 @@ bool hasChinese(const QString &text)
     return false;
 }
 
+// The places in a text that the program fills in: "XX" and "%1".."%9".
+QStringList placeholders(const QString &source)
+{
+    QStringList found;
+    if (source.contains(QLatin1String("XX")))
+        found << QStringLiteral("XX");
+    static const QRegularExpression arg(QStringLiteral("%[1-9]"));
+    auto it = arg.globalMatch(source);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.removeDuplicates();
+    return found;
+}
+
 QString tsDir()
 {
     return QStringLiteral(MV410_SOURCE_DIR "/src/Resource/Translations");
@@ -123,6 +138,11 @@ private slots:
             else if (code == QLatin1String("CHN") && !m.numerus && m.translation != m.source)
                 unfinished << QStringLiteral("%1: \"%2\" differs from its source \"%3\"")
                                   .arg(m.context, m.source, m.translation);
+            // The page puts a number in place of "XX" or "%1": a translation without it loses it.
+            for (const QString &place : placeholders(m.source))
+                if (!m.translation.contains(place))
+                    unfinished << QStringLiteral("%1: \"%2\" lacks %3: \"%4\"")
+                                      .arg(m.context, m.source, place, m.translation);
         }
         QVERIFY2(unfinished.isEmpty(),
                  qPrintable(code + ".ts has untranslated entries (see src/Resource/README.md):\n  " +
