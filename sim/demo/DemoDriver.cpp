@@ -1,4 +1,5 @@
 #include "DemoDriver.h"
+#include "DemoMemory.h"
 #include "DemoOperator.h"
 #include "DemoRoadAll.h"
 
@@ -451,6 +452,7 @@ void DemoDriver::step()
     switch (number) {
     case BaseWidget::InsertCardWidgetPage:
         if (m_finishing && !m_plan.isEmpty()) {
+            say(DemoMemory::line(QStringLiteral("after test %1").arg(m_planAt + 1)));
             nextTest();
             if (m_planAt >= m_plan.size())
                 finish(0, QStringLiteral("every test of the plan ended; back on the insert-card page"));
@@ -461,6 +463,8 @@ void DemoDriver::step()
             return;
         }
         if (!m_cardIn && m_onPage.elapsed() > 2000) {
+            if (!m_plan.isEmpty() && m_planAt == 0)
+                say(DemoMemory::line(QStringLiteral("page 0")));
             bool ok = true;
             for (int ch = 0; ch < 4 && ok; ++ch)
                 ok = sim(QStringLiteral("clot %1 %2").arg(ch + 1).arg(m_clot.value(ch, QStringLiteral("20.0"))));

@@ -9,6 +9,7 @@
 // the road ended: 0 done, 1 a step failed, 2 time-out).
 #include "DemoRoadAll.h"
 
+#include "DemoMemory.h"
 #include "DemoRoads.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,7 @@ void runRoad(DemoOperator *op)
             endProgram(*op, 1);
             return;
         }
+        DemoOperator::say(DemoMemory::line(QStringLiteral("after stretch %1").arg(QLatin1String(stretch.name))));
         state.next = i + 1;
         state.pictures = op->pictureCount();
         writeState(*op, state);

@@ -55,12 +55,17 @@ QList<QWidget *> stackedWindows()
             windows.append(w);
     }
     const QList<QWidget *> all = windows;
-    std::stable_sort(windows.begin(), windows.end(), [&all](const QWidget *a, const QWidget *b) {
+    // Else a window made later lies over one made before (the application's list of top-level
+    // widgets has no order of its own; its list of windows has the newest first).
+    const QWindowList made = QGuiApplication::allWindows();
+    std::stable_sort(windows.begin(), windows.end(), [&all, &made](const QWidget *a, const QWidget *b) {
         if (layer(a) != layer(b))
             return layer(a) < layer(b);
         if (isCurrentModal(a) != isCurrentModal(b))
             return isCurrentModal(b);
-        return ownerDepth(a, all) < ownerDepth(b, all);
+        if (ownerDepth(a, all) != ownerDepth(b, all))
+            return ownerDepth(a, all) < ownerDepth(b, all);
+        return made.indexOf(a->windowHandle()) > made.indexOf(b->windowHandle());
     });
     return windows;
 }

@@ -4,6 +4,7 @@
 #include "Keyboard/NumberKeyboard.h"
 #include "Resource/EmbeddedResources.h"
 #include "Widget/WidgetStyle.h"
+#include "Widget/WindowMemory.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -100,6 +101,7 @@ ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
     EmbeddedResources::init();
     WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("ChnKeyBoard"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    WindowMemory::releaseWhenHidden(this);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("ChnKeyBoard"));

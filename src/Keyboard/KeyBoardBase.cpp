@@ -6,6 +6,7 @@
 #include "Resource/EmbeddedResources.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
 #include "Widget/WidgetStyle.h"
+#include "Widget/WindowMemory.h"
 
 #include <QIcon>
 #include <QKeySequence>
@@ -28,6 +29,7 @@ KeyBoardBase::KeyBoardBase(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowMemory::releaseWhenHidden(this);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setObjectName(QStringLiteral("MultiKeyBoard"));
 }

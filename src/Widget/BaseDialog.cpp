@@ -3,6 +3,7 @@
 #include "Resource/EmbeddedResources.h"
 #include "Widget/LineEditHooks.h"
 #include "Widget/WidgetStyle.h"
+#include "Widget/WindowMemory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,8 @@ BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(WidgetStyle::dialogStyleSheet());
+    // A hidden dialog keeps no picture of the screen; the next showing paints it anew.
+    WindowMemory::releaseWhenHidden(this);
 }
 
 void BaseDialog::initKbEvent()

@@ -14,14 +14,17 @@
 #include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/MV410.h"
 #include "Widget/WidgetStyle.h"
+#include "Widget/WindowMemory.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPalette>
-#include <QPixmap>
 #include <QProcess>
 #include <QShowEvent>
 #include <QSlider>
@@ -80,6 +83,7 @@ BootWidget::BootWidget(QWidget *parent) : QWidget(parent), ui(new Ui_BootWidget)
     WidgetStyle::ensureApplicationStyleSheet();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    WindowMemory::releaseWhenHidden(this);
 
     m_snCodeList =
         QStringList{QStringLiteral("60000EK00001"), QStringLiteral("60000EK00002"), QStringLiteral("60000EK00003"),
@@ -130,11 +134,15 @@ void BootWidget::initFace()
 {
     // A regional configuration package may have installed its own logo.
     const QString regional = Platform::path(QStringLiteral("/root/MV410/logo/bootlogo.bmp"));
-    QPixmap logo;
+    QImage logo;
     if (!QFileInfo::exists(regional) || !logo.load(regional))
         logo.load(QStringLiteral(":/Icon/20230302/bootlogo.bmp"));
+    // Not through the pixmap cache: the logo goes with the boot screen.
+    m_logo = QPixmap::fromImage(logo);
+    // The logo is painted as a background brush of it would tile it (paintEvent); the palette
+    // keeps that brush's colour and no copy of the picture (a style keeps the palette it found).
     QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, QBrush(logo));
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::black));
     setPalette(pal);
     setAutoFillBackground(true);
 }
@@ -160,6 +168,13 @@ void BootWidget::hideEvent(QHideEvent *event)
 
 void BootWidget::paintEvent(QPaintEvent *event)
 {
+    if (!m_logo.isNull()) {
+        // As the background fills a window from a picture brush: tiled from the window's corner.
+        QPainter painter(this);
+        const QRect area = event->region().boundingRect();
+        painter.setClipRegion(event->region());
+        painter.drawTiledPixmap(area, m_logo, area.topLeft());
+    }
     QWidget::paintEvent(event);
     if (!m_firstFrameLogged) {
         m_firstFrameLogged = true;
@@ -185,6 +200,8 @@ void BootWidget::slotInitModule()
 
     bootLog(QStringLiteral("MV410 show"));
     hide();
+    // Hidden for good: the screen-sized logo goes (the window's picture went as it hid).
+    m_logo = QPixmap();
     if (m_mainWidget) {
         m_mainWidget->show();
         bootLog(QStringLiteral("main window shown after %1 ms").arg(bootClockMs()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -91,6 +92,8 @@ private:
     int m_barRange = 0;
     bool m_bSelfCheckEnd = false;
     bool m_firstFrameLogged = false;
+    // The boot logo, the window's background; it goes when the boot screen has hidden for good.
+    QPixmap m_logo;
     OKInformationDialog *m_okDlg = nullptr;
     MV410 *m_mainWidget = nullptr;
 };

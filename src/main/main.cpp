@@ -14,12 +14,18 @@
 #include <QDir>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     // The start-up timings the boot screen logs count from here.
     BootWidget::startBootClock();
+    // Pictures and other large buffers (from 256 KB) come from the system and go back to it when
+    // freed. Left to itself the allocator raises this bound to the largest buffer freed so far,
+    // and the pictures of pages and dialogs that come and go then stay in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     auto app = std::make_unique<MVApplication>(argc, argv);
     EmbeddedResources::init();
     DevVersion::initResources();

@@ -11,9 +11,9 @@
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Detect/HeatingWidget.h"
 #include "Widget/MV410.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 
 #include <QImageReader>
-#include <QMovie>
 #include <QtTest>
 
 using namespace detectrig;
@@ -101,9 +101,9 @@ private slots:
     {
         stack->open(3);
         const auto *box = heating()->findChild<QLabel *>("label_temp");
-        QMovie *movie = box->movie();
+        SharedMovie *movie = SharedMovie::shownIn(box);
         QVERIFY(movie && movie->isValid());
-        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(movie->state(), SharedMovie::Running);
         QImageReader frames(movie->fileName());
         QList<QImage> images;
         for (QImage image = frames.read(); !image.isNull(); image = frames.read())

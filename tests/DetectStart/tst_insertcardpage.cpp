@@ -8,11 +8,11 @@
 #include "Resource/EmbeddedResources.h"
 #include "TestSandbox.h"
 #include "Widget/Detect/InsertCardWidget.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QLabel>
-#include <QMovie>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,21 +38,21 @@ private slots:
     // The animation runs exactly while the page shows.
     void animation()
     {
-        QMovie *movie = page->findChild<QLabel *>("label_shouGif")->movie();
+        SharedMovie *movie = SharedMovie::shownIn(page->findChild<QLabel *>("label_shouGif"));
         QVERIFY(movie && movie->isValid());
         QVERIFY(movie->frameCount() > 1);
-        QCOMPARE(movie->state(), QMovie::NotRunning);
+        QCOMPARE(movie->state(), SharedMovie::NotRunning);
         page->show();
-        QCOMPARE(movie->state(), QMovie::Running);
+        QCOMPARE(movie->state(), SharedMovie::Running);
         page->hide();
-        QCOMPARE(movie->state(), QMovie::NotRunning);
+        QCOMPARE(movie->state(), SharedMovie::NotRunning);
     }
 
     // The animation is drawn at the picture box's size and shown unscaled; the card moves.
     void animationFillsThePictureBox()
     {
         const auto *box = page->findChild<QLabel *>("label_shouGif");
-        QImageReader frames(box->movie()->fileName());
+        QImageReader frames(SharedMovie::shownIn(box)->fileName());
         QList<QImage> images;
         for (QImage image = frames.read(); !image.isNull(); image = frames.read())
             images << image;

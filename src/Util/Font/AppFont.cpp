@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <dlfcn.h>
 
@@ -60,7 +61,15 @@ AppFont::AppFont()
 
 QFont AppFont::getFont(const QString &path)
 {
-    const int id = QFontDatabase::addApplicationFont(path);
+    // The face is read straight from the program's own resource data: a font added by its
+    // resource path is copied into memory twice (for the font list and for the face).
+    const QResource resource(path);
+    int id = -1;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        id = QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
+    else
+        id = QFontDatabase::addApplicationFont(path);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         LOG_INFO("main", QStringLiteral("Can not open font ") + path);

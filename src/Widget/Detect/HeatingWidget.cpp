@@ -6,12 +6,12 @@
 #include "Util/result/ResultInterface.h"
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMovie>
 
 namespace {
 
@@ -97,13 +97,12 @@ private:
 
 HeatingWidget::HeatingWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_HeatingWidget),
-      m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
+      m_movie(new SharedMovie(QStringLiteral(":/Icon/detect_heating.gif"), this)),
       m_heaterWatch(ElecFrame::SampleHeatWidget, [this](const WidgetParam &param) { setTemp(param); })
 {
     ui->setupUi(this);
     ui->label_temp->setScaledContents(true);
-    m_movie->setCacheMode(QMovie::CacheAll); // decoded once, replayed from memory at every show
-    ui->label_temp->setMovie(m_movie);
+    m_movie->showIn(ui->label_temp);
     connect(&m_timer, &QTimer::timeout, this, &HeatingWidget::heatTimerout);
     connect(this, &HeatingWidget::sigHeatingDone, this, &HeatingWidget::slotHeatingDone, Qt::QueuedConnection);
     connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard, this, &HeatingWidget::slotPullCard);

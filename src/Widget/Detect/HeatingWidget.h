@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-class QMovie;
+class SharedMovie;
 class Ui_HeatingWidget;
 
 // Page 3: the card is heated to 37.50 C while the test's data and an animation show. The
@@ -46,7 +46,7 @@ private:
     void slotHeatingDone(int page);
 
     Ui_HeatingWidget *ui;
-    QMovie *m_movie;
+    SharedMovie *m_movie;
     QTimer m_timer;
     // The add-sample page for this showing, chosen on the GUI thread when the page shows.
     std::atomic<int> m_nextPage{AddSampleWidgetPage};

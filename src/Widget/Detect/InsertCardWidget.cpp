@@ -1,11 +1,11 @@
 #include "Widget/Detect/InsertCardWidget.h"
 
 #include "Global/TestVarSingleton.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMovie>
 
 class Ui_InsertCardWidget
 {
@@ -49,10 +49,9 @@ public:
 InsertCardWidget::InsertCardWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui_InsertCardWidget)
 {
     ui->setupUi(this);
-    m_movie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
+    m_movie = new SharedMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), this);
     ui->label_shouGif->setScaledContents(false); // drawn at the label's size, shown as it is
-    m_movie->setCacheMode(QMovie::CacheAll);     // decoded once, replayed from memory at every show
-    ui->label_shouGif->setMovie(m_movie);
+    m_movie->showIn(ui->label_shouGif);
     connect(&m_timer, &QTimer::timeout, this, &InsertCardWidget::slotGetCardState);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-class QMovie;
+class SharedMovie;
 class QHideEvent;
 class QShowEvent;
 class Ui_InsertCardWidget;
@@ -31,6 +31,6 @@ private slots:
 
 private:
     Ui_InsertCardWidget *ui;
-    QMovie *m_movie;
+    SharedMovie *m_movie;
     QTimer m_timer;
 };

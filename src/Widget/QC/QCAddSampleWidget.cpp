@@ -5,13 +5,13 @@
 #include "Widget/QC/QCRunInfo.h"
 #include "Widget/RedefineWidget/CircularProgessBar.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMovie>
 
 class Ui_QCAddSampleWidget
 {
@@ -87,9 +87,8 @@ QCAddSampleWidget::~QCAddSampleWidget()
 
 void QCAddSampleWidget::initFace()
 {
-    m_movie = new QMovie(QStringLiteral(":/Icon/detect_addSample.gif"), QByteArray(), this);
-    m_movie->setCacheMode(QMovie::CacheAll);
-    ui->label_showGif->setMovie(m_movie);
+    m_movie = new SharedMovie(QStringLiteral(":/Icon/detect_addSample.gif"), this);
+    m_movie->showIn(ui->label_showGif);
     ui->label_showGif->setScaledContents(true);
     ui->pushButton_startDetect->setIconAndQss(QStringLiteral(":/Icon/pushButton_startDetection_normal.png"),
                                               QStringLiteral(":/Icon/pushButton_startDetection_click.png"),

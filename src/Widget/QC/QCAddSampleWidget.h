@@ -4,7 +4,7 @@
 #include "Widget/Detect/AddSampleCountdown.h"
 
 class QHideEvent;
-class QMovie;
+class SharedMovie;
 class QShowEvent;
 class Ui_QCAddSampleWidget;
 
@@ -37,6 +37,6 @@ private:
     void showQCInfo();
 
     Ui_QCAddSampleWidget *ui;
-    QMovie *m_movie = nullptr;
+    SharedMovie *m_movie = nullptr;
     AddSampleCountdown m_countdown;
 };

@@ -4,13 +4,13 @@
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/QC/QCRunInfo.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMovie>
 
 namespace {
 
@@ -65,7 +65,7 @@ public:
 
 QCHeatingWidget::QCHeatingWidget(QWidget *parent)
     : BaseWidget(parent), ui(new Ui_QCHeatingWidget),
-      m_movie(new QMovie(QStringLiteral(":/Icon/detect_heating.gif"), QByteArray(), this)),
+      m_movie(new SharedMovie(QStringLiteral(":/Icon/detect_heating.gif"), this)),
       m_heaterWatch(ElecFrame::QCHeatWidget, [this](const WidgetParam &param) { setTemp(param); })
 {
     WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("QCHeatingWidget"));
@@ -85,8 +85,7 @@ QCHeatingWidget::~QCHeatingWidget()
 void QCHeatingWidget::initFace()
 {
     ui->label_temp->setScaledContents(true);
-    m_movie->setCacheMode(QMovie::CacheAll);
-    ui->label_temp->setMovie(m_movie);
+    m_movie->showIn(ui->label_temp);
 }
 
 void QCHeatingWidget::showEvent(QShowEvent *event)

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 class QHideEvent;
-class QMovie;
+class SharedMovie;
 class QShowEvent;
 class Ui_QCHeatingWidget;
 
@@ -46,6 +46,6 @@ private:
 
     Ui_QCHeatingWidget *ui;
     QTimer m_timer;
-    QMovie *m_movie;
+    SharedMovie *m_movie;
     HeaterWatch m_heaterWatch;
 };

@@ -4,13 +4,13 @@
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
 
 QCTestInsertCardWidget::QCTestInsertCardWidget(QWidget *parent) : BaseWidget(parent)
 {
@@ -42,7 +42,7 @@ QCTestInsertCardWidget::QCTestInsertCardWidget(QWidget *parent) : BaseWidget(par
     barLayout->addWidget(pushButton_cancel);
     barLayout->addStretch(1);
 
-    m_movie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
+    m_movie = new SharedMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), this);
     initFace();
     QMetaObject::connectSlotsByName(this);
     connect(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigInsertCard, this,
@@ -51,9 +51,8 @@ QCTestInsertCardWidget::QCTestInsertCardWidget(QWidget *parent) : BaseWidget(par
 
 void QCTestInsertCardWidget::initFace()
 {
-    m_movie->setCacheMode(QMovie::CacheAll);
     label_shouGif->setScaledContents(true);
-    label_shouGif->setMovie(m_movie);
+    m_movie->showIn(label_shouGif);
     pushButton_cancel->setIconAndQss(
         QStringLiteral(":/Icon/pushButton_cancel_normal.png"), QStringLiteral(":/Icon/pushButton_cancel_click.png"),
         QStringLiteral(":/Icon/pushButton_cancel_grey.png"), QCoreApplication::translate("QObject", "取消"));

@@ -5,7 +5,7 @@
 class IconButton;
 class QHideEvent;
 class QLabel;
-class QMovie;
+class SharedMovie;
 class QShowEvent;
 
 // Page 35, the start of a QC run: an animation asks for a test card; a card inserted while the
@@ -34,5 +34,5 @@ private:
     QLabel *label_10;
     QLabel *label_shouGif;
     IconButton *pushButton_cancel;
-    QMovie *m_movie;
+    SharedMovie *m_movie;
 };

@@ -2,6 +2,7 @@
 
 #include "Resource/EmbeddedResources.h"
 #include "Util/Language/MultiLanguage.h"
+#include "Widget/WindowMemory.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -240,6 +241,7 @@ NewCalendarWidget::NewCalendarWidget(QWidget *parent) : QWidget(parent), ui(new 
 
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowMemory::releaseWhenHidden(this);
 
     QMetaObject::connectSlotsByName(this);
     for (int i = 0; i < 12; ++i) {

@@ -8,12 +8,12 @@
 #include "Util/QRCode/QRCodeTool.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/SharedMovie.h"
 #include "Widget/SelfCheck/SelfCheckInsertCardDialog.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMovie>
 
 namespace {
 const QString kSelfCheckProject = QStringLiteral("InstrumentSelfCheck");
@@ -80,9 +80,9 @@ QString SelfCheckInsertCardWidget::testCardText()
 
 void SelfCheckInsertCardWidget::initFace()
 {
-    m_insertCardMovie = new QMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), QByteArray(), this);
+    m_insertCardMovie = new SharedMovie(QStringLiteral(":/Icon/detect_insertCard.gif"), this);
     ui->label_shouGif->setScaledContents(false); // drawn at the label's size, shown as it is
-    ui->label_shouGif->setMovie(m_insertCardMovie);
+    m_insertCardMovie->showIn(ui->label_shouGif);
     ui->pushButton_cancel->setIconAndQss(QStringLiteral(":/Icon/pushButton_cancel_normal.png"),
                                          QStringLiteral(":/Icon/pushButton_cancel_click.png"),
                                          QStringLiteral(":/Icon/pushButton_cancel_grey.png"), tr("取消"));

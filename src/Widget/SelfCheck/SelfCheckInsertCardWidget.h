@@ -2,7 +2,7 @@
 
 #include "Widget/BaseWidget.h"
 
-class QMovie;
+class SharedMovie;
 class QHideEvent;
 class QShowEvent;
 class SelfCheckInsertCardDialog;
@@ -44,6 +44,6 @@ private:
     void hideAllDlg();
 
     Ui_SelfCheckInsertCardWidget *ui = nullptr;
-    QMovie *m_insertCardMovie = nullptr;
+    SharedMovie *m_insertCardMovie = nullptr;
     SelfCheckInsertCardDialog *m_scanFailDialog = nullptr;
 };
