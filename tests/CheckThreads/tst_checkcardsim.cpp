@@ -48,7 +48,27 @@ private slots:
         simlink::stop(sim);
         spdlog_deinit();
     }
-    void init() { checkrec::clearFolder(checkFolder()); }
+    // Each check starts as the next card an operator inserts does: the check before has ended,
+    // the board streams no more and the last of its records have come in (under load they reach
+    // the queue well after the board stopped; the new check clears them away).
+    void init()
+    {
+        checkrec::clearFolder(checkFolder());
+        QVERIFY(check()->wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.say("stream"), QString("ok none"), 5000);
+        QElapsedTimer quiet;
+        QElapsedTimer total;
+        quiet.start();
+        total.start();
+        int queued = simlink::board()->dataQueueSize();
+        while (quiet.elapsed() < 500 && total.elapsed() < 10000) {
+            QTest::qWait(50);
+            if (simlink::board()->dataQueueSize() != queued) {
+                queued = simlink::board()->dataQueueSize();
+                quiet.restart();
+            }
+        }
+    }
     void cleanup() { QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0")); }
 
     void verdict_data()
