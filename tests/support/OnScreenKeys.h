@@ -5,14 +5,15 @@
 #include "Keyboard/GlobalKeyboard.h"
 #include "Keyboard/KeyButton.h"
 #include "Screen.h"
+#include "ScreenKeyboard.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
-// Typing as an operator does, on the keyboard of the pinyin keyboard and its digit page (the
-// keyboard of the Chinese user interface, the tests' language): a tap on the field shows the
-// keyboard, then its keys are tapped one by one through the window system.
+// Typing into a field as an operator does, on the keyboard of the Chinese user interface (the
+// tests' language): a tap behind the field's text shows the keyboard, the backspace key empties
+// the field, and ScreenKeyboard taps the keys of the text one by one through the window system.
 namespace OnScreenKeys {
 
 // The visible key of the shown keyboard that types `value`, or, for an empty value, the one that
@@ -37,7 +38,7 @@ inline bool tapKey(Vkbd::KeyButton *key)
 {
     if (!key || !Screen::tap(key))
         return false;
-    QTest::qWait(120);
+    QTest::qWait(ScreenKeyboard::TypedKeyPauseMs);
     return true;
 }
 
@@ -63,13 +64,9 @@ inline QString type(QLineEdit *field, const QString &text)
         if (!tapKey(key(QString(), Qt::Key_Backspace)) || field->text().size() >= before)
             return QStringLiteral("the backspace key did not delete");
     }
-    for (const QChar c : text) {
-        // A character of the other page: its page key first ("123" to the digits, "ABC" back).
-        if (!key(QString(c)))
-            tapKey(key(c.isDigit() || c == QLatin1Char('.') ? QStringLiteral("123") : QStringLiteral("ABC")));
-        if (!tapKey(key(QString(c))))
-            return QStringLiteral("no key for \"%1\"").arg(c);
-    }
+    QString why;
+    if (!ScreenKeyboard::type(text, &why))
+        return why;
     if (field->text() != text)
         return QStringLiteral("typed \"%1\", the field holds \"%2\"").arg(text, field->text());
     return QString();
@@ -78,10 +75,7 @@ inline QString type(QLineEdit *field, const QString &text)
 // Taps the key that packs the keyboard away (the field keeps the focus).
 inline bool packUp()
 {
-    Vkbd::KeyButton *down = key(QString(), Qt::Key_Escape);
-    if (!tapKey(down))
-        return false;
-    return !GlobalKeyboard::GetInstance()->keyboard()->isVisible();
+    return ScreenKeyboard::close();
 }
 
 } // namespace OnScreenKeys
