@@ -261,6 +261,11 @@ class Board:
 
 PARAM_LEN = 140
 TH_LEN = 72
+# The status of the refusal a busy board answers a self-check with.
+BUSY_STATUS = 2
+# What the board does with a self-check besides its record faults: refuse it as busy, or take
+# it and send no records.
+SELFCHECK_MODES = ("busy", "norecords")
 
 
 def default_params():
@@ -503,13 +508,21 @@ class Controller(Board):
         elif c == 0xCD03:
             s = self.stream
             if s is not None and s["kind"].startswith("self-check"):
-                # Busy: the board's self-check runs to its end; a further one changes nothing.
+                # Busy: the board's self-check runs to its end; a further one is refused.
                 self.count("CD03/busy")
-                self.send(0xCD03, 0, b"", "busy: self-check %d ignored, %s still runs (record %d of %d)"
+                self.send(0xCD03, BUSY_STATUS, b"", "busy: self-check %d refused, %s still runs (record %d of %d)"
                           % (d[0], s["kind"], s["next"], s["limit"]))
                 return
+            fault = self.take_selfcheck_fault()
+            if fault == "busy":
+                self.count("CD03/busy")
+                self.send(0xCD03, BUSY_STATUS, b"", "busy: self-check %d refused (selfcheck busy)" % d[0])
+                return
             self.send(0xCD03, 0, b"", "self-check %d" % d[0])
-            sc = signal.SelfCheck(d[0], self.take_selfcheck_fault(), self.selfcheck_seconds)
+            if fault == "norecords":
+                self.log("note", b"", 0xCD03, "self-check %d: no records (selfcheck norecords)" % d[0])
+                return
+            sc = signal.SelfCheck(d[0], fault, self.selfcheck_seconds)
             self.start_stream("self-check %d" % d[0], lambda i: sc.record(i, self.temp), sc.count)
         elif c == 0xCD0B:
             self.send(0xCD0B, 0, bytes([self.card_status]), "card state %d" % self.card_status)

@@ -342,7 +342,8 @@ class Sim:
         return "ok cardcheck %s" % a[0]
 
     def cmd_selfcheck(self, a, line):
-        usage = "selfcheck %s [count=N] | selfcheck length SECONDS" % "|".join(signal.SelfCheck.FAULTS)
+        kinds = signal.SelfCheck.FAULTS + boards.SELFCHECK_MODES
+        usage = "selfcheck %s [count=N] | selfcheck length SECONDS" % "|".join(kinds)
         c = self.ctl
         if len(a) == 2 and a[0] == "length":
             seconds = float(a[1])
@@ -350,7 +351,7 @@ class Sim:
                 raise ValueError("selfcheck length: at least %g s" % signal.SelfCheck.MIN_CARD_SECONDS)
             c.selfcheck_seconds = seconds
             return "ok selfcheck length %g s (%d records)" % (seconds, int(round(50 * seconds)))
-        if not a or a[0] not in signal.SelfCheck.FAULTS:
+        if not a or a[0] not in kinds:
             raise ValueError(usage)
         runs = None
         for w in a[1:]:

@@ -395,13 +395,14 @@ class SelfCheckTest(PeerBase):
         self.port.send(0xCD03, b"\x01")
         self.assertEqual(self.port.answer(0xCD03).status, 0)
         self.port.pump(1.0)
-        # A second self-check while the first runs is answered and changes nothing.
+        # A second self-check while the first runs is refused as busy and changes nothing.
         self.port.send(0xCD03, b"\x01")
         self.port.pump(7.6)
+        answers = [f for f in self.port.frames if f.cmd == 0xCD03]
+        self.assertEqual([f.status for f in answers], [0, 2])
         self.assertEqual(self.sb.ok("stream"), "ok none")
         self.assertEqual(self.sb.ok("count CD03/busy"), "ok 1")
         self.assertEqual(self.sb.ok("count CD03"), "ok 2")
-        self.assertEqual(len([f for f in self.port.frames if f.cmd == 0xCD03]), 2)
         first = self.records()
         self.assertEqual([r["index"] for r in first], list(range(400)))
         self.assertEqual({r["led"][0] for r in first}, {1500})
@@ -420,6 +421,32 @@ class SelfCheckTest(PeerBase):
         second = self.records()
         self.assertEqual(second[0]["index"], 0)
         self.assertEqual({r["led"][0] for r in second}, {3000})
+        self.assertEqual(self.errors(), [])
+
+    def test_busy_for_good_and_no_records(self):
+        cases = [
+            # (mode, statuses of two self-checks, records, busy count)
+            ("busy", [2, 2], 0, 2),
+            ("busy count=1", [2, 0], 225, 1),
+            ("norecords", [0, 0], 0, 0),
+            ("norecords count=1", [0, 0], 225, 0),
+        ]
+        for mode, statuses, records, busy in cases:
+            with self.subTest(mode):
+                self.sb.ok("reset")
+                self.port.drain(0.1)
+                self.assertTrue(self.sb.ok("selfcheck " + mode))
+                for _ in range(2):
+                    self.port.send(0xCD03, b"\x00")
+                    self.port.pump(0.3)
+                self.port.pump(4.6)
+                self.assertEqual([f.status for f in self.port.frames if f.cmd == 0xCD03], statuses)
+                self.assertEqual(len(self.records()), records)
+                self.assertEqual(self.sb.ok("count CD03/busy"), "ok %d" % busy)
+                self.assertEqual(self.sb.ok("stream"), "ok none")
+        notes = [e.get("note", "") for e in self.new_log() if e.get("cmd") == "CD03"]
+        self.assertTrue(any("refused (selfcheck busy)" in n for n in notes), notes)
+        self.assertTrue(any("no records (selfcheck norecords)" in n for n in notes), notes)
         self.assertEqual(self.errors(), [])
 
     def test_length_is_checked(self):
