@@ -108,14 +108,23 @@ bool ElecFrame::sendCmd(ElecCommand cmd, const QByteArray &data)
     return true;
 }
 
-bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs)
+quint32 ElecFrame::newTicket()
 {
     quint32 ticket = ++m_nextTicket;
     if (ticket == 0)
         ticket = ++m_nextTicket;
+    return ticket;
+}
+
+ElecFrame::Awaited ElecFrame::sendAndAwait(ElecCommand cmd, const QByteArray &data, int timeoutMs, bool takesRefusal,
+                                           const std::function<bool()> &giveUp)
+{
+    const quint32 ticket = newTicket();
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_awaited.insert(ticket, false);
+        Awaited entry;
+        entry.takesRefusal = takesRefusal;
+        m_awaited.insert(ticket, entry);
     }
     QByteArray payload;
     payload.append(char(kRequest));
@@ -123,19 +132,24 @@ bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int time
     emit sendDataSig(pack(cmd, payload), true, ticket);
     m_ackFlag = false;
 
-    auto answered = [this, ticket] {
+    auto current = [this, ticket] {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        return m_awaited.value(ticket, false);
+        return m_awaited.value(ticket);
     };
     // The same pace as Config::waitUntilFlag: 100 ms event-processing sleeps.
-    bool ok = answered();
-    for (int i = 0; !ok && i < timeoutMs / 100; ++i) {
+    Awaited seen = current();
+    for (int i = 0; !seen.answered && seen.refusal == 0 && i < timeoutMs / 100 && !(giveUp && giveUp()); ++i) {
         Config::msSleep(100);
-        ok = answered();
+        seen = current();
     }
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_awaited.remove(ticket);
-    return ok;
+    return seen;
+}
+
+bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs)
+{
+    return sendAndAwait(cmd, data, timeoutMs, false).answered;
 }
 
 QByteArray ElecFrame::loginPayload() const
@@ -164,6 +178,20 @@ bool ElecFrame::verionCmd()
 bool ElecFrame::elecHWSelfCheckCmd(int type)
 {
     return sendCmd(CmdHWSelfCheck, QByteArray(1, char(type & 0xFF)));
+}
+
+ElecFrame::CmdAnswer ElecFrame::elecHWSelfCheckCmdAndWait(int type, int timeoutMs, const std::function<bool()> &giveUp)
+{
+    const Awaited seen = sendAndAwait(CmdHWSelfCheck, QByteArray(1, char(type & 0xFF)), timeoutMs, true, giveUp);
+    CmdAnswer answer;
+    if (seen.answered) {
+        answer.kind = CmdAnswer::Accepted;
+        answer.queuedBefore = seen.queued;
+    } else if (seen.refusal != 0) {
+        answer.kind = CmdAnswer::Refused;
+        answer.status = seen.refusal;
+    }
+    return answer;
 }
 
 bool ElecFrame::checkCardStateCmd()
@@ -317,19 +345,43 @@ void ElecFrame::noteBoardRestart(const QString &why)
 
 void ElecFrame::askCardStateAfterRestart()
 {
-    m_restartQuestion = true;
+    m_restartTicket = newTicket();
     ELEC_LOG(QStringLiteral("ElecFrame::checkCardStateCmd after the board's restart, card state now:%1")
                  .arg(TestVarSingleton::getInstance()->cardState.load()));
-    sendCmd(CmdCardState, QByteArray());
+    emit sendDataSig(pack(CmdCardState, QByteArray(1, char(kRequest))), true, m_restartTicket);
+    m_ackFlag = false;
 }
 
-void ElecFrame::cardStateQuestionUnanswered()
+bool ElecFrame::frameGivenUp(quint32 ticket)
 {
-    // An answer that still comes (the last re-send is not waited for) is taken as the answer.
-    if (!m_restartQuestion)
-        return;
-    ELEC_LOG(QStringLiteral("card state after the board's restart not answered, card state kept:%1")
+    if (ticket == 0 || ticket != m_restartTicket)
+        return false;
+    m_restartTicket = 0;
+    ELEC_LOG(QStringLiteral("card state after the board's restart not answered, dropped, card state kept:%1")
                  .arg(TestVarSingleton::getInstance()->cardState.load()));
+    return true;
+}
+
+bool ElecFrame::takeRefusal(const CmdData &c, Ack &ack)
+{
+    if (!c.intact || c.status < 1 || c.status > 254 || c.cmd != m_curCmd || m_curTicket == 0)
+        return false;
+    if (m_curTicket == m_restartTicket) {
+        m_restartTicket = 0;
+        ELEC_LOG(QStringLiteral("card state after the board's restart refused (status %1), dropped, card state kept:%2")
+                     .arg(c.status)
+                     .arg(TestVarSingleton::getInstance()->cardState.load()));
+    } else {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        auto it = m_awaited.find(m_curTicket);
+        if (it == m_awaited.end() || !it.value().takesRefusal)
+            return false;
+        it.value().refusal = c.status;
+        ELEC_LOG(QStringLiteral("elec cmd:0x%1 refused, status:%2").arg(c.cmd, 4, 16).arg(c.status));
+    }
+    // Its owner has its answer: the frame is not written again.
+    ack.state = 0;
+    return true;
 }
 
 void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket)
@@ -350,6 +402,8 @@ void ElecFrame::parseFrame(const QByteArray &frame, Ack &ack)
         return;
     }
     if (c.status != 0) {
+        if (takeRefusal(c, ack))
+            return;
         // A report, or a refusal of the command in flight: the handler, and the link's wait
         // goes on (a refusal is written again; a report answers nothing).
         switch (c.cmd) {
@@ -441,10 +495,13 @@ void ElecFrame::close(const CmdData &c)
         return;
     m_ackFlag = true;
     if (m_curTicket != 0) {
+        const int queued = dataQueueSize();
         std::lock_guard<std::mutex> lock(m_stateMutex);
         auto it = m_awaited.find(m_curTicket);
-        if (it != m_awaited.end())
-            it.value() = true;
+        if (it != m_awaited.end()) {
+            it.value().answered = true;
+            it.value().queued = queued;
+        }
     }
 }
 
@@ -540,8 +597,8 @@ void ElecFrame::handleCardState(const CmdData &c)
     const int status = c.baData.isEmpty() ? 0 : quint8(c.baData.at(0));
     ELEC_LOG(QStringLiteral("Card status:%1;").arg(status));
     const int before = TestVarSingleton::getInstance()->cardState.exchange(status);
-    if (m_restartQuestion) {
-        m_restartQuestion = false;
+    if (m_restartTicket != 0 && m_curTicket == m_restartTicket) {
+        m_restartTicket = 0;
         ELEC_LOG(QStringLiteral("card state after the board's restart:%1, was:%2").arg(status).arg(before));
         // A card that went or came while the board was off: the pages hear of it as from a
         // report. The card check's verdict (2, 3) on a card still in is not a change.
@@ -598,6 +655,7 @@ void ElecFrame::handleSample(const CmdData &c)
         return;
     }
     parseSampleData(c.baData);
+    ++m_sampleRecords;
     close(c);
 }
 

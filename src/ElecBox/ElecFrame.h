@@ -76,6 +76,25 @@ public:
     bool loginCmd();
     bool verionCmd();
     bool elecHWSelfCheckCmd(int type);
+
+    // The board's verdict on a command whose caller waits for it and takes a refusal as an
+    // answer: a refused frame is then not written again (and never ends as a send failure).
+    struct CmdAnswer
+    {
+        enum Kind
+        {
+            NoAnswer,
+            Accepted,
+            Refused,
+        };
+        Kind kind = NoAnswer;
+        int status = 0;       // the status of a refusal (1..254)
+        int queuedBefore = 0; // records waiting in the sample queue when the answer came
+    };
+    // The self-check command of elecHWSelfCheckCmd, waiting up to `timeoutMs` for the board's
+    // verdict: accepted (the run's records follow), refused (a busy board runs nothing) or none
+    // (also when `giveUp` says so first).
+    CmdAnswer elecHWSelfCheckCmdAndWait(int type, int timeoutMs, const std::function<bool()> &giveUp = {});
     bool checkCardStateCmd();
     bool elecCheckCardCmd();
     bool elecHeatStartCmd(quint8 mode, int target);
@@ -107,6 +126,9 @@ public:
     void clearDataQueue();
     QList<SampleRawData> testDataList() const; // a copy of the whole-test list
     int dataQueueSize() const;
+    // Sample records the board has sent since the program started (any thread); it stands
+    // still while the board streams nothing.
+    quint32 sampleRecords() const { return m_sampleRecords.load(); }
     static double adValueToPresure(quint16 ad);
     static double adValueToVot(quint16 pwm, quint16 a, quint16 b);
 
@@ -134,13 +156,17 @@ public:
 
     // A board that has started over reports nothing about a card that went or came while it
     // was off. Once it has accepted a login again, this asks it for the card state without
-    // waiting (link thread only; the parser cannot wait); the answer is then taken as the card
-    // report the board could not send. The link's power cycle after a send failure calls it;
-    // the parser calls it itself after a login the board asked for.
+    // waiting (link thread only; the parser cannot wait); the answer to this very question is
+    // then taken as the card report the board could not send. The link's power cycle after a
+    // send failure calls it; the parser calls it itself after a login the board asked for.
+    // Answered, refused or given up, the question is over; a later card-state answer (the boot
+    // screen's) is only the card state.
     void askCardStateAfterRestart();
-    // The link gave up on a card-state frame: logged, the card state stays as it was (link
-    // thread).
-    void cardStateQuestionUnanswered();
+    // The link gave up on the frame of `ticket` after its re-sends. True when the frame's owner
+    // drops it itself (the card-state question after a restart: logged, the card state kept),
+    // so that the link's handling of a send failure, its power cycle, is not for it. Link
+    // thread.
+    bool frameGivenUp(quint32 ticket);
     bool ackFlag() const { return m_ackFlag.load(); }
 
     // Firmware image being sent (filled by the upgrade).
@@ -166,8 +192,25 @@ signals:
 private:
     using CmdData = SerialPortObj::FrameFields;
 
+    // What a waiting caller learns of its frame (under m_stateMutex).
+    struct Awaited
+    {
+        bool answered = false;
+        bool takesRefusal = false;
+        int refusal = 0;
+        int queued = 0;
+    };
+
     bool sendCmd(ElecCommand cmd, const QByteArray &data);
     bool sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs);
+    // Hands the frame over with a fresh ticket, waits up to `timeoutMs` for its answer (or, with
+    // `takesRefusal`, its refusal) unless `giveUp` says so first, and returns what came.
+    Awaited sendAndAwait(ElecCommand cmd, const QByteArray &data, int timeoutMs, bool takesRefusal,
+                         const std::function<bool()> &giveUp = {});
+    quint32 newTicket();
+    // A refusal of the frame in flight whose owner takes it as its answer: noted, and the
+    // link's wait ends (link thread).
+    bool takeRefusal(const CmdData &c, Ack &ack);
     QByteArray loginPayload() const;
     void close(const CmdData &c);
     void replyToReport(const CmdData &c);
@@ -188,9 +231,9 @@ private:
     quint16 m_curCmd = 0;
     QByteArray m_lastSendData;
     quint32 m_curTicket = 0;
-    QByteArray m_lastCmd;           // frame (without CRC) to send again after a board-requested login
-    bool m_loginRequested = false;  // the board asked for a login: it has started over
-    bool m_restartQuestion = false; // the card-state question after a restart waits for its answer
+    QByteArray m_lastCmd;          // frame (without CRC) to send again after a board-requested login
+    bool m_loginRequested = false; // the board asked for a login: it has started over
+    quint32 m_restartTicket = 0;   // the card-state question after a restart, until it is over
 
     // Firmware upgrade.
     int m_totalPack = 0;
@@ -211,8 +254,9 @@ private:
     std::atomic<int> m_heatState{0};
     std::atomic<quint32> m_paramBlocks{0};
     std::atomic<quint32> m_boardRestarts{0};
+    std::atomic<quint32> m_sampleRecords{0};
 
-    // Callers waiting for the answer of their own frame: ticket -> answered.
+    // Callers waiting for the answer of their own frame, by ticket.
     std::atomic<quint32> m_nextTicket{0};
-    QHash<quint32, bool> m_awaited;
+    QHash<quint32, Awaited> m_awaited;
 };

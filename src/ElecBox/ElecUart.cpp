@@ -496,14 +496,16 @@ void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticke
         ELEC_LOG(text);
         m_ack.state = 1;
     }
+    if (m_elecFrame.frameGivenUp(ticket)) {
+        ELEC_LOG(QStringLiteral("send failure, frame dropped:") + QString::fromLatin1(out.toHex()));
+        return;
+    }
     emit sendErrSig(out);
 }
 
 void ElecUart::slotSendErr(QByteArray cmd)
 {
     ELEC_LOG(QStringLiteral("slotSendErr:") + QString::fromLatin1(cmd.toHex()));
-    if (commandOf(cmd) == ElecFrame::CmdCardState)
-        m_elecFrame.cardStateQuestionUnanswered();
     if (m_powerCycledOnError || m_stopping)
         return;
     m_powerCycledOnError = true;

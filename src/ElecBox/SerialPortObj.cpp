@@ -125,6 +125,7 @@ SerialPortObj::FrameFields SerialPortObj::splitFrame(const QByteArray &frame)
         c.status = quint8(p[6]);
         c.baData = frame.mid(7, size - 11);
         const bool crcOk = crc32Bytes(p, size - 4) == qFromBigEndian<quint32>(p + size - 4);
+        c.intact = crcOk;
         c.error = !crcOk || (c.status >= 1 && c.status <= 254);
     }
     return c;

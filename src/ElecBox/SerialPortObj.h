@@ -42,7 +42,8 @@ public:
     static bool addCrc32(QByteArray &frame);
 
     // The fields of a received frame (head, length, command, status, data without the CRC).
-    // `error` is set for a frame too short to hold them, a wrong CRC or a refusal status (1..254).
+    // `error` is set for a frame too short to hold them, a wrong CRC or a refusal status (1..254);
+    // `intact`: long enough and its CRC matches, whatever its status (a refusal is intact).
     struct FrameFields
     {
         quint16 head = 0;
@@ -51,6 +52,7 @@ public:
         quint8 status = 0;
         QByteArray baData;
         bool error = true;
+        bool intact = false;
     };
     static FrameFields splitFrame(const QByteArray &frame);
 

@@ -529,7 +529,9 @@ private slots:
 
     // The answer to the card-state question after the board started over is the card report
     // the board could not send: a card that went or came while it was off is signalled as by
-    // a report; the boot screen's question (no restart) signals nothing.
+    // a report; the boot screen's question (no restart) signals nothing. Answered or refused,
+    // the restart's question is over: a later card-state answer (the boot screen's question)
+    // is only the card state, whatever changed.
     void cardStateAfterRestart_data()
     {
         QTest::addColumn<bool>("restart");
@@ -538,14 +540,15 @@ private slots:
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("inserts");
         QTest::addColumn<int>("pulls");
-        QTest::newRow("card went") << true << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1;
-        QTest::newRow("checked card went") << true << 3 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1;
-        QTest::newRow("checked card still in") << true << 3 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 0 << 0;
-        QTest::newRow("card came") << true << 0 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 1 << 0;
-        QTest::newRow("still no card") << true << 0 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0;
-        QTest::newRow("corrupt answer") << true << 1 << boardFrame(0xCD0B, 0, hex("00"), true) << 1 << 0 << 0;
-        QTest::newRow("refused") << true << 1 << boardFrame(0xCD0B, 3, hex("00")) << 1 << 0 << 0;
-        QTest::newRow("boot screen's question") << false << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0;
+        QTest::addColumn<int>("ackState"); // 0: the link's wait ends, 1: the frame is written again
+        QTest::newRow("card went") << true << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1 << 0;
+        QTest::newRow("checked card went") << true << 3 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 1 << 0;
+        QTest::newRow("checked card still in") << true << 3 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 0 << 0 << 0;
+        QTest::newRow("card came") << true << 0 << boardFrame(0xCD0B, 0, hex("01")) << 1 << 1 << 0 << 0;
+        QTest::newRow("still no card") << true << 0 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0 << 0;
+        QTest::newRow("corrupt answer") << true << 1 << boardFrame(0xCD0B, 0, hex("00"), true) << 1 << 0 << 0 << 1;
+        QTest::newRow("refused") << true << 1 << boardFrame(0xCD0B, 3, hex("00")) << 1 << 0 << 0 << 0;
+        QTest::newRow("boot screen's question") << false << 1 << boardFrame(0xCD0B, 0, hex("00")) << 0 << 0 << 0 << 0;
     }
     void cardStateAfterRestart()
     {
@@ -555,21 +558,26 @@ private slots:
         QFETCH(int, after);
         QFETCH(int, inserts);
         QFETCH(int, pulls);
+        QFETCH(int, ackState);
         ElecFrame frame;
         TestVarSingleton::getInstance()->cardState = before;
         QSignalSpy sent(&frame, &ElecFrame::sendDataSig);
         QSignalSpy inserted(&frame, &ElecFrame::sigInsertCard);
         QSignalSpy pulled(&frame, &ElecFrame::sigPullCard);
         LogTail log("elec");
+        quint32 ticket = 0;
         if (restart) {
             frame.askCardStateAfterRestart();
             QCOMPARE(sent.count(), 1);
             QCOMPARE(spacedHex(sent.at(0).at(0).toByteArray()), QString("7B 02 00 07 CD 0B FF"));
             QCOMPARE(sent.at(0).at(1).toBool(), true);
+            ticket = sent.at(0).at(2).toUInt();
+            QVERIFY(ticket != 0);
         }
-        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")));
+        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")), ticket);
         Ack ack;
         frame.parseFrame(answer, ack);
+        QCOMPARE(ack.state, ackState);
         QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), after);
         QTest::qWait(250); // a pull is signalled 100 ms after the answer
         QCOMPARE(inserted.count(), inserts);
@@ -579,26 +587,87 @@ private slots:
             QVERIFY2(
                 log.lines().contains(QString("card state after the board's restart:%1, was:%2").arg(after).arg(before)),
                 qPrintable(log.lines().join('\n')));
+
+        // Then the boot screen asks (a question of its own) and the card has changed: its answer
+        // is the card state, no report.
+        const int later = after == 0 ? 1 : 0;
+        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")), ticket + 1000);
+        frame.parseFrame(boardFrame(0xCD0B, 0, QByteArray(1, char(later))), ack);
+        QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), later);
+        QTest::qWait(250);
+        QCOMPARE(inserted.count(), inserts);
+        QCOMPARE(pulled.count(), pulls);
     }
 
-    // A question the link gave up on leaves the card state and is logged; an answer that still
-    // comes is taken.
-    void unansweredCardStateQuestion()
+    // A question the link gave up on is dropped by its owner: logged, the card state kept, and
+    // the link's handling of a send failure (its power cycle) is not for it. An answer that
+    // still comes is only the card state; no other frame is the owner's.
+    void givenUpCardStateQuestion()
     {
         ElecFrame frame;
         TestVarSingleton::getInstance()->cardState = 1;
+        QSignalSpy sent(&frame, &ElecFrame::sendDataSig);
         QSignalSpy pulled(&frame, &ElecFrame::sigPullCard);
         LogTail log("elec");
         frame.askCardStateAfterRestart();
-        frame.cardStateQuestionUnanswered();
+        const quint32 ticket = sent.at(0).at(2).toUInt();
+        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")), ticket);
+        QVERIFY(!frame.frameGivenUp(0));
+        QVERIFY(!frame.frameGivenUp(ticket + 1));
+        QVERIFY(frame.frameGivenUp(ticket));
+        QVERIFY(!frame.frameGivenUp(ticket)); // once
         QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 1);
-        QVERIFY2(log.lines().contains("card state after the board's restart not answered, card state kept:1"),
+        QVERIFY2(log.lines().contains("card state after the board's restart not answered, dropped, card state kept:1"),
                  qPrintable(log.lines().join('\n')));
-        frame.setInFlight(0xCD0B, withCrc(hex("7B 02 00 07 CD 0B FF")));
         Ack ack;
         frame.parseFrame(boardFrame(0xCD0B, 0, hex("00")), ack);
         QCOMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
-        QTRY_COMPARE(pulled.count(), 1);
+        QTest::qWait(250);
+        QCOMPARE(pulled.count(), 0);
+    }
+
+    // The self-check command waits for the board's verdict: accepted (with the records already
+    // queued then, which are not the run's), refused (not written again: a busy board) or none.
+    void selfCheckCommandVerdict_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: none
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("ackState");
+        QTest::newRow("accepted") << boardFrame(0xCD03, 0) << int(ElecFrame::CmdAnswer::Accepted) << 0 << 0;
+        QTest::newRow("busy") << boardFrame(0xCD03, 2) << int(ElecFrame::CmdAnswer::Refused) << 2 << 0;
+        QTest::newRow("refused 254") << boardFrame(0xCD03, 254) << int(ElecFrame::CmdAnswer::Refused) << 254 << 0;
+        QTest::newRow("corrupt refusal") << boardFrame(0xCD03, 2, QByteArray(), true)
+                                         << int(ElecFrame::CmdAnswer::NoAnswer) << 0 << 1;
+        QTest::newRow("corrupt answer") << boardFrame(0xCD03, 0, QByteArray(), true)
+                                        << int(ElecFrame::CmdAnswer::NoAnswer) << 0 << 1;
+        QTest::newRow("another command's answer")
+            << boardFrame(0xCD0C, 0) << int(ElecFrame::CmdAnswer::NoAnswer) << 0 << 1;
+        QTest::newRow("none") << QByteArray() << int(ElecFrame::CmdAnswer::NoAnswer) << 0 << 1;
+    }
+    void selfCheckCommandVerdict()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(int, ackState);
+        ElecFrame frame;
+        FakeLink link(frame);
+        if (!answer.isEmpty())
+            link.answers.insert(0xCD03, answer);
+        for (int i = 0; i < 3; ++i)
+            frame.setDataToQueue(SampleRawData());
+        const ElecFrame::CmdAnswer got = frame.elecHWSelfCheckCmdAndWait(1, 600);
+        QCOMPARE(int(got.kind), kind);
+        QCOMPARE(got.status, status);
+        QCOMPARE(got.queuedBefore, kind == ElecFrame::CmdAnswer::Accepted ? 3 : 0);
+        QCOMPARE(link.ack.state, ackState);
+        QCOMPARE(link.sent.size(), 1);
+        QCOMPARE(spacedHex(link.sent.at(0).frame), QString("7B 02 00 08 CD 03 FF 01"));
+        // The verdict belongs to the wait that asked: a refusal after it gave up is the link's.
+        Ack ack;
+        frame.parseFrame(boardFrame(0xCD03, 2), ack);
+        QCOMPARE(ack.state, 1);
     }
 
     void loginRefusalIsNotARequest_data()

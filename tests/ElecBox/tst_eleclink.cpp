@@ -351,30 +351,57 @@ private slots:
         QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
     }
 
-    // A card-state question the board does not answer leaves the card state and is logged;
-    // the link goes on (here: its one power cycle, whose own question is answered).
-    void unansweredCardStateQuestionKeepsTheState()
+    // The card-state question after the board started over (here by a power loss of its own)
+    // that the board does not answer or refuses is logged and dropped: the card state stays,
+    // the link starts no power cycle for it, and the question is over. The boot screen's
+    // question then finds the card gone: its answer signals no pull.
+    void unansweredRestartQuestion_data()
     {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no answer") << "fail noack on cmd=CD0B count=4" << 4
+                                   << "card state after the board's restart not answered, dropped, card state kept:1";
+        QTest::newRow("refused")
+            << "fail refuse on cmd=CD0B count=1" << 1
+            << "card state after the board's restart refused (status 2), dropped, card state kept:1";
+    }
+    void unansweredRestartQuestion()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, writes);
+        QFETCH(QString, logged);
         QVERIFY(startLink());
         TestVarSingleton *var = TestVarSingleton::getInstance();
         QVERIFY(sim.ok("card insert CODE-1"));
         QTRY_COMPARE(var->cardState.load(), 1);
         QSignalSpy pulled(&link->frame(), &ElecFrame::sigPullCard);
+        QSignalSpy inserted(&link->frame(), &ElecFrame::sigInsertCard);
         LogTail log("elec");
-        QVERIFY(sim.ok("fail noack on cmd=CD0B count=4"));
+        LogTail mainLog("main");
+        QVERIFY(sim.ok(mode));
         QVERIFY(sim.ok("bootlogin on"));
         QVERIFY(sim.ok("power off"));
         QVERIFY(sim.ok("card pull"));
         QVERIFY(sim.ok("power auto"));
+        const int from = sim.logSize();
 
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("card state after the board's restart not answered, card state kept:1"),
-                                 12000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(logged), 12000);
+        QTest::qWait(1000);
         QCOMPARE(var->cardState.load(), 1);
-        QCOMPARE(pulled.count(), 0);
-        QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 07 cd 0b")).size(), 4);
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("card state after the board's restart:0, was:1"), 8000);
-        QTRY_COMPARE(pulled.count(), 1);
+        QCOMPARE(log.lines().filter(QRegularExpression("^S+:7b 02 00 07 cd 0b")).size(), writes);
+        QVERIFY2(!log.contains("slotSendErr:"), qPrintable(log.lines().join('\n')));
+        QCOMPARE(mainLog.lines().filter("switchMcuPower:").size(), 0);
+        QCOMPARE(findNote(sim.frameLog(from), "power off"), -1);
+
+        // The boot screen asks: the card is gone, and no pull comes from the restart's road.
+        QVERIFY(link->frame().checkCardStateCmd());
         QCOMPARE(var->cardState.load(), 0);
+        QTest::qWait(300);
+        QCOMPARE(pulled.count(), 0);
+        QCOMPARE(inserted.count(), 0);
+        QVERIFY(!log.contains("card state after the board's restart:0"));
+        QCOMPARE(sim.say("errors").section(' ', 1, 1), QString("0"));
     }
 
     void parameterWrittenWithSaveAndReadBack()
