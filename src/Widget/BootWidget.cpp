@@ -414,7 +414,9 @@ void BootWidget::slotSelfCheckEnd(QStringList errCodeList)
     bootLog(QStringLiteral("ledVer ") + ledVer);
     if (mcuVer.isEmpty()) {
         bootLog(QStringLiteral("mcu E001.5"));
-        errCodeList.append(QStringLiteral("E001.5"));
+        // A silent board's self-check has failed with the same link fault already.
+        if (!errCodeList.contains(QStringLiteral("E001.5")))
+            errCodeList.append(QStringLiteral("E001.5"));
     }
     if (ledVer.isEmpty()) {
         bootLog(QStringLiteral("led E001.6"));

@@ -18,17 +18,22 @@
 // Shared pieces of the boot screen tests.
 namespace boottest {
 
-// Rows of the self-check reports, "checkType|selfCheckResult|selfCheckDetail", read with the
-// sqlite3 tool (a test tool, not a device program) from the sandbox's database.
-inline QStringList reports()
+// The rows of a query, read with the sqlite3 tool (a test tool, not a device program) from the
+// sandbox's database.
+inline QStringList rows(const QString &sql)
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {Platform::appDir() + QStringLiteral("/Database/MV410.db"),
-                                        QStringLiteral("select checkType,selfCheckResult,selfCheckDetail from "
-                                                       "DeviceSelfCheckReport order by check_id")});
+    p.start(QStringLiteral("sqlite3"), {Platform::appDir() + QStringLiteral("/Database/MV410.db"), sql});
     if (!p.waitForFinished(10000) || p.exitCode() != 0)
         return {QStringLiteral("<sqlite3 failed>")};
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Rows of the self-check reports, "checkType|selfCheckResult|selfCheckDetail".
+inline QStringList reports()
+{
+    return rows(QStringLiteral("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport order by "
+                               "check_id"));
 }
 
 // Answers the boot screen's message with OK whenever it shows and keeps the texts it showed.

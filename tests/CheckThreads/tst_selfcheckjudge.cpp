@@ -74,7 +74,9 @@ private slots:
 
         QTest::newRow("passes") << bootRun() << QStringList();
         QList<SampleRawData> bad = repeated(record(9, 1500, 400.0, 300, 13.0, 60.0), 19);
-        QTest::newRow("19 records: no checks") << bad << QStringList();
+        // Too few records to judge: the board link's fault, not a pass, and no check's code.
+        QTest::newRow("no records") << QList<SampleRawData>() << QStringList{"E001.5"};
+        QTest::newRow("19 records: no checks") << bad << QStringList{"E001.5"};
         bad.append(bad.first());
         QTest::newRow("20 records: all checks") << bad << QStringList{"E001.1", "E001.2", "E001.3", "E001.7"};
 
@@ -142,7 +144,8 @@ private slots:
         QTest::addColumn<QStringList>("codes");
 
         QTest::newRow("passes") << cardRun() << QStringList();
-        QTest::newRow("19 records") << repeated(record(10, 0, 0.0, 100, 13.0), 19) << QStringList();
+        QTest::newRow("no records") << QList<SampleRawData>() << QStringList{"E001.5"};
+        QTest::newRow("19 records") << repeated(record(10, 0, 0.0, 100, 13.0), 19) << QStringList{"E001.5"};
 
         QList<SampleRawData> pump = cardRun();
         setPumpVolts(pump, 400, 5, 3, 12.01);

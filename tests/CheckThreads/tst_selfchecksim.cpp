@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -142,15 +143,74 @@ private slots:
         checkCsv("insertCardSelfCheck", {}, 1000); // 1200 records in 24 s
     }
 
+    // A board that runs nothing of a self-check: it refuses every command as busy (asked again
+    // after each refusal, three times in all) or takes the command and sends no record. Nothing
+    // is judged and the run fails with the link's fault code, at either kind.
+    void boardRunsNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("commands");
+        QTest::addColumn<int>("minMs"); // the run's fixed wait, when the board took the command
+        QTest::newRow("boot, busy for good") << int(SelfCheckThread::BootSelfCheck) << "busy" << 3 << 0;
+        QTest::newRow("boot, no records") << int(SelfCheckThread::BootSelfCheck) << "norecords" << 1 << 5000;
+        QTest::newRow("card, busy for good") << int(SelfCheckThread::CardSelfCheck) << "busy" << 3 << 0;
+        QTest::newRow("card, no records") << int(SelfCheckThread::CardSelfCheck) << "norecords" << 1 << 25000;
+    }
+    void boardRunsNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, mode);
+        QFETCH(int, commands);
+        QFETCH(int, minMs);
+        QVERIFY(sim.ok("selfcheck " + mode));
+        QVERIFY(sim.ok("counters reset"));
+        const int from = sim.logSize();
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::SelfCheckType(type), 40000, found, elapsed);
+        QCOMPARE(found, QStringList{"E001.5"});
+        QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
+        QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), commands);
+        QCOMPARE(sim.count("CD03/busy"), mode == "busy" ? commands : 0);
+        QCOMPARE(sim.say("stream"), QString("ok none"));
+        QVERIFY(sim.ok("selfcheck none"));
+    }
+
+    // A board busy once (a run of its own the program did not see end) is asked again once it is
+    // free, and that run is judged.
+    void busyOnceThenRun()
+    {
+        QVERIFY(sim.ok("selfcheck busy count=1"));
+        QVERIFY(sim.ok("counters reset"));
+        const int from = sim.logSize();
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::BootSelfCheck, 20000, found, elapsed);
+        QCOMPARE(found, QStringList());
+        QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), 2);
+        QCOMPARE(sim.count("CD03/busy"), 1);
+        QVERIFY2(elapsed >= 5000 + SelfCheckThread::kRetryPauseMs, qPrintable(QString::number(elapsed)));
+    }
+
     // A run started while the board still runs one waits for that one and then sends its own
-    // command; an abandoned run reports nothing, and a waiting one abandoned never reaches the
-    // board. The board's run and the wait are shortened alike.
+    // command once the board's records have ended, also when the board's run lasts longer than
+    // the program's wait; an abandoned run reports nothing, and a waiting one abandoned never
+    // reaches the board. The board's run and the wait are shortened alike (0.4: the wait 10 s).
+    void runsInTurn_data()
+    {
+        QTest::addColumn<QString>("boardSeconds");
+        QTest::newRow("board run shorter than the wait") << "9.6";
+        QTest::newRow("board run 10 % longer than the wait") << "11";
+    }
     void runsInTurn()
     {
+        QFETCH(QString, boardSeconds);
         SelfCheckThread *thread = SelfCheckThread::getInstance();
         SelfCheckThread::setPauseScale(0.4);
-        QVERIFY(sim.ok("selfcheck length 9.6"));
+        QVERIFY(sim.ok("selfcheck length " + boardSeconds));
         QVERIFY(sim.ok("selfcheck led count=1"));
+        QVERIFY(sim.ok("counters reset"));
         const int from = sim.logSize();
         QSignalSpy spy(thread, &SelfCheckThread::sigSelfCheckEnd);
         const int first = thread->startSelfCheck(SelfCheckThread::CardSelfCheck);
@@ -164,7 +224,7 @@ private slots:
         QTest::qWait(2000);
         QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), 1);
 
-        QVERIFY(spy.wait(30000));
+        QVERIFY(spy.wait(40000));
         QCOMPARE(spy.first().at(1).toInt(), last);
         QCOMPARE(spy.first().at(0).toStringList(), QStringList()); // its own records: no LED fault
         QVERIFY(thread->wait(2000));
@@ -172,6 +232,18 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), 2);
         QCOMPARE(sim.count("CD03/busy"), 0);
+        // The second command went out after the first run's records had ended.
+        double ended = 0.0, second = 0.0;
+        int commandsSeen = 0;
+        for (const QJsonObject &e : sim.frameLog(from)) {
+            if (e.value("note").toString() == "self-check 1: records ended" && ended == 0.0)
+                ended = e.value("time").toDouble();
+            if (e.value("port").toString() == "ttyS5" && e.value("dir").toString() == "rx" &&
+                e.value("cmd").toString() == "CD03" && ++commandsSeen == 2)
+                second = e.value("time").toDouble();
+        }
+        QVERIFY(ended > 0.0);
+        QVERIFY2(second > ended, qPrintable(QString("%1 s after the end").arg(second - ended)));
         SelfCheckThread::setPauseScale(1.0);
         QVERIFY(sim.ok("selfcheck length 24"));
     }

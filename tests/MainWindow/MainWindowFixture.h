@@ -37,10 +37,11 @@ inline QLabel *label(MV410 *window, const char *name)
 // The boards behind the window: the board simulator with short pauses, a quick boot and no
 // camera, `commands` given to it before the links start, both links up and logged in. The
 // trouble met, or an empty text.
-inline QString startBoards(BoardSim &sim, const QStringList &commands = {})
+// `logRecords`: the frame log holds the board's sample records too.
+inline QString startBoards(BoardSim &sim, const QStringList &commands = {}, bool logRecords = false)
 {
     ElecUart::setPauseScale(0.05);
-    if (!sim.start({"--no-record-log"}))
+    if (!sim.start(logRecords ? QStringList() : QStringList{"--no-record-log"}))
         return sim.error();
     for (const QString &command : QStringList{"bootdelay 50", "camera none"} + commands)
         if (!sim.ok(command))

@@ -1,9 +1,11 @@
 // Every self-check that the self-checking page starts is a board run of its own, through the main
 // window with the board simulator: a run left by a pull or a confirmed Back and a new one started
-// at once (while the board still runs the first) or after the first has ended. The frames come
-// from the simulator's log, the rows from the database through sqlite3. The first run has an LED
-// fault, the second none: a stored "0|1|" and an untouched LED fault show that nothing of the
-// first run was taken. The board's run and the program's wait are both shortened (0.4 of 25 s).
+// at once (while the board still runs the first) or after the first has ended, with the board's
+// run shorter or 10 % longer than the program's wait. The frames and records come from the
+// simulator's log, the rows from the database through sqlite3. The first run has an LED fault,
+// the second none: a stored "0|1|" and an untouched LED fault show that nothing of the first run
+// was taken. A board that runs nothing (busy for good, or no records) fails the run with the
+// link's fault. The board's run and the program's wait are both shortened (0.4 of 25 s).
 
 #include "Database/SqlInit.h"
 #include "ElecBox/ElecThreadCtrl.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr double kScale = 0.4;
 const int kRunMs = int(SelfCheckThread::kCardWaitMs * kScale); // the program's wait for one run
-const QString kBoardRunSeconds = QStringLiteral("9.6");        // the board's 24 s, shortened alike
 const QString kSelfCheckCard = QStringLiteral("1993AA0112"
                                               "20260105");
 const QString kSelfCheckCommand = QStringLiteral("7B 02 00 08 CD 03 FF 01 E2 B6 15 A8");
@@ -46,6 +47,24 @@ enum Leave
 qint64 msOf(const QJsonObject &entry)
 {
     return qint64(entry.value("time").toDouble() * 1000.0);
+}
+
+bool onController(const QJsonObject &entry, const char *dir, const char *cmd)
+{
+    return entry.value("port").toString() == "ttyS5" && entry.value("dir").toString() == QLatin1String(dir) &&
+           entry.value("cmd").toString() == QLatin1String(cmd);
+}
+
+bool isRecord(const QJsonObject &entry)
+{
+    return onController(entry, "tx", "CD16");
+}
+
+// The sample index of a record's log entry (data bytes 1 and 2).
+int recordIndex(const QJsonObject &entry)
+{
+    const QStringList bytes = entry.value("hex").toString().split(' ');
+    return bytes.value(8).toInt(nullptr, 16) * 256 + bytes.value(9).toInt(nullptr, 16);
 }
 
 } // namespace
@@ -72,8 +91,7 @@ class TestSelfCheckRuns : public QObject
     {
         QList<QJsonObject> out;
         for (const QJsonObject &e : sim.frameLog(since)) {
-            if (e.value("port").toString() == "ttyS5" && e.value("dir").toString() == "rx" &&
-                e.value("cmd").toString() == "CD03")
+            if (onController(e, "rx", "CD03"))
                 out << e;
         }
         return out;
@@ -88,6 +106,18 @@ class TestSelfCheckRuns : public QObject
         return QJsonObject();
     }
     int reports() const { return sqlite("select count(*) from DeviceSelfCheckReport").value(0).toInt(); }
+    // The one-button message while it shows, else a null text.
+    QString message() const
+    {
+        BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+        return dialog && dialog->isVisible() ? dialog->findChild<QLabel *>("label_Message")->text() : QString();
+    }
+    QAbstractButton *messageOk() const
+    {
+        return DialogSingleton::getInstance()
+            ->getDialog(DialogSingleton::OKType)
+            ->findChild<QAbstractButton *>("pushButton_OK");
+    }
     QAbstractButton *questionOk() const
     {
         BaseDialog *question = DialogSingleton::getInstance()->getDialog(DialogSingleton::InformationType);
@@ -116,7 +146,7 @@ private slots:
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
         SelfCheckThread::setPauseScale(kScale);
-        const QString trouble = mainwindow::startBoards(sim, {"camera ok", "selfcheck length " + kBoardRunSeconds});
+        const QString trouble = mainwindow::startBoards(sim, {"camera ok"}, true);
         QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
         m_window = new MV410;
         m_window->show();
@@ -131,18 +161,24 @@ private slots:
     void restart_data()
     {
         QTest::addColumn<int>("leave");
-        QTest::addColumn<int>("againAfterMs"); // from the first command; 0: at once
-        QTest::newRow("pullAtOnce") << int(Pull) << 0;
-        QTest::newRow("backAtOnce") << int(BackConfirmed) << 0;
+        QTest::addColumn<int>("againAfterMs");     // from the first command; 0: at once
+        QTest::addColumn<QString>("boardSeconds"); // the board's card run, shortened as the wait
+        // The board's 24 s, shortened alike.
+        QTest::newRow("pullAtOnce") << int(Pull) << 0 << "9.6";
+        QTest::newRow("backAtOnce") << int(BackConfirmed) << 0 << "9.6";
         // 30 s of the device's time: the first run has ended on the board.
-        QTest::newRow("pullAfter30s") << int(Pull) << int(30000 * kScale);
+        QTest::newRow("pullAfter30s") << int(Pull) << int(30000 * kScale) << "9.6";
+        // The board's run 10 % longer than the program's wait (27.5 s of the device's time).
+        QTest::newRow("pullAtOnceLongBoardRun") << int(Pull) << 0 << QString::number(25 * 1.1 * kScale);
     }
     void restart()
     {
         QFETCH(int, leave);
         QFETCH(int, againAfterMs);
+        QFETCH(QString, boardSeconds);
         clearRecords();
         openFault(DeviceSelfCheckReport::InsertCardSelfCheck, "E002.1");
+        QVERIFY(sim.ok("selfcheck length " + boardSeconds));
         QVERIFY(sim.ok("selfcheck led count=1"));
         const int since = sim.logSize();
 
@@ -200,6 +236,21 @@ private slots:
         QCOMPARE(sim.count("CD03/busy"), 0);
         QVERIFY(!firstRunEnded(since).isEmpty());
         QVERIFY(secondCommand >= msOf(firstRunEnded(since)));
+        // Every record of the first run went out before the second command, and the records
+        // after it are the second run's from its first.
+        int firstRun = 0;
+        QJsonObject afterSecond;
+        int commandsSeen = 0;
+        for (const QJsonObject &e : sim.frameLog(since)) {
+            if (onController(e, "rx", "CD03"))
+                ++commandsSeen;
+            else if (isRecord(e) && commandsSeen == 1)
+                ++firstRun;
+            else if (isRecord(e) && commandsSeen == 2 && afterSecond.isEmpty())
+                afterSecond = e;
+        }
+        QCOMPARE(firstRun, qRound(boardSeconds.toDouble() * 50));
+        QCOMPARE(recordIndex(afterSecond), 0);
         // One report, the second run's, stored after its own run.
         QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
                  QStringList{"0|1|"});
@@ -224,6 +275,59 @@ private slots:
         QVERIFY2(done.run(10000), qPrintable(done.failure()));
         QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
         QCOMPARE(reports(), 1);
+    }
+
+    // A board that runs nothing of the self-check: it refuses it as busy for good (asked three
+    // times) or takes it and sends no record. The run fails with the board link's fault: stored,
+    // opened, its items failed and its message shown; no pass is stored.
+    void boardRunsNothing_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("sent"); // self-check commands
+        QTest::newRow("busyForGood") << "busy" << SelfCheckThread::kStartAttempts;
+        QTest::newRow("noRecords") << "norecords" << 1;
+    }
+    void boardRunsNothing()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, sent);
+        clearRecords();
+        QVERIFY(sim.ok("selfcheck length 9.6"));
+        QVERIFY(sim.ok("selfcheck " + mode));
+        QVERIFY(sim.ok("counters reset"));
+        const int since = sim.logSize();
+        QString shown;
+        TouchScript script;
+        startFromDailyMaintenance(script);
+        script
+            .then(
+                "the link's fault", [this] { return !message().isNull(); },
+                [&] {
+                    shown = message();
+                    QCOMPARE(items(), (QStringList{"passed", "passed", "failed", "failed", "failed"}));
+                    Screen::tap(messageOk());
+                })
+            .then(
+                "the message closed", [this] { return message().isNull(); }, [this] { QVERIFY(sim.ok("card pull")); })
+            .then(
+                "the card out", [] { return TestVarSingleton::getInstance()->cardState == 0; },
+                [this] { Screen::tap(button(26, "pushButton_back")); })
+            .then("daily maintenance", [this] { return current() == 18; });
+        QVERIFY2(script.run(kRunMs + 30000), qPrintable(script.failure()));
+
+        QCOMPARE(shown, QStringLiteral("E001.5:上下位机通讯异常"));
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QStringList{"0|0|E001.5:上下位机通讯异常;"});
+        QCOMPARE(sqlite("select checkType,faultCode,faultDesc,isSolve from FaultInfoTable"),
+                 QStringList{"0|E001.5|上下位机通讯异常|0"});
+        QCOMPARE(commands(since).size(), sent);
+        QCOMPARE(sim.count("CD03/busy"), mode == "busy" ? sent : 0);
+        int records = 0;
+        for (const QJsonObject &e : sim.frameLog(since))
+            records += isRecord(e) ? 1 : 0;
+        QCOMPARE(records, 0);
+        QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
+        QVERIFY(sim.ok("selfcheck none"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "SingletonThreads/SelfCheck/SelfCheckThread.h"
 
+#include "Analyse/Sample/RecordStreamWatch.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Util/file/CsvFile.h"
 #include "Util/result/ErrorCodeInterface.h"
@@ -76,6 +77,11 @@ void SelfCheckThread::setPauseScale(double scale)
 double SelfCheckThread::pauseScale()
 {
     return g_pauseScale.load();
+}
+
+QString SelfCheckThread::commFaultCode()
+{
+    return RecordStreamWatch::faultCode();
 }
 
 int SelfCheckThread::startSelfCheck(SelfCheckType type)
@@ -163,22 +169,95 @@ bool SelfCheckThread::nextRun()
 bool SelfCheckThread::selfCheck(int type, QStringList &codes)
 {
     LOG_INFO("main", QStringLiteral("SelfCheckThread::run"));
-    board()->clearDataQueue();
-    board()->elecHWSelfCheckCmd(type);
+    int recordsBefore = 0;
+    const Start start = startBoardRun(type, recordsBefore);
+    if (start == Start::Ended)
+        return false;
+    if (start == Start::Failed) {
+        // The board ran nothing of this run: nothing to judge, and no file of its own.
+        codes << commFaultCode();
+        LOG_INFO("main",
+                 QStringLiteral("SelfCheckThread end type:%1 not run, codes:%2").arg(type).arg(codes.join(';')));
+        return true;
+    }
 
     const double scale = pauseScale();
     if (type == BootSelfCheck) {
         if (!pause(int(kBootWaitMs * scale)))
             return false;
-        bootSelfCheck(codes);
+        bootSelfCheck(codes, recordsBefore);
         CsvFile::getInstance()->saveBootCheckCsvInThread();
     } else {
         if (!pause(int(kCardWaitMs * scale)))
             return false;
-        cardSelfCheck(codes);
+        cardSelfCheck(codes, recordsBefore);
         CsvFile::getInstance()->saveSelfCheckCsvInThread();
     }
     LOG_INFO("main", QStringLiteral("SelfCheckThread end type:%1 codes:%2").arg(type).arg(codes.join(';')));
+    return true;
+}
+
+SelfCheckThread::Start SelfCheckThread::startBoardRun(int type, int &recordsBefore)
+{
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        bool ended = false;
+        if (!waitBoardQuiet(ended)) {
+            if (ended)
+                return Start::Ended;
+            LOG_INFO("main", QStringLiteral("SelfCheckThread the board still sends records, no self-check sent"));
+            return Start::Failed;
+        }
+        board()->clearDataQueue();
+        const ElecFrame::CmdAnswer answer =
+            board()->elecHWSelfCheckCmdAndWait(type, kAnswerWaitMs, [this] { return isInterruptionRequested(); });
+        if (isInterruptionRequested())
+            return Start::Ended;
+        if (answer.kind == ElecFrame::CmdAnswer::Accepted) {
+            recordsBefore = answer.queuedBefore;
+            if (recordsBefore > 0)
+                LOG_INFO("main", QStringLiteral(
+                                     "SelfCheckThread %1 records came before the board took the self-check, not judged")
+                                     .arg(recordsBefore));
+            return Start::Started;
+        }
+        if (answer.kind == ElecFrame::CmdAnswer::NoAnswer) {
+            LOG_INFO("main", QStringLiteral("SelfCheckThread the board did not answer the self-check"));
+            return Start::Failed;
+        }
+        LOG_INFO("main",
+                 QStringLiteral("SelfCheckThread the board refused the self-check (status %1), attempt %2 of %3")
+                     .arg(answer.status)
+                     .arg(attempt)
+                     .arg(kStartAttempts));
+        if (attempt < kStartAttempts && !pause(int(kRetryPauseMs * pauseScale())))
+            return Start::Ended;
+    }
+    return Start::Failed;
+}
+
+bool SelfCheckThread::waitBoardQuiet(bool &ended)
+{
+    // The quiet period is the board's, not shortened with the runs.
+    const qint64 limitMs = qint64(kMaxBusyWaitMs * pauseScale()) + kQuietMs;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    quint32 seen = board()->sampleRecords();
+    while (quiet.elapsed() < kQuietMs) {
+        if (isInterruptionRequested()) {
+            ended = true;
+            return false;
+        }
+        if (total.elapsed() > limitMs)
+            return false;
+        QThread::msleep(20);
+        const quint32 now = board()->sampleRecords();
+        if (now != seen) {
+            seen = now;
+            quiet.start();
+        }
+    }
     return true;
 }
 
@@ -196,28 +275,46 @@ bool SelfCheckThread::pause(int ms)
     return !isInterruptionRequested();
 }
 
-QList<SampleRawData> SelfCheckThread::takeQueuedRecords()
+QList<SampleRawData> SelfCheckThread::takeQueuedRecords(int skip)
 {
     QList<SampleRawData> records;
     SampleRawData record;
-    while (board()->getDataFromQueue(record))
-        records.append(record);
+    while (board()->getDataFromQueue(record)) {
+        if (skip > 0)
+            --skip;
+        else
+            records.append(record);
+    }
     return records;
 }
 
-void SelfCheckThread::bootSelfCheck(QStringList &codes)
+void SelfCheckThread::bootSelfCheck(QStringList &codes, int recordsBefore)
 {
-    judgeBootSelfCheck(takeQueuedRecords(), codes);
+    judgeBootSelfCheck(takeQueuedRecords(recordsBefore), codes);
 }
 
-void SelfCheckThread::cardSelfCheck(QStringList &codes)
+void SelfCheckThread::cardSelfCheck(QStringList &codes, int recordsBefore)
 {
-    judgeCardSelfCheck(takeQueuedRecords(), codes);
+    judgeCardSelfCheck(takeQueuedRecords(recordsBefore), codes);
 }
+
+namespace {
+
+// Too few records to judge: the board did not stream its run.
+bool tooFewRecords(const QList<SampleRawData> &records, QStringList &codes)
+{
+    if (records.size() >= SelfCheckThread::kMinRecords)
+        return false;
+    LOG_INFO("main", QStringLiteral("SelfCheckThread only %1 records, the run cannot be judged").arg(records.size()));
+    codes << SelfCheckThread::commFaultCode();
+    return true;
+}
+
+} // namespace
 
 void SelfCheckThread::judgeBootSelfCheck(const QList<SampleRawData> &records, QStringList &codes)
 {
-    if (records.size() < kMinRecords)
+    if (tooFewRecords(records, codes))
         return;
 
     if (anyWindowFault(records, [](const QList<SampleRawData> &w) { return ErrorCodeInterface::isPumpVotFault(w); }))
@@ -259,7 +356,7 @@ void SelfCheckThread::judgeBootSelfCheck(const QList<SampleRawData> &records, QS
 
 void SelfCheckThread::judgeCardSelfCheck(const QList<SampleRawData> &records, QStringList &codes)
 {
-    if (records.size() < kMinRecords)
+    if (tooFewRecords(records, codes))
         return;
 
     if (anyWindowFault(records, [](const QList<SampleRawData> &w) { return ErrorCodeInterface::isPumpVotFault(w); }))

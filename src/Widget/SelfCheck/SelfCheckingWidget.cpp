@@ -108,9 +108,11 @@ SelfCheckingWidget::SelfCheckingWidget(QWidget *parent) : BaseWidget(parent), ui
     m_errCodeMap.insert(QStringLiteral("E002.2"), QObject::tr("自检卡反射值超出范围"));
     m_errCodeMap.insert(QStringLiteral("E002.4"), QObject::tr("自检卡二维码解析错误"));
     m_errCodeMap.insert(QStringLiteral("E002.7"), QObject::tr("加热组件温升异常"));
-    // The card self-check can also find the pump voltage out of range: the boot screen's text,
-    // so that the fault is opened and stored with it.
+    // The card self-check can also find the pump voltage out of range, and a run the board did
+    // not stream fails with the board link's fault: the boot screen's texts, so that the fault
+    // is opened and stored with them.
     m_errCodeMap.insert(QStringLiteral("E001.1"), QObject::tr("泵组件电压异常"));
+    m_errCodeMap.insert(SelfCheckThread::commFaultCode(), QObject::tr("上下位机通讯异常"));
 }
 
 SelfCheckingWidget::~SelfCheckingWidget()
@@ -187,9 +189,11 @@ void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes, int run)
     if (!TestVarSingleton::getInstance()->selfCheckCodeOk)
         codes.append(QStringLiteral("E002.4"));
 
-    bool pumpFailed = false;
-    bool lightFailed = false;
-    bool heatFailed = false;
+    // A run the board did not stream judged none of the board's modules.
+    const bool notRun = codes.contains(SelfCheckThread::commFaultCode());
+    bool pumpFailed = notRun;
+    bool lightFailed = notRun;
+    bool heatFailed = notRun;
     for (const QString &code : codes) {
         if (code.contains(QLatin1String("E002.1")))
             pumpFailed = true;
@@ -219,6 +223,11 @@ void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes, int run)
             LedThreadCtrl::getInstance()->ledFrame()->setHorseLEDColor(LedFrame::LampBusy);
         }
         return;
+    }
+    if (notRun) {
+        const QString code = SelfCheckThread::commFaultCode();
+        DialogSingleton::getInstance()->showOkDlg(code + QLatin1Char(':') + m_errCodeMap.value(code),
+                                                  BaseDialog::Warning, true, true);
     }
     checkStartFault();
 }
