@@ -4,6 +4,7 @@
 #include "Global/TestVarSingleton.h"
 
 #include <atomic>
+#include <functional>
 
 // The program's own host interface for an aging run, with what a test needs to see of the run:
 // how many steps it took (each step asks for one record), how many of them found one, the last
@@ -42,4 +43,42 @@ public:
 
 private:
     AlgorithmApiImpl m_api;
+};
+
+// Host interface of an aging run in a test: a record (four pressure pairs and more) at each call
+// for which `hasRecord(call)` holds (calls counted from 1), and the fault check answers
+// `fault(call)` for the record taken at that call.
+class ScriptedApi : public IAlgorithmApi
+{
+public:
+    std::function<bool(qint64)> hasRecord = [](qint64) { return true; };
+    std::function<QString(qint64)> fault = [](qint64) { return QString(); };
+    std::atomic<qint64> calls{0};
+    std::atomic<qint64> checks{0};
+
+    void init() override {}
+    void initParam(QList<ChannelParam> &) override {}
+    void algoLog(QString) override {}
+    bool getRawData(SampleRawData &record) override
+    {
+        const qint64 call = ++calls;
+        if (!hasRecord(call))
+            return false;
+        record = SampleRawData();
+        for (int ch = 0; ch < 5; ++ch)
+            record.pressureList.append({int(10000 + call), 0.0});
+        return true;
+    }
+    bool getSubRefRange(QString, QString &) override { return false; }
+    bool getSubLimit(QString, QString &) override { return false; }
+    bool getSubUint(QString, QString &) override { return false; }
+    bool calcEquResult(QList<double> &) override { return false; }
+    void calcResultEnd(ResutlParam) override {}
+    void adjResult(QVariant, QList<double> &) override {}
+    bool stopTestChannel(int) override { return true; }
+    QString checkError(SampleRawData) override
+    {
+        ++checks;
+        return fault(calls);
+    }
 };

@@ -60,43 +60,6 @@ void clearReports()
         QFile::remove(folder() + name);
 }
 
-// Host interface of a test: records come from `next(call)` (call counted from 1), the fault
-// check answers `fault(call)` for the record taken at that call.
-class ScriptedApi : public IAlgorithmApi
-{
-public:
-    std::function<bool(qint64)> hasRecord = [](qint64) { return true; };
-    std::function<QString(qint64)> fault = [](qint64) { return QString(); };
-    qint64 calls = 0;
-    qint64 checks = 0;
-
-    void init() override {}
-    void initParam(QList<ChannelParam> &) override {}
-    void algoLog(QString) override {}
-    bool getRawData(SampleRawData &record) override
-    {
-        ++calls;
-        if (!hasRecord(calls))
-            return false;
-        record = SampleRawData();
-        for (int ch = 0; ch < 5; ++ch)
-            record.pressureList.append({int(10000 + calls), 0.0});
-        return true;
-    }
-    bool getSubRefRange(QString, QString &) override { return false; }
-    bool getSubLimit(QString, QString &) override { return false; }
-    bool getSubUint(QString, QString &) override { return false; }
-    bool calcEquResult(QList<double> &) override { return false; }
-    void calcResultEnd(ResutlParam) override {}
-    void adjResult(QVariant, QList<double> &) override {}
-    bool stopTestChannel(int) override { return true; }
-    QString checkError(SampleRawData) override
-    {
-        ++checks;
-        return fault(calls);
-    }
-};
-
 // Valleys `step` points apart, with one gap `wide` points long at position `at`.
 QList<QPair<int, float>> valleys(int count, int step, int wideAt = -1, int wide = 0)
 {
@@ -553,21 +516,35 @@ private slots:
         QTest::addColumn<int>("hours");
         QTest::addColumn<int>("faultAt");    // record call with a fault, 0: none
         QTest::addColumn<int>("silentFrom"); // first call without records, 0: none
+        QTest::addColumn<int>("silentTo");   // first call with records again, 0: never
         QTest::addColumn<int>("pullAt");     // call at which the card is pulled, 0: none
         QTest::addColumn<QString>("result");
         QTest::addColumn<qint64>("calls");
         QTest::addColumn<QList<int>>("indices");
-        QTest::newRow("0 hours") << 0 << 0 << 0 << 0 << 0 << "" << qint64(0) << QList<int>{0};
-        QTest::newRow("fault on first record") << 0 << 1 << 1 << 0 << 0 << "E003.3" << qint64(1) << QList<int>{0};
+        const int limit = int(Aging::kMaxSilentSteps);
+        // A run that took no record burnt nothing in.
+        QTest::newRow("0 hours") << 0 << 0 << 0 << 0 << 0 << 0 << Aging::noRecordText() << qint64(0) << QList<int>{0};
+        QTest::newRow("no record at all")
+            << 1 << 1 << 0 << 1 << 0 << 0 << Aging::silentText() << qint64(limit + 1) << QList<int>{0};
+        QTest::newRow("fault on first record") << 0 << 1 << 1 << 0 << 0 << 0 << "E003.3" << qint64(1) << QList<int>{0};
         QTest::newRow("high run never checks")
-            << 1 << 1 << 1 << 0 << 2000 << "中途拔卡" << qint64(2000) << QList<int>{0};
+            << 1 << 1 << 1 << 0 << 0 << 2000 << "中途拔卡" << qint64(2000) << QList<int>{0};
         QTest::newRow("card pulled without records")
-            << 0 << 1 << 0 << 1 << 10 << "中途拔卡" << qint64(10) << QList<int>{0};
-        // The records stop after 10 s: the run still takes all its steps and passes.
-        QTest::newRow("stream stops") << 0 << 1 << 0 << 501 << 0 << "" << qint64(180000) << QList<int>{0};
+            << 0 << 1 << 0 << 1 << 0 << 10 << "中途拔卡" << qint64(10) << QList<int>{0};
+        // The records stop after step 500: the run goes on through the pause and fails on the
+        // step past the limit, at either temperature.
+        QTest::newRow("stream stops") << 0 << 1 << 0 << 501 << 0 << 0 << Aging::silentText() << qint64(500 + limit + 1)
+                                      << QList<int>{0};
+        QTest::newRow("stream stops, high")
+            << 1 << 1 << 0 << 501 << 0 << 0 << Aging::silentText() << qint64(500 + limit + 1) << QList<int>{0};
         QTest::newRow("stream stops, then the card pulled")
-            << 1 << 1 << 0 << 501 << 150000 << "中途拔卡" << qint64(150000) << QList<int>{0};
-        QTest::newRow("two hours") << 1 << 2 << 0 << 0 << 0 << "" << qint64(360000) << QList<int>{0, 1, 2, 3, 4};
+            << 1 << 1 << 0 << 501 << 0 << 10000 << "中途拔卡" << qint64(10000) << QList<int>{0};
+        // A pause as long as the limit passes; one step longer fails.
+        QTest::newRow("pause of the limit")
+            << 0 << 1 << 0 << 501 << 501 + limit << 0 << "" << qint64(180000) << QList<int>{0, 1, 2};
+        QTest::newRow("pause one step over the limit")
+            << 0 << 1 << 0 << 501 << 502 + limit << 0 << Aging::silentText() << qint64(501 + limit) << QList<int>{0};
+        QTest::newRow("two hours") << 1 << 2 << 0 << 0 << 0 << 0 << "" << qint64(360000) << QList<int>{0, 1, 2, 3, 4};
     }
     void agingEnds()
     {
@@ -575,6 +552,7 @@ private slots:
         QFETCH(int, hours);
         QFETCH(int, faultAt);
         QFETCH(int, silentFrom);
+        QFETCH(int, silentTo);
         QFETCH(int, pullAt);
         QFETCH(QString, result);
         QFETCH(qint64, calls);
@@ -582,16 +560,16 @@ private slots:
         ProductionTiming::setTimeScale(0.0);
         useScripted();
         scripted->fault = [faultAt](qint64 call) { return call == faultAt ? QString("E003.3") : QString(); };
-        scripted->hasRecord = [silentFrom, pullAt](qint64 call) {
+        scripted->hasRecord = [silentFrom, silentTo, pullAt](qint64 call) {
             if (pullAt > 0 && call >= pullAt)
                 TestVarSingleton::getInstance()->cardState = 0;
-            return silentFrom == 0 || call < silentFrom;
+            return silentFrom == 0 || call < silentFrom || (silentTo > 0 && call >= silentTo);
         };
         const AgingType kind = AgingType(type);
         QCOMPARE(Aging::getInstance()->startAging(kind, hours), result);
-        QCOMPARE(scripted->calls, calls);
+        QCOMPARE(scripted->calls.load(), calls);
         if (kind == HighTempAging)
-            QCOMPARE(scripted->checks, qint64(0));
+            QCOMPARE(scripted->checks.load(), qint64(0));
         QCOMPARE(agingIndices(kind == HighTempAging ? "High_Temp_" : "Normal_Temp_"), indices);
     }
 
@@ -621,7 +599,7 @@ private slots:
         ProductionTiming::setTimeScale(0.0);
         useScripted();
         const int from = sim.logSize();
-        QCOMPARE(Aging::getInstance()->startAging(AgingType(type), 0), QString());
+        QCOMPARE(Aging::getInstance()->startAging(AgingType(type), 0), Aging::noRecordText());
         QTRY_VERIFY_WITH_TIMEOUT(received(sim, from, sent.last()).size() == 1, 10000);
         for (const QString &cmd : sent)
             QCOMPARE(received(sim, from, cmd).size(), 1);
@@ -649,18 +627,27 @@ private slots:
         ProductionTiming::setTimeScale(0.0);
         setSerial(serial);
         useScripted();
-        QCOMPARE(Aging::getInstance()->startAging(NormalTempAging, 0), QString());
+        QCOMPARE(Aging::getInstance()->startAging(NormalTempAging, 0), Aging::noRecordText());
         const QStringList files = reports("AGING_");
         QCOMPARE(files.size(), 1);
         QVERIFY2(files[0].startsWith(prefix), qPrintable(files[0]));
         QVERIFY(QRegularExpression("_\\d{8}_\\d{6}_Normal_Temp_0\\.csv$").match(files[0]).hasMatch());
     }
 
+    // With the board's own records: the stream stops after 1.5 s. A gap of two minutes of steps
+    // does not end the run; the card pulled then does, on the step that finds it out. A board
+    // that sends nothing more fails the run once the gap passes the limit.
+    void agingRealStreamGap_data()
+    {
+        QTest::addColumn<bool>("pull");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("card pulled in the gap") << true << "中途拔卡";
+        QTest::newRow("board silent for good") << false << Aging::silentText();
+    }
     void agingRealStreamGap()
     {
-        // With the board's own records: the stream stops after 1.5 s. A gap of more than a
-        // minute of steps does not end the run; the card pulled then does, on the step that
-        // finds it out.
+        QFETCH(bool, pull);
+        QFETCH(QString, result);
         auto probe = std::make_unique<AgingProbe>();
         AgingProbe *seen = probe.get();
         Aging::getInstance()->replaceAlgorithmApi(std::move(probe));
@@ -673,19 +660,24 @@ private slots:
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, [&] {
-            if (seen->records > 0 && seen->steps - seen->lastRecordStep > gapSteps) {
+            if (pull && seen->records > 0 && seen->steps - seen->lastRecordStep > gapSteps) {
                 watch.stop();
                 stepsAtPull = seen->steps;
                 sim.ok("card pull");
             }
         });
         watch.start();
-        QCOMPARE(Aging::getInstance()->startAging(HighTempAging, 1), QString("中途拔卡"));
-        QVERIFY(stepsAtPull > 0);
+        QCOMPARE(Aging::getInstance()->startAging(HighTempAging, 1), result);
         QVERIFY(seen->records > 0);
-        // Ended on the step the card went out in (before the probe saw it), or on the first
-        // step that saw it out.
-        QVERIFY(seen->firstStepWithoutCard == 0 || seen->steps == seen->firstStepWithoutCard);
+        if (pull) {
+            QVERIFY(stepsAtPull > 0);
+            // Ended on the step the card went out in (before the probe saw it), or on the first
+            // step that saw it out.
+            QVERIFY(seen->firstStepWithoutCard == 0 || seen->steps == seen->firstStepWithoutCard);
+        } else {
+            QCOMPARE(seen->steps - seen->lastRecordStep, Aging::kMaxSilentSteps + 1);
+            QCOMPARE(seen->firstStepWithoutCard, qint64(0));
+        }
         QCOMPARE(agingIndices("High_Temp_"), QList<int>{0});
     }
 };

@@ -3,7 +3,9 @@
 // second 50 ms; the run still counts its steps). A one-hour run, at high and at normal
 // temperature, with the card in: after ten minutes of steps it still runs, the board still
 // samples and the record is untouched; the card pulled then ends it as "中途拔卡" on the step
-// that finds the card out.
+// that finds the card out. With scripted records: records that stop at step 500 fail the run
+// with its own text once the pause passes the limit, a shorter pause passes, a card pulled in
+// the pause ends it as "中途拔卡".
 
 #include "AgingProbe.h"
 #include "BoardSim.h"
@@ -65,6 +67,50 @@ class TestAgingSim : public QObject
         return aging()->findChild<QWidget *>(step)->findChild<QLabel *>("label_value")->text();
     }
 
+    // The way in: the settings menu, the access-code page, then its request for page 54; the
+    // aging tab, `hours` typed into the run's line edit on the on-screen keyboard.
+    void openAgingTab(const QString &hoursEdit, const QString &hours)
+    {
+        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
+        m_window->slotSwithPage(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
+        emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->sigSwithPage(54, QVariant());
+        QCOMPARE(m_window->getStackCurWidget(), 54);
+        auto *right = production()->findChild<QPushButton *>("pushButton_right");
+        while (tabs()->currentIndex() < 4)
+            QVERIFY(Screen::tap(right));
+        QVERIFY(aging()->isVisible());
+        const QString typed = OnScreenKeys::type(aging()->findChild<QLineEdit *>(hoursEdit), hours);
+        QVERIFY2(typed.isEmpty(), qPrintable(typed));
+        QVERIFY(OnScreenKeys::packUp());
+        for (const QString &file : agingFiles("_Temp_"))
+            QFile::remove(Platform::path("/root/MV410/selfCheckFile/Production/") + file);
+    }
+    // The run's button, and for a normal run the sample request after the card check answered.
+    void startRun(TouchScript &script, const QString &step, bool normal)
+    {
+        script.act("the run's button", [this, step] {
+            Screen::tap(aging()->findChild<QWidget *>(step)->findChild<QPushButton *>("pushButton"));
+        });
+        if (normal) {
+            script.then(
+                "the sample request after the card check",
+                [] { return message() == QStringLiteral("请加样,然后点击确定开始老化"); },
+                [] {
+                    Screen::tap(DialogSingleton::getInstance()
+                                    ->getDialog(DialogSingleton::OKType)
+                                    ->findChild<QWidget *>("pushButton_OK"));
+                });
+        }
+    }
+    // Both runs passed once before.
+    static void bothPassedBefore()
+    {
+        ProductionStatus record;
+        std::memset(&record, 0, sizeof record);
+        record.agingNormal = record.agingHigh = 1;
+        QVERIFY(StatusSave::getInstance()->saveProStatus(record));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,26 +155,8 @@ private slots:
         auto probe = std::make_unique<AgingProbe>();
         m_probe = probe.get();
         Aging::getInstance()->replaceAlgorithmApi(std::move(probe));
-        // Both runs passed once before.
-        ProductionStatus record;
-        std::memset(&record, 0, sizeof record);
-        record.agingNormal = record.agingHigh = 1;
-        QVERIFY(StatusSave::getInstance()->saveProStatus(record));
-
-        // The way in: the settings menu, the access-code page, then its request for page 54.
-        m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
-        m_window->slotSwithPage(BaseWidget::AdvancedMaintenancePasswordWidgetPage);
-        emit m_window->page(BaseWidget::AdvancedMaintenancePasswordWidgetPage)->sigSwithPage(54, QVariant());
-        QCOMPARE(m_window->getStackCurWidget(), 54);
-        auto *right = production()->findChild<QPushButton *>("pushButton_right");
-        while (tabs()->currentIndex() < 4)
-            QVERIFY(Screen::tap(right));
-        QVERIFY(aging()->isVisible());
-        const QString typed = OnScreenKeys::type(aging()->findChild<QLineEdit *>(hours), "1");
-        QVERIFY2(typed.isEmpty(), qPrintable(typed));
-        QVERIFY(OnScreenKeys::packUp());
-        for (const QString &file : agingFiles("_Temp_"))
-            QFile::remove(Platform::path("/root/MV410/selfCheckFile/Production/") + file);
+        bothPassedBefore();
+        openAgingTab(hours, "1");
 
         QVERIFY(m_sim.ok("card insert AGING-CARD"));
         QTRY_VERIFY(TestVarSingleton::getInstance()->cardState != 0);
@@ -140,18 +168,7 @@ private slots:
         } atTenMinutes, atEnd;
         const qint64 tenMinutes = 10 * 60 * 1000 / Aging::kStepMs;
         TouchScript script;
-        script.act("the run's button",
-                   [&] { Screen::tap(aging()->findChild<QWidget *>(step)->findChild<QPushButton *>("pushButton")); });
-        if (normal) {
-            script.then(
-                "the sample request after the card check",
-                [] { return message() == QStringLiteral("请加样,然后点击确定开始老化"); },
-                [] {
-                    Screen::tap(DialogSingleton::getInstance()
-                                    ->getDialog(DialogSingleton::OKType)
-                                    ->findChild<QWidget *>("pushButton_OK"));
-                });
-        }
+        startRun(script, step, normal);
         script
             .then(
                 "ten minutes of steps (or the run's end)",
@@ -197,6 +214,78 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().count('\n') > 100);
         QVERIFY(production()->isEnabled());
+    }
+
+    // A one-hour run with scripted records that stop after step 500: for good (the run fails
+    // with its own text past the limit, its byte fails), for a pause shorter than the limit (it
+    // passes), or with the card pulled in the pause ("中途拔卡").
+    void recordPause_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<qint64>("resumeAt"); // the first step with records again, 0: never
+        QTest::addColumn<qint64>("pullAt");   // the step from which the card is pulled, 0: none
+        QTest::addColumn<QString>("buttonValue");
+        QTest::addColumn<QString>("outcome");
+        const qint64 limit = Aging::kMaxSilentSteps;
+        QTest::newRow("stopsHigh") << "widget_high_aging"
+                                   << "lineEdit_high" << 14 << qint64(0) << qint64(0)
+                                   << QStringLiteral("高温老化失败;") + Aging::silentText() << "02";
+        QTest::newRow("stopsNormal") << "widget_normal_aging"
+                                     << "lineEdit_normal" << 13 << qint64(0) << qint64(0)
+                                     << QStringLiteral("常温老化失败;") + Aging::silentText() << "02";
+        QTest::newRow("shortPause") << "widget_high_aging"
+                                    << "lineEdit_high" << 14 << 501 + limit - 1000 << qint64(0)
+                                    << QStringLiteral("高温老化成功;") << "01";
+        QTest::newRow("pulledInPause") << "widget_high_aging"
+                                       << "lineEdit_high" << 14 << qint64(0) << qint64(5000)
+                                       << QStringLiteral("高温老化失败;中途拔卡") << "02";
+    }
+    void recordPause()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, hours);
+        QFETCH(int, byte);
+        QFETCH(qint64, resumeAt);
+        QFETCH(qint64, pullAt);
+        QFETCH(QString, buttonValue);
+        QFETCH(QString, outcome);
+        const bool normal = byte == 13;
+        auto scripted = std::make_unique<ScriptedApi>();
+        ScriptedApi *records = scripted.get();
+        records->hasRecord = [resumeAt](qint64 call) { return call <= 500 || (resumeAt > 0 && call >= resumeAt); };
+        Aging::getInstance()->replaceAlgorithmApi(std::move(scripted));
+        bothPassedBefore();
+        openAgingTab(hours, "1");
+        QVERIFY(m_sim.ok("card insert AGING-CARD"));
+        QTRY_VERIFY(TestVarSingleton::getInstance()->cardState != 0);
+        // The steps run without pauses; the pull is made from the test, so those steps pause.
+        ProductionTiming::setTimeScale(pullAt > 0 ? 0.05 : 0.0);
+
+        TouchScript script;
+        startRun(script, step, normal);
+        if (pullAt > 0) {
+            script.then(
+                "the pull in the pause", [&] { return records->calls >= pullAt; },
+                [this] { QVERIFY(m_sim.ok("card pull")); });
+        }
+        script.then("the end of the run", [&] { return statusLine() == QStringLiteral("老化完成"); });
+        QVERIFY2(script.run(240000), qPrintable(script.failure()));
+        ProductionTiming::setTimeScale(0.05);
+
+        QCOMPARE(value(step), buttonValue);
+        QCOMPARE(xxdBytes(byte, 1), outcome);
+        QCOMPARE(xxdBytes(normal ? 14 : 13, 1), QString("01"));
+        if (resumeAt > 0)
+            QCOMPARE(records->calls.load(), qint64(Aging::kStepsPerHour));
+        else if (pullAt == 0)
+            QCOMPARE(records->calls.load(), 500 + Aging::kMaxSilentSteps + 1);
+        else
+            QVERIFY(records->calls < 500 + Aging::kMaxSilentSteps);
+        QVERIFY(production()->isEnabled());
+        QVERIFY(m_sim.ok("card pull"));
+        QTRY_COMPARE(TestVarSingleton::getInstance()->cardState.load(), 0);
     }
 };
 

@@ -1912,6 +1912,14 @@
         <source>导入成功,仪器即将重启</source>
         <translation>导入成功,仪器即将重启</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>老化失败:%1分钟未收到采样数据</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>老化失败:未收到采样数据</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

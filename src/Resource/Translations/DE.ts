@@ -1910,6 +1910,14 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>Alterungstest fehlgeschlagen: seit %1 Minuten keine Messdaten</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>Alterungstest fehlgeschlagen: keine Messdaten empfangen</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1908,6 +1908,14 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Import successful. The device will restart.</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>Aging failed: no sample data for %1 minutes</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>Aging failed: no sample data received</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1911,6 +1911,14 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importación correcta. El dispositivo se reiniciará.</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>Envejecimiento fallido: sin datos de muestreo durante %1 minutos</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>Envejecimiento fallido: no se recibieron datos de muestreo</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1912,6 +1912,14 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>Vieillissement échoué : aucune donnée de mesure depuis %1 minutes</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>Vieillissement échoué : aucune donnée de mesure reçue</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1911,6 +1911,14 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
     </message>
+    <message>
+        <source>老化失败:%1分钟未收到采样数据</source>
+        <translation>Invecchiamento non riuscito: nessun dato di campionamento da %1 minuti</translation>
+    </message>
+    <message>
+        <source>老化失败:未收到采样数据</source>
+        <translation>Invecchiamento non riuscito: nessun dato di campionamento ricevuto</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

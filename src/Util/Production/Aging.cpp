@@ -10,6 +10,7 @@
 #include "Util/Production/ProductionTiming.h"
 #include "Util/file/CsvFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
@@ -50,6 +51,16 @@ Aging::~Aging() = default;
 void Aging::replaceAlgorithmApi(std::unique_ptr<IAlgorithmApi> api)
 {
     m_api = std::move(api);
+}
+
+QString Aging::silentText()
+{
+    return QCoreApplication::translate("QObject", "老化失败:%1分钟未收到采样数据").arg(kMaxSilentMinutes);
+}
+
+QString Aging::noRecordText()
+{
+    return QCoreApplication::translate("QObject", "老化失败:未收到采样数据");
 }
 
 QString Aging::fileName(AgingType type, const QString &serial, const QString &stamp, int index)
@@ -95,11 +106,19 @@ QString Aging::startAging(AgingType type, int hours)
     const qint64 steps = qint64(kStepsPerHour) * qint64(hours);
     int index = 0;
     QString result;
+    qint64 taken = 0;
+    qint64 silentSteps = 0;
     startSample(type);
     for (qint64 i = 1; i <= steps; ++i) {
         SampleRawData record;
-        const bool taken = m_api->getRawData(record) && record.pressureList.size() >= 4;
-        if (taken && type == NormalTempAging) {
+        const bool took = m_api->getRawData(record) && record.pressureList.size() >= 4;
+        if (took) {
+            ++taken;
+            silentSteps = 0;
+        } else {
+            ++silentSteps;
+        }
+        if (took && type == NormalTempAging) {
             m_errorText = m_api->checkError(record);
             if (!m_errorText.isEmpty()) {
                 say(QStringLiteral("ErrorCode:%1").arg(m_errorText));
@@ -113,11 +132,20 @@ QString Aging::startAging(AgingType type, int hours)
             result = QStringLiteral("中途拔卡");
             break;
         }
-        if (taken && i >= kStepsPerFile && i % kStepsPerFile == 0) {
+        if (silentSteps > kMaxSilentSteps) {
+            say(QStringLiteral("no record for %1 steps after %2 records").arg(silentSteps).arg(taken));
+            result = silentText();
+            break;
+        }
+        if (took && i >= kStepsPerFile && i % kStepsPerFile == 0) {
             saveRawData(type, index);
             ++index;
         }
         ProductionTiming::sleep(kStepMs);
+    }
+    if (result.isEmpty() && taken == 0) {
+        say(QStringLiteral("no record in %1 steps").arg(steps));
+        result = noRecordText();
     }
     stopSample(type);
     saveRawData(type, index);

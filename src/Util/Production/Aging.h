@@ -23,7 +23,9 @@ public:
 
     // The whole run, blocking: empty when it went through all its steps, "中途拔卡" when the
     // card was pulled, else the fault check's text. Steps without a record count like any other:
-    // a board that sends nothing for a while does not end the run.
+    // a board that sends nothing for a while does not end the run; one that sends nothing for
+    // more than kMaxSilentSteps ends it with silentText(), and a run that took no record at all
+    // fails with noRecordText(): the board was not burnt in.
     QString startAging(AgingType type, int hours);
     void startSample(AgingType type);
     void stopSample(AgingType type);
@@ -39,6 +41,15 @@ public:
     static constexpr int kStepsPerHour = 180000;
     static constexpr int kStepsPerFile = 90000;
     static constexpr int kStepMs = 20;
+    // A working board sends a record every 20 ms; its longest pauses (a command re-sent, the
+    // link's power cycle after a send failure) last seconds. No record for minutes means the
+    // board or its link has died. Counted in steps, the run's own clock.
+    static constexpr int kMaxSilentMinutes = 5;
+    static constexpr qint64 kMaxSilentSteps = qint64(kMaxSilentMinutes) * 60 * 1000 / kStepMs;
+
+    // The failure texts of a run without records (translated, context QObject).
+    static QString silentText();
+    static QString noRecordText();
 
 private:
     Aging();
