@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -117,7 +118,7 @@ quint32 ElecFrame::newTicket()
 }
 
 ElecFrame::Awaited ElecFrame::sendAndAwait(ElecCommand cmd, const QByteArray &data, int timeoutMs, bool takesRefusal,
-                                           const std::function<bool()> &giveUp)
+                                           WaitKind wait, const std::function<bool()> &giveUp)
 {
     const quint32 ticket = newTicket();
     {
@@ -136,10 +137,14 @@ ElecFrame::Awaited ElecFrame::sendAndAwait(ElecCommand cmd, const QByteArray &da
         std::lock_guard<std::mutex> lock(m_stateMutex);
         return m_awaited.value(ticket);
     };
-    // The same pace as Config::waitUntilFlag: 100 ms event-processing sleeps.
+    // Serving events at the pace of Config::waitUntilFlag (100 ms), or in plain 20 ms sleeps.
+    const int stepMs = wait == WaitKind::ServingEvents ? 100 : 20;
     Awaited seen = current();
-    for (int i = 0; !seen.answered && seen.refusal == 0 && i < timeoutMs / 100 && !(giveUp && giveUp()); ++i) {
-        Config::msSleep(100);
+    for (int i = 0; !seen.answered && seen.refusal == 0 && i < timeoutMs / stepMs && !(giveUp && giveUp()); ++i) {
+        if (wait == WaitKind::ServingEvents)
+            Config::msSleep(unsigned(stepMs));
+        else
+            QThread::msleep(ulong(stepMs));
         seen = current();
     }
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -149,7 +154,7 @@ ElecFrame::Awaited ElecFrame::sendAndAwait(ElecCommand cmd, const QByteArray &da
 
 bool ElecFrame::sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs)
 {
-    return sendAndAwait(cmd, data, timeoutMs, false).answered;
+    return sendAndAwait(cmd, data, timeoutMs, false, WaitKind::ServingEvents).answered;
 }
 
 QByteArray ElecFrame::loginPayload() const
@@ -182,7 +187,8 @@ bool ElecFrame::elecHWSelfCheckCmd(int type)
 
 ElecFrame::CmdAnswer ElecFrame::elecHWSelfCheckCmdAndWait(int type, int timeoutMs, const std::function<bool()> &giveUp)
 {
-    const Awaited seen = sendAndAwait(CmdHWSelfCheck, QByteArray(1, char(type & 0xFF)), timeoutMs, true, giveUp);
+    const Awaited seen =
+        sendAndAwait(CmdHWSelfCheck, QByteArray(1, char(type & 0xFF)), timeoutMs, true, WaitKind::Plain, giveUp);
     CmdAnswer answer;
     if (seen.answered) {
         answer.kind = CmdAnswer::Accepted;

@@ -93,7 +93,8 @@ public:
     };
     // The self-check command of elecHWSelfCheckCmd, waiting up to `timeoutMs` for the board's
     // verdict: accepted (the run's records follow), refused (a busy board runs nothing) or none
-    // (also when `giveUp` says so first).
+    // (also when `giveUp` says so first). For a worker thread: it waits in plain sleeps, serving
+    // no events, so that it also ends where no event loop runs any more (program exit).
     CmdAnswer elecHWSelfCheckCmdAndWait(int type, int timeoutMs, const std::function<bool()> &giveUp = {});
     bool checkCardStateCmd();
     bool elecCheckCardCmd();
@@ -203,9 +204,16 @@ private:
 
     bool sendCmd(ElecCommand cmd, const QByteArray &data);
     bool sendCmdAndWait(ElecCommand cmd, const QByteArray &data, int timeoutMs);
+    // How a caller waits: event-processing sleeps of 100 ms (Config::msSleep), or plain 20 ms
+    // sleeps of a worker thread.
+    enum class WaitKind
+    {
+        ServingEvents,
+        Plain,
+    };
     // Hands the frame over with a fresh ticket, waits up to `timeoutMs` for its answer (or, with
     // `takesRefusal`, its refusal) unless `giveUp` says so first, and returns what came.
-    Awaited sendAndAwait(ElecCommand cmd, const QByteArray &data, int timeoutMs, bool takesRefusal,
+    Awaited sendAndAwait(ElecCommand cmd, const QByteArray &data, int timeoutMs, bool takesRefusal, WaitKind wait,
                          const std::function<bool()> &giveUp = {});
     quint32 newTicket();
     // A refusal of the frame in flight whose owner takes it as its answer: noted, and the

@@ -8,9 +8,11 @@
 #include "log/log.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtConcurrent>
 #include <QtTest>
 
 using namespace electest;
@@ -657,7 +659,11 @@ private slots:
             link.answers.insert(0xCD03, answer);
         for (int i = 0; i < 3; ++i)
             frame.setDataToQueue(SampleRawData());
-        const ElecFrame::CmdAnswer got = frame.elecHWSelfCheckCmdAndWait(1, 600);
+        // A worker's wait, as the self-check thread's; the link's answers come on this thread.
+        QFuture<ElecFrame::CmdAnswer> waiting =
+            QtConcurrent::run([&frame] { return frame.elecHWSelfCheckCmdAndWait(1, 600); });
+        QTRY_VERIFY_WITH_TIMEOUT(waiting.isFinished(), 5000);
+        const ElecFrame::CmdAnswer got = waiting.result();
         QCOMPARE(int(got.kind), kind);
         QCOMPARE(got.status, status);
         QCOMPARE(got.queuedBefore, kind == ElecFrame::CmdAnswer::Accepted ? 3 : 0);
