@@ -64,11 +64,6 @@ namespace {
 // of the databases (counted on top of this).
 const qint64 kRoomMarginBytes = 64 * 1024 * 1024;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 bool matchesCsv(const QString &path)
 {
     return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
@@ -93,7 +88,7 @@ void ImportFileThread::importFile()
     const QString uPath = MVFileInterface::getUdiskPath(kUdiskWaitMs);
     if (uPath.isEmpty()) {
         LOG_INFO("main", QStringLiteral("uPath.isEmpty()"));
-        emit sigImportMsg(1, translated("找不到U盘,请检查U盘!"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "找不到U盘,请检查U盘!"));
         return;
     }
     const QString prefix = QString::fromLatin1(kFolderPrefix);
@@ -102,7 +97,7 @@ void ImportFileThread::importFile()
     MVFileInterface::getRelaFolders(uPath, prefix, allFolders);
     if (allFolders.isEmpty()) {
         LOG_INFO("main", QStringLiteral("allFolders.isEmpty()"));
-        emit sigImportMsg(1, translated("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     std::stable_sort(allFolders.begin(), allFolders.end(), pathSort);
@@ -116,7 +111,7 @@ void ImportFileThread::importFile()
     if (!MVFileInterface::listMediumTree(importPath, QStringLiteral("csvFile"), true, csvEntries, outside) ||
         !MVFileInterface::listMediumTree(importPath, QStringLiteral("Database"), false, dbEntries, outside)) {
         LOG_INFO("main", QStringLiteral("import refused, not on the stick:") + outside);
-        emit sigImportMsg(1, translated("导入失败"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
     // The database part is the files the export writes, and only when the stick's copy was
@@ -143,31 +138,31 @@ void ImportFileThread::importFile()
     emit sigBarRange(csvCount + dbFiles.size());
     if (csvCount == 0) {
         LOG_INFO("main", QStringLiteral("csvFileList.isEmpty()"));
-        emit sigImportMsg(1, translated("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     if (dbFiles.isEmpty()) {
         LOG_INFO("main", QStringLiteral("dbFileList.isEmpty()"));
-        emit sigImportMsg(1, translated("导入数据不存在"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
     if (!openJournal.isEmpty()) {
         LOG_INFO("main", QStringLiteral("import refused, database not closed:") + openJournal);
-        emit sigImportMsg(1, translated("导入失败"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
     const qint64 needed = bytes + 2 * dbBytes + kRoomMarginBytes;
     const qint64 room = MVFileInterface::uDiskFreeStorage(Platform::appDir());
     if (room < needed) {
         LOG_INFO("main", QStringLiteral("import refused, %1 bytes needed, %2 free").arg(needed).arg(room));
-        emit sigImportMsg(1, translated("仪器存储空间不足,无法导入"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "仪器存储空间不足,无法导入"));
         return;
     }
     const QString csvTarget = Platform::path(QStringLiteral("/root/MV410"));
     for (const auto &entry : qAsConst(csvEntries)) {
         if (!fitsTarget(entry, csvTarget + '/' + entry.path)) {
             LOG_INFO("main", QStringLiteral("import refused, no place for:") + entry.path);
-            emit sigImportMsg(1, translated("导入失败"));
+            emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
             return;
         }
     }
@@ -188,7 +183,7 @@ void ImportFileThread::importFile()
         fail();
         return;
     }
-    emit sigImportMsg(0, translated("导入成功,仪器即将重启"));
+    emit sigImportMsg(0, QCoreApplication::translate("QObject", "导入成功,仪器即将重启"));
 }
 
 void ImportFileThread::fail()
@@ -196,7 +191,7 @@ void ImportFileThread::fail()
     // Nothing of a failed run stays on the device.
     ImportStaging::clearStaging();
     Config::sync();
-    emit sigImportMsg(1, translated("导入失败"));
+    emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
 }
 
 bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPath,
