@@ -28,6 +28,27 @@ QDateTime folderTime(const QString &name)
     return QDateTime::fromString(parts.last(), QStringLiteral("yyyyMMddhhmmss"));
 }
 
+// Room kept free for what the device stores meanwhile and at its next start: new results and
+// their raw data, and the rewrite of the imported reports, whose journal can grow to the size
+// of the databases (counted on top of this).
+const qint64 kRoomMarginBytes = 64 * 1024 * 1024;
+
+bool matchesCsv(const QString &path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+// Whether a raw-data file or folder of the export can take its place in the device's tree:
+// a file cannot replace a folder, nor a folder a file.
+bool fitsTarget(const MVFileInterface::MediumEntry &entry, const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const bool realFolder = info.isDir() && !info.isSymLink();
+    return entry.folder == realFolder;
+}
+
 } // namespace
 
 bool pathSort(const QString &a, const QString &b)
@@ -56,31 +77,6 @@ void ImportFileThread::run()
     importFile();
     LOG_INFO("main", QStringLiteral("ImportFileThread end"));
 }
-
-namespace {
-
-// Room kept free for what the device stores meanwhile and at its next start: new results and
-// their raw data, and the rewrite of the imported reports, whose journal can grow to the size
-// of the databases (counted on top of this).
-const qint64 kRoomMarginBytes = 64 * 1024 * 1024;
-
-bool matchesCsv(const QString &path)
-{
-    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-}
-
-// Whether a raw-data file or folder of the export can take its place in the device's tree:
-// a file cannot replace a folder, nor a folder a file.
-bool fitsTarget(const MVFileInterface::MediumEntry &entry, const QString &target)
-{
-    const QFileInfo info(target);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    const bool realFolder = info.isDir() && !info.isSymLink();
-    return entry.folder == realFolder;
-}
-
-} // namespace
 
 void ImportFileThread::importFile()
 {
