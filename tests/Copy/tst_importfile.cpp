@@ -132,44 +132,46 @@ private:
     {
         return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    // Leaves `db` as a writer cut off in the middle of a write does: the file, into which the
-    // open transaction has already written pages, and its hot journal, both copied while the
-    // transaction was open.
-    static void cutOffWrite(const QString &db)
+    // Leaves `db` as a writer cut off at this moment leaves it: `statements` run on it, the file
+    // and its `sideFiles` are copied while the writer holds them, the writer ends with `end`,
+    // and the copies take their places.
+    static void cutOffWriter(const QString &db, const char *statements, const char *end, const QStringList &sideFiles)
     {
         const QString cut = db + ".cut";
         sqlite3 *writer = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &writer), SQLITE_OK);
-        QVERIFY(sqliteExec(writer, "PRAGMA cache_size=1; BEGIN; UPDATE TestReport SET testResult = "
-                                   "hex(randomblob(300)), pid = 'CHANGED-' || id;"));
-        const bool copied = QFile::copy(db, cut) && QFile::copy(db + "-journal", cut + "-journal");
-        QVERIFY(sqliteExec(writer, "ROLLBACK;"));
-        sqlite3_close(writer);
-        QVERIFY(copied);
-        // The file alone is not the database: the journal still has to be played back.
-        QVERIFY(TestFiles::read(cut) != TestFiles::read(db));
-        QVERIFY(QFileInfo(cut + "-journal").size() > 512);
-        QVERIFY(QFile::remove(db) && QFile::rename(cut, db) && QFile::rename(cut + "-journal", db + "-journal"));
-    }
-    // Leaves `db` in write-ahead mode with committed writes only in its log: the file with its
-    // "-wal" and "-shm" as copied while the writer kept it open.
-    static void leaveWriteAheadLog(const QString &db)
-    {
-        const QString cut = db + ".cut";
-        sqlite3 *writer = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &writer), SQLITE_OK);
-        QVERIFY(sqliteExec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-                                   "UPDATE TestReport SET pid = 'LOGGED-' || id;"));
+        QVERIFY(sqliteExec(writer, statements));
         bool copied = true;
-        for (const QString suffix : {"", "-wal", "-shm"})
+        for (const QString &suffix : QStringList{""} + sideFiles)
             copied = QFile::copy(db + suffix, cut + suffix) && copied;
+        QVERIFY(sqliteExec(writer, end));
         sqlite3_close(writer);
         QVERIFY(copied);
-        QVERIFY(QFileInfo(cut + "-wal").size() > 0);
-        for (const QString suffix : {"", "-wal", "-shm"}) {
+        for (const QString &suffix : QStringList{""} + sideFiles) {
             QFile::remove(db + suffix);
             QVERIFY(QFile::rename(cut + suffix, db + suffix));
         }
+    }
+    // In the middle of a write: the file, into which the open transaction has already written
+    // pages, and its hot journal.
+    static void cutOffWrite(const QString &db)
+    {
+        const QByteArray clean = TestFiles::read(db);
+        cutOffWriter(db,
+                     "PRAGMA cache_size=1; BEGIN; UPDATE TestReport SET testResult = hex(randomblob(300)), "
+                     "pid = 'CHANGED-' || id;",
+                     "ROLLBACK;", {"-journal"});
+        // The file alone is not the database: the journal still has to be played back.
+        QVERIFY(TestFiles::read(db) != clean);
+        QVERIFY(QFileInfo(db + "-journal").size() > 512);
+    }
+    // In write-ahead mode with committed writes only in its log, beside its index.
+    static void leaveWriteAheadLog(const QString &db)
+    {
+        cutOffWriter(
+            db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; UPDATE TestReport SET pid = 'LOGGED-' || id;",
+            "", {"-wal", "-shm"});
+        QVERIFY(QFileInfo(db + "-wal").size() > 0);
     }
     // Every entry below the application folder but the logs: folders as "<folder>", files with
     // what md5sum says of them.
