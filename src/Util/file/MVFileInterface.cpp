@@ -14,17 +14,16 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <utility>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -316,24 +315,18 @@ void MVFileInterface::getRelaFolders(const QString &folder, const QString &prefi
 bool MVFileInterface::listMediumTree(const QString &root, const QString &sub, bool recursive,
                                      QList<MediumEntry> &entries, QString &problem)
 {
-    const QString shownRoot = Platform::devicePath(Platform::path(root));
-    problem = shownRoot + '/' + sub;
+    const QByteArray name = QFile::encodeName(sub);
     const FileDescriptor top = openBelow(Platform::path(root), QString(), true);
-    if (!top.valid()) {
-        problem = shownRoot;
-        return false;
-    }
     struct stat st;
-    if (::fstatat(top.fd, QFile::encodeName(sub).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
-            return false;
-        problem.clear();
+    if (top.valid() && ::fstatat(top.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
         return true;
-    }
-    const FileDescriptor folder(::openat(top.fd, QFile::encodeName(sub).constData(), kNoFollow | O_DIRECTORY));
-    if (!S_ISDIR(st.st_mode) || !folder.valid())
+    // A link, a file or anything else in the folder's place does not open as a folder.
+    const FileDescriptor folder(top.valid() ? ::openat(top.fd, name.constData(), kNoFollow | O_DIRECTORY) : -1);
+    const QString shownRoot = Platform::devicePath(Platform::path(root));
+    if (!folder.valid()) {
+        problem = top.valid() ? shownRoot + '/' + sub : shownRoot;
         return false;
-    problem.clear();
+    }
     return listBelow(folder.fd, sub, recursive, entries, problem, shownRoot);
 }
 
@@ -346,7 +339,7 @@ bool MVFileInterface::copyMediumFile(const QString &root, const MediumEntry &ent
         return false;
     const QByteArray to = QFile::encodeName(Platform::path(destination));
     ::unlink(to.constData());
-    const FileDescriptor out(::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor out(::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!out.valid())
         return false;
     QByteArray chunk(int(kCopyChunk), Qt::Uninitialized);
@@ -369,8 +362,9 @@ bool MVFileInterface::copyMediumFile(const QString &root, const MediumEntry &ent
         }
         copied += got;
     }
+    const int closed = ::close(std::exchange(out.fd, -1));
     // The file as listed, whole.
-    return copied == entry.size;
+    return closed == 0 && copied == entry.size;
 }
 
 QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter,
