@@ -102,15 +102,29 @@ private slots:
     void cutThenStart_data()
     {
         QTest::addColumn<int>("cut");
-        QTest::addColumn<bool>("imported"); // what the start after the cut finds in place
+        QTest::addColumn<QString>("leftAtCut"); // the import's folder at the cut
+        QTest::addColumn<bool>("flagAtCut");
+        QTest::addColumn<bool>("waitingAtCut"); // the database waits as MV410.db.import
+        QTest::addColumn<int>("newAtCut");      // raw-data files already the new ones
+        QTest::addColumn<bool>("imported");     // what the start after the cut finds in place
         // The final step of this stick: 1 the deciding rename, 2 the flag, 3 the database, 4 to 6
         // the raw-data files, 7 the removal of the emptied folder. 8 is never reached.
-        for (int step = 1; step <= 8; ++step)
-            QTest::newRow(qPrintable(QString::number(step))) << step << (step >= 2);
+        QTest::newRow("1") << 1 << ".import" << false << false << 0 << false;
+        QTest::newRow("2") << 2 << ".import-ready" << false << false << 0 << true;
+        QTest::newRow("3") << 3 << ".import-ready" << true << false << 0 << true;
+        QTest::newRow("4") << 4 << ".import-ready" << true << true << 0 << true;
+        QTest::newRow("5") << 5 << ".import-ready" << true << true << 1 << true;
+        QTest::newRow("6") << 6 << ".import-ready" << true << true << 2 << true;
+        QTest::newRow("7") << 7 << ".import-ready" << true << true << 3 << true;
+        QTest::newRow("8") << 8 << "" << true << true << 3 << true;
     }
     void cutThenStart()
     {
         QFETCH(int, cut);
+        QFETCH(QString, leftAtCut);
+        QFETCH(bool, flagAtCut);
+        QFETCH(bool, waitingAtCut);
+        QFETCH(int, newAtCut);
         QFETCH(bool, imported);
         ProgramRun::freshDevice();
         TestSandbox::current()->clearCalls();
@@ -138,10 +152,18 @@ private slots:
         QVERIFY2(killed == (cut <= 7), qPrintable(output.right(3000)));
         QCOMPARE(output.contains("usb: message 导入成功,仪器即将重启"), !killed);
         // As the cut left it: each raw-data file whole, the old one or the new one.
+        int newNow = 0;
         for (const RawFile &file : rawFiles()) {
             const QByteArray now = TestFiles::read(app(file.path));
             QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
+            newNow += now == file.imported;
         }
+        QCOMPARE(newNow, newAtCut);
+        QCOMPARE(QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden).join(' '), leftAtCut);
+        QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH), flagAtCut);
+        QCOMPARE(QFileInfo::exists(app("Database/MV410.db.import")), waitingAtCut);
+        QCOMPARE(sqlite(app("Database/MV410.db"), "SELECT count(*) FROM TestReport WHERE pid LIKE 'LIVE-%'"),
+                 QStringList{"1000"});
         QFile::remove(root() + "/etc/sim/import-cut");
 
         // The next start.
