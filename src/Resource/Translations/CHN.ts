@@ -1920,6 +1920,10 @@
         <source>老化失败:未收到采样数据</source>
         <translation>老化失败:未收到采样数据</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>仪器存储空间不足,无法导入</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1918,6 +1918,10 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>老化失败:未收到采样数据</source>
         <translation>Alterungstest fehlgeschlagen: keine Messdaten empfangen</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Nicht genügend Speicherplatz auf dem Gerät. Import nicht möglich.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

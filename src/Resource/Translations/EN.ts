@@ -1916,6 +1916,10 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>老化失败:未收到采样数据</source>
         <translation>Aging failed: no sample data received</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Not enough storage space on the device. Import not possible.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1919,6 +1919,10 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>老化失败:未收到采样数据</source>
         <translation>Envejecimiento fallido: no se recibieron datos de muestreo</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Espacio de almacenamiento insuficiente en el dispositivo. No se puede importar.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

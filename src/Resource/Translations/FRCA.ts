@@ -1920,6 +1920,10 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>老化失败:未收到采样数据</source>
         <translation>Vieillissement échoué : aucune donnée de mesure reçue</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Espace de stockage insuffisant sur l&apos;appareil. Importation impossible.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1919,6 +1919,10 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>老化失败:未收到采样数据</source>
         <translation>Invecchiamento non riuscito: nessun dato di campionamento ricevuto</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Spazio di archiviazione insufficiente sul dispositivo. Importazione impossibile.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>
