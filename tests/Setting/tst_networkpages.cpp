@@ -275,25 +275,35 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("method");
         QTest::addColumn<QString>("call");
+        QTest::addColumn<QStringList>("stored"); // address, mask and gateway as stored, applied and shown
         const QString mask = "255.255.255.0";
         QTest::newRow("static") << false << "192.168.1.50" << mask << "192.168.1.1"
-                                << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0";
+                                << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0"
+                                << QStringList{"192.168.1.50", mask, "192.168.1.1"};
         QTest::newRow("250") << false << "192.168.1.250" << mask << "192.168.1.1"
-                             << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.250\tnetmask\t255.255.255.0";
+                             << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.250\tnetmask\t255.255.255.0"
+                             << QStringList{"192.168.1.250", mask, "192.168.1.1"};
+        // Bytes typed with leading zeros are decimal bytes (ifconfig and route would read octal).
+        QTest::newRow("leading zeros") << false << "192.168.001.010"
+                                       << "255.255.255.000"
+                                       << "192.168.001.001"
+                                       << "保存成功" << QVariant(1)
+                                       << "ifconfig\teth0\t192.168.1.10\tnetmask\t255.255.255.0"
+                                       << QStringList{"192.168.1.10", mask, "192.168.1.1"};
         QTest::newRow("256 in the address") << false << "192.168.1.256" << mask << "192.168.1.1"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("300 in the address") << false << "192.168.300.1" << mask << "192.168.1.1"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("999 in the gateway") << false << "192.168.1.52" << mask << "10.0.0.999"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("mask missing") << false << "192.168.1.51"
                                       << "..."
                                       << "192.168.1.1"
-                                      << "IP地址格式错误" << QVariant() << "";
+                                      << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("dhcp") << true << ""
                               << ""
                               << ""
-                              << "保存成功" << QVariant(0) << "udhcpc";
+                              << "保存成功" << QVariant(0) << "udhcpc" << QStringList();
     }
     void wiredSave()
     {
@@ -304,6 +314,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QVariant, method);
         QFETCH(QString, call);
+        QFETCH(QStringList, stored);
         QFile::remove(iniPath());
         writeIni("Ethernet", "ipMethodType", 0);
         host->switchTo(4);
@@ -352,11 +363,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!WiredNetCard::getInstance()->isBusy(), 30000);
             return;
         }
-        QCOMPARE(iniValue("Ethernet", "ip").toString(), ip);
-        QCOMPARE(iniValue("Ethernet", "mask").toString(), mask);
-        QCOMPARE(iniValue("Ethernet", "gw").toString(), gw);
+        QCOMPARE(iniValue("Ethernet", "ip").toString(), stored[0]);
+        QCOMPARE(iniValue("Ethernet", "mask").toString(), stored[1]);
+        QCOMPARE(iniValue("Ethernet", "gw").toString(), stored[2]);
         QVERIFY2(TestSandbox::current()->calls().contains(call), qPrintable(TestSandbox::current()->calls().join('|')));
-        QVERIFY2(TestSandbox::current()->calls().join('\n').contains(gw), "the gateway is set");
+        QVERIFY2(TestSandbox::current()->calls().contains("route\tadd\tdefault\tgw\t" + stored[2] + "\teth0"),
+                 qPrintable(TestSandbox::current()->calls().join('|')));
+        // After Save the page shows what the card was given.
+        QCOMPARE(pageChild<IpWidget>(14, "widget_ip")->getIp(), stored[0]);
+        QCOMPARE(pageChild<IpWidget>(14, "widget_mask")->getIp(), stored[1]);
+        QCOMPARE(pageChild<IpWidget>(14, "widget_gw")->getIp(), stored[2]);
         saveScreenshot("wirednetwork", Screen::picture(host));
     }
 
@@ -412,7 +428,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0 && list->item(0)->text().startsWith("Home(已保存)"), 30000);
         QVERIFY(!allLogs().contains("secret12"));
 
-        // A wrong key: the supplicant ends at once and the password is taken as wrong.
+        // A wrong key: the network refuses it at the 4-way handshake, and the password is wrong.
         join(panel, "Office", "wrongpass");
         QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
         QCOMPARE(statusColour(panel), QStringLiteral("#BE3731"));
