@@ -14,14 +14,15 @@
 #include "Util/Language/MultiLanguage.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Util/wifi/WifiConnect.h"
+#include "Widget/MV410.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/SettingWidget.h"
-#include "Widget/MV410.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
 #include "Widget/Setting/WifiConfigWigdet.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WiredNetworkWidget.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
+#include "WifiScreen.h"
 #include "log/log.h"
 #include "main/StartUp.h"
 
@@ -49,34 +50,6 @@
 #include <memory>
 
 namespace {
-
-// The Wi-Fi peer: the networks "Home" (secret12, -45 dBm), "Office" (office123, -62 dBm) and
-// the open "Guest" (-78 dBm), played by the sandbox's scripted tools.
-// `networks` (a file of the peer's lines) in place of the three networks when given.
-bool stageWifiNetworks(const QString &networks = QString())
-{
-    QProcess stage;
-    QStringList arguments{qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
-                          TestSandbox::current()->root()};
-    if (!networks.isEmpty())
-        arguments << networks;
-    stage.start(QStringLiteral("bash"), arguments);
-    return stage.waitForFinished(30000) && stage.exitCode() == 0;
-}
-
-void setWifiMode(const QByteArray &mode)
-{
-    QFile file(TestSandbox::current()->root() + "/var/run/wifisim.mode");
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(mode + "\n");
-}
-
-QStringList wifiAttempts()
-{
-    QFile file(TestSandbox::current()->root() + "/var/log/wifisim.log");
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
 
 QString iniPath()
 {
@@ -136,73 +109,6 @@ QStringList listTexts(QListWidget *list)
     return texts;
 }
 
-// Taps the row of `ssid` in the panel's network list.
-bool tapNetwork(WifiPanel *panel, const QString &ssid)
-{
-    auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
-    for (int i = 0; i < list->count(); ++i) {
-        // The connected network carries the saved mark.
-        const QString name = list->item(i)->text().section(QStringLiteral("    "), 0, 0);
-        if (name == ssid || name == ssid + QStringLiteral("(已保存)")) {
-            QListWidgetItem *item = list->item(i);
-            list->scrollToItem(item);
-            return Screen::tap(list->viewport()->mapToGlobal(list->visualItemRect(item).center()));
-        }
-    }
-    return false;
-}
-
-QString statusOf(WifiPanel *panel)
-{
-    return panel->findChild<QLabel *>("label_status")->text();
-}
-
-// The colour the status is drawn in.
-QString statusColour(WifiPanel *panel)
-{
-    auto *label = panel->findChild<QLabel *>("label_status");
-    label->ensurePolished();
-    return label->palette().color(QPalette::WindowText).name().toUpper();
-}
-
-// Taps `field` and types `text` on the keyboard that comes up, key by key.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    QVERIFY(ScreenKeyboard::tapField(field));
-    QCOMPARE(QApplication::focusWidget(), field);
-    QString why;
-    QVERIFY2(ScreenKeyboard::type(text, &why), qPrintable(why));
-}
-
-// Joins `ssid` on the panel with `password` typed on the keyboard and waits for the outcome
-// shown; `picture` names a picture of the screen with the password typed.
-void join(WifiPanel *panel, const QString &ssid, const QString &password, const QString &picture = QString())
-{
-    QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, ssid), 30000);
-    auto *field = panel->findChild<QLineEdit *>("lineEdit_password");
-    QVERIFY(field->isVisible());
-    QCOMPARE(field->echoMode(), QLineEdit::Password);
-    typeInto(field, password);
-    QCOMPARE(field->text(), password);
-    // A password's letters never show on the pinyin keyboard's composition line.
-    if (Vkbd::ChnKeyboard *chn = GlobalKeyboard::GetInstance()->chnKeyboard())
-        QCOMPARE(chn->composition(), QString());
-    if (!picture.isEmpty())
-        saveScreenshot(picture, Screen::picture(panel->window()));
-    // The keyboard leaves the button in sight.
-    auto *connectButton = panel->findChild<QPushButton *>("pushButton_connect");
-    QCOMPARE(Screen::windowAt(Screen::touchPoint(connectButton)), connectButton->window());
-    QVERIFY(Screen::tap(connectButton));
-    // The program's application object hides the keyboard on that press; this test's does not, so
-    // it is closed with its own key as a person may do.
-    if (ScreenKeyboard::shown())
-        QVERIFY(ScreenKeyboard::close());
-    // The field is emptied at once.
-    QVERIFY(field->text().isEmpty());
-    QVERIFY(!panel->findChild<QPushButton *>("pushButton_forget")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(panel->findChild<QPushButton *>("pushButton_forget")->isEnabled(), 60000);
-}
-
 } // namespace
 
 // The wired and wireless network pages, the Wi-Fi feature switch and the first-start wizard,
@@ -240,7 +146,7 @@ private slots:
     {
         spdlog_init();
         sqlInit("MV410.db");
-        QVERIFY(stageWifiNetworks());
+        QVERIFY(wifiscreen::stageNetworks());
         // The device's screen, and the keyboard of this run's language (Chinese: the pinyin one).
         GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
         GlobalKeyboard::GetInstance()->initKeyBoard();
@@ -408,7 +314,7 @@ private slots:
     void wirelessJoinAndForget()
     {
         QFile::remove(iniPath());
-        setWifiMode("normal");
+        wifiscreen::setMode("normal");
         host->switchTo(4);
         host->switchTo(15);
         WifiPanel *panel = wirelessPanel();
@@ -419,9 +325,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listTexts(list), (QStringList{"Home", "Office", "Guest"}), 30000);
         saveScreenshot("wirelessnetwork", Screen::picture(host));
 
-        join(panel, "Home", "secret12", "wirelessnetwork-password");
-        QCOMPARE(statusOf(panel), QStringLiteral("已连接 Home"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
+        wifiscreen::join(panel, "Home", "secret12", "wirelessnetwork-password");
+        QCOMPARE(wifiscreen::statusOf(panel), QStringLiteral("已连接 Home"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#2BA471"));
         QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
         QCOMPARE(panel->findChild<QListWidget *>("listWidget_saved")->item(0)->text(), QStringLiteral("Home"));
         // The connected network heads the list with its mark.
@@ -429,17 +335,17 @@ private slots:
         QVERIFY(!allLogs().contains("secret12"));
 
         // A wrong key: the network refuses it at the 4-way handshake, and the password is wrong.
-        join(panel, "Office", "wrongpass");
-        QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#BE3731"));
+        wifiscreen::join(panel, "Office", "wrongpass");
+        QCOMPARE(wifiscreen::statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#BE3731"));
         QVERIFY(storedKeyOf("Office").isEmpty());
-        QCOMPARE(wifiAttempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
+        QCOMPARE(wifiscreen::attempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
 
         // A remembered network is joined again with its stored key alone.
-        QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, "Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(wifiscreen::tapNetwork(panel, "Home"), 30000);
         QVERIFY(Screen::tap(panel->findChild<QPushButton *>("pushButton_connect")));
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(panel), QStringLiteral("已连接 Home"), 60000);
-        QCOMPARE(wifiAttempts().last(), QStringLiteral("attempt Home yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(wifiscreen::statusOf(panel), QStringLiteral("已连接 Home"), 60000);
+        QCOMPARE(wifiscreen::attempts().last(), QStringLiteral("attempt Home yes"));
 
         // Forget.
         auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
@@ -531,14 +437,14 @@ private slots:
         script.write("#!/bin/sh\ntouch \"$MV410_SYSROOT/tmp/restarted\"\n");
         script.close();
         QFile::remove(Platform::path("/tmp/restarted"));
-        setWifiMode("normal");
+        wifiscreen::setMode("normal");
         // "Home" with a passphrase of upper and lower case, digits and symbols.
         const QString passphrase = QStringLiteral("Pw-7731x!");
         QTemporaryFile networks;
         QVERIFY(networks.open());
         networks.write("aa:bb:cc:00:00:01\t-45\t[WPA2-PSK-CCMP][ESS]\tHome\t" + passphrase.toUtf8() + "\n");
         networks.close();
-        QVERIFY(stageWifiNetworks(networks.fileName()));
+        QVERIFY(wifiscreen::stageNetworks(networks.fileName()));
         host->hide();
         TestSandbox::current()->clearCalls();
 
@@ -573,12 +479,16 @@ private slots:
         if (!autoConnect->isChecked())
             QVERIFY(Screen::tap(autoConnect));
         QVERIFY(autoConnect->isChecked());
-        join(panel, "Home", passphrase, "wizard-password-" + language);
+        wifiscreen::join(panel, "Home", passphrase, "wizard-password-" + language);
         QCOMPARE(GlobalKeyboard::GetInstance()->keyboard(), GlobalKeyboard::GetInstance()->chnKeyboard());
-        QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
-        // Not remembered before the wizard saves.
-        QVERIFY(storedKeyOf("Home").isEmpty());
+        QCOMPARE(wifiscreen::statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#2BA471"));
+        // Remembered as soon as it is joined: the wizard's list of remembered networks shows it.
+        auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
+        QVERIFY(saved->isVisible());
+        QCOMPARE(listTexts(saved), QStringList{"Home"});
+        QVERIFY(saved->viewport()->rect().contains(saved->visualItemRect(saved->item(0))));
+        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk(passphrase, "Home"));
         saveScreenshot("wizard-network-" + language, Screen::picture(&wizard));
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
@@ -617,7 +527,7 @@ private slots:
         WirelessNetworkSingleton::getInstance()->switchWifi(false);
         QTRY_VERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.isScanning());
         QVERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().isConnected);
-        const int attempts = wifiAttempts().size();
+        const int attempts = wifiscreen::attempts().size();
         TestSandbox::current()->clearCalls();
         startWifi();
         MV410 window;
@@ -637,7 +547,7 @@ private slots:
                                  30000);
         QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
         QCOMPARE(WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().ssid, QStringLiteral("Home"));
-        QCOMPARE(wifiAttempts().mid(attempts), QStringList{"attempt Home yes"});
+        QCOMPARE(wifiscreen::attempts().mid(attempts), QStringList{"attempt Home yes"});
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
         QVERIFY2(!callsOf("wpa_supplicant").filter(QRegularExpression("^(?!.*\t-B(\t|$))")).isEmpty(),
                  qPrintable(callsOf("wpa_supplicant").join('|')));
