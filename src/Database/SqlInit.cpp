@@ -8,6 +8,7 @@
 #include "Database/ReferenceRange.h"
 #include "Database/SqlUpdate.h"
 #include "Platform/Platform.h"
+#include "Util/file/ImportStaging.h"
 #include "log/log.h"
 
 #include <QDateTime>
@@ -33,6 +34,8 @@ namespace {
 const char kMainName[] = "MV410.db";
 const char kExtraName[] = "MV410_ES.db";
 const char kCheckConnection[] = "mv410_dbcheck";
+// The files SQLite keeps beside a database while it is written ("<name>-journal" and so on).
+const char *const kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // The user interface language decides whether MV410_ES.db is merged: only in English.
 bool isEnglishUi()
@@ -57,6 +60,13 @@ void setAsideDamagedImport(const QString &name)
     const QString path = dbFolderPath() + name;
     if (!QFile::exists(path))
         return;
+    // An installed import has no journal (its namesake's were removed before): a file with one
+    // is the device's own, cut off in a write, which its journal mends at the opening (a
+    // read-only check cannot).
+    for (const QString &journal : journalPaths(path)) {
+        if (QFileInfo::exists(journal))
+            return;
+    }
     QString problem;
     if (checkDbFile(path, problem))
         return;
@@ -251,13 +261,49 @@ QString importedDbName(const QString &name)
     return name + ".import";
 }
 
+QStringList dbFileNames()
+{
+    return {kMainName, kExtraName};
+}
+
+QString journalDatabase(const QString &fileName)
+{
+    for (const char *suffix : kJournalSuffixes) {
+        if (fileName.endsWith(QLatin1String(suffix)) && fileName.size() > int(strlen(suffix)))
+            return fileName.left(fileName.size() - int(strlen(suffix)));
+    }
+    return QString();
+}
+
+QStringList journalPaths(const QString &path)
+{
+    QStringList paths;
+    for (const char *suffix : kJournalSuffixes)
+        paths << path + QLatin1String(suffix);
+    return paths;
+}
+
 void installImportedDb()
 {
+    ImportStaging::finishAtStart();
     const QDir folder(dbFolderPath());
     const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
     // Only an import that reported success leaves its flag; anything else staged is the rest
     // of a run that failed or was cut off, and never replaces the device's own database.
-    const bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
+    bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
+    if (imported) {
+        // The databases of an import go in together or not at all, and without them the
+        // device's own reports are not marked as imported.
+        for (const QString &name : staged) {
+            QString problem;
+            if (!checkDbFile(folder.filePath(name), problem)) {
+                LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
+                imported = false;
+            }
+        }
+        if (!imported)
+            Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
+    }
     for (const QString &name : staged) {
         const QString stagedPath = folder.filePath(name);
         if (!imported) {
@@ -266,12 +312,17 @@ void installImportedDb()
             continue;
         }
         const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
-        QString problem;
-        if (!checkDbFile(stagedPath, problem)) {
-            LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
-            QFile::remove(stagedPath);
-            continue;
+        // A journal of the file being replaced would be played into the imported one at its
+        // first opening. Its removal is on the storage before the rename.
+        bool removedJournal = false;
+        for (const QString &journal : journalPaths(livePath)) {
+            if (QFileInfo::exists(journal) && QFile::remove(journal)) {
+                LOG_INFO("sql", "removed " + Platform::devicePath(journal));
+                removedJournal = true;
+            }
         }
+        if (removedJournal)
+            Config::sync();
         if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(livePath).constData()) != 0) {
             LOG_INFO("sql", "rename " + Platform::devicePath(stagedPath) + " failed");
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Bringing the database into a usable state at every start. None of these reports a result:
 // each logs its own failures (to "sql" unless said otherwise) and the start goes on.
@@ -44,9 +45,19 @@ bool backupDbFile(const QString &source, const QString &destination, QString &pr
 // The name under which an imported database file waits in the database folder for the next
 // start ("<name>.import").
 QString importedDbName(const QString &name);
-// At start, before the database is opened: when the last import reported success ([CloudService]
-// IsImportDb), every waiting imported file that passes the check replaces its namesake; one that
-// does not, and every waiting file without that flag, is deleted.
+// The database files of the folder that an export carries and an import takes back: the main
+// file and the extra one merged at start ("MV410.db", "MV410_ES.db").
+QStringList dbFileNames();
+// The database a journal file name belongs to ("MV410.db" for "MV410.db-journal", "-wal" or
+// "-shm"); empty for any other name.
+QString journalDatabase(const QString &fileName);
+// The journal files SQLite may keep beside the database file `path`.
+QStringList journalPaths(const QString &path);
+// At start, before the database is opened: first the rest of an import run that was cut off
+// (ImportStaging::finishAtStart); then, when the last import reported success ([CloudService]
+// IsImportDb) and every waiting imported file passes the check, each replaces its namesake,
+// whose journal files are removed just before. Otherwise every waiting file is deleted (and a
+// set flag cleared).
 void installImportedDb();
 
 // The database folder (application directory + "/Database/"), with the trailing "/".

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include "TestFiles.h"
 #include "UsbFixture.h"
 
@@ -26,6 +28,19 @@ class TestImportFile : public QObject
     Q_OBJECT
 
 private:
+    // Sticks that cannot be imported whole.
+    enum Stick
+    {
+        HotJournalDamagedSecond,
+        HotJournalSoundSecond,
+        WriteAheadLog,
+        DamagedDatabase,
+        PulledDuringCsv,
+        PulledBetweenDatabases,
+        NoRoom,
+        FileBecomesLink,
+        FolderBecomesLink,
+    };
     ImportFileThread *thread() { return ImportFileThread::getInstance(); }
     static QString app(const QString &relative) { return Platform::path("/root/MV410/" + relative); }
     static QString stage() { return root() + "/stage"; }
@@ -97,6 +112,114 @@ private:
     }
     static bool importFlag() { return Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH); }
 
+    // A database file of `count` test reports named prefix-0001 and on, made by sqlite3 itself.
+    static void makeReports(const QString &path, const QString &prefix, int count)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        QProcess sqlite;
+        sqlite.start("/usr/bin/sqlite3",
+                     {path, schema() + QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                               "WHERE i < %1) INSERT INTO TestReport (pid, testEndDT, testResult, "
+                                               "visible, isImport) SELECT printf('%2-%04d', i), "
+                                               "'2026-01-02T10:00:00', '30.1s', 1, 0 FROM n;")
+                                           .arg(count)
+                                           .arg(prefix)});
+        QVERIFY(sqlite.waitForFinished(20000));
+        QCOMPARE(sqlite.exitCode(), 0);
+    }
+    static bool sqliteExec(sqlite3 *db, const char *sql)
+    {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // Leaves `db` as a writer cut off at this moment leaves it: `statements` run on it, the file
+    // and its `sideFiles` are copied while the writer holds them, the writer ends with `end`,
+    // and the copies take their places.
+    static void cutOffWriter(const QString &db, const char *statements, const char *end, const QStringList &sideFiles)
+    {
+        const QString cut = db + ".cut";
+        sqlite3 *writer = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &writer), SQLITE_OK);
+        QVERIFY(sqliteExec(writer, statements));
+        bool copied = true;
+        for (const QString &suffix : QStringList{""} + sideFiles)
+            copied = QFile::copy(db + suffix, cut + suffix) && copied;
+        QVERIFY(sqliteExec(writer, end));
+        sqlite3_close(writer);
+        QVERIFY(copied);
+        for (const QString &suffix : QStringList{""} + sideFiles) {
+            QFile::remove(db + suffix);
+            QVERIFY(QFile::rename(cut + suffix, db + suffix));
+        }
+    }
+    // In the middle of a write: the file, into which the open transaction has already written
+    // pages, and its hot journal.
+    static void cutOffWrite(const QString &db)
+    {
+        const QByteArray clean = TestFiles::read(db);
+        cutOffWriter(db,
+                     "PRAGMA cache_size=1; BEGIN; UPDATE TestReport SET testResult = hex(randomblob(300)), "
+                     "pid = 'CHANGED-' || id;",
+                     "ROLLBACK;", {"-journal"});
+        // The file alone is not the database: the journal still has to be played back.
+        QVERIFY(TestFiles::read(db) != clean);
+        QVERIFY(QFileInfo(db + "-journal").size() > 512);
+    }
+    // In write-ahead mode with committed writes only in its log, beside its index.
+    static void leaveWriteAheadLog(const QString &db)
+    {
+        cutOffWriter(
+            db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; UPDATE TestReport SET pid = 'LOGGED-' || id;",
+            "", {"-wal", "-shm"});
+        QVERIFY(QFileInfo(db + "-wal").size() > 0);
+    }
+    // Every entry below the application folder but the logs: folders as "<folder>", files with
+    // what md5sum says of them.
+    static QMap<QString, QString> deviceState()
+    {
+        const QString top = Platform::path("/root/MV410");
+        QMap<QString, QString> state;
+        QStringList files;
+        QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(top).relativeFilePath(path);
+            if (relative == "logs" || relative.startsWith("logs/"))
+                continue;
+            if (QFileInfo(path).isDir())
+                state.insert(relative, "<folder>");
+            else
+                files << path;
+        }
+        const QStringList lines = QString::fromUtf8(output("/usr/bin/md5sum", files)).split('\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines)
+            state.insert(QDir(top).relativeFilePath(line.mid(34)), line.left(32));
+        if (lines.size() != files.size())
+            state.insert("<md5sum>", QString("%1 of %2 files").arg(lines.size()).arg(files.size()));
+        return state;
+    }
+    static QByteArray reports()
+    {
+        return output("/usr/bin/sqlite3", {app("Database/MV410.db"),
+                                           "select id || ':' || pid || ':' || isImport from TestReport order by id"});
+    }
+    static QByteArray integrity()
+    {
+        return output("/usr/bin/sqlite3", {app("Database/MV410.db"), "pragma integrity_check"}).trimmed();
+    }
+    static QStringList journals()
+    {
+        return QDir(app("Database")).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+    }
+    // The next start, as far as the import and the database are concerned.
+    static void nextStart()
+    {
+        qx::QxSqlDatabase::closeAllDatabases();
+        sqlInit("MV410.db");
+        qx::QxSqlDatabase::closeAllDatabases();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -153,10 +276,16 @@ private slots:
         write(stage() + "/Hemvia_Data_ZZZ_20240101120000/csvFile/.hidden.csv", "hidden");
         QVERIFY(insert(stage()));
 
+        const auto stickCsv = digests(stick() + "/Hemvia_Data_ZZZ_20240101120000/csvFile", true);
         const Run run = runImport();
         QCOMPARE(run.types, QList<int>{0});
         QCOMPARE(run.texts, QStringList{"导入成功,仪器即将重启"});
         QCOMPARE(run.range, 4);
+        // Every file of the export's tree byte for byte, and nothing of the staging left.
+        const auto deviceCsv = digests(app("csvFile"));
+        for (auto it = stickCsv.cbegin(); it != stickCsv.cend(); ++it)
+            QCOMPARE(deviceCsv.value(it.key()), it.value());
+        QCOMPARE(QDir(Platform::appDir()).entryList({".import*"}, QDir::AllEntries | QDir::Hidden), QStringList());
         QVERIFY(TestFiles::mainLog().contains("importPath:/mnt/usb/sda1/Hemvia_Data_ZZZ_20240101120000"));
         QCOMPARE(TestFiles::read(app("csvFile/202601/20260102/000.csv")),
                  QByteArray("new Hemvia_Data_ZZZ_20240101120000"));
@@ -171,10 +300,10 @@ private slots:
                  QByteArray("LIVE"));
         QVERIFY(QFile::exists(app("Database/MV410.db.import")));
 
-        // The next start.
-        qx::QxSqlDatabase::closeAllDatabases();
-        sqlInit("MV410.db");
+        nextStart();
         QVERIFY(!importFlag());
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(journals(), QStringList());
         QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
         QCOMPARE(output("/usr/bin/sqlite3",
                         {app("Database/MV410.db"), "select pid || ':' || isImport from TestReport order by id"}),
@@ -269,85 +398,153 @@ private slots:
         }
     }
 
-    // The stick pulled between the two database files: the staged first file is removed, and the
-    // next start keeps the device's own reports, ids and all.
-    void stickPulledBetweenTheDatabases()
+    void failedImportChangesNothing_data()
     {
-        QFile::remove(app("Database/MV410.db"));
-        makeDb(app("Database/MV410.db"), {"LIVE-2", "LIVE-3"});
-        const QString ownReports = "select id || ':' || pid || ':' || isImport from TestReport order by id";
-        const QByteArray before = output("/usr/bin/sqlite3", {app("Database/MV410.db"), ownReports});
-        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 2, {"NEW"});
-        makeDb(folder + "/Database/MV410_ES.db", {"NEW-ES"});
-        QVERIFY(insert(stage()));
-        bool pulled = false;
-        // Two CSV files, then MV410.db: the pull comes before MV410_ES.db.
-        const Run run = runImport([&](int copied) {
-            if (copied == 3 && !pulled)
-                pulled = pull();
-        });
-        QVERIFY(pulled);
-        QCOMPARE(run.texts, QStringList{"导入失败"});
-        QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY(!importFlag());
-
-        qx::QxSqlDatabase::closeAllDatabases();
-        sqlInit("MV410.db");
-        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), ownReports}), before);
-        qx::QxSqlDatabase::closeAllDatabases();
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QString failed = "导入失败";
+        QTest::newRow("hot journal, damaged second database") << int(HotJournalDamagedSecond) << failed;
+        QTest::newRow("hot journal, two sound databases") << int(HotJournalSoundSecond) << failed;
+        QTest::newRow("write-ahead log and its index") << int(WriteAheadLog) << failed;
+        QTest::newRow("damaged database") << int(DamagedDatabase) << failed;
+        QTest::newRow("stick pulled during the raw-data copy") << int(PulledDuringCsv) << failed;
+        QTest::newRow("stick pulled between the databases") << int(PulledBetweenDatabases) << failed;
+        QTest::newRow("less free space than the data") << int(NoRoom) << "仪器存储空间不足,无法导入";
+        QTest::newRow("a file turns into a link during the copy") << int(FileBecomesLink) << failed;
+        QTest::newRow("a folder turns into a link during the copy") << int(FolderBecomesLink) << failed;
     }
-
-    // A staged database without the flag of a finished import (a run cut off by a power loss)
-    // is removed at the next start, never installed.
-    void nextStartInstallsOnlyAFinishedImport()
+    // A device with a thousand reports and raw-data files of its own, and a stick that cannot be
+    // imported whole: one failure message, and every file of the device byte for byte as before;
+    // the next start opens the device's own database, whole, with the same reports.
+    void failedImportChangesNothing()
     {
-        makeDb(app("Database/MV410.db.import"), {"CUT-OFF"});
-        qx::QxSqlDatabase::closeAllDatabases();
-        sqlInit("MV410.db");
-        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
-        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), "select pid from TestReport"}).trimmed(),
-                 QByteArray("LIVE"));
-        qx::QxSqlDatabase::closeAllDatabases();
-    }
-
-    // A file that is not a sound database is not left for the next start.
-    void refusesADamagedDatabase()
-    {
-        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 1, {});
-        write(folder + "/Database/MV410.db", QByteArray("SQLite format 3") + QByteArray(200, 'x'));
-        QVERIFY(insert(stage()));
-        const Run run = runImport();
-        QCOMPARE(run.texts, QStringList{"导入失败"});
-        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
-        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), "select pid from TestReport"}).trimmed(),
-                 QByteArray("LIVE"));
-        QVERIFY(!importFlag());
-    }
-
-    // Pulled after the first file: every live file is whole, old or new, never gone.
-    void stickPulledDuringCopy()
-    {
-        makeExport("Hemvia_Data_S_20240101120000", 40, {"P"});
-        for (int i = 0; i < 40; ++i)
-            write(app(QString("csvFile/202601/20260102/%1.csv").arg(i, 3, 10, QChar('0'))), "old");
-        QVERIFY(insert(stage()));
-        bool pulled = false;
-        const Run run = runImport([&](int) {
-            if (!pulled)
-                pulled = pull();
-        });
-        QVERIFY(pulled);
-        QCOMPARE(run.texts, QStringList{"导入失败"});
-        int replaced = 0;
-        for (int i = 0; i < 40; ++i) {
-            const QByteArray content =
-                TestFiles::read(app(QString("csvFile/202601/20260102/%1.csv").arg(i, 3, 10, QChar('0'))));
-            QVERIFY2(content == "old" || content == "new Hemvia_Data_S_20240101120000", content.constData());
-            replaced += content != "old";
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        makeReports(app("Database/MV410.db"), "LIVE", 1000);
+        for (int i = 0; i < 30; ++i)
+            write(app(QString("csvFile/202601/20260102/%1.csv").arg(i, 3, 10, QChar('0'))),
+                  "old " + QByteArray::number(i));
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 20, {});
+        write(folder + "/csvFile/202601/20260103/a.csv", "new a");
+        const QString db = folder + "/Database/MV410.db";
+        makeReports(db, "NEW", 1200);
+        const QString second = folder + "/Database/MV410_ES.db";
+        switch (Stick(kind)) {
+        case HotJournalDamagedSecond:
+            cutOffWrite(db);
+            write(second, QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+            break;
+        case HotJournalSoundSecond:
+            cutOffWrite(db);
+            makeReports(second, "ES", 5);
+            break;
+        case WriteAheadLog:
+            leaveWriteAheadLog(db);
+            break;
+        case DamagedDatabase:
+            write(db, QByteArray("SQLite format 3\0", 16) + QByteArray(200, 'x'));
+            break;
+        case PulledBetweenDatabases:
+            makeReports(second, "ES", 5);
+            break;
+        default:
+            break;
         }
-        QVERIFY(replaced < 40);
-        QCOMPARE(QDir(app("csvFile/202601/20260102")).entryList(QDir::Files | QDir::Hidden).size(), 40);
+        QVERIFY(!QTest::currentTestFailed());
+        QTemporaryDir outside;
+        write(outside.path() + "/outside-marker.csv", "foreign");
+        write(outside.path() + "/folder/a.csv", "foreign outside-marker");
+        QVERIFY(insert(stage()));
+        if (kind == NoRoom) {
+            qint64 data = 0;
+            for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+                data += QFileInfo(it.next()).size();
+            write(root() + "/etc/sim/statfs", "/root/MV410 100000000000 " + QByteArray::number(data / 2) + "\n");
+        }
+        const auto before = deviceState();
+        const QByteArray reportsBefore = reports();
+        QCOMPARE(reportsBefore.count('\n'), 1000);
+        TestSandbox::current()->clearCalls();
+
+        const QString stickFolder = UsbFixture::stick() + "/Hemvia_Data_S_20240101120000/csvFile/202601/";
+        bool acted = false;
+        const Run run = runImport([&](int copied) {
+            if (acted)
+                return;
+            if (kind == PulledDuringCsv && copied == 5)
+                acted = pull();
+            else if (kind == PulledBetweenDatabases && copied == 22)
+                acted = pull();
+            else if (kind == FileBecomesLink && copied == 1)
+                acted = QFile::remove(stickFolder + "20260102/010.csv") &&
+                        QFile::link(outside.path() + "/outside-marker.csv", stickFolder + "20260102/010.csv");
+            else if (kind == FolderBecomesLink && copied == 1)
+                acted = QDir(stickFolder + "20260103").removeRecursively() &&
+                        QFile::link(outside.path() + "/folder", stickFolder + "20260103");
+        });
+        QFile::remove(root() + "/etc/sim/statfs");
+        const bool acts = kind == PulledDuringCsv || kind == PulledBetweenDatabases || kind == FileBecomesLink ||
+                          kind == FolderBecomesLink;
+        QCOMPARE(acted, acts);
+        QCOMPARE(run.types, QList<int>{1});
+        QCOMPARE(run.texts, QStringList{text});
+        QCOMPARE(deviceState(), before);
         QVERIFY(!importFlag());
+        QVERIFY(TestSandbox::current()->calls().filter("reboot").isEmpty());
+
+        nextStart();
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(reports(), reportsBefore);
+        QCOMPARE(journals(), QStringList());
+        QVERIFY(!importFlag());
+        const auto after = deviceState();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key().startsWith("csvFile"))
+                QCOMPARE(after.value(it.key()), it.value());
+        }
+    }
+
+    void nextStartReplacesOnlyWhatItImports_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("soundImport");
+        QTest::addColumn<QString>("pids");
+        QTest::newRow("a finished import replaces the file and its journal") << true << true << "NEW";
+        QTest::newRow("no finished import: the device's file is mended by its journal") << false << true << "LIVE";
+        QTest::newRow("a damaged import: the device's file is mended by its journal") << true << false << "LIVE";
+    }
+    // The device's database was cut off in a write: its hot journal belongs to it. The start
+    // removes that journal only when it replaces the file with an imported one; otherwise the
+    // journal mends the file when it is opened.
+    void nextStartReplacesOnlyWhatItImports()
+    {
+        QFETCH(bool, flag);
+        QFETCH(bool, soundImport);
+        QFETCH(QString, pids);
+        const QString live = app("Database/MV410.db");
+        makeReports(live, "LIVE", 1000);
+        const QByteArray clean = reports();
+        cutOffWrite(live);
+        if (soundImport)
+            makeReports(app("Database/MV410.db.import"), "NEW", 1200);
+        else
+            write(app("Database/MV410.db.import"), QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+        QVERIFY(!QTest::currentTestFailed());
+        Config::writeIniPara("CloudService", {"IsImportDb"}, {flag}, INIT_INI_PATH);
+
+        nextStart();
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(journals(), QStringList());
+        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
+        QVERIFY(!QFile::exists(app("Database/MV410.db.damaged")));
+        const QByteArray now = reports();
+        if (pids == "LIVE") {
+            QCOMPARE(now, clean);
+        } else {
+            QCOMPARE(now.count('\n'), 1200);
+            QVERIFY(now.startsWith("1:NEW-0001:1\n"));
+            QVERIFY(now.endsWith("1200:NEW-1200:1\n"));
+        }
     }
 };
 

@@ -196,6 +196,49 @@ private slots:
         QVERIFY(TestSandbox::current()->calls().filter("reboot").isEmpty());
         QTRY_VERIFY(!InstallCodeThread::getInstance()->isRunning() && !ImportFileThread::getInstance()->isRunning());
     }
+
+    void importRefusalInTheUiLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("room");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no room, Chinese") << int(CHN) << false << "仪器存储空间不足,无法导入";
+        QTest::newRow("no room, English")
+            << int(EN) << false << "Not enough storage space on the device. Import not possible.";
+        QTest::newRow("journal on the stick, German") << int(DE) << true << "Import fehlgeschlagen.";
+    }
+    // A stick the import refuses before it copies anything: the warning in the language of the
+    // screen, no reboot, the device's raw-data files as they were.
+    void importRefusalInTheUiLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, room);
+        QFETCH(QString, text);
+        const QString from = TestSandbox::current()->root() + "/stage-refused";
+        const QString folder = from + "/Hemvia_Data_SN_20260101080000";
+        QDir(from).removeRecursively();
+        TestFiles::write(folder + "/csvFile/202601/001.csv", "new");
+        QDir().mkpath(folder + "/Database");
+        QVERIFY(QFile::copy(Platform::path("/root/MV410/Database/MV410.db"), folder + "/Database/MV410.db"));
+        if (room)
+            TestFiles::write(folder + "/Database/MV410.db-journal", "journal");
+        else
+            TestFiles::write(Platform::path("/etc/sim/statfs"), "/root/MV410 1000000000 1000\n");
+        TestFiles::write(Platform::path("/root/MV410/csvFile/202601/001.csv"), "old");
+        QVERIFY(insert(from));
+        MultiLanguage::getInstance()->init(LanguageType(language));
+        TestSandbox::current()->clearCalls();
+
+        ImportingDialog dialog(m_window);
+        MessageWatcher messages;
+        dialog.exec();
+        QTRY_COMPARE(messages.texts, QStringList{text});
+        QTRY_VERIFY(!ImportFileThread::getInstance()->isRunning());
+        QFile::remove(Platform::path("/etc/sim/statfs"));
+        MultiLanguage::getInstance()->init(CHN);
+        QVERIFY(TestSandbox::current()->calls().filter("reboot").isEmpty());
+        QCOMPARE(TestFiles::read(Platform::path("/root/MV410/csvFile/202601/001.csv")), QByteArray("old"));
+    }
 };
 
 MV410_TEST_MAIN(TestUsbDialogs)

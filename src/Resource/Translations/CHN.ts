@@ -1912,6 +1912,10 @@
         <source>导入成功,仪器即将重启</source>
         <translation>导入成功,仪器即将重启</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>仪器存储空间不足,无法导入</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

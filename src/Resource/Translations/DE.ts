@@ -1910,6 +1910,10 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Nicht genügend Speicherplatz auf dem Gerät. Import nicht möglich.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

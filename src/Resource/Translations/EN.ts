@@ -1908,6 +1908,10 @@ Remove and reinsert or replace the cartridge.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Import successful. The device will restart.</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Not enough storage space on the device. Import not possible.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1911,6 +1911,10 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importación correcta. El dispositivo se reiniciará.</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Espacio de almacenamiento insuficiente en el dispositivo. No se puede importar.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

@@ -1912,6 +1912,10 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Espace de stockage insuffisant sur l&apos;appareil. Importation impossible.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

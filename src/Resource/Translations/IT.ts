@@ -1911,6 +1911,10 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <source>导入成功,仪器即将重启</source>
         <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
     </message>
+    <message>
+        <source>仪器存储空间不足,无法导入</source>
+        <translation>Spazio di archiviazione insufficiente sul dispositivo. Importazione impossibile.</translation>
+    </message>
 </context>
 <context>
     <name>QueryWidget</name>

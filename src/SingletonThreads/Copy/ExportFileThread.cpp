@@ -59,14 +59,8 @@ bool isJournalOfDatabase(const QFileInfo &file, ExportFileThread::ExportFileType
 {
     if (kind != ExportFileThread::ExportDatabase)
         return false;
-    const QString name = file.fileName();
-    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
-        if (name.endsWith(QLatin1String(suffix))) {
-            const QString database = file.path() + '/' + name.left(name.size() - int(qstrlen(suffix)));
-            return hasSqliteHeader(database);
-        }
-    }
-    return false;
+    const QString database = journalDatabase(file.fileName());
+    return !database.isEmpty() && hasSqliteHeader(file.path() + '/' + database);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Database/SqlInit.h"
 #include "Platform/Platform.h"
 #include "SingletonThreads/StatusBar/StatusBarThread.h"
+#include "Util/file/ImportStaging.h"
 #include "Util/file/MVFileInterface.h"
 #include "log/log.h"
 
@@ -25,6 +26,27 @@ QDateTime folderTime(const QString &name)
     if (parts.isEmpty())
         return QDateTime();
     return QDateTime::fromString(parts.last(), QStringLiteral("yyyyMMddhhmmss"));
+}
+
+// Room kept free for what the device stores meanwhile and at its next start: new results and
+// their raw data, and the rewrite of the imported reports, whose journal can grow to the size
+// of the databases (counted on top of this).
+const qint64 kRoomMarginBytes = 64 * 1024 * 1024;
+
+bool matchesCsv(const QString &path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+// Whether a raw-data file or folder of the export can take its place in the device's tree:
+// a file cannot replace a folder, nor a folder a file.
+bool fitsTarget(const MVFileInterface::MediumEntry &entry, const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    const bool realFolder = info.isDir() && !info.isSymLink();
+    return entry.folder == realFolder;
 }
 
 } // namespace
@@ -77,56 +99,99 @@ void ImportFileThread::importFile()
     std::stable_sort(allFolders.begin(), allFolders.end(), pathSort);
     const QString importPath = uPath + allFolders.first();
     LOG_INFO("main", QStringLiteral("importPath:") + Platform::devicePath(importPath));
-    const QString csvSource = importPath + QStringLiteral("/csvFile/");
-    const QString dbSource = importPath + QStringLiteral("/Database/");
-    // Only what lies on the stick is read: a linked folder could hand the device any folder of
-    // its own, or of another medium, as an export.
+    // Only what lies on the stick is read: a link could hand the device any file of its own, or
+    // of another medium, as an export.
+    QList<MVFileInterface::MediumEntry> csvEntries;
+    QList<MVFileInterface::MediumEntry> dbEntries;
     QString outside;
-    const bool onStick = !QFileInfo(importPath).isSymLink() &&
-                         MVFileInterface::isTreeInside(importPath + QStringLiteral("/csvFile"), uPath, outside) &&
-                         MVFileInterface::isTreeInside(importPath + QStringLiteral("/Database"), uPath, outside);
-    if (!onStick) {
-        LOG_INFO("main", QStringLiteral("import refused, not on the stick:") +
-                             (outside.isEmpty() ? Platform::devicePath(importPath) : outside));
+    if (!MVFileInterface::listMediumTree(importPath, QStringLiteral("csvFile"), true, csvEntries, outside) ||
+        !MVFileInterface::listMediumTree(importPath, QStringLiteral("Database"), false, dbEntries, outside)) {
+        LOG_INFO("main", QStringLiteral("import refused, not on the stick:") + outside);
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
         return;
     }
-    const QStringList csvFileList = MVFileInterface::findFile(csvSource, QString(), QStringLiteral("*.csv"), true);
-    const QStringList dbFileList = MVFileInterface::findFile(dbSource, QString(), QStringLiteral("*.db"), true);
-    emit sigBarRange(csvFileList.size() + dbFileList.size());
-    if (csvFileList.isEmpty()) {
+    // The database part is the files the export writes, and only when the stick's copy was
+    // closed: a journal beside it means the file alone is not the database.
+    QList<MVFileInterface::MediumEntry> dbFiles;
+    QString openJournal;
+    const QStringList dbNames = dbFileNames();
+    for (const auto &entry : qAsConst(dbEntries)) {
+        const QString name = QFileInfo(entry.path).fileName();
+        if (dbNames.contains(name))
+            dbFiles << entry;
+        else if (dbNames.contains(journalDatabase(name), Qt::CaseInsensitive))
+            openJournal = name;
+    }
+    int csvCount = 0;
+    qint64 bytes = 0;
+    for (const auto &entry : qAsConst(csvEntries)) {
+        csvCount += !entry.folder && matchesCsv(entry.path);
+        bytes += entry.size;
+    }
+    qint64 dbBytes = 0;
+    for (const auto &entry : qAsConst(dbFiles))
+        dbBytes += entry.size;
+    emit sigBarRange(csvCount + dbFiles.size());
+    if (csvCount == 0) {
         LOG_INFO("main", QStringLiteral("csvFileList.isEmpty()"));
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
-    if (dbFileList.isEmpty()) {
+    if (dbFiles.isEmpty()) {
         LOG_INFO("main", QStringLiteral("dbFileList.isEmpty()"));
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
+    if (!openJournal.isEmpty()) {
+        LOG_INFO("main", QStringLiteral("import refused, database not closed:") + openJournal);
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
+        return;
+    }
+    const qint64 needed = bytes + 2 * dbBytes + kRoomMarginBytes;
+    const qint64 room = MVFileInterface::uDiskFreeStorage(Platform::appDir());
+    if (room < needed) {
+        LOG_INFO("main", QStringLiteral("import refused, %1 bytes needed, %2 free").arg(needed).arg(room));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "仪器存储空间不足,无法导入"));
+        return;
+    }
+    const QString csvTarget = Platform::path(QStringLiteral("/root/MV410"));
+    for (const auto &entry : qAsConst(csvEntries)) {
+        if (!fitsTarget(entry, csvTarget + '/' + entry.path)) {
+            LOG_INFO("main", QStringLiteral("import refused, no place for:") + entry.path);
+            emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
+            return;
+        }
+    }
     QThread::msleep(500);
-    if (!copyDirFile(csvSource, Platform::path(QStringLiteral("/root/MV410/csvFile")))) {
+    ImportStaging::clearStaging();
+    const QString staging = ImportStaging::stagingFolder();
+    if (!copyDirFile(importPath, staging, csvEntries, false)) {
         LOG_INFO("main", QStringLiteral("copy csv false"));
-        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
+        fail();
         return;
     }
-    m_staged.clear();
-    if (!copyDirFile(dbSource, Platform::path(QStringLiteral("/root/MV410/Database")), true)) {
+    if (!copyDirFile(importPath, staging, dbFiles, true)) {
         LOG_INFO("main", QStringLiteral("copy db false"));
-        // A database staged by a failed run never replaces the device's own.
-        for (const QString &staged : qAsConst(m_staged))
-            QFile::remove(staged);
-        m_staged.clear();
-        Config::sync();
-        emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
+        fail();
         return;
     }
-    Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("IsImportDb")}, {true},
-                         QStringLiteral(INIT_INI_PATH));
+    if (!ImportStaging::install()) {
+        fail();
+        return;
+    }
     emit sigImportMsg(0, QCoreApplication::translate("QObject", "导入成功,仪器即将重启"));
 }
 
-bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPath, bool database)
+void ImportFileThread::fail()
+{
+    // Nothing of a failed run stays on the device.
+    ImportStaging::clearStaging();
+    Config::sync();
+    emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
+}
+
+bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPath,
+                                   const QList<MVFileInterface::MediumEntry> &entries, bool database)
 {
     LOG_INFO("main", QStringLiteral("copyDirFile srcPath:") + Platform::devicePath(srcPath));
     LOG_INFO("main", QStringLiteral("copyDirFile dstPath:") + Platform::devicePath(dstPath));
@@ -134,44 +199,33 @@ bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPat
         LOG_INFO("main", QStringLiteral("copyDirFile getUdiskPath().isEmpty()"));
         return false;
     }
-    const QFileInfoList entries = QDir(srcPath).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
+    for (const auto &entry : entries) {
         if (StatusBarThread::getInstance()->usbPath().isEmpty()) {
             LOG_INFO("main", QStringLiteral("copyDirFile getUdiskPath().isEmpty()"));
             return false;
         }
-        const QString name = entry.fileName();
-        if (entry.isDir()) {
-            if (!copyDirFile(entry.absoluteFilePath(), dstPath + '/' + name, database)) {
-                LOG_INFO("main", QStringLiteral("copyDirFile false:") + Platform::devicePath(entry.absoluteFilePath()) +
-                                     ' ' + name);
+        const QString target = dstPath + '/' + entry.path;
+        if (entry.folder) {
+            if (!QDir().mkpath(target)) {
+                LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(target));
                 return false;
             }
             Config::sync();
             continue;
         }
-        if (!entry.isFile())
-            continue;
-        QDir dstDir(dstPath);
-        if (!dstDir.exists() && !dstDir.mkpath(dstPath)) {
-            LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(dstPath));
+        const QString folder = QFileInfo(target).path();
+        if (!QDir().mkpath(folder)) {
+            LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(folder));
             return false;
         }
-        const bool isDb = database && name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
-        const QString target = dstPath + '/' + (isDb ? importedDbName(name) : name);
-        if (isDb)
-            m_staged.append(target);
-        if (!MVFileInterface::copyFile(entry.absoluteFilePath(), target)) {
-            LOG_INFO("main", QStringLiteral("QFile::copy false:") + Platform::devicePath(entry.absoluteFilePath()) +
-                                 ' ' + name);
+        if (!MVFileInterface::copyMediumFile(srcPath, entry, target)) {
+            LOG_INFO("main", QStringLiteral("QFile::copy false:") + Platform::devicePath(srcPath + '/' + entry.path));
             return false;
         }
-        if (isDb) {
+        if (database) {
             QString problem;
             if (!hasSqliteHeader(target) || !checkDbFile(target, problem)) {
-                LOG_INFO("main", QStringLiteral("imported database refused:") + name + ' ' + problem);
-                QFile::remove(target);
+                LOG_INFO("main", QStringLiteral("imported database refused:") + entry.path + ' ' + problem);
                 return false;
             }
         }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Util/file/MVFileInterface.h"
+
+#include <QList>
 #include <QString>
 #include <QThread>
 
 // Brings the newest USB export ("Hemvia_Data_<serial>_<yyyyMMddhhmmss>", newest by the time
-// after the last "_") back onto the analyser: its csvFile tree is merged into
-// /root/MV410/csvFile and its database files are checked and left beside the live ones for
-// the next start, which puts them in place before it opens the database; then
-// [CloudService] IsImportDb is set. Only folders on the stick itself are read (no links,
-// nothing whose real path leaves the stick); a run that fails removes the databases it staged.
-// Every file is written under a temporary name and renamed over its namesake, so a pulled
-// stick never leaves a live file missing or cut short.
+// after the last "_") back onto the analyser: its csvFile tree, merged into /root/MV410/csvFile,
+// and its database files MV410.db and MV410_ES.db, which the next start puts in place before it
+// opens the database ([CloudService] IsImportDb). Nothing of the device changes until everything
+// has been copied into the staging folder and checked (ImportStaging): a run that fails, for
+// whatever reason, leaves the device as it was. Only plain files and folders on the stick itself
+// are read, never through a link; a database with a journal beside it on the stick is refused;
+// the device's storage must hold the import with room to spare.
 //
 // Signals: sigBarRange once (the files counted), sigImporting after every copied file, and
 // exactly one sigImportMsg at the end of every run (0 success, 1 failure, with the user text).
@@ -40,12 +43,12 @@ private:
     ImportFileThread(const ImportFileThread &) = delete;
     ImportFileThread &operator=(const ImportFileThread &) = delete;
 
-    // Merges the tree at srcPath into dstPath. Database files (`database`) go under their
-    // waiting name and must pass the database check.
-    bool copyDirFile(const QString &srcPath, const QString &dstPath, bool database = false);
-
-    // The database files this run has staged (or begun to), removed when the run fails.
-    QStringList m_staged;
+    // Copies the listed entries of the stick's folder srcPath to the same paths below dstPath.
+    // Database files (`database`) must pass the database check.
+    bool copyDirFile(const QString &srcPath, const QString &dstPath, const QList<MVFileInterface::MediumEntry> &entries,
+                     bool database);
+    // Ends a run that staged files: removes them and sends the failure.
+    void fail();
 };
 
 // True when export folder name `a` is newer than `b` (the time after the last "_"; a name

@@ -14,10 +14,16 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +138,96 @@ bool removeEntry(const QFileInfo &entry)
     return QFile::remove(entry.absoluteFilePath());
 }
 
+// An open file descriptor, closed with its holder.
+struct FileDescriptor
+{
+    explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : fd(other.fd) { other.fd = -1; }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool valid() const { return fd >= 0; }
+    int fd;
+};
+
+const int kNoFollow = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens `relative` below the folder `root` one part at a time, following no link on the way
+// (the root itself is not a link either). The last part as a folder when `folder`; a file is
+// opened without blocking, so that a pipe put in its place cannot hold the caller.
+FileDescriptor openBelow(const QString &root, const QString &relative, bool folder)
+{
+    FileDescriptor current(::open(QFile::encodeName(root).constData(), kNoFollow | O_DIRECTORY));
+    const QStringList parts = relative.split('/', Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size() && current.valid(); ++i) {
+        const bool last = i == parts.size() - 1;
+        const int flags = kNoFollow | (!last || folder ? O_DIRECTORY : O_NONBLOCK);
+        current = FileDescriptor(::openat(current.fd, QFile::encodeName(parts.at(i)).constData(), flags));
+    }
+    return current;
+}
+
+// The visible entries of the open folder `folder`, which is `relative` below the listed root;
+// see listMediumTree.
+bool listBelow(int folder, const QString &relative, bool recursive, QList<MVFileInterface::MediumEntry> &entries,
+               QString &problem, const QString &shownRoot)
+{
+    const auto fail = [&](const QString &path) {
+        problem = shownRoot + '/' + path;
+        return false;
+    };
+    QStringList names;
+    {
+        DIR *dir = ::fdopendir(::dup(folder));
+        if (!dir)
+            return fail(relative);
+        while (const dirent *entry = ::readdir(dir)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (!name.startsWith('.'))
+                names << name;
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    for (const QString &name : qAsConst(names)) {
+        const QString path = relative + '/' + name;
+        struct stat st;
+        if (::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+            return fail(path);
+        MVFileInterface::MediumEntry entry;
+        entry.path = path;
+        entry.folder = S_ISDIR(st.st_mode);
+        entry.size = entry.folder ? 0 : qint64(st.st_size);
+        entry.device = quint64(st.st_dev);
+        entry.inode = quint64(st.st_ino);
+        if (!entry.folder) {
+            entries.append(entry);
+            continue;
+        }
+        if (!recursive)
+            continue;
+        entries.append(entry);
+        const FileDescriptor sub(::openat(folder, QFile::encodeName(name).constData(), kNoFollow | O_DIRECTORY));
+        struct stat opened;
+        if (!sub.valid() || ::fstat(sub.fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+            return fail(path);
+        if (!listBelow(sub.fd, path, recursive, entries, problem, shownRoot))
+            return false;
+    }
+    return true;
+}
+
 QString md5Hex(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
@@ -216,25 +312,59 @@ void MVFileInterface::getRelaFolders(const QString &folder, const QString &prefi
     }
 }
 
-bool MVFileInterface::isTreeInside(const QString &folder, const QString &root, QString &problem)
+bool MVFileInterface::listMediumTree(const QString &root, const QString &sub, bool recursive,
+                                     QList<MediumEntry> &entries, QString &problem)
 {
-    const QFileInfo info(Platform::path(folder));
-    if (!info.exists() && !info.isSymLink())
+    const QByteArray name = QFile::encodeName(sub);
+    const FileDescriptor top = openBelow(Platform::path(root), QString(), true);
+    struct stat st;
+    if (top.valid() && ::fstatat(top.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
         return true;
-    const QString base = QFileInfo(Platform::path(root)).canonicalFilePath();
-    const QString canonical = info.canonicalFilePath();
-    if (info.isSymLink() || !info.isDir() || base.isEmpty() ||
-        (canonical != base && !canonical.startsWith(base + '/'))) {
-        problem = Platform::devicePath(info.filePath());
+    // A link, a file or anything else in the folder's place does not open as a folder.
+    const FileDescriptor folder(top.valid() ? ::openat(top.fd, name.constData(), kNoFollow | O_DIRECTORY) : -1);
+    const QString shownRoot = Platform::devicePath(Platform::path(root));
+    if (!folder.valid()) {
+        problem = top.valid() ? shownRoot + '/' + sub : shownRoot;
         return false;
     }
-    // Links to folders are listed as folders: each is refused by the check above.
-    const QFileInfoList entries = QDir(info.filePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (!isTreeInside(entry.filePath(), root, problem))
+    return listBelow(folder.fd, sub, recursive, entries, problem, shownRoot);
+}
+
+bool MVFileInterface::copyMediumFile(const QString &root, const MediumEntry &entry, const QString &destination)
+{
+    const FileDescriptor in = openBelow(Platform::path(root), entry.path, false);
+    struct stat st;
+    if (!in.valid() || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode) || quint64(st.st_dev) != entry.device ||
+        quint64(st.st_ino) != entry.inode || qint64(st.st_size) != entry.size)
+        return false;
+    const QByteArray to = QFile::encodeName(Platform::path(destination));
+    ::unlink(to.constData());
+    FileDescriptor out(::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!out.valid())
+        return false;
+    QByteArray chunk(int(kCopyChunk), Qt::Uninitialized);
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t got = ::read(in.fd, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return false;
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out.fd, chunk.constData() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+        copied += got;
     }
-    return true;
+    const int closed = ::close(std::exchange(out.fd, -1));
+    // The file as listed, whole.
+    return closed == 0 && copied == entry.size;
 }
 
 QStringList MVFileInterface::findFile(const QString &folder, const QString &prefix, const QString &filter,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +34,29 @@ public:
     // Appends the names of the sub-folders whose names begin with `prefix` (case-sensitive).
     static void getRelaFolders(const QString &folder, const QString &prefix, QStringList &list);
 
-    // True when the folder `folder` and every visible folder below it are real folders (no
-    // links) whose canonical paths lie inside `root`; a missing `folder` passes. Otherwise false
-    // with the offending folder in `problem`. Outside media (a USB stick) are read only after this.
-    static bool isTreeInside(const QString &folder, const QString &root, QString &problem);
+    // A plain file or folder of a tree on outside media (a USB stick), as listed: its path
+    // relative to the listed root ("/"-separated) and what identifies the file it was.
+    struct MediumEntry
+    {
+        QString path;
+        bool folder = false;
+        qint64 size = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    // Lists the visible entries of the folder `sub` (one name) of `root` (all levels when
+    // `recursive`, else its files only), each folder's in
+    // name order ignoring case, a folder before what it holds. Every part of every path below
+    // `root` is opened without following links, so a link is never read through: a link or
+    // anything but a plain file or folder fails the listing, with the entry in `problem`. A
+    // missing `sub` lists nothing.
+    static bool listMediumTree(const QString &root, const QString &sub, bool recursive, QList<MediumEntry> &entries,
+                               QString &problem);
+    // Copies the listed file `entry` of `root` into the new file `destination` (an existing one
+    // is replaced), opening every part of its path without following links, and only when it is
+    // still the file that was listed (same file, same size): a link or another file put in its
+    // place after the listing is refused.
+    static bool copyMediumFile(const QString &root, const MediumEntry &entry, const QString &destination);
     // Regular files of `folder` (and its sub-folders when `recursive`) whose names begin with
     // `prefix` (case-sensitive) and match the wildcard `filter` (ignoring case; "" matches all),
     // in directory order.

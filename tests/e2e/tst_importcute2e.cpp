@@ -1,0 +1,200 @@
+// A power loss in the final step of a USB import: the program on the import road (the USB
+// operator) is killed hard before one step of the final renames (the sandbox's
+// etc/sim/import-cut names it), then started again. After that start every file of the device is
+// wholly the old one or wholly the new one, the database whole, nothing of the import left over.
+#include "BoardSim.h"
+#include "Config/Config.h"
+#include "Database/SqlInit.h"
+#include "Database/TestReport.h"
+#include "Platform/Platform.h"
+#include "ProgramRun.h"
+#include "TestSandbox.h"
+#include "log/log.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "TestFiles.h"
+
+class TestImportCutE2e : public QObject
+{
+    Q_OBJECT
+
+    static QString app(const QString &relative) { return Platform::path("/root/MV410/" + relative); }
+    static QString root() { return TestSandbox::current()->root(); }
+    static QString templateDb() { return root() + "/var/empty.db"; }
+    static QString exportFolder() { return root() + "/var/stick/Hemvia_Data_SN9_20260105093000"; }
+
+    // Raw-data files of this month (the start deletes older month folders), with what the device
+    // holds before ("<missing>": nothing) and what the stick brings.
+    struct RawFile
+    {
+        QString path;
+        QByteArray before;
+        QByteArray imported;
+    };
+    static QString month(int day)
+    {
+        const QDate today = QDate::currentDate();
+        return "csvFile/" + today.toString("yyyyMM") + "/" +
+               QDate(today.year(), today.month(), day).toString("yyyyMMdd");
+    }
+    static QList<RawFile> rawFiles()
+    {
+        return {{month(1) + "/000.csv", "old 0", "new 0"},
+                {month(1) + "/001.csv", "old 1", "new 1"},
+                {month(2) + "/new.csv", "<missing>", "new only"}};
+    }
+    static QString ownFile() { return month(1) + "/002.csv"; }
+
+    static QStringList sqlite(const QString &db, const QString &statement)
+    {
+        QProcess p;
+        p.start("sqlite3", {db, statement});
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    // A database of the program's layout holding `count` test reports named prefix-0001 and on.
+    static void makeReports(const QString &path, const QString &prefix, int count)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        QVERIFY(QFile::copy(templateDb(), path));
+        QCOMPARE(sqlite(path, QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                      "INSERT INTO TestReport (pid, testEndDT, testResult, visible, isImport) "
+                                      "SELECT printf('%2-%04d', i), '2026-01-02T10:00:00', '30.1s', 1, 0 FROM n; "
+                                      "SELECT count(*) FROM TestReport;")
+                                  .arg(count)
+                                  .arg(prefix)),
+                 QStringList{QString::number(count)});
+    }
+
+    // Runs a road of the USB operator to its end; false when it had to be stopped.
+    static bool runRoad(const QString &road, QProcess::ExitStatus &status, QString &output)
+    {
+        QProcess program;
+        ProgramRun::start(program, "sim/usb-operator/mv410-usb-operator", {{"MV410_USB_ROAD", road}},
+                          QProcess::MergedChannels);
+        const bool ended = program.waitForFinished(170000);
+        if (!ended)
+            ProgramRun::stop(program);
+        status = program.exitStatus();
+        output = QString::fromUtf8(program.readAll());
+        return ended;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The program's own empty database, as its start makes it.
+        ProgramRun::freshDevice();
+        sqlInit("MV410.db");
+        qx::QxSqlDatabase::closeAllDatabases();
+        QDir().mkpath(QFileInfo(templateDb()).path());
+        QVERIFY(QFile::copy(app("Database/MV410.db"), templateDb()));
+    }
+
+    void cutThenStart_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("leftAtCut"); // the import's folder at the cut
+        QTest::addColumn<bool>("flagAtCut");
+        QTest::addColumn<bool>("waitingAtCut"); // the database waits as MV410.db.import
+        QTest::addColumn<int>("newAtCut");      // raw-data files already the new ones
+        QTest::addColumn<bool>("imported");     // what the start after the cut finds in place
+        // The final step of this stick: 1 the deciding rename, 2 the flag, 3 the database, 4 to 6
+        // the raw-data files, 7 the removal of the emptied folder. 8 is never reached.
+        QTest::newRow("1") << 1 << ".import" << false << false << 0 << false;
+        QTest::newRow("2") << 2 << ".import-ready" << false << false << 0 << true;
+        QTest::newRow("3") << 3 << ".import-ready" << true << false << 0 << true;
+        QTest::newRow("4") << 4 << ".import-ready" << true << true << 0 << true;
+        QTest::newRow("5") << 5 << ".import-ready" << true << true << 1 << true;
+        QTest::newRow("6") << 6 << ".import-ready" << true << true << 2 << true;
+        QTest::newRow("7") << 7 << ".import-ready" << true << true << 3 << true;
+        QTest::newRow("8") << 8 << "" << true << true << 3 << true;
+    }
+    void cutThenStart()
+    {
+        QFETCH(int, cut);
+        QFETCH(QString, leftAtCut);
+        QFETCH(bool, flagAtCut);
+        QFETCH(bool, waitingAtCut);
+        QFETCH(int, newAtCut);
+        QFETCH(bool, imported);
+        ProgramRun::freshDevice();
+        TestSandbox::current()->clearCalls();
+        makeReports(app("Database/MV410.db"), "LIVE", 1000);
+        for (const RawFile &file : rawFiles()) {
+            if (file.before != "<missing>")
+                TestFiles::write(app(file.path), file.before);
+            TestFiles::write(exportFolder() + '/' + file.path, file.imported);
+        }
+        TestFiles::write(app(ownFile()), "own");
+        makeReports(exportFolder() + "/Database/MV410.db", "NEW", 1200);
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList ownReports = sqlite(app("Database/MV410.db"), "SELECT id || ':' || pid FROM TestReport");
+        QCOMPARE(QProcess::execute(qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/usb-stick",
+                                   {root(), "insert", "--from", QFileInfo(exportFolder()).path()}),
+                 0);
+        TestFiles::write(root() + "/etc/sim/import-cut", QByteArray::number(cut));
+
+        BoardSim sim;
+        QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        QString output;
+        QVERIFY2(runRoad("import", status, output), qPrintable(output.right(3000)));
+        const bool killed = status == QProcess::CrashExit;
+        QVERIFY2(killed == (cut <= 7), qPrintable(output.right(3000)));
+        QCOMPARE(output.contains("usb: message 导入成功,仪器即将重启"), !killed);
+        // As the cut left it: each raw-data file whole, the old one or the new one.
+        int newNow = 0;
+        for (const RawFile &file : rawFiles()) {
+            const QByteArray now = TestFiles::read(app(file.path));
+            QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
+            newNow += now == file.imported;
+        }
+        QCOMPARE(newNow, newAtCut);
+        QCOMPARE(QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden).join(' '), leftAtCut);
+        QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH), flagAtCut);
+        QCOMPARE(QFileInfo::exists(app("Database/MV410.db.import")), waitingAtCut);
+        QCOMPARE(sqlite(app("Database/MV410.db"), "SELECT count(*) FROM TestReport WHERE pid LIKE 'LIVE-%'"),
+                 QStringList{"1000"});
+        QFile::remove(root() + "/etc/sim/import-cut");
+
+        // The next start.
+        QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
+        sim.stop();
+        QCOMPARE(status, QProcess::NormalExit);
+        QVERIFY2(output.contains("usb: IsImportDb=0"), qPrintable(output.right(3000)));
+        const QString db = app("Database/MV410.db");
+        QCOMPARE(sqlite(db, "PRAGMA integrity_check"), QStringList{"ok"});
+        const QStringList reports = sqlite(db, "SELECT id || ':' || pid FROM TestReport");
+        if (imported) {
+            QCOMPARE(reports.size(), 1200);
+            QCOMPARE(reports.first(), QString("1:NEW-0001"));
+            QCOMPARE(reports.last(), QString("1200:NEW-1200"));
+            QCOMPARE(sqlite(db, "SELECT count(*) FROM TestReport WHERE isImport = 1"), QStringList{"1200"});
+        } else {
+            QCOMPARE(reports, ownReports);
+            QCOMPARE(sqlite(db, "SELECT count(*) FROM TestReport WHERE isImport = 1"), QStringList{"0"});
+        }
+        for (const RawFile &file : rawFiles())
+            QCOMPARE(TestFiles::read(app(file.path)), imported ? file.imported : file.before);
+        QCOMPARE(TestFiles::read(app(ownFile())), QByteArray("own"));
+        // Nothing of the import left: no staging, no waiting database, no journal, no partial file.
+        QCOMPARE(QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
+        QDirIterator hidden(app("csvFile"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (hidden.hasNext())
+            QVERIFY2(!QFileInfo(hidden.next()).fileName().startsWith('.'), qPrintable(hidden.filePath()));
+        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^reboot")).size(), killed ? 0 : 1);
+    }
+};
+
+MV410_TEST_GUILESS_MAIN(TestImportCutE2e)
+#include "tst_importcute2e.moc"
