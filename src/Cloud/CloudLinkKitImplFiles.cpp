@@ -191,19 +191,18 @@ LogFiles logEntries(const QString &devicePath, const QStringList &roots)
     return entries;
 }
 
-// The names tar is to pack, one a line (no name becomes an option: all are absolute). A name
-// holding a line end cannot be listed and is left out.
+// The names tar is to pack, each ended by a NUL byte: tar reads them verbatim (see the
+// command), so every name, with blanks, line ends, backslashes or a leading dash, is the file
+// it names.
 bool writeFileList(const QString &listPath, const QStringList &entries)
 {
     QFile list(listPath);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     for (const QString &entry : entries) {
-        if (entry.contains(QLatin1Char('\n')) || entry.contains(QLatin1Char('\r'))) {
-            LOG_INFO("cloud", QStringLiteral("log file left out: a line end in its name"));
-            continue;
-        }
-        list.write(QFile::encodeName(entry) + '\n');
+        const QByteArray name = QFile::encodeName(entry);
+        if (list.write(name.constData(), name.size() + 1) != name.size() + 1)
+            return false;
     }
     return list.flush();
 }
@@ -556,7 +555,17 @@ bool CloudLinkKitImpl::getLogFile(std::string fileId, std::vector<std::string> p
         LOG_INFO("cloud", QStringLiteral("tar failed: no file list"));
         return false;
     }
-    const QStringList archive = {QStringLiteral("tar"), QStringLiteral("-czvPf"), partial, QStringLiteral("-T"),
+    // The list is read verbatim: by default tar would unquote backslash escapes in its names
+    // (a file named "..\057x" would be packed as "../x") and take a name beginning with "-"
+    // as an option. Exactly the listed entries are packed, a folder without its contents.
+    const QStringList archive = {QStringLiteral("tar"),
+                                 QStringLiteral("-czvPf"),
+                                 partial,
+                                 QStringLiteral("--null"),
+                                 QStringLiteral("--verbatim-files-from"),
+                                 QStringLiteral("--no-unquote"),
+                                 QStringLiteral("--no-recursion"),
+                                 QStringLiteral("-T"),
                                  listFile};
     LOG_INFO("cloud", QStringLiteral("cmd:") + archive.join(QLatin1Char(' ')));
     // tar's "a file changed while it was read" (a log being written) still counts as packed;

@@ -167,7 +167,9 @@ bool LisThread::isServerConnect(const QString &ip, int port)
 
 void LisThread::connentToLis()
 {
-    const QString ip = Config::readIniPara(QStringLiteral("Lis"), QStringLiteral("ServerIP"), QString(), iniPath());
+    // Decimal bytes: Qt would read a byte with a leading zero as octal.
+    const QString ip = NetWorkInterface::normalizedIP(
+        Config::readIniPara(QStringLiteral("Lis"), QStringLiteral("ServerIP"), QString(), iniPath()));
     const int port = Config::readIniPara(QStringLiteral("Lis"), QStringLiteral("ServerPort"), 0, iniPath());
     if (!isServerConnect(ip, port))
         return;

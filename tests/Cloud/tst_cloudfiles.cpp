@@ -626,6 +626,66 @@ private slots:
         QDir(folder).removeRecursively();
     }
 
+    // Through the platform: file names that tar would read otherwise when it unquotes its list
+    // or takes a name for an option (backslash escapes, a leading dash, blanks, a line end) are
+    // each packed as the file they name. The escaped name, unquoted, is the sandbox's
+    // /etc/secret; it never leaves the device.
+    void oddNamesPackedAsThemselves()
+    {
+        const QString day = app() + "/csvFile/202405/03/";
+        QDir(app() + "/csvFile").removeRecursively();
+        TestFiles::write(root() + "/etc/secret", "secret\n");
+        const QStringList names = {"..\\057..\\057..\\057..\\057..\\057etc\\057secret",
+                                   "-C",
+                                   "--checkpoint-action=exec=touch pwned5.csv",
+                                   "with blank.csv",
+                                   " leading and trailing blank ",
+                                   "tab\there.csv",
+                                   "line\nend.csv",
+                                   "back\\slash\\n.csv"};
+        for (int i = 0; i < names.size(); ++i)
+            TestFiles::write(day + names[i], "file " + QByteArray::number(i) + "\n");
+        const QJsonObject answer = platformAnswer("ask logs 63 /root/MV410/csvFile/202405/03");
+        QCOMPARE(answer.value("result").toBool(), true);
+        QCOMPARE(answer.value("received").toBool(), true);
+        const QString archive = root() + "/var/cloud/logs/SN1-63.tar.gz";
+
+        // tar's listing quotes a backslash, a tab and a line end in a name.
+        QStringList expected;
+        for (const QString &name : names)
+            expected << QString(day + name).replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t");
+        QStringList listed = tarList(archive);
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+
+        // Unpacked, each file holds its own content; the secret is nowhere.
+        const QString unpacked = root() + "/tmp/unpacked";
+        QDir(unpacked).removeRecursively();
+        QDir().mkpath(unpacked);
+        int code = -1;
+        tool("tar", {"-xzf", archive, "-C", unpacked}, QString(), &code);
+        QCOMPARE(code, 0);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(TestFiles::read(unpacked + day + names[i]), "file " + QByteArray::number(i) + "\n");
+        QDirIterator it(unpacked, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            ++files;
+            QVERIFY2(TestFiles::read(it.next()) != "secret\n", qPrintable(it.filePath()));
+        }
+        QCOMPARE(files, names.size());
+        QCOMPARE(filesNamed("pwned"), QStringList());
+
+        // One CSV file asked for by a name that begins with dashes.
+        const QJsonObject one = platformAnswer("ask logs 64 /root/MV410/csvFile/--checkpoint-action=exec=touch.csv");
+        QCOMPARE(one.value("result").toBool(), true);
+        QCOMPARE(tarList(root() + "/var/cloud/logs/SN1-64.tar.gz"), QStringList{day + names[2]});
+        QVERIFY(TestSandbox::current()->escapes().isEmpty());
+        QDir(app() + "/csvFile").removeRecursively();
+        QDir(unpacked).removeRecursively();
+    }
+
     // A request whose every path is refused is a failure, not an empty archive; one refused
     // path among allowed ones is left out as before.
     void onlyRefusedPaths_data()

@@ -4,8 +4,11 @@
 
 #include "../Widget/Screenshot.h"
 #include "Config/Config.h"
+#include "Keyboard/GlobalKeyboard.h"
 #include "Lis/LisThread.h"
 #include "LisSim.h"
+#include "OnScreenKeys.h"
+#include "Screen.h"
 #include "SingletonThreads/StatusBar/StatusBarThread.h"
 #include "TestSandbox.h"
 #include "Widget/Dialog/DialogSingleton.h"
@@ -34,6 +37,7 @@ class TestLisSettingPage : public QObject
 private:
     LisSim m_first;
     LisSim m_second;
+    LisSim m_third; // at 127.0.0.10
     QWidget *m_window = nullptr;
     ListSettingWidget *m_page = nullptr;
 
@@ -54,9 +58,13 @@ private slots:
         Config::writeIniPara("Lis", {"ServerIP", "ServerPort"}, {"127.0.0.1", m_first.port()}, INIT_INI_PATH);
         m_window = new QWidget;
         m_window->resize(800, 1280);
+        m_window->move(0, 0);
         DialogSingleton::getInstance()->init(m_window);
+        GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
+        GlobalKeyboard::GetInstance()->initKeyBoard();
         m_page = new ListSettingWidget(m_window);
         m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanupTestCase()
     {
@@ -131,6 +139,27 @@ private slots:
         QCOMPARE(m_second.count("connect"), 1);
         QCOMPARE(m_first.count("close"), 1);
         QCOMPARE(m_first.count("connect"), 1);
+    }
+
+    // An address typed on the keyboard with leading zeros is stored, shown and connected to as
+    // decimal bytes: 127.000.000.010 is the LIS at 127.0.0.10 (read as octal it would be
+    // 127.0.0.8, where nothing listens).
+    void typedAddressIsDecimal()
+    {
+        QVERIFY(m_third.start({"--host", "127.0.0.10"}));
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 8000);
+        auto *ip = m_page->findChild<QLineEdit *>("lineEdit_ip");
+        auto *port = m_page->findChild<QLineEdit *>("lineEdit_port");
+        QCOMPARE(OnScreenKeys::type(ip, "127.000.000.010"), QString());
+        QCOMPARE(OnScreenKeys::type(port, QString::number(m_third.port())), QString());
+        QVERIFY(OnScreenKeys::packUp());
+        QVERIFY(Screen::tap(m_page->findChild<QPushButton *>("pushButton_save")));
+        QCOMPARE(message(), QString("保存成功"));
+        QCOMPARE(ini("ServerIP"), QString("127.0.0.10"));
+        QCOMPARE(ini("ServerPort"), QString::number(m_third.port()));
+        QCOMPARE(ip->text(), QString("127.0.0.10"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_third.count("connect"), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 2000);
     }
 
     void backGoesToTheSettingsMenu()

@@ -11,9 +11,9 @@
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
 #include "Widget/WidgetStyle.h"
+#include "WifiScreen.h"
 
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -29,10 +29,7 @@ class TestNetworkRoad : public QObject
 private slots:
     void initTestCase()
     {
-        QProcess stage;
-        stage.start(QStringLiteral("bash"), {qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
-                                             TestSandbox::current()->root()});
-        QVERIFY(stage.waitForFinished(30000) && stage.exitCode() == 0);
+        QVERIFY(wifiscreen::stageNetworks());
         {
             QSettings ini(Platform::path(QStringLiteral(INIT_INI_PATH)), QSettings::IniFormat);
             ini.setValue("WIFI/wifi_sw", true);

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QtTest>
 
 namespace {
@@ -43,31 +44,42 @@ private slots:
         TestSandbox::current()->clearCalls();
     }
 
+    // Valid texts, and the four decimal bytes every address is stored and applied as.
     void ipValidation_data()
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("plain") << "192.168.1.1" << true;
-        QTest::newRow("leading zeros") << "01.002.3.4" << true;
-        QTest::newRow("all zero") << "0.0.0.0" << true;
-        QTest::newRow("all 255") << "255.255.255.255" << true;
-        QTest::newRow("mask") << "255.255.255.0" << true;
-        QTest::newRow("256") << "256.1.1.1" << false;
-        QTest::newRow("three parts") << "1.2.3" << false;
-        QTest::newRow("five parts") << "1.2.3.4.5" << false;
-        QTest::newRow("leading blank") << " 1.2.3.4" << false;
-        QTest::newRow("trailing blank") << "1.2.3.4 " << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("four digits") << "1.2.3.0001" << false;
-        QTest::newRow("letter") << "1.2.3.a" << false;
-        QTest::newRow("with more words") << "1.2.3.4 -c 1" << false;
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("plain") << "192.168.1.1" << true << "192.168.1.1";
+        QTest::newRow("leading zeros") << "01.002.3.4" << true << "1.2.3.4";
+        QTest::newRow("zeros that octal reads otherwise") << "192.168.001.010" << true << "192.168.1.10";
+        QTest::newRow("mask with zeros") << "255.255.255.000" << true << "255.255.255.0";
+        QTest::newRow("all zero") << "0.0.0.0" << true << "0.0.0.0";
+        QTest::newRow("three zeros each") << "000.000.000.000" << true << "0.0.0.0";
+        QTest::newRow("all 255") << "255.255.255.255" << true << "255.255.255.255";
+        QTest::newRow("mask") << "255.255.255.0" << true << "255.255.255.0";
+        QTest::newRow("256") << "256.1.1.1" << false << "";
+        QTest::newRow("three parts") << "1.2.3" << false << "";
+        QTest::newRow("five parts") << "1.2.3.4.5" << false << "";
+        QTest::newRow("leading blank") << " 1.2.3.4" << false << "";
+        QTest::newRow("trailing blank") << "1.2.3.4 " << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("four digits") << "1.2.3.0001" << false << "";
+        QTest::newRow("letter") << "1.2.3.a" << false << "";
+        QTest::newRow("hexadecimal") << "0x7f.0.0.1" << false << "";
+        QTest::newRow("with more words") << "1.2.3.4 -c 1" << false << "";
     }
 
     void ipValidation()
     {
         QFETCH(QString, ip);
         QFETCH(bool, valid);
+        QFETCH(QString, normal);
         QCOMPARE(NetWorkInterface::isIPValid(ip), valid);
+        QCOMPARE(NetWorkInterface::normalizedIP(ip), normal);
+        // What ifconfig, route and Qt read is that address.
+        if (valid)
+            QCOMPARE(QHostAddress(normal).toString(), normal);
     }
 
     void portValidation_data()
@@ -112,15 +124,24 @@ private slots:
         QVERIFY(mainLog().contains("] NetWorkInterface::isMacAddress mac = " + mac.toUtf8() + "\n"));
     }
 
+    // An older setting may hold bytes with leading zeros: the tools get decimal bytes.
+    void staticAddressRunsTheToolsInOrder_data()
+    {
+        QTest::addColumn<QStringList>("given"); // address, mask, gateway
+        QTest::newRow("decimal") << QStringList{"192.168.1.50", "255.255.255.0", "192.168.1.1"};
+        QTest::newRow("leading zeros") << QStringList{"192.168.001.050", "255.255.255.000", "192.168.001.001"};
+    }
     void staticAddressRunsTheToolsInOrder()
     {
+        QFETCH(QStringList, given);
         TestSandbox::current()->stageTool("ifconfig", kEth0Listing);
-        QVERIFY(NetWorkInterface::setNetwordInfo("eth0", "192.168.1.50", "255.255.255.0", "192.168.1.1"));
+        QVERIFY(NetWorkInterface::setNetwordInfo("eth0", given[0], given[1], given[2]));
         QCOMPARE(TestSandbox::current()->calls(), (QStringList{"ip\taddr\tflush\tdev\teth0", "ifconfig",
                                                                "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0",
                                                                "route\tadd\tdefault\tgw\t192.168.1.1\teth0"}));
         const QByteArray log = mainLog();
-        QVERIFY(log.contains("] setNetwordInfo ip:192.168.1.50;mask:255.255.255.0;gw:192.168.1.1\n"));
+        QVERIFY(log.contains(
+            QStringLiteral("] setNetwordInfo ip:%1;mask:%2;gw:%3\n").arg(given[0], given[1], given[2]).toUtf8()));
         QVERIFY(log.contains("] set gw:192.168.1.1\n"));
     }
 

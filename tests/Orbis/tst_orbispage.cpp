@@ -5,9 +5,12 @@
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
 #include "HubSim.h"
+#include "Keyboard/GlobalKeyboard.h"
+#include "OnScreenKeys.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 #include "OrbisLog.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -65,7 +68,9 @@ private slots:
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
         connected = new QSignalSpy(OrbisThreadCtrl::getInstance(), &OrbisThreadCtrl::sigTcpConnected);
+        GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
         window = new MV410;
+        window->move(0, 0);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -152,6 +157,27 @@ private slots:
         QTRY_COMPARE(address(), QStringLiteral("127.0.0.1:%1").arg(hub.tcpPort()));
         QCOMPARE(connected->count(), hubEvents(hub, "connected"));
         QVERIFY(orbisLog().contains("] Orbis Manu ip:127.0.0.1 port:" + QString::number(hub.tcpPort()) + "\n"));
+    }
+
+    // A manual address typed on the keyboard with leading zeros is stored, shown and connected
+    // to as decimal bytes: 127.000.000.010 is the hub at 127.0.0.10 (read as octal it would be
+    // 127.0.0.8, where nothing listens).
+    void typedAddressIsDecimal()
+    {
+        hub.stop();
+        QVERIFY2(hub.start({"--tcp-host", "127.0.0.10", "--announce", "0", "--tcp-cycle", "1", "--keep-time", "3"}),
+                 qPrintable(hub.error()));
+        QVERIFY(child<QRadioButton>("radioButton_manual")->isChecked());
+        auto *ip = child<QLineEdit>("lineEdit_ip");
+        QCOMPARE(OnScreenKeys::type(ip, "127.000.000.010"), QString());
+        QCOMPARE(OnScreenKeys::type(child<QLineEdit>("lineEdit_port"), QString::number(hub.tcpPort())), QString());
+        QVERIFY(OnScreenKeys::packUp());
+        QVERIFY(Screen::tap(child<QPushButton>("pushButton_save")));
+        QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("127.0.0.10"));
+        QCOMPARE(ip->text(), QStringLiteral("127.0.0.10"));
+        QTRY_COMPARE_WITH_TIMEOUT(hubEvents(hub, "connected"), 1, 15000);
+        QTRY_COMPARE(address(), QStringLiteral("127.0.0.10:%1").arg(hub.tcpPort()));
+        QVERIFY(orbisLog().contains("] Orbis connect ip:127.0.0.10\n"));
     }
 
     void backToTheSettingsMenu()

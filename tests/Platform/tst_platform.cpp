@@ -148,6 +148,82 @@ private slots:
         QCOMPARE(TestSandbox::current()->escapes().size(), 1);
     }
 
+    // tar's guard judges the names of a -T list as tar reads them. "@" stands for the sandbox
+    // root, "LIST" for the list file; the inside files have names that tar reads otherwise
+    // unless it reads the list verbatim.
+    void tarGuardReadsListsAsTarDoes_data()
+    {
+        QTest::addColumn<QStringList>("options"); // between "-czPf ARCHIVE" and the end
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("packed");
+        const QByteArray odd = QByteArray("@/g/..\\057..\\057etc\\057secret") + '\0' + "@/g/-C" + '\0' +
+                               "@/g/ two blanks " + '\0' + "@/g/line\nend" + '\0';
+        const QStringList verbatim{"--null", "--verbatim-files-from", "--no-unquote", "-T", "LIST"};
+        QTest::newRow("verbatim, odd names inside") << verbatim << odd << true;
+        QTest::newRow("verbatim lines, escape inside") << QStringList{"--verbatim-files-from", "-T", "LIST"}
+                                                       << QByteArray("@/g/..\\057..\\057etc\\057secret\n") << true;
+        QTest::newRow("--files-from=, inside")
+            << QStringList{"--null", "--files-from=LIST"} << QByteArray("@/g/-C") + '\0' << true;
+        QTest::newRow("escape unquoted") << QStringList{"-T", "LIST"}
+                                         << QByteArray("@/g/..\\057..\\057etc\\057secret\n") << false;
+        QTest::newRow("option line") << QStringList{"-T", "LIST"} << QByteArray("-C\n/\netc/hostname\n") << false;
+        QTest::newRow("NUL list outside") << verbatim << QByteArray("/etc/hostname") + '\0' << false;
+        QTest::newRow("lines outside") << QStringList{"--verbatim-files-from", "-T", "LIST"}
+                                       << QByteArray("@/g/-C\n/etc/hostname\n") << false;
+        QTest::newRow("line end, then out") << verbatim << QByteArray("@/x\n/../../../../etc/hostname") + '\0' << false;
+        QTest::newRow("NUL list read by lines")
+            << QStringList{"--null", "--no-null", "-T", "LIST"} << QByteArray("@/g/-C") + '\0' << false;
+        QTest::newRow("relative, out of the folder")
+            << verbatim << QByteArray("../../../../../../etc/hostname") + '\0' << false;
+        QTest::newRow("relative with -C")
+            << QStringList{"-C", "g", "--null", "-T", "LIST"} << QByteArray("-C") + '\0' << false;
+        QTest::newRow("T in a cluster") << QStringList{"--null", "-vT", "LIST"} << QByteArray("@/g/-C") + '\0' << false;
+        QTest::newRow("standard input") << QStringList{"--null", "-T", "-"} << QByteArray() << false;
+    }
+    void tarGuardReadsListsAsTarDoes()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, list);
+        QFETCH(bool, packed);
+        for (const char *name : {"..\\057..\\057etc\\057secret", "-C", " two blanks ", "line\nend"}) {
+            QDir().mkpath(root() + "/g");
+            QFile file(root() + "/g/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("inside\n");
+        }
+        const QString listPath = root() + "/tmp/names";
+        QFile listFile(listPath);
+        QVERIFY(listFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        listFile.write(QByteArray(list).replace('@', root().toUtf8()));
+        listFile.close();
+        const QString archive = root() + "/tmp/guard.tgz";
+        QFile::remove(archive);
+        QStringList args{"-czPf", archive};
+        for (const QString &option : options)
+            args << QString(option).replace("LIST", listPath);
+        QProcess tar;
+        tar.setProgram(root() + "/bin/tar");
+        tar.setArguments(args);
+        tar.setWorkingDirectory(root());
+        tar.start();
+        QVERIFY(tar.waitForFinished(30000));
+        QCOMPARE(tar.exitCode() == 0, packed);
+        QCOMPARE(QFile::exists(archive), packed);
+        QCOMPARE(TestSandbox::current()->escapes().size(), packed ? 0 : 1);
+    }
+
+    // A name on the command line that ends in a line end names a sibling of the sandbox.
+    void fileToolGuardKeepsLineEnds()
+    {
+        QProcess p;
+        p.setProgram(root() + "/bin/ls");
+        p.setArguments({root() + "\n"});
+        p.start();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(TestSandbox::current()->escapes().size(), 1);
+    }
+
     // Every test program and bench makes its sandbox before any program code runs: none may use
     // Qt's own test entry points, which would run the program's code on the real machine.
     void everyTestProgramHasItsSandbox()

@@ -14,14 +14,15 @@
 #include "Util/Language/MultiLanguage.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Util/wifi/WifiConnect.h"
+#include "Widget/MV410.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/SettingWidget.h"
-#include "Widget/MV410.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
 #include "Widget/Setting/WifiConfigWigdet.h"
 #include "Widget/Setting/WifiPanel.h"
 #include "Widget/Setting/WiredNetworkWidget.h"
 #include "Widget/Setting/WirelessNetworkWidget.h"
+#include "WifiScreen.h"
 #include "log/log.h"
 #include "main/StartUp.h"
 
@@ -49,34 +50,6 @@
 #include <memory>
 
 namespace {
-
-// The Wi-Fi peer: the networks "Home" (secret12, -45 dBm), "Office" (office123, -62 dBm) and
-// the open "Guest" (-78 dBm), played by the sandbox's scripted tools.
-// `networks` (a file of the peer's lines) in place of the three networks when given.
-bool stageWifiNetworks(const QString &networks = QString())
-{
-    QProcess stage;
-    QStringList arguments{qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/wifi/stage-wifi",
-                          TestSandbox::current()->root()};
-    if (!networks.isEmpty())
-        arguments << networks;
-    stage.start(QStringLiteral("bash"), arguments);
-    return stage.waitForFinished(30000) && stage.exitCode() == 0;
-}
-
-void setWifiMode(const QByteArray &mode)
-{
-    QFile file(TestSandbox::current()->root() + "/var/run/wifisim.mode");
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(mode + "\n");
-}
-
-QStringList wifiAttempts()
-{
-    QFile file(TestSandbox::current()->root() + "/var/log/wifisim.log");
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
 
 QString iniPath()
 {
@@ -136,73 +109,6 @@ QStringList listTexts(QListWidget *list)
     return texts;
 }
 
-// Taps the row of `ssid` in the panel's network list.
-bool tapNetwork(WifiPanel *panel, const QString &ssid)
-{
-    auto *list = panel->findChild<QListWidget *>("listWidget_wifi");
-    for (int i = 0; i < list->count(); ++i) {
-        // The connected network carries the saved mark.
-        const QString name = list->item(i)->text().section(QStringLiteral("    "), 0, 0);
-        if (name == ssid || name == ssid + QStringLiteral("(已保存)")) {
-            QListWidgetItem *item = list->item(i);
-            list->scrollToItem(item);
-            return Screen::tap(list->viewport()->mapToGlobal(list->visualItemRect(item).center()));
-        }
-    }
-    return false;
-}
-
-QString statusOf(WifiPanel *panel)
-{
-    return panel->findChild<QLabel *>("label_status")->text();
-}
-
-// The colour the status is drawn in.
-QString statusColour(WifiPanel *panel)
-{
-    auto *label = panel->findChild<QLabel *>("label_status");
-    label->ensurePolished();
-    return label->palette().color(QPalette::WindowText).name().toUpper();
-}
-
-// Taps `field` and types `text` on the keyboard that comes up, key by key.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    QVERIFY(ScreenKeyboard::tapField(field));
-    QCOMPARE(QApplication::focusWidget(), field);
-    QString why;
-    QVERIFY2(ScreenKeyboard::type(text, &why), qPrintable(why));
-}
-
-// Joins `ssid` on the panel with `password` typed on the keyboard and waits for the outcome
-// shown; `picture` names a picture of the screen with the password typed.
-void join(WifiPanel *panel, const QString &ssid, const QString &password, const QString &picture = QString())
-{
-    QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, ssid), 30000);
-    auto *field = panel->findChild<QLineEdit *>("lineEdit_password");
-    QVERIFY(field->isVisible());
-    QCOMPARE(field->echoMode(), QLineEdit::Password);
-    typeInto(field, password);
-    QCOMPARE(field->text(), password);
-    // A password's letters never show on the pinyin keyboard's composition line.
-    if (Vkbd::ChnKeyboard *chn = GlobalKeyboard::GetInstance()->chnKeyboard())
-        QCOMPARE(chn->composition(), QString());
-    if (!picture.isEmpty())
-        saveScreenshot(picture, Screen::picture(panel->window()));
-    // The keyboard leaves the button in sight.
-    auto *connectButton = panel->findChild<QPushButton *>("pushButton_connect");
-    QCOMPARE(Screen::windowAt(Screen::touchPoint(connectButton)), connectButton->window());
-    QVERIFY(Screen::tap(connectButton));
-    // The program's application object hides the keyboard on that press; this test's does not, so
-    // it is closed with its own key as a person may do.
-    if (ScreenKeyboard::shown())
-        QVERIFY(ScreenKeyboard::close());
-    // The field is emptied at once.
-    QVERIFY(field->text().isEmpty());
-    QVERIFY(!panel->findChild<QPushButton *>("pushButton_forget")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(panel->findChild<QPushButton *>("pushButton_forget")->isEnabled(), 60000);
-}
-
 } // namespace
 
 // The wired and wireless network pages, the Wi-Fi feature switch and the first-start wizard,
@@ -240,7 +146,7 @@ private slots:
     {
         spdlog_init();
         sqlInit("MV410.db");
-        QVERIFY(stageWifiNetworks());
+        QVERIFY(wifiscreen::stageNetworks());
         // The device's screen, and the keyboard of this run's language (Chinese: the pinyin one).
         GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
         GlobalKeyboard::GetInstance()->initKeyBoard();
@@ -275,25 +181,35 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QVariant>("method");
         QTest::addColumn<QString>("call");
+        QTest::addColumn<QStringList>("stored"); // address, mask and gateway as stored, applied and shown
         const QString mask = "255.255.255.0";
         QTest::newRow("static") << false << "192.168.1.50" << mask << "192.168.1.1"
-                                << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0";
+                                << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.50\tnetmask\t255.255.255.0"
+                                << QStringList{"192.168.1.50", mask, "192.168.1.1"};
         QTest::newRow("250") << false << "192.168.1.250" << mask << "192.168.1.1"
-                             << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.250\tnetmask\t255.255.255.0";
+                             << "保存成功" << QVariant(1) << "ifconfig\teth0\t192.168.1.250\tnetmask\t255.255.255.0"
+                             << QStringList{"192.168.1.250", mask, "192.168.1.1"};
+        // Bytes typed with leading zeros are decimal bytes (ifconfig and route would read octal).
+        QTest::newRow("leading zeros") << false << "192.168.001.010"
+                                       << "255.255.255.000"
+                                       << "192.168.001.001"
+                                       << "保存成功" << QVariant(1)
+                                       << "ifconfig\teth0\t192.168.1.10\tnetmask\t255.255.255.0"
+                                       << QStringList{"192.168.1.10", mask, "192.168.1.1"};
         QTest::newRow("256 in the address") << false << "192.168.1.256" << mask << "192.168.1.1"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("300 in the address") << false << "192.168.300.1" << mask << "192.168.1.1"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("999 in the gateway") << false << "192.168.1.52" << mask << "10.0.0.999"
-                                            << "IP地址格式错误" << QVariant() << "";
+                                            << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("mask missing") << false << "192.168.1.51"
                                       << "..."
                                       << "192.168.1.1"
-                                      << "IP地址格式错误" << QVariant() << "";
+                                      << "IP地址格式错误" << QVariant() << "" << QStringList();
         QTest::newRow("dhcp") << true << ""
                               << ""
                               << ""
-                              << "保存成功" << QVariant(0) << "udhcpc";
+                              << "保存成功" << QVariant(0) << "udhcpc" << QStringList();
     }
     void wiredSave()
     {
@@ -304,6 +220,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QVariant, method);
         QFETCH(QString, call);
+        QFETCH(QStringList, stored);
         QFile::remove(iniPath());
         writeIni("Ethernet", "ipMethodType", 0);
         host->switchTo(4);
@@ -352,11 +269,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!WiredNetCard::getInstance()->isBusy(), 30000);
             return;
         }
-        QCOMPARE(iniValue("Ethernet", "ip").toString(), ip);
-        QCOMPARE(iniValue("Ethernet", "mask").toString(), mask);
-        QCOMPARE(iniValue("Ethernet", "gw").toString(), gw);
+        QCOMPARE(iniValue("Ethernet", "ip").toString(), stored[0]);
+        QCOMPARE(iniValue("Ethernet", "mask").toString(), stored[1]);
+        QCOMPARE(iniValue("Ethernet", "gw").toString(), stored[2]);
         QVERIFY2(TestSandbox::current()->calls().contains(call), qPrintable(TestSandbox::current()->calls().join('|')));
-        QVERIFY2(TestSandbox::current()->calls().join('\n').contains(gw), "the gateway is set");
+        QVERIFY2(TestSandbox::current()->calls().contains("route\tadd\tdefault\tgw\t" + stored[2] + "\teth0"),
+                 qPrintable(TestSandbox::current()->calls().join('|')));
+        // After Save the page shows what the card was given.
+        QCOMPARE(pageChild<IpWidget>(14, "widget_ip")->getIp(), stored[0]);
+        QCOMPARE(pageChild<IpWidget>(14, "widget_mask")->getIp(), stored[1]);
+        QCOMPARE(pageChild<IpWidget>(14, "widget_gw")->getIp(), stored[2]);
         saveScreenshot("wirednetwork", Screen::picture(host));
     }
 
@@ -392,7 +314,7 @@ private slots:
     void wirelessJoinAndForget()
     {
         QFile::remove(iniPath());
-        setWifiMode("normal");
+        wifiscreen::setMode("normal");
         host->switchTo(4);
         host->switchTo(15);
         WifiPanel *panel = wirelessPanel();
@@ -403,27 +325,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listTexts(list), (QStringList{"Home", "Office", "Guest"}), 30000);
         saveScreenshot("wirelessnetwork", Screen::picture(host));
 
-        join(panel, "Home", "secret12", "wirelessnetwork-password");
-        QCOMPARE(statusOf(panel), QStringLiteral("已连接 Home"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
+        wifiscreen::join(panel, "Home", "secret12", "wirelessnetwork-password");
+        QCOMPARE(wifiscreen::statusOf(panel), QStringLiteral("已连接 Home"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#2BA471"));
         QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk("secret12", "Home"));
         QCOMPARE(panel->findChild<QListWidget *>("listWidget_saved")->item(0)->text(), QStringLiteral("Home"));
         // The connected network heads the list with its mark.
         QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0 && list->item(0)->text().startsWith("Home(已保存)"), 30000);
         QVERIFY(!allLogs().contains("secret12"));
 
-        // A wrong key: the supplicant ends at once and the password is taken as wrong.
-        join(panel, "Office", "wrongpass");
-        QCOMPARE(statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#BE3731"));
+        // A wrong key: the network refuses it at the 4-way handshake, and the password is wrong.
+        wifiscreen::join(panel, "Office", "wrongpass");
+        QCOMPARE(wifiscreen::statusOf(panel), QStringLiteral("密码错误，连接 Office 失败"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#BE3731"));
         QVERIFY(storedKeyOf("Office").isEmpty());
-        QCOMPARE(wifiAttempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
+        QCOMPARE(wifiscreen::attempts(), (QStringList{"attempt Home yes", "attempt Office wrong"}));
 
         // A remembered network is joined again with its stored key alone.
-        QTRY_VERIFY_WITH_TIMEOUT(tapNetwork(panel, "Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(wifiscreen::tapNetwork(panel, "Home"), 30000);
         QVERIFY(Screen::tap(panel->findChild<QPushButton *>("pushButton_connect")));
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(panel), QStringLiteral("已连接 Home"), 60000);
-        QCOMPARE(wifiAttempts().last(), QStringLiteral("attempt Home yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(wifiscreen::statusOf(panel), QStringLiteral("已连接 Home"), 60000);
+        QCOMPARE(wifiscreen::attempts().last(), QStringLiteral("attempt Home yes"));
 
         // Forget.
         auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
@@ -515,14 +437,14 @@ private slots:
         script.write("#!/bin/sh\ntouch \"$MV410_SYSROOT/tmp/restarted\"\n");
         script.close();
         QFile::remove(Platform::path("/tmp/restarted"));
-        setWifiMode("normal");
+        wifiscreen::setMode("normal");
         // "Home" with a passphrase of upper and lower case, digits and symbols.
         const QString passphrase = QStringLiteral("Pw-7731x!");
         QTemporaryFile networks;
         QVERIFY(networks.open());
         networks.write("aa:bb:cc:00:00:01\t-45\t[WPA2-PSK-CCMP][ESS]\tHome\t" + passphrase.toUtf8() + "\n");
         networks.close();
-        QVERIFY(stageWifiNetworks(networks.fileName()));
+        QVERIFY(wifiscreen::stageNetworks(networks.fileName()));
         host->hide();
         TestSandbox::current()->clearCalls();
 
@@ -557,12 +479,16 @@ private slots:
         if (!autoConnect->isChecked())
             QVERIFY(Screen::tap(autoConnect));
         QVERIFY(autoConnect->isChecked());
-        join(panel, "Home", passphrase, "wizard-password-" + language);
+        wifiscreen::join(panel, "Home", passphrase, "wizard-password-" + language);
         QCOMPARE(GlobalKeyboard::GetInstance()->keyboard(), GlobalKeyboard::GetInstance()->chnKeyboard());
-        QCOMPARE(statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
-        QCOMPARE(statusColour(panel), QStringLiteral("#2BA471"));
-        // Not remembered before the wizard saves.
-        QVERIFY(storedKeyOf("Home").isEmpty());
+        QCOMPARE(wifiscreen::statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
+        QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#2BA471"));
+        // Remembered as soon as it is joined: the wizard's list of remembered networks shows it.
+        auto *saved = panel->findChild<QListWidget *>("listWidget_saved");
+        QVERIFY(saved->isVisible());
+        QCOMPARE(listTexts(saved), QStringList{"Home"});
+        QVERIFY(saved->viewport()->rect().contains(saved->visualItemRect(saved->item(0))));
+        QCOMPARE(storedKeyOf("Home"), WifiConnect::derivePsk(passphrase, "Home"));
         saveScreenshot("wizard-network-" + language, Screen::picture(&wizard));
         QVERIFY(Screen::tap(next));
         QCOMPARE(wizard.currentPage(), int(StartMainWidget::TimePage));
@@ -601,7 +527,7 @@ private slots:
         WirelessNetworkSingleton::getInstance()->switchWifi(false);
         QTRY_VERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.isScanning());
         QVERIFY(!WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().isConnected);
-        const int attempts = wifiAttempts().size();
+        const int attempts = wifiscreen::attempts().size();
         TestSandbox::current()->clearCalls();
         startWifi();
         MV410 window;
@@ -621,7 +547,7 @@ private slots:
                                  30000);
         QCOMPARE(window.getStackCurWidget(), int(BaseWidget::InsertCardWidgetPage));
         QCOMPARE(WirelessNetworkSingleton::getInstance()->wifiThread.getCurrentWifi().ssid, QStringLiteral("Home"));
-        QCOMPARE(wifiAttempts().mid(attempts), QStringList{"attempt Home yes"});
+        QCOMPARE(wifiscreen::attempts().mid(attempts), QStringList{"attempt Home yes"});
         QVERIFY(callsOf("ifconfig").contains("ifconfig\twlan0\tup"));
         QVERIFY2(!callsOf("wpa_supplicant").filter(QRegularExpression("^(?!.*\t-B(\t|$))")).isEmpty(),
                  qPrintable(callsOf("wpa_supplicant").join('|')));

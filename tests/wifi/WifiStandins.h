@@ -41,7 +41,8 @@ inline void setWlanRunning(bool running)
 }
 
 // What the foreground wpa_supplicant does: "connect" (reports a connection, then keeps
-// running), "exit" (ends at once) or "silent" (runs, reports nothing).
+// running), "wrongkey" (the 4-way handshake fails, then it keeps running as the real one,
+// which tries the key again), "exit" (ends at once) or "silent" (runs, reports nothing).
 inline void setSupplicant(const QByteArray &mode)
 {
     writeFile(stateFile("supplicant.mode"), mode + "\n");
@@ -76,6 +77,9 @@ inline void stageAll()
                     "case \"$mode\" in\n"
                     "  connect) echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
                     "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
+                    "           exec sleep 60 ;;\n"
+                    "  wrongkey) echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=11:22:33:44:55:66 reason=15'\n"
+                    "           echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
                     "           exec sleep 60 ;;\n"
                     "  silent) exec sleep 60 ;;\n"
                     "  *) exit 1 ;;\n"

@@ -4,6 +4,7 @@
 #include "log/log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -190,19 +191,41 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QByteArray>("logged");
+        QTest::addColumn<bool>("refused"); // the key was refused
 
         QTest::newRow("connection reported")
             << QByteArray("echo 'wlan0: CTRL-EVENT-CONNECTED - Connection completed'\nexec sleep 60") << true
-            << QByteArray("] wpa_supplicant true:wlan0: CTRL-EVENT-CONNECTED - Connection completed\n");
+            << QByteArray("] wpa_supplicant true:wlan0: CTRL-EVENT-CONNECTED - Connection completed\n") << false;
         QTest::newRow("lower case counts") << QByteArray("echo 'state connected'\nexec sleep 60") << true
-                                           << QByteArray("] wpa_supplicant true:state connected\n");
+                                           << QByteArray("] wpa_supplicant true:state connected\n") << false;
         QTest::newRow("disconnected in the same poll, connected in a later one")
             << QByteArray("echo CTRL-EVENT-DISCONNECTED\necho CTRL-EVENT-CONNECTED\nsleep 1.5\n"
                           "echo CTRL-EVENT-CONNECTED\nexec sleep 60")
-            << true << QByteArray("] wpa_supplicant true:CTRL-EVENT-CONNECTED\n");
+            << true << QByteArray("] wpa_supplicant true:CTRL-EVENT-CONNECTED\n") << false;
         QTest::newRow("only disconnected, then ends") << QByteArray("echo CTRL-EVENT-DISCONNECTED >&2\nexec sleep 2")
-                                                      << false << QByteArray("] wpa_supplicant false:");
-        QTest::newRow("ends at once") << QByteArray("exit 1") << false << QByteArray("] wpa_supplicant false:\n");
+                                                      << false << QByteArray("] wpa_supplicant false:") << false;
+        QTest::newRow("ends at once") << QByteArray("exit 1") << false << QByteArray("] wpa_supplicant false:\n")
+                                      << false;
+        // A wrong key, in wpa_supplicant's words: it would try the same key again and again,
+        // so the attempt ends at the first refusal (the script would run for a minute).
+        QTest::newRow("4-way handshake failed")
+            << QByteArray("echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=aa:bb:cc:00:00:01 reason=15'\n"
+                          "echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\nexec sleep 60")
+            << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
+        QTest::newRow("disabled for a wrong key")
+            << QByteArray("echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 duration=10 "
+                          "reason=WRONG_KEY' >&2\nexec sleep 60")
+            << false << QByteArray("] wpa_supplicant false:wlan0: CTRL-EVENT-SSID-TEMP-DISABLED") << true;
+        QTest::newRow("refusal split between two polls")
+            << QByteArray("printf 'wlan0: WPA: 4-Way Hand'\nsleep 1.5\n"
+                          "echo 'shake failed - pre-shared key may be incorrect'\nexec sleep 60")
+            << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
+        // A network that does not answer is no wrong key.
+        QTest::newRow("authentication timed out, then ends")
+            << QByteArray("echo 'wlan0: Authentication with aa:bb:cc:00:00:01 timed out.'\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 duration=10 "
+                          "reason=CONN_FAILED'\nexec sleep 2")
+            << false << QByteArray("] wpa_supplicant false:") << false;
     }
 
     void supplicantPolls()
@@ -210,11 +233,17 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(bool, connected);
         QFETCH(QByteArray, logged);
+        QFETCH(bool, refused);
         wifisim::stageScript("wpa_supplicant", script);
         TestSandbox::current()->clearCalls();
         const int before = mainLog().size();
         WifiConnect connection("Home", "secret12");
+        QElapsedTimer clock;
+        clock.start();
         QCOMPARE(connection.run_wpa_supplicant(), connected);
+        QCOMPARE(connection.keyRefused(), refused);
+        if (refused)
+            QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         const QByteArray log = mainLog().mid(before);
         QVERIFY2(log.contains(logged), log.constData());
         const QString conf = TestSandbox::current()->root() + "/etc/wpa_supplicant.conf";

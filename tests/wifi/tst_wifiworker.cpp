@@ -243,8 +243,11 @@ private slots:
 
         QTest::newRow("connected") << QByteArray("connect") << 0 << true << "" << QByteArray("] Home connectd ok\n")
                                    << 3600;
-        QTest::newRow("supplicant ends at once") << QByteArray("exit") << 0 << false << "INCORRECT"
-                                                 << QByteArray("] Home connectd failed PASSWORD_INCORRECT\n") << 1000;
+        // Only a key the network refused is a wrong password.
+        QTest::newRow("key refused") << QByteArray("wrongkey") << 0 << false << "INCORRECT"
+                                     << QByteArray("] Home connectd failed PASSWORD_INCORRECT\n") << 2000;
+        QTest::newRow("supplicant ends at once") << QByteArray("exit") << 0 << false << "OTHRE"
+                                                 << QByteArray("] Home connectd failed OTHRE_REASON\n") << 1000;
         QTest::newRow("DHCP past its limit") << QByteArray("connect") << 30 << false << "OTHRE"
                                              << QByteArray("] Home connectd failed OTHRE_REASON\n") << 11000;
     }
@@ -422,7 +425,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(scans.count(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(attempts.count(), 1, 10000);
         QCOMPARE(attempts.at(0).at(0).value<WifiInfo>().ssid, QString("Home"));
-        QCOMPARE(attempts.at(0).at(0).value<WifiInfo>().connectResult, QString("INCORRECT"));
+        QCOMPARE(attempts.at(0).at(0).value<WifiInfo>().connectResult, QString("OTHRE"));
         QVERIFY(wifisim::readConf().contains("\npsk=" + homeKey.toLatin1() + "\n"));
         QElapsedTimer clock;
         clock.start();

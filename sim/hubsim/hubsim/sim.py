@@ -1,4 +1,6 @@
 """The running hub: UDP announcer, TCP listener on 127.0.0.1, control socket, frame log."""
+import argparse
+import ipaddress
 import json
 import os
 import shlex
@@ -67,10 +69,21 @@ class Log:
             f.write(json.dumps(entry) + "\n")
 
 
+def loopback(text):
+    """Only an address of the loopback network: the simulator never listens elsewhere."""
+    try:
+        address = ipaddress.IPv4Address(text)
+    except ValueError:
+        raise argparse.ArgumentTypeError("not an IPv4 address: %s" % text)
+    if not address.is_loopback:
+        raise argparse.ArgumentTypeError("not a loopback address: %s" % text)
+    return str(address)
+
+
 class Hub:
     def __init__(self, root, tcp_port=0, udp_port=None, announce=5, interval=1.0,
                  announce_ip="127.0.0.1", announce_port=None, tcp_cycle=1, keep_time=3,
-                 login="normal", announce_crc=None):
+                 login="normal", announce_crc=None, tcp_host="127.0.0.1"):
         self.root = root
         for d in ("var/run", "var/log"):
             os.makedirs(os.path.join(root, d), exist_ok=True)
@@ -99,7 +112,8 @@ class Hub:
         self.stop = threading.Event()
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listener.bind(("127.0.0.1", tcp_port))
+        self.tcp_host = loopback(tcp_host)
+        self.listener.bind((self.tcp_host, tcp_port))
         self.listener.listen(4)
         self.tcp_port = self.listener.getsockname()[1]
 
@@ -114,8 +128,8 @@ class Hub:
         ctl.listen(4)
         threading.Thread(target=self._control, args=(ctl,), daemon=True).start()
         threading.Thread(target=self._announcer, args=(self.announce_count,), daemon=True).start()
-        self.log.write("note", text="started tcp 127.0.0.1:%d, announcing to 127.0.0.1:%d"
-                       % (self.tcp_port, self.udp_port))
+        self.log.write("note", text="started tcp %s:%d, announcing to 127.0.0.1:%d"
+                       % (self.tcp_host, self.tcp_port, self.udp_port))
         with open(self.ready_path, "w") as f:
             f.write("%d\n" % self.tcp_port)
         print("ready %d" % self.tcp_port, flush=True)

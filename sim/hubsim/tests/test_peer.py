@@ -66,6 +66,26 @@ class Peer(unittest.TestCase):
         with open(os.path.join(self.root, "var/log/hubsim.jsonl")) as f:
             return [e for e in map(json.loads, f) if e["kind"] == kind]
 
+    def test_listener_on_another_loopback_address(self):
+        root = tempfile.mkdtemp(prefix="hubsim-test-")
+        self.addCleanup(shutil.rmtree, root)
+        proc = subprocess.Popen([sys.executable, PROGRAM, "--sysroot", root, "--tcp-host", "127.0.0.10",
+                                 "--udp-port", str(self.udp.getsockname()[1]), "--announce", "0"],
+                                stdout=subprocess.PIPE, text=True)
+        try:
+            port = int(proc.stdout.readline().split()[1])
+            socket.create_connection(("127.0.0.10", port), timeout=5).close()
+            with self.assertRaises(ConnectionRefusedError):
+                socket.create_connection(("127.0.0.8", port), timeout=5).close()
+        finally:
+            proc.terminate()
+            proc.wait(5)
+            proc.stdout.close()
+        for address in ("192.168.1.10", "127.0.0.010"):
+            run = subprocess.run([sys.executable, PROGRAM, "--sysroot", root, "--tcp-host", address],
+                                 capture_output=True, text=True, timeout=10)
+            self.assertEqual(run.returncode, 2, address)
+
     def test_announces_its_port(self):
         data, _ = self.udp.recvfrom(2048)
         payload = codec.scramble(data[16:-2])

@@ -106,6 +106,17 @@ class PeerTest(unittest.TestCase):
             self.assertEqual(s.recv(1000), b"")  # closed by the simulator
         self.assertEqual(self.log("close", 1)[0]["reason"], "closed after 1 blocks")
 
+    def test_other_loopback_address(self):
+        self.start("--host", "127.0.0.10")
+        with socket.create_connection(("127.0.0.10", self.port), timeout=2):
+            self.log("connect", 1)
+        with self.assertRaises(ConnectionRefusedError):
+            socket.create_connection(("127.0.0.8", self.port), timeout=2).close()
+        for address in ("192.168.1.10", "127.0.0.010", "localhost"):
+            proc = subprocess.run([sys.executable, PROGRAM, "--sysroot", self.root, "--host", address],
+                                  stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=10)
+            self.assertEqual(proc.returncode, 2, address)
+
     def test_refuse_and_hang(self):
         self.start("--mode", "refuse")
         with self.assertRaises(ConnectionRefusedError):

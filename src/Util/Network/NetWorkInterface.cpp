@@ -54,6 +54,16 @@ bool NetWorkInterface::isIPValid(const QString &ip)
     return pattern.match(ip).hasMatch();
 }
 
+QString NetWorkInterface::normalizedIP(const QString &ip)
+{
+    if (!isIPValid(ip))
+        return QString();
+    QStringList bytes = ip.split(QLatin1Char('.'));
+    for (QString &byte : bytes)
+        byte = QString::number(byte.toInt(nullptr, 10));
+    return bytes.join(QLatin1Char('.'));
+}
+
 bool NetWorkInterface::isPortValid(int port)
 {
     return port >= 1 && port <= 65534;
@@ -194,15 +204,20 @@ void NetWorkInterface::clearIP(const QString &card)
     runTool(QStringLiteral("ip"), {QStringLiteral("addr"), QStringLiteral("flush"), QStringLiteral("dev"), card}, 1000);
 }
 
-bool NetWorkInterface::setNetwordInfo(const QString &card, const QString &ip, const QString &mask, const QString &gw)
+bool NetWorkInterface::setNetwordInfo(const QString &card, const QString &typedIp, const QString &typedMask,
+                                      const QString &typedGw)
 {
-    LOG_INFO("main", QStringLiteral("setNetwordInfo ip:%1;mask:%2;gw:%3").arg(ip, mask, gw));
+    LOG_INFO("main", QStringLiteral("setNetwordInfo ip:%1;mask:%2;gw:%3").arg(typedIp, typedMask, typedGw));
     // A rejected address must leave the card as it is, so the texts are checked before the
     // old address is flushed.
-    if (!isIPValid(ip) || !isIPValid(mask)) {
-        LOG_INFO("main", QStringLiteral("failed to set ip:") + ip + QStringLiteral(" mask:") + mask);
+    if (!isIPValid(typedIp) || !isIPValid(typedMask)) {
+        LOG_INFO("main", QStringLiteral("failed to set ip:") + typedIp + QStringLiteral(" mask:") + typedMask);
         return false;
     }
+    // The tools get decimal bytes only (an older setting may still hold leading zeros).
+    const QString ip = normalizedIP(typedIp);
+    const QString mask = normalizedIP(typedMask);
+    const QString gw = isIPValid(typedGw) ? normalizedIP(typedGw) : typedGw;
     clearIP(card);
     bool found = false;
     for (int check = 0; check < 3; ++check) {

@@ -10,6 +10,10 @@ class NetWorkInterface
 public:
     // Dotted IPv4 address (also used for masks); leading zeros allowed.
     static bool isIPValid(const QString &ip);
+    // A valid address as four decimal bytes without leading zeros ("192.168.001.010" gives
+    // "192.168.1.10"), the form every address is stored and applied in: ifconfig, route and
+    // Qt's own parser read a byte with a leading zero as octal. Empty when not valid.
+    static QString normalizedIP(const QString &ip);
     // 1 <= port <= 65534.
     static bool isPortValid(int port);
     // Six two-digit hexadecimal groups, each of the five separators "-", "," or ":".

@@ -168,11 +168,21 @@ bool WifiConnect::writeWifiConf()
     return writeConfFile(text);
 }
 
+bool WifiConnect::isKeyRefusal(const QString &text)
+{
+    // wpa_supplicant's own words: the handshake failed after association, and the network is
+    // then disabled for a while with the reason WRONG_KEY.
+    return text.contains(QLatin1String("4-Way Handshake failed")) || text.contains(QLatin1String("reason=WRONG_KEY"));
+}
+
 bool WifiConnect::run_wpa_supplicant()
 {
     LOG_INFO("main", "run wpa_supplicant");
+    m_keyRefused = false;
     QProcess process;
     QString text;
+    // The unfinished last line of a poll: a message split between two polls is still seen whole.
+    QString partial;
     if (Platform::prepare(process, QStringLiteral("wpa_supplicant"),
                           {QStringLiteral("-D"), QStringLiteral("nl80211"), QStringLiteral("-i"),
                            QString::fromLatin1(kCard), QStringLiteral("-c"),
@@ -191,6 +201,13 @@ bool WifiConnect::run_wpa_supplicant()
                     process.waitForFinished(kProcessLimitMs);
                 }
                 return true;
+            }
+            const QString seen = partial + text;
+            partial = seen.mid(seen.lastIndexOf(QLatin1Char('\n')) + 1);
+            if (isKeyRefusal(seen)) {
+                LOG_INFO("main", "wpa_supplicant: the network refused the key");
+                m_keyRefused = true;
+                break;
             }
         }
     }
@@ -219,7 +236,9 @@ bool WifiConnect::doConnect(ConnectInfo &info)
         return false;
     }
     if (!run_wpa_supplicant()) {
-        info = PASSWORD_INCORRECT;
+        // Only a refusal of the key is a wrong password; silence or an early end is not.
+        if (m_keyRefused)
+            info = PASSWORD_INCORRECT;
         return false;
     }
     Config::msSleep(2000);

@@ -88,7 +88,10 @@ void ListSettingWidget::retranslate()
 
 void ListSettingWidget::showEvent(QShowEvent *event)
 {
-    m_ip->setText(Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath()));
+    // An older setting with leading zeros shows as the worker uses it.
+    const QString stored = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath());
+    const QString normal = NetWorkInterface::normalizedIP(stored);
+    m_ip->setText(normal.isEmpty() ? stored : normal);
     const int port = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerPort"), 0, iniPath());
     m_port->setText(port > 0 ? QString::number(port) : QString());
     slotConnect(LisThread::getInstance()->isConnected());
@@ -107,11 +110,12 @@ void ListSettingWidget::slotConnect(bool connected)
 
 void ListSettingWidget::on_pushButton_save_clicked()
 {
-    const QString ip = m_ip->text().trimmed();
+    // Stored and shown as decimal bytes, the form the LIS worker connects to.
+    const QString ip = NetWorkInterface::normalizedIP(m_ip->text().trimmed());
     bool isNumber = false;
     const int port = m_port->text().trimmed().toInt(&isNumber);
-    LOG_INFO("main", QStringLiteral("Lis save ip:%1 port:%2").arg(ip, m_port->text()));
-    if (!NetWorkInterface::isIPValid(ip)) {
+    LOG_INFO("main", QStringLiteral("Lis save ip:%1 port:%2").arg(m_ip->text(), m_port->text()));
+    if (ip.isEmpty()) {
         DialogSingleton::getInstance()->showOkDlg(tr("IP地址无效"), BaseDialog::Warning, true, false);
         return;
     }
@@ -119,6 +123,7 @@ void ListSettingWidget::on_pushButton_save_clicked()
         DialogSingleton::getInstance()->showOkDlg(tr("端口无效"), BaseDialog::Warning, true, false);
         return;
     }
+    m_ip->setText(ip);
     Config::writeIniPara(QLatin1String(kGroup), {QStringLiteral("ServerIP"), QStringLiteral("ServerPort")}, {ip, port},
                          iniPath());
     LisThread::getInstance()->disconnect();

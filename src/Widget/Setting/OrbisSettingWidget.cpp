@@ -2,6 +2,7 @@
 
 #include "Config/Config.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
+#include "Util/Network/NetWorkInterface.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/WidgetStyle.h"
@@ -10,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDate>
-#include <QHostAddress>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +154,10 @@ void OrbisSettingWidget::loadSettings()
 {
     const QString ini = QStringLiteral(INIT_INI_PATH);
     const bool isAuto = Config::readIniPara(kOrbis, QStringLiteral("bIsAuto"), true, ini);
-    ui->lineEdit_ip->setText(Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini));
+    // An older setting with leading zeros shows, and is used, as decimal bytes.
+    const QString stored = Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini);
+    const QString normal = NetWorkInterface::normalizedIP(stored);
+    ui->lineEdit_ip->setText(normal.isEmpty() ? stored : normal);
     ui->lineEdit_port->setText(Config::readIniPara(kOrbis, QStringLiteral("ServerPort"), QString(), ini));
     (isAuto ? ui->radioButton_auto : ui->radioButton_manual)->setChecked(true);
     on_radioButton_auto_toggled(isAuto);
@@ -201,12 +204,15 @@ void OrbisSettingWidget::slotUploadResultEnd(bool bSuccess)
 void OrbisSettingWidget::on_pushButton_save_clicked()
 {
     const bool isAuto = ui->radioButton_auto->isChecked();
-    const QString ip = ui->lineEdit_ip->text().trimmed();
+    const QString typed = ui->lineEdit_ip->text().trimmed();
+    // Stored, shown and connected to as decimal bytes (a byte with a leading zero would be
+    // read as octal when the link connects).
+    const QString normal = NetWorkInterface::normalizedIP(typed);
+    const QString ip = normal.isEmpty() ? typed : normal;
     bool portOk = false;
     const int port = ui->lineEdit_port->text().toInt(&portOk);
     if (!isAuto) {
-        QHostAddress address;
-        if (!address.setAddress(ip) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        if (normal.isEmpty()) {
             DialogSingleton::getInstance()->showOkDlg(tr("IP地址无效"), BaseDialog::Warning, true, false);
             return;
         }
@@ -215,6 +221,7 @@ void OrbisSettingWidget::on_pushButton_save_clicked()
             return;
         }
     }
+    ui->lineEdit_ip->setText(ip);
     Config::writeIniPara(kOrbis, {QStringLiteral("bIsAuto"), QStringLiteral("ServerIP"), QStringLiteral("ServerPort")},
                          {isAuto, ip, ui->lineEdit_port->text().trimmed()}, QStringLiteral(INIT_INI_PATH));
     OrbisThreadCtrl::getInstance()->resetTcpInfo(isAuto, ip, portOk ? port : 0);

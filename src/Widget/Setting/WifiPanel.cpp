@@ -302,8 +302,7 @@ void WifiPanel::onFinishConnect(WifiInfo info)
     if (info.isConnected) {
         m_connected = info;
         showStatus(tr("已连接 %1").arg(info.ssid), "connected");
-        if (m_rememberOnConnect)
-            rememberNetwork(info.ssid, info.password);
+        rememberNetwork(info.ssid, info.password);
         refreshRemembered();
         WirelessNetworkSingleton::getInstance()->refreshWifiList();
         emit sigConnected(info);

@@ -30,9 +30,6 @@ public:
     bool isAutoOn() const;
     // Switches wlan0 and the worker's scanning to the switch's state.
     void applySwitch();
-    // A connection made on this panel is remembered at once (the wireless page) or left to the
-    // owner (the wizard remembers it when it saves its choices).
-    void setRememberOnConnect(bool remember) { m_rememberOnConnect = remember; }
     // Name of the network connected on this panel (empty when none).
     QString connectedSsid() const { return m_connected.ssid; }
     // The stored key of that network.
@@ -88,5 +85,4 @@ private:
     WifiInfo m_pending;
     WifiInfo m_connected;
     bool m_busy = false;
-    bool m_rememberOnConnect = true;
 };

@@ -105,8 +105,8 @@ void WiredNetworkWidget::showStoredValues()
     m_gw->clear();
     const QList<QPair<IpWidget *, const char *>> fields = {{m_ip, "ip"}, {m_mask, "mask"}, {m_gw, "gw"}};
     for (const auto &field : fields) {
-        const QString value = iniText(field.second);
-        if (NetWorkInterface::isIPValid(value))
+        const QString value = NetWorkInterface::normalizedIP(iniText(field.second));
+        if (!value.isEmpty())
             field.first->setIp(value);
     }
     onMethodChanged();
@@ -153,13 +153,20 @@ WiredNetworkWidget::SaveResult WiredNetworkWidget::saveSettings()
         LOG_INFO("main", QStringLiteral("WiredNetworkWidget refused ip:%1 mask:%2 gw:%3").arg(ip, mask, gw));
         return Refused;
     }
-    const QString gateway = gwEmpty ? QString() : gw;
+    // Stored, applied and shown again as decimal bytes: what the page shows is what the card uses.
+    const QString address = NetWorkInterface::normalizedIP(ip);
+    const QString netmask = NetWorkInterface::normalizedIP(mask);
+    const QString gateway = gwEmpty ? QString() : NetWorkInterface::normalizedIP(gw);
+    m_ip->setIp(address);
+    m_mask->setIp(netmask);
+    if (!gwEmpty)
+        m_gw->setIp(gateway);
     Config::writeIniPara(
         QStringLiteral("Ethernet"),
         {QStringLiteral("ipMethodType"), QStringLiteral("ip"), QStringLiteral("mask"), QStringLiteral("gw")},
-        {1, ip, mask, gateway}, path);
-    LOG_INFO("main", QStringLiteral("WiredNetworkWidget save ip:%1 mask:%2 gw:%3").arg(ip, mask, gateway));
-    return WiredNetCard::getInstance()->setWiredInfo(ip, mask, gateway) ? Applied : Failed;
+        {1, address, netmask, gateway}, path);
+    LOG_INFO("main", QStringLiteral("WiredNetworkWidget save ip:%1 mask:%2 gw:%3").arg(address, netmask, gateway));
+    return WiredNetCard::getInstance()->setWiredInfo(address, netmask, gateway) ? Applied : Failed;
 }
 
 void WiredNetworkWidget::on_pushButton_OK_clicked()

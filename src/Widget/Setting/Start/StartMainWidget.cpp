@@ -121,9 +121,9 @@ QWidget *StartMainWidget::buildNetworkPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(translated(new QLabel(page), QT_TRANSLATE_NOOP("StartMainWidget", "无线网络")));
+    // A network joined here is remembered at once, as on the wireless page, so the panel's list
+    // of remembered networks shows it; the last step saves it again with its connection time.
     m_wifi = new WifiPanel(page);
-    // The network is remembered when the wizard saves its choices.
-    m_wifi->setRememberOnConnect(false);
     layout->addWidget(m_wifi, 1);
     connect(m_wifi, &WifiPanel::sigConnected, this, [this](WifiInfo info) {
         m_message->clear();
