@@ -17,6 +17,17 @@ bool isHarmlessDeviceFile(const QString &path)
     return harmless.contains(path);
 }
 
+// The folder commands run in: on the device the program's own (the application folder); in a
+// sandbox the mapped application folder, so that relative names stay inside the sandbox
+// whatever folder the process was started from. Empty keeps the current folder.
+QString commandFolder()
+{
+    if (!Platform::isSandbox())
+        return QString();
+    const QString app = Platform::appDir();
+    return QFileInfo(app).isDir() ? app : Platform::sysroot();
+}
+
 } // namespace
 
 bool Platform::isSandbox()
@@ -84,6 +95,7 @@ bool Platform::prepare(QProcess &process, const QString &program, const QStringL
     process.setProgram(Platform::program(program));
     process.setArguments(args);
     process.setProcessEnvironment(processEnvironment());
+    process.setWorkingDirectory(commandFolder());
     return true;
 }
 
@@ -101,6 +113,7 @@ bool Platform::prepareShell(QProcess &process, const QString &line)
     process.setProgram(QStringLiteral("/bin/sh"));
     process.setArguments({QStringLiteral("-c"), script});
     process.setProcessEnvironment(processEnvironment());
+    process.setWorkingDirectory(commandFolder());
     return true;
 }
 
@@ -132,6 +145,16 @@ bool Platform::checkCommandLine(const QString &text)
         const QString clean = QDir::cleanPath(found);
         if (isHarmlessDeviceFile(clean))
             continue;
+        if (clean == root || clean.startsWith(root + '/'))
+            continue;
+        return false;
+    }
+    // A relative name climbs out of the folder the command runs in only through "..".
+    static const QRegularExpression climbing(QStringLiteral("(?:^|[\\s;|&<>()='\"`])((?:[^\\s;|&<>()'\"`/]*/)*\\.\\.(?:/[^\\s;|&<>()'\"`]*)?)(?=$|[\\s;|&<>()'\"`])"));
+    auto climb = climbing.globalMatch(text);
+    while (climb.hasNext()) {
+        const QString found = climb.next().captured(1);
+        const QString clean = QDir::cleanPath(commandFolder() + '/' + found);
         if (clean == root || clean.startsWith(root + '/'))
             continue;
         return false;

@@ -113,6 +113,8 @@ private slots:
         QTest::newRow("dd target") << "dd if=/dev/zero of=/dev/mmcblk0p1";
         QTest::newRow("dot-dot") << "rm -rf @/../etc";
         QTest::newRow("quoted") << "cp x '/root/MV410/a'";
+        QTest::newRow("climbing out") << "cat ../../../../../../../../etc/hostname > x";
+        QTest::newRow("climbing target") << "dd if=/dev/zero of=a/../../../../../../../../x";
     }
     void escapesAreRefused()
     {
@@ -123,6 +125,66 @@ private slots:
         QProcess p;
         QVERIFY(!Platform::prepare(p, "cp", {"-f", "/etc/passwd", root() + "/tmp/x"}));
         QVERIFY(p.program().isEmpty());
+    }
+
+    // Commands run in the mapped application folder, whatever folder the process was started
+    // from, so relative names stay in the sandbox; climbing inside it passes.
+    void commandsRunInTheAppFolder()
+    {
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+        const QString out = root() + "/tmp/pwd";
+        QCOMPARE(Platform::system("pwd > " + out + " && cat ../MV410/../../tmp/pwd > /dev/null"), 0);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), Platform::appDir());
+        QProcess p;
+        QVERIFY(Platform::prepare(p, "ls", {"../initFile"}));
+        QCOMPARE(p.workingDirectory(), Platform::appDir());
+        QVERIFY(TestSandbox::current()->escapes().isEmpty());
+        QDir::setCurrent(started);
+    }
+
+    // The guard tools judge a relative name that climbs with ".." from the folder they run in;
+    // tar's -C folder, and the names zip would read from standard input, they cannot follow.
+    void fileToolGuardJudgesClimbingNames_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args"); // "ROOT" stands for the sandbox root
+        QTest::addColumn<bool>("refused");
+        const QString out = "../../../../../../../../../../etc/hostname";
+        QTest::newRow("cp out") << "cp" << QStringList{out, "x"} << true;
+        QTest::newRow("cp target out") << "cp" << QStringList{"-f", "ROOT/tmp/a", "a/" + out} << true;
+        QTest::newRow("option value out") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "--exclude=" + out, "ROOT/tmp/a"}
+                                          << true;
+        QTest::newRow("cp climbing inside") << "cp" << QStringList{"../../tmp/a", "../../tmp/b"} << false;
+        QTest::newRow("tar -C with ..") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "-C", "ROOT/tmp", "../etc"}
+                                        << true;
+        QTest::newRow("tar -C without ..") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "-C", "ROOT/tmp", "a"}
+                                           << false;
+        QTest::newRow("zip names from stdin") << "zip" << QStringList{"-q@", "ROOT/tmp/z.zip"} << true;
+    }
+    void fileToolGuardJudgesClimbingNames()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        QFETCH(bool, refused);
+        if (!QFile::exists(root() + "/bin/" + tool))
+            QSKIP("the machine has no such tool");
+        QFile a(root() + "/tmp/a");
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("inside\n");
+        a.close();
+        QProcess p;
+        p.setProgram(root() + "/bin/" + tool);
+        for (QString &arg : args)
+            arg.replace("ROOT", root());
+        p.setArguments(args);
+        p.setWorkingDirectory(Platform::appDir());
+        p.start();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode() != 0, refused);
+        QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 1 : 0);
     }
 
     void mappedLinesPass()
