@@ -199,6 +199,45 @@ private slots:
         }
     }
 
+    // A language shortens "quality control" one way on every screen (the abbreviations of the
+    // languages are the words looked for).
+    void oneAbbreviationForQc_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::newRow("EN") << "EN" << "QC";
+        QTest::newRow("DE") << "DE" << "QK";
+        QTest::newRow("ES") << "ES" << "CC";
+        QTest::newRow("FRCA") << "FRCA" << "CQ";
+        QTest::newRow("FRFR") << "FRFR" << "CQ";
+        QTest::newRow("IT") << "IT" << "CQ";
+    }
+    void oneAbbreviationForQc()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, abbreviation);
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(tsDir() + "/" + code + ".ts", messages, error), qPrintable(error));
+        static const QRegularExpression word(QStringLiteral("\\b(QC|QK|CC|CQ)\\b"));
+        QStringList others;
+        int used = 0;
+        for (const Message &m : messages) {
+            if (!isCurrent(m))
+                continue;
+            auto it = word.globalMatch(m.translation);
+            while (it.hasNext()) {
+                const QString found = it.next().captured(1);
+                if (found == abbreviation)
+                    ++used;
+                else
+                    others << QStringLiteral("%1: \"%2\": \"%3\"").arg(m.context, m.source, m.translation);
+            }
+        }
+        QVERIFY(used > 0);
+        QVERIFY2(others.isEmpty(), qPrintable(code + " also writes:\n  " + others.join("\n  ")));
+    }
+
     // The program holds each language's translation, built from its .ts file.
     void builtIn_data() { complete_data(); }
     void builtIn()
