@@ -101,7 +101,7 @@ ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
     EmbeddedResources::init();
     WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("ChnKeyBoard"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    WindowMemory::releaseWhenHidden(this, [this] { destroy(); });
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("ChnKeyBoard"));

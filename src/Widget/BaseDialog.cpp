@@ -29,7 +29,7 @@ BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
     setStyleSheet(WidgetStyle::dialogStyleSheet());
     // A hidden dialog keeps no native window nor picture of the screen; the next showing makes
     // and paints them anew.
-    WindowMemory::releaseWhenHidden(this, [this] { destroy(); });
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
 }
 
 void BaseDialog::initKbEvent()

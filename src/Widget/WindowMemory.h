@@ -13,7 +13,9 @@ namespace WindowMemory {
 
 // From now on `window`, a moment after each hide that leaves it hidden, runs `destroyNative`:
 // the window's own QWidget::destroy() (a protected member, so its class hands it in as
-// [this] { destroy(); }). A window shown again before that moment keeps its native window.
+// [this] { destroy(true, false); }: its own native window only, so that a window it owns, as the
+// boot screen owns the main window, keeps its own). A window shown again before that moment
+// keeps its native window.
 void releaseWhenHidden(QWidget *window, std::function<void()> destroyNative);
 
 } // namespace WindowMemory
