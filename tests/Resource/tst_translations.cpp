@@ -203,18 +203,17 @@ private slots:
     // languages are the words looked for).
     void oneAbbreviationForQc_data()
     {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("abbreviation");
-        QTest::newRow("EN") << "EN" << "QC";
-        QTest::newRow("DE") << "DE" << "QK";
-        QTest::newRow("ES") << "ES" << "CC";
-        QTest::newRow("FRCA") << "FRCA" << "CQ";
-        QTest::newRow("FRFR") << "FRFR" << "CQ";
-        QTest::newRow("IT") << "IT" << "CQ";
+        QTest::addColumn<QString>("abbreviation"); // the row is the language's code
+        QTest::newRow("EN") << QStringLiteral("QC");
+        QTest::newRow("DE") << QStringLiteral("QK");
+        QTest::newRow("ES") << QStringLiteral("CC");
+        QTest::newRow("FRCA") << QStringLiteral("CQ");
+        QTest::newRow("FRFR") << QStringLiteral("CQ");
+        QTest::newRow("IT") << QStringLiteral("CQ");
     }
     void oneAbbreviationForQc()
     {
-        QFETCH(QString, code);
+        const QString code = QString::fromLatin1(QTest::currentDataTag());
         QFETCH(QString, abbreviation);
         QList<Message> messages;
         QString error;

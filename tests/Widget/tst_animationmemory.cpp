@@ -14,13 +14,13 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
-#include <QImageReader>
-#include <QLabel>
-#include <QMovie>
 #include <QtTest>
 
 #include <memory>
