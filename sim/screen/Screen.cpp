@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -82,12 +83,21 @@ QWidget *windowAt(const QPoint &screenPos)
 
 void tapWindow(QWidget *window, const QPoint &screenPos)
 {
-    QWindow *handle = window ? window->windowHandle() : nullptr;
+    QPointer<QWindow> handle = window ? window->windowHandle() : nullptr;
     if (!handle)
         return;
     const QPoint local = handle->mapFromGlobal(screenPos);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, local);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, local);
+    // A press that hides its window (a keyboard's pack-up key) may take the native window with
+    // it: the finger then lifts over the window beneath, and Qt gives the release to the widget
+    // that took the press.
+    if (!handle) {
+        QWidget *beneath = windowAt(screenPos);
+        handle = beneath ? beneath->windowHandle() : nullptr;
+        if (!handle)
+            return;
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, handle->mapFromGlobal(screenPos));
 }
 
 bool tap(const QPoint &screenPos)

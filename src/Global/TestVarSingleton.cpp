@@ -1,5 +1,6 @@
 #include "Global/TestVarSingleton.h"
 
+#include "Config/Config.h"
 #include "log/log.h"
 
 SampleTestVar::SampleTestVar()
@@ -30,6 +31,15 @@ void SampleTestVar::init()
     results.clear();
     isExpired = false;
     daysOfExpired = 0;
+}
+
+void SampleTestVar::endBeforeRun()
+{
+    const bool automatic = Config::readIniPara(QStringLiteral("Personalise"), QStringLiteral("PidNumberType"), 0,
+                                               QStringLiteral(INIT_INI_PATH)) == 0;
+    const QString number = automatic ? pid : QString();
+    init();
+    pid = number;
 }
 
 TestVarSingleton *TestVarSingleton::getInstance()

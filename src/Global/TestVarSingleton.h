@@ -21,6 +21,10 @@ public:
 
     // Empties the record for the next test; the test times and the card record stay.
     void init();
+    // Ends a test that stops before its run (its card pulled, a time-out): nothing of it is left
+    // for the next card. Its sample number was not used up: automatic numbering keeps it for
+    // the next test, a number entered by hand goes with the other entries.
+    void endBeforeRun();
 
     // Carried with the record; nothing fills or reads it.
     struct DataDrive

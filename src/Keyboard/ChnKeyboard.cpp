@@ -101,7 +101,7 @@ ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
     EmbeddedResources::init();
     WidgetStyle::setFamilyStyleSheet(this, QStringLiteral("ChnKeyBoard"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    WindowMemory::releaseWhenHidden(this);
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("ChnKeyBoard"));
@@ -129,6 +129,8 @@ ChnKeyboard::ChnKeyboard(QWidget *parent) : AbstractKeyboard(parent)
     column->addWidget(m_pages, 4);
     showFaces();
     resize(800, 400);
+    // A password field takes the Latin punctuation: the marks follow the field that has focus.
+    connect(qApp, &QApplication::focusChanged, this, [this] { showFaces(); });
 }
 
 ChnKeyboard::~ChnKeyboard() = default;
@@ -249,7 +251,7 @@ void ChnKeyboard::showFaces()
     for (KeyButton *key : qAsConst(m_letterKeys))
         key->setMode(m_shift ? 1 : 0);
     for (KeyButton *key : qAsConst(m_punctuationKeys))
-        key->setMode(m_latin ? 1 : 0);
+        key->setMode(latinPunctuation() ? 1 : 0);
     m_latinKey->setMode(m_latin ? 1 : 0);
     for (KeyButton *key : qAsConst(m_symbolKeys)) {
         key->setMode(m_moreSymbols ? 1 : 0);
@@ -297,11 +299,25 @@ void ChnKeyboard::deliverComposition()
     deliverText(letters);
 }
 
-bool ChnKeyboard::composesPinyin() const
+namespace {
+
+// A password: its text never shows, and it is typed in Latin characters.
+bool focusHidesText()
 {
     const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
-    const bool hiddenText = edit && edit->echoMode() != QLineEdit::Normal;
-    return !m_latin && !m_shift && !hiddenText;
+    return edit && edit->echoMode() != QLineEdit::Normal;
+}
+
+} // namespace
+
+bool ChnKeyboard::composesPinyin() const
+{
+    return !m_latin && !m_shift && !focusHidesText();
+}
+
+bool ChnKeyboard::latinPunctuation() const
+{
+    return m_latin || focusHidesText();
 }
 
 void ChnKeyboard::onKeyPressed(int key, QString value)
@@ -349,6 +365,9 @@ void ChnKeyboard::onKeyPressed(int key, QString value)
         }
         return;
     }
+    // A comma or full stop as the moment wants it, whatever face the key showed.
+    if (auto *mark = qobject_cast<KeyButton *>(sender()); mark && m_punctuationKeys.contains(mark))
+        value = mark->modes().at(latinPunctuation() ? 1 : 0).value;
     if (m_composition.isEmpty()) {
         deliverKey(key, value);
         return;

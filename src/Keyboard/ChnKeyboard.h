@@ -49,7 +49,8 @@ private:
 // then 好). Space types the first candidate; backspace takes back a letter, or deletes in the
 // widget when nothing is composed. The 中/英 key turns the letter page to Latin letters typed as
 // they are; shift types the next letter in upper case (in either mode). A password field always
-// gets its letters as they are: its letters never show in the composition line.
+// gets its letters as they are: its letters never show in the composition line, and its comma
+// and full stop are the Latin ones, as in the Latin mode.
 // The digit-and-symbol page is the numeric keypad beside the symbols of the Latin keyboards (two
 // sets, the second behind the more key) and the key back to the letters.
 // Letters composed and not yet chosen are never lost: they are typed as they are when the page
@@ -100,6 +101,9 @@ private:
     void deliverComposition();
     // Letters typed now compose pinyin (not on the Latin page, not shifted, not into a password).
     bool composesPinyin() const;
+    // The comma and full stop are the Latin ones (in the Latin mode and into a password), else
+    // the Chinese ones.
+    bool latinPunctuation() const;
     // The faces of the keys for the mode, shift and symbol set.
     void showFaces();
     void onNumberKey(int key, QString value);

@@ -29,7 +29,7 @@ KeyBoardBase::KeyBoardBase(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    WindowMemory::releaseWhenHidden(this);
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setObjectName(QStringLiteral("MultiKeyBoard"));
 }

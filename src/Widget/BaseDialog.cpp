@@ -27,8 +27,9 @@ BaseDialog::BaseDialog(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(WidgetStyle::dialogStyleSheet());
-    // A hidden dialog keeps no picture of the screen; the next showing paints it anew.
-    WindowMemory::releaseWhenHidden(this);
+    // A hidden dialog keeps no native window nor picture of the screen; the next showing makes
+    // and paints them anew.
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
 }
 
 void BaseDialog::initKbEvent()

@@ -83,7 +83,7 @@ BootWidget::BootWidget(QWidget *parent) : QWidget(parent), ui(new Ui_BootWidget)
     WidgetStyle::ensureApplicationStyleSheet();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    WindowMemory::releaseWhenHidden(this);
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
 
     m_snCodeList =
         QStringList{QStringLiteral("60000EK00001"), QStringLiteral("60000EK00002"), QStringLiteral("60000EK00003"),

@@ -1,46 +1,42 @@
 #include "Widget/WindowMemory.h"
 
-#include <QBackingStore>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// The smallest picture every window system takes (an empty one is refused by some).
-const QSize kReleased(1, 1);
-
 class HideWatch : public QObject
 {
 public:
+    HideWatch(QWidget *window, std::function<void()> destroyNative)
+        : QObject(window), m_window(window), m_destroyNative(std::move(destroyNative))
+    {
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            auto *window = static_cast<QWidget *>(watched);
-            if (window->isWindow() && !window->isVisible())
-                WindowMemory::release(window);
-        }
+        // Later, not inside the hide: Qt finishes hiding the window (focus, activation, the
+        // modal state) first, and a hide followed at once by a show (the keyboard placed again
+        // for another field) keeps the window it has.
+        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (m_window && m_window->isWindow() && !m_window->isVisible() &&
+                    m_window->testAttribute(Qt::WA_WState_Created))
+                    m_destroyNative();
+            });
         return false;
     }
-};
 
-HideWatch *hideWatch()
-{
-    static HideWatch watch;
-    return &watch;
-}
+private:
+    QPointer<QWidget> m_window;
+    std::function<void()> m_destroyNative;
+};
 
 } // namespace
 
-void WindowMemory::releaseWhenHidden(QWidget *window)
+void WindowMemory::releaseWhenHidden(QWidget *window, std::function<void()> destroyNative)
 {
-    window->installEventFilter(hideWatch());
-}
-
-void WindowMemory::release(QWidget *window)
-{
-    if (window->isVisible())
-        return;
-    QBackingStore *store = window->backingStore();
-    if (store && store->size() != kReleased)
-        store->resize(kReleased);
+    window->installEventFilter(new HideWatch(window, std::move(destroyNative)));
 }

@@ -7,6 +7,7 @@
 #include "TestSandbox.h"
 
 #include <QRegularExpression>
+#include <QWindow>
 
 class TestBootHealthy : public QObject
 {
@@ -64,6 +65,11 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QVERIFY(!r->boot->isVisible());
         QCOMPARE(boottest::currentPage(window), QString("InsertCardWidget"));
+        // The hidden boot screen gives back its native window; the main window, which it owns,
+        // keeps its own and stays on the screen.
+        QTRY_VERIFY(!r->boot->windowHandle());
+        QVERIFY(window->windowHandle() && window->windowHandle()->isExposed());
+        QVERIFY(window->isVisible());
     }
 
     // The outcome of a later self-check run (the self-check page's) is not the boot screen's.

@@ -340,6 +340,11 @@ private slots:
         QTest::newRow("shift in pinyin") << "<shift> W o <packup>" << false << "Wo";
         QTest::newRow("more symbols") << QString::fromUtf8("<page> <more> £ <more> ~") << false << QString::fromUtf8("£~");
         QTest::newRow("a password: letters as they are") << "s e c <page> 1 <page> <backspace> x" << true << "secx";
+        // Wi-Fi passphrases are ASCII: a password's comma and full stop are the Latin ones.
+        QTest::newRow("a password's marks") << ". a , <page> - 1" << true << ".a,-1";
+        QTest::newRow("marks of the Latin mode") << "<latin> a . b , c" << false << "a.b,c";
+        QTest::newRow("marks of pinyin") << QString::fromUtf8("n i <first> ， 。") << false
+                                         << QString::fromUtf8("你，。");
     }
     void pinyinKeyTable()
     {

@@ -26,6 +26,8 @@ namespace {
 
 // A pixel of rounding between the font's measure and the painter's.
 const int kSlack = 1;
+// The least room between a button's letters and either of its sides, its border included.
+const int kButtonSideRoom = 5;
 
 // The part of `w` that its parents leave on the screen, in w's coordinates.
 QRect visibleRect(const QWidget *w)
@@ -431,6 +433,17 @@ void Checker::look(QWidget *w, QWidget *root, const QString &screen)
                 ++m_texts;
                 add(screen, w, root, text,
                     QStringLiteral("over the button's picture or border: %1 % of its box").arg(qRound(under * 100)));
+                return;
+            }
+            // Letters that reach the button's side touch its frame: they keep the room the
+            // tightest of the well-made buttons leaves (its border included).
+            const int side = qMin(drawn.left(), push->width() - 1 - drawn.right());
+            if (side < kButtonSideRoom) {
+                ++m_texts;
+                add(screen, w, root, text,
+                    QStringLiteral("touches the button's side: letters %1 px from it, %2 px wanted")
+                        .arg(side)
+                        .arg(kButtonSideRoom));
                 return;
             }
             measure(w, root, screen, text, drawn, drawn, visible);

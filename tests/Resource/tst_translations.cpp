@@ -199,6 +199,44 @@ private slots:
         }
     }
 
+    // A language shortens "quality control" one way on every screen (the abbreviations of the
+    // languages are the words looked for).
+    void oneAbbreviationForQc_data()
+    {
+        QTest::addColumn<QString>("abbreviation"); // the row is the language's code
+        QTest::newRow("EN") << QStringLiteral("QC");
+        QTest::newRow("DE") << QStringLiteral("QK");
+        QTest::newRow("ES") << QStringLiteral("CC");
+        QTest::newRow("FRCA") << QStringLiteral("CQ");
+        QTest::newRow("FRFR") << QStringLiteral("CQ");
+        QTest::newRow("IT") << QStringLiteral("CQ");
+    }
+    void oneAbbreviationForQc()
+    {
+        const QString code = QString::fromLatin1(QTest::currentDataTag());
+        QFETCH(QString, abbreviation);
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(tsDir() + "/" + code + ".ts", messages, error), qPrintable(error));
+        static const QRegularExpression word(QStringLiteral("\\b(QC|QK|CC|CQ)\\b"));
+        QStringList others;
+        int used = 0;
+        for (const Message &m : messages) {
+            if (!isCurrent(m))
+                continue;
+            auto it = word.globalMatch(m.translation);
+            while (it.hasNext()) {
+                const QString found = it.next().captured(1);
+                if (found == abbreviation)
+                    ++used;
+                else
+                    others << QStringLiteral("%1: \"%2\": \"%3\"").arg(m.context, m.source, m.translation);
+            }
+        }
+        QVERIFY(used > 0);
+        QVERIFY2(others.isEmpty(), qPrintable(code + " also writes:\n  " + others.join("\n  ")));
+    }
+
     // The program holds each language's translation, built from its .ts file.
     void builtIn_data() { complete_data(); }
     void builtIn()

@@ -406,12 +406,17 @@ private slots:
         QTest::addColumn<QString>("connectFirst");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("dateFmt");
+        // Upper and lower case, digits and symbols; commas and full stops as a Latin keyboard
+        // types them.
+        QTest::addColumn<QString>("passphrase");
         QTest::newRow("English") << "EN" << 1 << "Connect to the network first and then proceed to the next step"
                                  << "Europe/London"
-                                 << "dd/MM/yyyy";
+                                 << "dd/MM/yyyy"
+                                 << "Pw-7731x!";
         QTest::newRow("Chinese") << "CHN" << 0 << "先连接网络再进行下一步"
                                  << "Asia/Shanghai"
-                                 << "yyyy/MM/dd";
+                                 << "yyyy/MM/dd"
+                                 << "a.b,c-1";
     }
     void wizardRoad()
     {
@@ -420,6 +425,7 @@ private slots:
         QFETCH(QString, connectFirst);
         QFETCH(QString, zone);
         QFETCH(QString, dateFmt);
+        QFETCH(QString, passphrase);
         // What a device fresh from production has: Wi-Fi off, nothing remembered, no choices made
         // (the choices live as long as the program).
         WirelessNetworkSingleton::getInstance()->switchWifi(false);
@@ -438,8 +444,6 @@ private slots:
         script.close();
         QFile::remove(Platform::path("/tmp/restarted"));
         wifiscreen::setMode("normal");
-        // "Home" with a passphrase of upper and lower case, digits and symbols.
-        const QString passphrase = QStringLiteral("Pw-7731x!");
         QTemporaryFile networks;
         QVERIFY(networks.open());
         networks.write("aa:bb:cc:00:00:01\t-45\t[WPA2-PSK-CCMP][ESS]\tHome\t" + passphrase.toUtf8() + "\n");
@@ -480,6 +484,8 @@ private slots:
             QVERIFY(Screen::tap(autoConnect));
         QVERIFY(autoConnect->isChecked());
         wifiscreen::join(panel, "Home", passphrase, "wizard-password-" + language);
+        // The network took the passphrase as it was typed.
+        QCOMPARE(wifiscreen::attempts().last(), QStringLiteral("attempt Home yes"));
         QCOMPARE(GlobalKeyboard::GetInstance()->keyboard(), GlobalKeyboard::GetInstance()->chnKeyboard());
         QCOMPARE(wifiscreen::statusOf(panel), QCoreApplication::translate("WifiPanel", "已连接 %1").arg("Home"));
         QCOMPARE(wifiscreen::statusColour(panel), QStringLiteral("#2BA471"));

@@ -1,7 +1,9 @@
 // What the pages' animations and the windows that come and go keep in memory: one decoded copy
 // of each animation for the program, compact, painted exactly as a QMovie shows it, and no
-// picture of the screen kept by a hidden animation or a hidden dialog.
+// picture of the screen kept by a hidden animation, a hidden dialog or a hidden keyboard.
 
+#include "Keyboard/ChnKeyboard.h"
+#include "Keyboard/KeyButton.h"
 #include "Resource/EmbeddedResources.h"
 #include "Screen.h"
 #include "TestSandbox.h"
@@ -10,10 +12,15 @@
 #include "Widget/QC/QCTestInsertCardWidget.h"
 #include "Widget/RedefineWidget/SharedMovie.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -122,26 +129,88 @@ private slots:
         QCOMPARE(second->pictureBytes(), 0);
     }
 
-    // A dialog gives back the picture of its window as it hides; shown again, it looks the same.
+    // A dialog gives back its native window and the picture of it once hidden; shown again, it
+    // looks the same and holds its owner's window as before.
     void hiddenDialogKeepsNoPictureOfTheScreen()
     {
         QWidget window;
         window.resize(800, 1280);
+        auto *button = new QPushButton(QStringLiteral("beneath"), &window);
+        button->setGeometry(0, 0, 200, 64);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        const QPoint onButton = button->mapToGlobal(QPoint(100, 32));
         OKInformationDialog dialog(&window);
         dialog.setInfo(QStringLiteral("message"));
+        for (int showing = 0; showing < 2; ++showing) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTRY_VERIFY(dialog.backingStore() && dialog.backingStore()->size() == dialog.size());
+            // Window-modal: the owner's window takes no touch while it shows.
+            QCOMPARE(QGuiApplication::modalWindow(), dialog.windowHandle());
+            Screen::tapWindow(&window, onButton);
+            QCOMPARE(pressed.count(), showing);
+            const QImage picture = Screen::picture(&window);
+            if (showing == 0)
+                m_dialogPicture = picture;
+            else
+                QCOMPARE(picture, m_dialogPicture);
+            dialog.hide();
+            QVERIFY(!QGuiApplication::modalWindow());
+            QTRY_VERIFY(!dialog.windowHandle());
+            QVERIFY(!dialog.backingStore());
+            // The owner's window takes touches again.
+            Screen::tapWindow(&window, onButton);
+            QCOMPARE(pressed.count(), showing + 1);
+        }
+        // Hidden and shown again at once (a keyboard placed for another field): the same window.
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTRY_VERIFY(dialog.backingStore()->size() == dialog.size());
-        const QImage first = Screen::picture(&window);
+        QWindow *native = dialog.windowHandle();
         dialog.hide();
-        QCOMPARE(dialog.backingStore()->size(), QSize(1, 1));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTRY_VERIFY(dialog.backingStore()->size() == dialog.size());
-        QCOMPARE(Screen::picture(&window), first);
+        QTest::qWait(50);
+        QCOMPARE(dialog.windowHandle(), native);
     }
+
+    // The pinyin keyboard, a window of its own that never takes focus, gives back its native
+    // window once hidden; shown again, its keys type into the field that has focus.
+    void hiddenKeyboardTypesWhenShownAgain()
+    {
+        QWidget page;
+        page.setGeometry(0, 0, 800, 600);
+        auto *field = new QLineEdit(&page);
+        field->setGeometry(0, 0, 600, 56);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        Vkbd::ChnKeyboard keyboard(nullptr);
+        keyboard.setGeometry(0, 880, 800, 400);
+        for (const QString &letter : {QStringLiteral("a"), QStringLiteral("b")}) {
+            keyboard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+            // The offscreen platform activates every window it shows, the keyboard too (the
+            // device's activates none that takes no focus): the page is made active again.
+            QApplication::setActiveWindow(&page);
+            field->setFocus();
+            QVERIFY(QTest::qWaitForWindowActive(&page));
+            QTest::qWait(150); // the keyboard's guard against a double tap
+            Vkbd::KeyButton *key = nullptr;
+            for (Vkbd::KeyButton *k : keyboard.findChildren<Vkbd::KeyButton *>())
+                if (k->isVisible() && k->mode().value == letter)
+                    key = k;
+            QVERIFY(key);
+            QVERIFY(Screen::tap(key));
+            keyboard.hide();
+            QTRY_VERIFY(!keyboard.windowHandle());
+            QVERIFY(!keyboard.backingStore());
+        }
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+private:
+    QImage m_dialogPicture;
 };
 
 MV410_TEST_MAIN(TestAnimationMemory)

@@ -252,7 +252,7 @@ kalibrierung</translation>
     </message>
     <message>
         <source> 质控数据</source>
-        <translation>QC-Daten</translation>
+        <translation>QK-Daten</translation>
     </message>
     <message>
         <source> 自检数据</source>
@@ -916,7 +916,7 @@ kalibrierung</translation>
     <name>QCAddSampleWidget</name>
     <message>
         <source>请加入质控品</source>
-        <translation>QC-Material hinzufügen.</translation>
+        <translation>QK-Material hinzufügen.</translation>
     </message>
     <message>
         <source>项目</source>
@@ -924,7 +924,7 @@ kalibrierung</translation>
     </message>
     <message>
         <source>质控品批号</source>
-        <translation>QC-Chargennr.</translation>
+        <translation>QK-Chargennr.</translation>
     </message>
     <message>
         <source>检测卡批号</source>
@@ -943,7 +943,7 @@ kalibrierung</translation>
     </message>
     <message>
         <source>质控品批号</source>
-        <translation>QC-Chargennr.</translation>
+        <translation>QK-Chargennr.</translation>
     </message>
     <message>
         <source>检测卡批号</source>
@@ -954,15 +954,15 @@ kalibrierung</translation>
     <name>QCInputInformationWidget</name>
     <message>
         <source>质控设置</source>
-        <translation>Qualitätskontrolle-Einstellungen</translation>
+        <translation>QK-Einstellungen</translation>
     </message>
     <message>
         <source>质控品批号</source>
-        <translation>QC-Chargennr.</translation>
+        <translation>QK-Chargennr.</translation>
     </message>
     <message>
         <source>请输入质控品批号</source>
-        <translation>QC-Chargennummer eingeben.</translation>
+        <translation>QK-Chargennummer eingeben.</translation>
     </message>
     <message>
         <source>检测卡批号</source>

@@ -1821,7 +1821,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>质控测试</source>
-        <translation>Prueba CC</translation>
+        <translation>Iniciar CC</translation>
     </message>
     <message>
         <source>请插入检测卡再进行温控测试</source>
@@ -1857,7 +1857,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation>Importar config.</translation>
+        <translation>Importar conf.</translation>
     </message>
     <message>
         <source>配置文件导入成功,仪器将自动重启</source>

@@ -1534,7 +1534,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>开始检测</source>
-        <translation>Démarrer le test</translation>
+        <translation>Lancer le test</translation>
     </message>
     <message>
         <source>加热超时，请拔卡重试或联系客服</source>
@@ -1654,7 +1654,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>详细信息</source>
@@ -1858,7 +1858,7 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation>Importer config.</translation>
+        <translation>Importer conf.</translation>
     </message>
     <message>
         <source>配置文件导入成功,仪器将自动重启</source>

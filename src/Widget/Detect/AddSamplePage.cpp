@@ -78,8 +78,10 @@ AddSamplePage::AddSamplePage(Ui_AddSampleForm *form, const QString &logName, QWi
     WidgetStyle::setFamilyStyleSheet(this, logName);
     ui->setupUi(this);
     initFace();
-    connect(&m_countdown, &AddSampleCountdown::sigTimedOut, this,
-            [this] { emit sigSwithPage(InsertCardWidgetPage, QVariant()); });
+    connect(&m_countdown, &AddSampleCountdown::sigTimedOut, this, [this] {
+        TestVarSingleton::getInstance()->sampleVar.endBeforeRun();
+        emit sigSwithPage(InsertCardWidgetPage, QVariant());
+    });
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -143,6 +145,8 @@ void AddSamplePage::on_pushButton_back_clicked()
 
 void AddSamplePage::slotPullCard()
 {
-    if (isVisible())
-        emit sigSwithPage(InsertCardWidgetPage, QVariant());
+    if (!isVisible())
+        return;
+    TestVarSingleton::getInstance()->sampleVar.endBeforeRun();
+    emit sigSwithPage(InsertCardWidgetPage, QVariant());
 }

@@ -178,6 +178,7 @@ void HeatingWidget::heatTimerout()
         return;
     LOG_INFO("main", "E017");
     DialogSingleton::getInstance()->showOkDlg(HeaterWatch::timeoutMessage(), BaseDialog::Warning, true, true);
+    TestVarSingleton::getInstance()->sampleVar.endBeforeRun();
     emit sigSwithPage(InsertCardWidgetPage, QVariant());
 }
 
@@ -186,5 +187,6 @@ void HeatingWidget::slotPullCard()
     if (!isVisible())
         return;
     ElecThreadCtrl::getInstance()->elecFrame()->elecHeatStartCmd(2, kTargetTemp);
+    TestVarSingleton::getInstance()->sampleVar.endBeforeRun();
     emit sigSwithPage(InsertCardWidgetPage, QVariant());
 }

@@ -351,5 +351,6 @@ void InputPidWidget::slotPullCard()
     if (!isVisible())
         return;
     ElecThreadCtrl::getInstance()->elecFrame()->elecHeatStartCmd(2, kHeatTarget);
+    TestVarSingleton::getInstance()->sampleVar.endBeforeRun();
     emit sigSwithPage(InsertCardWidgetPage, QVariant());
 }

@@ -241,7 +241,7 @@ NewCalendarWidget::NewCalendarWidget(QWidget *parent) : QWidget(parent), ui(new 
 
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    WindowMemory::releaseWhenHidden(this);
+    WindowMemory::releaseWhenHidden(this, [this] { destroy(true, false); });
 
     QMetaObject::connectSlotsByName(this);
     for (int i = 0; i < 12; ++i) {
