@@ -64,6 +64,12 @@ QString NetWorkInterface::normalizedIP(const QString &ip)
     return bytes.join(QLatin1Char('.'));
 }
 
+QString NetWorkInterface::normalizedOrAsIs(const QString &text)
+{
+    const QString normal = normalizedIP(text);
+    return normal.isEmpty() ? text : normal;
+}
+
 bool NetWorkInterface::isPortValid(int port)
 {
     return port >= 1 && port <= 65534;

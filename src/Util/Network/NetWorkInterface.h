@@ -14,6 +14,8 @@ public:
     // "192.168.1.10"), the form every address is stored and applied in: ifconfig, route and
     // Qt's own parser read a byte with a leading zero as octal. Empty when not valid.
     static QString normalizedIP(const QString &ip);
+    // normalizedIP() of a valid address; any other text as it is (for a field to show it).
+    static QString normalizedOrAsIs(const QString &text);
     // 1 <= port <= 65534.
     static bool isPortValid(int port);
     // Six two-digit hexadecimal groups, each of the five separators "-", "," or ":".

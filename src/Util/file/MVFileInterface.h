@@ -45,8 +45,8 @@ public:
         quint64 inode = 0;
     };
     // Lists the visible entries of the folder `sub` (one name) of `root` (all levels when
-    // `recursive`, else its files only), each folder's in
-    // name order ignoring case, a folder before what it holds. Every part of every path below
+    // `recursive`, else its files only), each folder's in name order ignoring case, a folder
+    // before what it holds. Every part of every path below
     // `root` is opened without following links, so a link is never read through: a link or
     // anything but a plain file or folder fails the listing, with the entry in `problem`. A
     // missing `sub` lists nothing.

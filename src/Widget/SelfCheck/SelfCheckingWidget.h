@@ -17,8 +17,8 @@ class Ui_SelfCheckingWidget;
 // the board still ends a run given up before); only that run's codes are revealed item by item
 // (heating, optics, pump, a second apart) and stored as a self-check report of the insert-card
 // kind, which also opens and solves faults. A run the board did not stream fails all three
-// board items and ends with the board link's fault in a message. A run that was meant to clear faults and leaves
-// power-on faults open offers a reboot. A pull while it runs ends on the error page with "E015";
+// board items and ends with the board link's fault in a message. A run that was meant to clear
+// faults and leaves power-on faults open offers a reboot. A pull while it runs ends on the error page with "E015";
 // Back asks before it abandons a run and wants the card out afterwards. Leaving the page gives
 // up its run: that run's result is never shown or stored.
 class SelfCheckingWidget : public BaseWidget

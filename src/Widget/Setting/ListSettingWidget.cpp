@@ -89,9 +89,8 @@ void ListSettingWidget::retranslate()
 void ListSettingWidget::showEvent(QShowEvent *event)
 {
     // An older setting with leading zeros shows as the worker uses it.
-    const QString stored = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath());
-    const QString normal = NetWorkInterface::normalizedIP(stored);
-    m_ip->setText(normal.isEmpty() ? stored : normal);
+    m_ip->setText(NetWorkInterface::normalizedOrAsIs(
+        Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath())));
     const int port = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerPort"), 0, iniPath());
     m_port->setText(port > 0 ? QString::number(port) : QString());
     slotConnect(LisThread::getInstance()->isConnected());

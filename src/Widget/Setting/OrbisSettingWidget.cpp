@@ -155,9 +155,8 @@ void OrbisSettingWidget::loadSettings()
     const QString ini = QStringLiteral(INIT_INI_PATH);
     const bool isAuto = Config::readIniPara(kOrbis, QStringLiteral("bIsAuto"), true, ini);
     // An older setting with leading zeros shows, and is used, as decimal bytes.
-    const QString stored = Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini);
-    const QString normal = NetWorkInterface::normalizedIP(stored);
-    ui->lineEdit_ip->setText(normal.isEmpty() ? stored : normal);
+    ui->lineEdit_ip->setText(
+        NetWorkInterface::normalizedOrAsIs(Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini)));
     ui->lineEdit_port->setText(Config::readIniPara(kOrbis, QStringLiteral("ServerPort"), QString(), ini));
     (isAuto ? ui->radioButton_auto : ui->radioButton_manual)->setChecked(true);
     on_radioButton_auto_toggled(isAuto);
@@ -204,15 +203,13 @@ void OrbisSettingWidget::slotUploadResultEnd(bool bSuccess)
 void OrbisSettingWidget::on_pushButton_save_clicked()
 {
     const bool isAuto = ui->radioButton_auto->isChecked();
-    const QString typed = ui->lineEdit_ip->text().trimmed();
     // Stored, shown and connected to as decimal bytes (a byte with a leading zero would be
     // read as octal when the link connects).
-    const QString normal = NetWorkInterface::normalizedIP(typed);
-    const QString ip = normal.isEmpty() ? typed : normal;
+    const QString ip = NetWorkInterface::normalizedOrAsIs(ui->lineEdit_ip->text().trimmed());
     bool portOk = false;
     const int port = ui->lineEdit_port->text().toInt(&portOk);
     if (!isAuto) {
-        if (normal.isEmpty()) {
+        if (!NetWorkInterface::isIPValid(ip)) {
             DialogSingleton::getInstance()->showOkDlg(tr("IP地址无效"), BaseDialog::Warning, true, false);
             return;
         }
