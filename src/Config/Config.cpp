@@ -115,6 +115,26 @@ bool Config::writeIniPara(const QString &group, const QStringList &keys, const Q
     return written;
 }
 
+QString Config::readIniFileText(const QString &group, const QString &key, const QString &path)
+{
+    QFile file(Platform::path(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString header = QLatin1Char('[') + group + QLatin1Char(']');
+    bool inGroup = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == header;
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (inGroup && equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
+    }
+    return QString();
+}
+
 void Config::removeIniGroup(const QString &path, const QStringList &keepGroups)
 {
     QSettings settings(Platform::path(path), QSettings::IniFormat);

@@ -38,6 +38,10 @@ public:
     static bool writeIniPara(const QString &group, const QStringList &keys, const QList<QVariant> &values,
                              const QString &path);
     static void removeIniGroup(const QString &path, const QStringList &keepGroups);
+    // The text of `key` in `group` as the file on the storage holds it now, read from the file
+    // itself (never from a settings cache of this process); empty when the file or key is absent.
+    // For a plain group and key name, as the program's own keys are.
+    static QString readIniFileText(const QString &group, const QString &key, const QString &path);
 
     // Flushes all file systems ("sync").
     static void sync();

@@ -288,22 +288,45 @@ void installImportedDb()
     ImportStaging::finishAtStart();
     const QDir folder(dbFolderPath());
     const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
-    // Only an import that reported success leaves its flag; anything else staged is the rest
-    // of a run that failed or was cut off, and never replaces the device's own database.
+    if (staged.isEmpty())
+        return;
+    // Only a finished import leaves its flag; anything else staged is the rest of a run that
+    // failed or was cut off, and never replaces the device's own database.
     bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
-    if (imported) {
-        // The databases of an import go in together or not at all, and without them the
-        // device's own reports are not marked as imported.
-        for (const QString &name : staged) {
-            QString problem;
-            if (!checkDbFile(folder.filePath(name), problem)) {
-                LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
+    // The databases of an import go in together or not at all: every one must pass the check,
+    // and every journal of a file it replaces must be gone first (SQLite would play it into
+    // the imported file at its first opening).
+    for (const QString &name : staged) {
+        if (!imported)
+            break;
+        QString problem;
+        if (!checkDbFile(folder.filePath(name), problem)) {
+            LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
+            imported = false;
+        }
+    }
+    bool removedJournal = false;
+    for (const QString &name : staged) {
+        if (!imported)
+            break;
+        const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
+        for (const QString &journal : journalPaths(livePath)) {
+            if (!QFileInfo::exists(journal) && !QFileInfo(journal).isSymLink())
+                continue;
+            if (QFile::remove(journal)) {
+                LOG_INFO("sql", "removed " + Platform::devicePath(journal));
+                removedJournal = true;
+            } else {
+                LOG_INFO("sql", "import refused, cannot remove " + Platform::devicePath(journal));
                 imported = false;
             }
         }
-        if (!imported)
-            Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
     }
+    // The removals are on the storage before the renames.
+    if (removedJournal)
+        Config::sync();
+    if (!imported)
+        Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
     for (const QString &name : staged) {
         const QString stagedPath = folder.filePath(name);
         if (!imported) {
@@ -312,25 +335,65 @@ void installImportedDb()
             continue;
         }
         const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
-        // A journal of the file being replaced would be played into the imported one at its
-        // first opening. Its removal is on the storage before the rename.
-        bool removedJournal = false;
-        for (const QString &journal : journalPaths(livePath)) {
-            if (QFileInfo::exists(journal) && QFile::remove(journal)) {
-                LOG_INFO("sql", "removed " + Platform::devicePath(journal));
-                removedJournal = true;
-            }
-        }
-        if (removedJournal)
-            Config::sync();
         if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(livePath).constData()) != 0) {
             LOG_INFO("sql", "rename " + Platform::devicePath(stagedPath) + " failed");
             continue;
         }
         LOG_INFO("sql", "imported " + Platform::devicePath(livePath));
     }
-    if (!staged.isEmpty())
-        Config::sync();
+    Config::sync();
+}
+
+bool markImportedReports(const QString &path, QString &problem)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    auto exec = [&](const char *sql) {
+        if (ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = QString::fromUtf8(sqlite3_errmsg(db));
+            ok = false;
+        }
+    };
+    // A count from a query of one value; -1 when it fails.
+    auto count = [&](const char *sql) {
+        sqlite3_stmt *statement = nullptr;
+        int value = -1;
+        if (ok && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        if (value < 0 && ok) {
+            problem = QString::fromUtf8(sqlite3_errmsg(db));
+            ok = false;
+        }
+        return value;
+    };
+    // The file's own triggers run no function with side effects; the journal goes with the commit.
+    exec("PRAGMA trusted_schema=OFF");
+    exec("PRAGMA journal_mode=DELETE");
+    exec("BEGIN IMMEDIATE");
+    if (count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'TestReport'") > 0) {
+        // An export of an older record layout gets the column as the layout update adds it.
+        if (count("SELECT count(*) FROM pragma_table_info('TestReport') WHERE name = 'isImport' COLLATE NOCASE") == 0)
+            exec("ALTER TABLE TestReport ADD COLUMN isImport BOOLEAN");
+        exec("UPDATE TestReport SET isImport = 1");
+    }
+    exec("COMMIT");
+    if (db && !ok)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!db)
+        problem = "cannot open";
+    if (sqlite3_close(db) != SQLITE_OK && ok) {
+        problem = "close failed";
+        ok = false;
+    }
+    for (const QString &journal : journalPaths(path)) {
+        if (ok && QFileInfo::exists(journal)) {
+            problem = "journal left: " + QFileInfo(journal).fileName();
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 QString dbFolderPath()
@@ -464,12 +527,13 @@ void checkIsImport()
     if (!Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH))
         return;
     LOG_INFO("sql", "Import db");
+    // The imported file's reports were marked before it was put in place; here each report is
+    // written once more in the current record layout, its mark as it is, so that a report the
+    // device stored itself is never taken for an imported one.
     QList<QSharedPointer<TestReport>> reports;
     qx::dao::fetch_by_query(qx::QxSqlQuery(), reports);
-    for (const auto &report : reports)
-        report->isImport = true;
     // All rows in one write (a commit per row is slow on the device's flash); when that
-    // fails, row by row, so that one bad row does not keep the others unmarked.
+    // fails, row by row, so that one bad row does not keep the others from being written.
     if (qx::dao::save(reports).type() != QSqlError::NoError) {
         for (const auto &report : reports)
             qx::dao::save(report);

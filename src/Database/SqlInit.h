@@ -26,8 +26,9 @@ void initDeviceSelfCheckReport();
 void initWirelessNetworkReport();
 void initFaultInfo();
 void initQrcodeTable();
-// After a data import ([CloudService] IsImportDb): marks every test report as imported and
-// saves it in the current record layout, then clears the flag.
+// After a data import ([CloudService] IsImportDb): saves every test report once more in the
+// current record layout (the imported ones carry their mark from the import), then clears the
+// flag.
 void checkIsImport();
 // Nothing to do (kept for the first migration step).
 void initUser();
@@ -55,10 +56,14 @@ QString journalDatabase(const QString &fileName);
 QStringList journalPaths(const QString &path);
 // At start, before the database is opened: first the rest of an import run that was cut off
 // (ImportStaging::finishAtStart); then, when the last import reported success ([CloudService]
-// IsImportDb) and every waiting imported file passes the check, each replaces its namesake,
-// whose journal files are removed just before. Otherwise every waiting file is deleted (and a
-// set flag cleared).
+// IsImportDb), every waiting imported file passes the check and every journal of the files
+// they replace could be removed, each replaces its namesake. Otherwise every waiting file is
+// deleted, the device's own database stays, and the flag is cleared.
 void installImportedDb();
+// Marks every test report of a database file that came with an import as imported (adding the
+// mark's column to an older record layout), in one transaction that leaves no journal. The
+// file's triggers run no function with side effects. `problem` says why not.
+bool markImportedReports(const QString &path, QString &problem);
 
 // The database folder (application directory + "/Database/"), with the trailing "/".
 QString dbFolderPath();

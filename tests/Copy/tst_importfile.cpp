@@ -525,9 +525,11 @@ private slots:
         makeReports(live, "LIVE", 1000);
         const QByteArray clean = reports();
         cutOffWrite(live);
-        if (soundImport)
+        QString problem;
+        if (soundImport) {
             makeReports(app("Database/MV410.db.import"), "NEW", 1200);
-        else
+            QVERIFY2(markImportedReports(app("Database/MV410.db.import"), problem), qPrintable(problem));
+        } else
             write(app("Database/MV410.db.import"), QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
         QVERIFY(!QTest::currentTestFailed());
         Config::writeIniPara("CloudService", {"IsImportDb"}, {flag}, INIT_INI_PATH);

@@ -328,9 +328,20 @@ private slots:
 
     // --- import -------------------------------------------------------------------------
 
+    // An export of an older record layout: the import marks its reports (adding the column
+    // the layout lacks), the start that installs it writes them once more in the current
+    // layout. A report the device stores afterwards is its own, also when the flag is set
+    // again without an import.
     void importedResultsAreMarkedOnce()
     {
-        writeOldDb(mainDb(), "25");
+        const QString staged = folder() + "staged.db";
+        QDir().mkpath(folder());
+        writeOldDb(staged, "25");
+        QString problem;
+        QVERIFY2(markImportedReports(staged, problem), qPrintable(problem));
+        QCOMPARE(QDir(folder()).entryList({"staged.db-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QFile::remove(mainDb());
+        QVERIFY(QFile::rename(staged, mainDb()));
         setIni("CloudService", "IsImportDb", true);
         const qint64 mark = logMark();
         sqlInit("MV410.db");
@@ -345,6 +356,11 @@ private slots:
         sqlInit("MV410.db");
         QVERIFY(!sqlLogSince(again).contains("Import db"));
         QCOMPARE(one(mainDb(), "SELECT isImport FROM TestReport WHERE pid = 'OWN'"), QString("0"));
+        setIni("CloudService", "IsImportDb", true);
+        sqlInit("MV410.db");
+        QCOMPARE(sqlite(mainDb(), "SELECT pid || '|' || isImport FROM TestReport ORDER BY id"),
+                 (QStringList{"OLD-1|1", "OLD-2|1", "OWN|0"}));
+        QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", true, INIT_INI_PATH), false);
     }
 
     void damagedImportIsSetAside()

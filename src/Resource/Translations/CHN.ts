@@ -1909,6 +1909,14 @@
         <translation>导入失败</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>仪器存储拒绝了导入,导入失败</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>上次导入的文件无法清除,无法导入</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>导入成功,仪器即将重启</translation>
     </message>

@@ -1907,6 +1907,14 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Import fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>Der Gerätespeicher hat den Import verweigert. Import fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>Dateien eines früheren Imports lassen sich nicht entfernen. Import nicht möglich.</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>Import erfolgreich. Das Gerät wird neu gestartet.</translation>
     </message>

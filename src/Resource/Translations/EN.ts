@@ -1905,6 +1905,14 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Import failed.</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>The device&apos;s storage refused the import. Import failed.</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>Files of an earlier import cannot be removed. Import not possible.</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>Import successful. The device will restart.</translation>
     </message>

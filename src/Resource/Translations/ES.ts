@@ -1908,6 +1908,14 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Error de importación.</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>El almacenamiento del equipo rechazó la importación. Error de importación.</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>No se pueden eliminar los archivos de una importación anterior. No es posible importar.</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>Importación correcta. El dispositivo se reiniciará.</translation>
     </message>

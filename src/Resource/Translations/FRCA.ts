@@ -1909,6 +1909,14 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Échec de l&apos;importation.</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>Le stockage de l&apos;appareil a refusé l&apos;importation. Échec de l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>Les fichiers d&apos;une importation précédente ne peuvent pas être supprimés. Importation impossible.</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>Importation réussie. L&apos;appareil va redémarrer.</translation>
     </message>

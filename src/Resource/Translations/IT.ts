@@ -1908,6 +1908,14 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Importazione non riuscita.</translation>
     </message>
     <message>
+        <source>仪器存储拒绝了导入,导入失败</source>
+        <translation>La memoria del dispositivo ha rifiutato l&apos;importazione. Importazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>上次导入的文件无法清除,无法导入</source>
+        <translation>Impossibile eliminare i file di un&apos;importazione precedente. Importazione non possibile.</translation>
+    </message>
+    <message>
         <source>导入成功,仪器即将重启</source>
         <translation>Importazione riuscita. Il dispositivo verrà riavviato.</translation>
     </message>

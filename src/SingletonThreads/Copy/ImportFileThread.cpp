@@ -87,6 +87,13 @@ void ImportFileThread::importFile()
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "找不到U盘,请检查U盘!"));
         return;
     }
+    // What an earlier import left and the start could neither finish nor undo (the storage
+    // refused it) would make this one fail after the whole copy, or mix with it.
+    if (ImportStaging::hasLeftover()) {
+        LOG_INFO("main", QStringLiteral("import refused, an earlier import is left over"));
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "上次导入的文件无法清除,无法导入"));
+        return;
+    }
     const QString prefix = QString::fromLatin1(kFolderPrefix);
     LOG_INFO("main", QStringLiteral("pathPre:") + prefix);
     QStringList allFolders;
@@ -163,7 +170,6 @@ void ImportFileThread::importFile()
         }
     }
     QThread::msleep(500);
-    ImportStaging::clearStaging();
     const QString staging = ImportStaging::stagingFolder();
     if (!copyDirFile(importPath, staging, csvEntries, false)) {
         LOG_INFO("main", QStringLiteral("copy csv false"));
@@ -176,7 +182,11 @@ void ImportFileThread::importFile()
         return;
     }
     if (!ImportStaging::install()) {
-        fail();
+        // Undone: the device is the old one again.
+        LOG_INFO("main", QStringLiteral("import refused by the device's storage"));
+        ImportStaging::clearStaging();
+        Config::sync();
+        emit sigImportMsg(1, QCoreApplication::translate("QObject", "仪器存储拒绝了导入,导入失败"));
         return;
     }
     emit sigImportMsg(0, QCoreApplication::translate("QObject", "导入成功,仪器即将重启"));
@@ -224,7 +234,8 @@ bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPat
         }
         if (database) {
             QString problem;
-            if (!hasSqliteHeader(target) || !checkDbFile(target, problem)) {
+            // Only the reports that come with the import are marked as imported.
+            if (!hasSqliteHeader(target) || !checkDbFile(target, problem) || !markImportedReports(target, problem)) {
                 LOG_INFO("main", QStringLiteral("imported database refused:") + entry.path + ' ' + problem);
                 return false;
             }

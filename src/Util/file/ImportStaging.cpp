@@ -9,36 +9,49 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
 // The final step, in this order:
-//   1. the staging folder ".import" is renamed to ".import-ready": the one atomic step that
-//      decides the import. Before it nothing of the device has changed, and a start removes
-//      ".import"; from it on a start completes steps 2 to 5, each of which can be done again;
-//   2. [CloudService] IsImportDb is set (the ini file is written whole under a temporary name
-//      and renamed);
-//   3. each database file is renamed into the database folder as "<name>.import", which the
-//      start installs only with that flag;
-//   4. each raw-data file is renamed over its namesake: every file is the old one or the new
-//      one, never part of either;
-//   5. ".import-ready", by then empty, is removed; the flag is set before, so that the start
-//      that follows installs the databases.
-// Everything staged is on the storage (sync) before step 1, and step 1 before step 2.
+//   1. the manifest is on the storage, then the staging folder ".import" is renamed to
+//      ".import-ready": the one atomic step that decides the import. Before it nothing of the
+//      device has changed, and a start removes ".import";
+//   2. each database file is renamed into the database folder as "<name>.import", which the
+//      start installs only with the flag;
+//   3. each raw-data file that has a namesake first moves that namesake aside (into
+//      ".import-ready/aside"), then is renamed into its place: every file is the old one or the
+//      new one, never part of either, and the old one is kept until the whole step is done;
+//   4. [CloudService] IsImportDb is set and read back from the file;
+//   5. ".import-ready" is renamed to ".import-done": from here on the import holds;
+//   6. ".import-done", with the old files set aside, is removed.
+// A start completes steps 2 to 6 of a ".import-ready", each of which can be done again. When
+// the storage refuses one of steps 2 to 5, the import is undone: ".import-ready" is renamed to
+// ".import-undo" (which a start also finishes), the set-aside files go back, the new files and
+// waiting databases go, the flag is cleared, and the folder is removed.
 
 namespace {
 
 const char kStaging[] = "/.import";
 const char kReady[] = "/.import-ready";
+const char kUndo[] = "/.import-undo";
+const char kDone[] = "/.import-done";
+const char kManifest[] = "/manifest";
 
-QString readyFolder()
+QString folderOf(const char *name)
 {
-    return Platform::appDir() + QLatin1String(kReady);
+    return Platform::appDir() + QLatin1String(name);
 }
 
-// In a device sandbox, etc/sim/import-cut may name a step of the final step (1 the first): the
-// process is killed hard just before it, as a power loss there would stop it.
+QString csvTarget()
+{
+    return Platform::path(QStringLiteral("/root/MV410/csvFile"));
+}
+
+// In a device sandbox, etc/sim/import-cut may name a step of the final step or of its undo (1
+// the first): the process is killed hard just before it, as a power loss there would stop it.
 class Cut
 {
 public:
@@ -61,59 +74,272 @@ private:
     int m_at = 0;
 };
 
+bool present(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 bool moveFile(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
-    LOG_INFO("main", QStringLiteral("rename failed:") + Platform::devicePath(from));
+    LOG_INFO("main", QStringLiteral("rename refused:") + Platform::devicePath(from));
     return false;
 }
+
+bool removeFile(const QString &path)
+{
+    if (std::remove(QFile::encodeName(path).constData()) == 0)
+        return true;
+    LOG_INFO("main", QStringLiteral("remove refused:") + Platform::devicePath(path));
+    return false;
+}
+
+// What the final step moves, recorded before it starts so that an undo knows every file it
+// brought, also one that had no namesake.
+struct Manifest
+{
+    struct Raw
+    {
+        QString path;  // below csvFile
+        bool hadOld;   // a namesake was in place
+    };
+    QStringList databases;
+    QList<Raw> raw;
+    QStringList newFolders; // below csvFile ("" csvFile itself), missing before the import
+};
+
+const char kDbRecord[] = "db";
+const char kNewRecord[] = "new";
+const char kReplaceRecord[] = "replace";
+const char kFolderRecord[] = "folder";
 
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
-        files << it.next();
+        files << QDir(folder).relativeFilePath(it.next());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
-// Steps 2 to 5.
-void complete(Cut &cut)
+Manifest manifestOfStaging(const QString &staging)
 {
-    const QString ready = readyFolder();
-    // Once the databases have moved the flag is set; a start may have used it up since.
-    const QStringList dbFiles = filesBelow(ready + QStringLiteral("/Database"));
-    if (!dbFiles.isEmpty()) {
-        cut.before();
-        Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("IsImportDb")}, {true},
-                             QStringLiteral(INIT_INI_PATH));
+    Manifest manifest;
+    manifest.databases = filesBelow(staging + QStringLiteral("/Database"));
+    QSet<QString> folders;
+    for (const QString &path : filesBelow(staging + QStringLiteral("/csvFile"))) {
+        manifest.raw.append({path, present(csvTarget() + '/' + path)});
+        for (QString folder = QFileInfo(path).path();; folder = QFileInfo(folder).path()) {
+            const QString relative = folder == QLatin1String(".") ? QString() : folder;
+            if (!folders.contains(relative) && !present(csvTarget() + '/' + relative)) {
+                folders.insert(relative);
+                manifest.newFolders << relative;
+            }
+            if (relative.isEmpty())
+                break;
+        }
     }
-    bool ok = true;
+    return manifest;
+}
+
+// Records of a kind and a name, each ended by a NUL: names may hold any other character.
+bool writeManifest(const QString &path, const Manifest &manifest)
+{
+    QByteArray data;
+    auto add = [&data](const char *kind, const QString &name) {
+        data += kind;
+        data += '\0';
+        data += QFile::encodeName(name);
+        data += '\0';
+    };
+    for (const QString &name : manifest.databases)
+        add(kDbRecord, name);
+    for (const Manifest::Raw &raw : manifest.raw)
+        add(raw.hadOld ? kReplaceRecord : kNewRecord, raw.path);
+    for (const QString &folder : manifest.newFolders)
+        add(kFolderRecord, folder);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
+}
+
+bool readManifest(const QString &path, Manifest &manifest)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = file.readAll().split('\0');
+    // An even number of fields and the empty one after the last NUL.
+    if (fields.size() % 2 != 1 || !fields.last().isEmpty())
+        return false;
+    for (int i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &kind = fields.at(i);
+        const QString name = QFile::decodeName(fields.at(i + 1));
+        if (name.startsWith(QLatin1Char('/')) || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+            return false;
+        if (kind == kDbRecord)
+            manifest.databases << name;
+        else if (kind == kNewRecord || kind == kReplaceRecord)
+            manifest.raw.append({name, kind == kReplaceRecord});
+        else if (kind == kFolderRecord)
+            manifest.newFolders << name;
+        else
+            return false;
+    }
+    return true;
+}
+
+bool flagInFile()
+{
+    return Config::readIniFileText(QStringLiteral("CloudService"), QStringLiteral("IsImportDb"),
+                                   QStringLiteral(INIT_INI_PATH)) == QLatin1String("true");
+}
+
+bool writeFlag(bool value)
+{
+    Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("IsImportDb")}, {value},
+                         QStringLiteral(INIT_INI_PATH));
+    // What counts is what the file holds, not what the write reported.
+    if (flagInFile() == value)
+        return true;
+    LOG_INFO("main", QStringLiteral("IsImportDb=%1 not taken by the ini file").arg(value ? "true" : "false"));
+    return false;
+}
+
+// Steps 2 to 4 of `folder`; false at the first step refused.
+bool complete(Cut &cut, const QString &folder, const Manifest &manifest)
+{
     const QString dbFolder = dbFolderPath();
-    QDir().mkpath(dbFolder);
-    for (const QString &file : dbFiles) {
+    for (const QString &name : manifest.databases) {
+        const QString staged = folder + QStringLiteral("/Database/") + name;
+        if (!present(staged))
+            continue;
         cut.before();
-        ok = moveFile(file, dbFolder + importedDbName(QFileInfo(file).fileName())) && ok;
+        if (!moveFile(staged, dbFolder + importedDbName(name)))
+            return false;
     }
-    const QString staged = ready + QStringLiteral("/csvFile");
-    const QString target = Platform::path(QStringLiteral("/root/MV410/csvFile"));
-    const QStringList csvFiles = filesBelow(staged);
-    for (const QString &file : csvFiles) {
-        const QString to = target + '/' + QDir(staged).relativeFilePath(file);
+    for (const Manifest::Raw &raw : manifest.raw) {
+        const QString staged = folder + QStringLiteral("/csvFile/") + raw.path;
+        const QString aside = folder + QStringLiteral("/aside/") + raw.path;
+        const QString target = csvTarget() + '/' + raw.path;
+        if (!present(staged))
+            continue;
+        if (present(target)) {
+            // Only the namesake seen before the import is set aside, and only once.
+            if (!raw.hadOld || present(aside) || !QDir().mkpath(QFileInfo(aside).path())) {
+                LOG_INFO("main", QStringLiteral("no place to keep:") + Platform::devicePath(target));
+                return false;
+            }
+            cut.before();
+            if (!moveFile(target, aside))
+                return false;
+        } else if (raw.hadOld && !present(aside)) {
+            LOG_INFO("main", QStringLiteral("the file to replace is gone:") + Platform::devicePath(target));
+            return false;
+        }
+        if (!QDir().mkpath(QFileInfo(target).path())) {
+            LOG_INFO("main", QStringLiteral("mkpath refused:") + Platform::devicePath(QFileInfo(target).path()));
+            return false;
+        }
         cut.before();
-        QDir().mkpath(QFileInfo(to).path());
-        ok = moveFile(file, to) && ok;
-    }
-    Config::sync();
-    if (!ok) {
-        LOG_INFO("main", QStringLiteral("import not wholly in place, again at the next start"));
-        return;
+        if (!moveFile(staged, target))
+            return false;
     }
     cut.before();
-    QDir(ready).removeRecursively();
+    if (!writeFlag(true))
+        return false;
     Config::sync();
-    LOG_INFO("main", QStringLiteral("import in place: %1 raw-data files").arg(csvFiles.size()));
+    return true;
+}
+
+// Brings the device back to what it was before `folder` (".import-ready" or ".import-undo")
+// was decided, and removes the folder. True when nothing of the import is left.
+bool undo(Cut &cut, QString folder)
+{
+    const QString undoFolder = folderOf(kUndo);
+    if (folder != undoFolder) {
+        Config::sync();
+        cut.before();
+        if (moveFile(folder, undoFolder))
+            folder = undoFolder;
+        else
+            LOG_INFO("main", QStringLiteral("import undone in place"));
+        Config::sync();
+    }
+    LOG_INFO("main", QStringLiteral("undoing an import the storage refused"));
+    Manifest manifest;
+    bool clean = readManifest(folder + QLatin1String(kManifest), manifest);
+    if (!clean)
+        LOG_INFO("main", QStringLiteral("import manifest unreadable"));
+    for (int i = manifest.raw.size() - 1; i >= 0; --i) {
+        const Manifest::Raw &raw = manifest.raw.at(i);
+        const QString staged = folder + QStringLiteral("/csvFile/") + raw.path;
+        const QString aside = folder + QStringLiteral("/aside/") + raw.path;
+        const QString target = csvTarget() + '/' + raw.path;
+        if (present(aside)) {
+            cut.before();
+            clean = moveFile(aside, target) && clean;
+        } else if (!raw.hadOld && !present(staged) && present(target)) {
+            cut.before();
+            clean = removeFile(target) && clean;
+        }
+    }
+    for (int i = manifest.databases.size() - 1; i >= 0; --i) {
+        const QString name = manifest.databases.at(i);
+        const QString waiting = dbFolderPath() + importedDbName(name);
+        if (!present(folder + QStringLiteral("/Database/") + name) && present(waiting)) {
+            cut.before();
+            clean = removeFile(waiting) && clean;
+        }
+    }
+    if (flagInFile()) {
+        cut.before();
+        clean = writeFlag(false) && clean;
+    }
+    if (!manifest.newFolders.isEmpty()) {
+        cut.before();
+        QStringList folders = manifest.newFolders;
+        // The deepest first; a folder that holds something else stays.
+        std::sort(folders.begin(), folders.end(),
+                  [](const QString &a, const QString &b) { return a.count('/') + !a.isEmpty() > b.count('/') + !b.isEmpty(); });
+        for (const QString &relative : folders)
+            QDir().rmdir(relative.isEmpty() ? csvTarget() : csvTarget() + '/' + relative);
+    }
+    Config::sync();
+    cut.before();
+    if (!QDir(folder).removeRecursively()) {
+        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folder));
+        clean = false;
+    }
+    Config::sync();
+    return clean;
+}
+
+// Steps 2 to 6 of a decided import, or its undo. True when the import is wholly in place.
+bool finishDecided(Cut &cut)
+{
+    const QString ready = folderOf(kReady);
+    Manifest manifest;
+    bool done = readManifest(ready + QLatin1String(kManifest), manifest) && complete(cut, ready, manifest);
+    if (done) {
+        cut.before();
+        done = moveFile(ready, folderOf(kDone));
+    }
+    if (!done) {
+        undo(cut, ready);
+        return false;
+    }
+    Config::sync();
+    cut.before();
+    if (!QDir(folderOf(kDone)).removeRecursively())
+        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folderOf(kDone)));
+    Config::sync();
+    LOG_INFO("main", QStringLiteral("import in place: %1 raw-data files, %2 databases")
+                         .arg(manifest.raw.size())
+                         .arg(manifest.databases.size()));
+    return true;
 }
 
 } // namespace
@@ -122,7 +348,7 @@ namespace ImportStaging {
 
 QString stagingFolder()
 {
-    return Platform::appDir() + QLatin1String(kStaging);
+    return folderOf(kStaging);
 }
 
 void clearStaging()
@@ -132,30 +358,51 @@ void clearStaging()
 
 bool install()
 {
-    Config::sync();
-    Cut cut(0);
-    cut.before();
-    if (std::rename(QFile::encodeName(stagingFolder()).constData(), QFile::encodeName(readyFolder()).constData()) !=
-        0) {
-        LOG_INFO("main", QStringLiteral("rename failed:") + Platform::devicePath(stagingFolder()));
+    const QString staging = stagingFolder();
+    if (!writeManifest(staging + QLatin1String(kManifest), manifestOfStaging(staging))) {
+        LOG_INFO("main", QStringLiteral("import manifest not written"));
         return false;
     }
     Config::sync();
-    complete(cut);
-    return true;
+    Cut cut(0);
+    cut.before();
+    if (!moveFile(staging, folderOf(kReady)))
+        return false;
+    Config::sync();
+    return finishDecided(cut);
+}
+
+bool hasLeftover()
+{
+    clearStaging();
+    for (const char *name : {kStaging, kReady, kUndo, kDone}) {
+        if (present(folderOf(name))) {
+            LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folderOf(name)));
+            return true;
+        }
+    }
+    return false;
 }
 
 void finishAtStart()
 {
-    if (QFileInfo::exists(stagingFolder())) {
+    if (present(stagingFolder())) {
         LOG_INFO("main", QStringLiteral("an import cut off before it was decided: its staged files removed"));
         clearStaging();
         Config::sync();
     }
-    if (QFileInfo::exists(readyFolder())) {
+    Cut cut(1);
+    if (present(folderOf(kUndo))) {
+        LOG_INFO("main", QStringLiteral("an undo of an import cut off: finished now"));
+        undo(cut, folderOf(kUndo));
+    }
+    if (present(folderOf(kReady))) {
         LOG_INFO("main", QStringLiteral("an import cut off in its final step: completed now"));
-        Cut cut(1);
-        complete(cut);
+        finishDecided(cut);
+    }
+    if (present(folderOf(kDone))) {
+        QDir(folderOf(kDone)).removeRecursively();
+        Config::sync();
     }
 }
 

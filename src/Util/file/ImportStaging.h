@@ -8,18 +8,24 @@
 //   .import/csvFile/...       raw-data files, at their paths below csvFile
 //   .import/Database/<name>   the checked database files, which wait in the database folder
 //                             as "<name>.import" for the next start
+//   .import/manifest          what the final step moves, written just before it starts
 namespace ImportStaging {
 
 // The staging folder (mapped path).
 QString stagingFolder();
 // Removes the staging folder with everything in it.
 void clearStaging();
-// Puts a wholly staged and checked import in place. False, with nothing of the device changed,
-// only when its deciding first step fails; from that step on the import holds, and what is not
-// yet in place is put there at the next start.
+// Puts a wholly staged and checked import in place. True only when the device is wholly new:
+// every raw-data file, every database waiting for the next start and the import flag. When the
+// storage refuses a step, the steps already made are undone, so that the device is wholly the
+// old one again, and the staging is removed (as far as the storage lets it): false.
 bool install();
+// Whether something of an earlier import is still there that neither a start nor clearing the
+// staging could finish, undo or remove; a new import must not begin then.
+bool hasLeftover();
 // At start, before the database is opened: removes what a run cut off before its deciding step
-// left, and completes a run cut off after it.
+// left, completes a run cut off after it (undoing it when the storage refuses a step), finishes
+// an undo that was cut off, and removes what a finished run left.
 void finishAtStart();
 
 } // namespace ImportStaging
