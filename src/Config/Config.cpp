@@ -104,10 +104,23 @@ bool Config::writeIniPara(const QString &group, const QStringList &keys, const Q
         QSettings settings(Platform::path(path), QSettings::IniFormat);
         openSettings(settings);
         settings.beginGroup(group);
+        QList<QVariant> before;
         for (int i = 0; i < count; ++i) {
+            before << settings.value(keys.at(i));
             settings.setValue(keys.at(i), values.at(i));
             settings.sync();
             written = written && settings.status() == QSettings::NoError;
+        }
+        // Qt keeps a value the file did not take for every later read in this process: put the
+        // file's values back, so that the program goes on with what the file holds.
+        if (!written) {
+            for (int i = 0; i < count; ++i) {
+                if (before.at(i).isValid())
+                    settings.setValue(keys.at(i), before.at(i));
+                else
+                    settings.remove(keys.at(i));
+            }
+            settings.sync();
         }
         settings.endGroup();
         Config::sync();

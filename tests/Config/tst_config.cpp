@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -87,6 +89,23 @@ private slots:
         Config::writeIniPara("G", {"b"}, {3}, iniPath());
         QCOMPARE(Config::readIniPara("G", "a", 0, iniPath()), 1);
         QCOMPARE(Config::readIniPara("G", "b", 0, iniPath()), 3);
+    }
+
+    // A folder the storage refuses to change: the write reports it, and every later read in
+    // this process gives what the file holds, not the value it did not take.
+    void refusedWriteLeavesTheFilesValues()
+    {
+        Config::writeIniPara("G", {"a", "b"}, {1, 2}, iniPath());
+        const QString folder = QFileInfo(Platform::path(iniPath())).path();
+        QCOMPARE(QProcess::execute("/usr/bin/chattr", {"+i", folder}), 0);
+        const bool written = Config::writeIniPara("G", {"a", "new"}, {5, 6}, iniPath());
+        QProcess::execute("/usr/bin/chattr", {"-i", folder});
+        QVERIFY(!written);
+        QCOMPARE(Config::readIniPara("G", "a", 0, iniPath()), 1);
+        QCOMPARE(Config::readIniPara("G", "new", -1, iniPath()), -1);
+        QCOMPARE(Config::readIniFileText("G", "a", iniPath()), QString("1"));
+        QCOMPARE(Config::readIniFileText("G", "b", iniPath()), QString("2"));
+        QCOMPARE(Config::readIniFileText("Other", "a", iniPath()), QString());
     }
 
     void shorterValueListWritesCommonLength()

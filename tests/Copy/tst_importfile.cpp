@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -212,6 +213,15 @@ private:
     {
         return QDir(app("Database")).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
     }
+    // The storage's lasting refusal of a file or folder, as a flash that turns read-only gives it.
+    static bool immutable(const QString &path, bool on)
+    {
+        return QProcess::execute("/usr/bin/chattr", {on ? "+i" : "-i", path}) == 0;
+    }
+    static QStringList leftovers()
+    {
+        return QDir(Platform::appDir()).entryList({".import*"}, QDir::AllEntries | QDir::Hidden);
+    }
     // The next start, as far as the import and the database are concerned.
     static void nextStart()
     {
@@ -230,6 +240,11 @@ private slots:
         qx::QxSqlDatabase::closeAllDatabases();
     }
     void cleanupTestCase() { spdlog_deinit(); }
+    void cleanup()
+    {
+        // Whatever a failed test left refused, the sandbox can still be removed.
+        QProcess::execute("/usr/bin/chattr", {"-R", "-i", root()});
+    }
     void init()
     {
         pull();
@@ -502,6 +517,117 @@ private slots:
             if (it.key().startsWith("csvFile"))
                 QCOMPARE(after.value(it.key()), it.value());
         }
+    }
+
+    void refusedFinalStep_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a raw-data file the stick replaces") << "csvFile/202601/20260102/010.csv";
+        QTest::newRow("the folder of init.ini") << "initFile";
+        QTest::newRow("the staged second database") << ".import/Database/MV410_ES.db";
+    }
+    // The storage refuses one step of the final step for good: the failure text of its own and
+    // the device wholly old, also after the next start; once the refusal is gone, the device's
+    // own reports stay its own and a good stick imports whole.
+    void refusedFinalStep()
+    {
+        QFETCH(QString, refused);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        for (int i = 0; i < 30; ++i)
+            write(app(QString("csvFile/202601/20260102/%1.csv").arg(i, 3, 10, QChar('0'))),
+                  "old " + QByteArray::number(i));
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 20, {});
+        write(folder + "/csvFile/202601/20260103/a.csv", "new a");
+        makeReports(folder + "/Database/MV410.db", "NEW", 120);
+        makeReports(folder + "/Database/MV410_ES.db", "ES", 5);
+        QVERIFY(insert(stage()));
+        const auto before = deviceState();
+        const QByteArray reportsBefore = reports();
+        const bool staged = refused.startsWith(".import");
+        if (!staged)
+            QVERIFY(immutable(app(refused), true));
+        TestSandbox::current()->clearCalls();
+
+        // The staged database is refused once it is staged: after the last copy.
+        bool acted = false;
+        const Run run = runImport([&](int copied) {
+            if (staged && copied == 23)
+                acted = immutable(app(refused), true);
+        });
+        QCOMPARE(acted, staged);
+        QCOMPARE(run.types, QList<int>{1});
+        QCOMPARE(run.texts, QStringList{"仪器存储拒绝了导入,导入失败"});
+        QVERIFY(TestSandbox::current()->calls().filter("reboot").isEmpty());
+        QVERIFY(!importFlag());
+        // Only what the storage keeps from being removed is left: the refused staged file.
+        auto now = deviceState();
+        const QStringList left = now.keys().filter(QRegularExpression("^\\.import"));
+        for (const QString &key : left)
+            now.remove(key);
+        QCOMPARE(now, before);
+        QCOMPARE(left, staged ? QStringList({".import-undo", ".import-undo/Database", ".import-undo/Database/MV410_ES.db"})
+                              : QStringList());
+
+        nextStart();
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(reports(), reportsBefore);
+        QVERIFY(!importFlag());
+        QCOMPARE(leftovers(), staged ? QStringList{".import-undo"} : QStringList());
+        makeExport("Hemvia_Data_S_20250101120000", 3, {"GOOD-1", "GOOD-2"});
+        QVERIFY(insert(stage()));
+        if (staged) {
+            // Refused at once: nothing copied, nothing counted.
+            const auto device = deviceState();
+            const Run again = runImport();
+            QCOMPARE(again.texts, QStringList{"上次导入的文件无法清除,无法导入"});
+            QCOMPARE(again.range, -1);
+            QCOMPARE(deviceState(), device);
+        }
+
+        // The refusal gone: the start removes what was left, the device's reports stay its own.
+        QVERIFY(immutable(app(staged ? ".import-undo/Database/MV410_ES.db" : refused), false));
+        nextStart();
+        QCOMPARE(leftovers(), QStringList());
+        QVERIFY(output("/usr/bin/sqlite3", {app("Database/MV410.db"),
+                                            "INSERT INTO TestReport (pid, testEndDT, visible, isImport) VALUES "
+                                            "('OWN', '2026-01-03T10:00:00', 1, 0)"})
+                    .isEmpty());
+        nextStart();
+        nextStart();
+        QCOMPARE(output("/usr/bin/sqlite3", {app("Database/MV410.db"), "SELECT count(*) FROM TestReport WHERE "
+                                                                       "isImport != 0"}),
+                 QByteArray("0\n"));
+        QCOMPARE(reports(), reportsBefore + "101:OWN:0\n");
+
+        const auto stickCsv = digests(stick() + "/Hemvia_Data_S_20250101120000/csvFile");
+        const Run last = runImport();
+        QCOMPARE(last.texts, QStringList{"导入成功,仪器即将重启"});
+        const auto deviceCsv = digests(app("csvFile"));
+        for (auto it = stickCsv.cbegin(); it != stickCsv.cend(); ++it)
+            QCOMPARE(deviceCsv.value(it.key()), it.value());
+        nextStart();
+        QCOMPARE(reports(), QByteArray("1:GOOD-1:1\n2:GOOD-2:1\n"));
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // A journal beside the device's database that cannot be removed would be played into the
+    // imported file: the start keeps the device's own database and clears the import.
+    void journalThatStaysKeepsTheDevicesDatabase()
+    {
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        const QByteArray own = reports();
+        write(app("Database/MV410.db-journal"), "");
+        makeReports(app("Database/MV410.db.import"), "NEW", 120);
+        QString problem;
+        QVERIFY2(markImportedReports(app("Database/MV410.db.import"), problem), qPrintable(problem));
+        Config::writeIniPara("CloudService", {"IsImportDb"}, {true}, INIT_INI_PATH);
+        QVERIFY(immutable(app("Database/MV410.db-journal"), true));
+        nextStart();
+        QVERIFY(immutable(app("Database/MV410.db-journal"), false));
+        QCOMPARE(reports(), own);
+        QVERIFY(!importFlag());
+        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
+        QCOMPARE(integrity(), QByteArray("ok"));
     }
 
     void nextStartReplacesOnlyWhatItImports_data()
