@@ -565,8 +565,9 @@ private slots:
         for (const QString &key : left)
             now.remove(key);
         QCOMPARE(now, before);
-        QCOMPARE(left, staged ? QStringList({".import-undo", ".import-undo/Database", ".import-undo/Database/MV410_ES.db"})
-                              : QStringList());
+        QCOMPARE(left, staged
+                           ? QStringList({".import-undo", ".import-undo/Database", ".import-undo/Database/MV410_ES.db"})
+                           : QStringList());
 
         nextStart();
         QCOMPARE(integrity(), QByteArray("ok"));
@@ -588,9 +589,9 @@ private slots:
         QVERIFY(immutable(app(staged ? ".import-undo/Database/MV410_ES.db" : refused), false));
         nextStart();
         QCOMPARE(leftovers(), QStringList());
-        QVERIFY(output("/usr/bin/sqlite3", {app("Database/MV410.db"),
-                                            "INSERT INTO TestReport (pid, testEndDT, visible, isImport) VALUES "
-                                            "('OWN', '2026-01-03T10:00:00', 1, 0)"})
+        QVERIFY(output("/usr/bin/sqlite3",
+                       {app("Database/MV410.db"), "INSERT INTO TestReport (pid, testEndDT, visible, isImport) VALUES "
+                                                  "('OWN', '2026-01-03T10:00:00', 1, 0)"})
                     .isEmpty());
         nextStart();
         nextStart();

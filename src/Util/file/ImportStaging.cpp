@@ -15,21 +15,24 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 // The final step, in this order:
 //   1. the manifest is on the storage, then the staging folder ".import" is renamed to
 //      ".import-ready": the one atomic step that decides the import. Before it nothing of the
 //      device has changed, and a start removes ".import";
 //   2. each database file is renamed into the database folder as "<name>.import", which the
 //      start installs only with the flag;
-//   3. each raw-data file that has a namesake first moves that namesake aside (into
-//      ".import-ready/aside"), then is renamed into its place: every file is the old one or the
-//      new one, never part of either, and the old one is kept until the whole step is done;
+//   3. each raw-data file that has a namesake first keeps that namesake under a second name
+//      (a hard link in ".import-ready/aside"), then is renamed over it: every file is the old
+//      one or the new one, never part of either nor missing, and the old one is kept until the
+//      whole step is done;
 //   4. [CloudService] IsImportDb is set and read back from the file;
 //   5. ".import-ready" is renamed to ".import-done": from here on the import holds;
 //   6. ".import-done", with the old files set aside, is removed.
 // A start completes steps 2 to 6 of a ".import-ready", each of which can be done again. When
 // the storage refuses one of steps 2 to 5, the import is undone: ".import-ready" is renamed to
-// ".import-undo" (which a start also finishes), the set-aside files go back, the new files and
+// ".import-undo" (which a start also finishes), the kept files go back, the new files and
 // waiting databases go, the flag is cleared, and the folder is removed.
 
 namespace {
@@ -102,8 +105,8 @@ struct Manifest
 {
     struct Raw
     {
-        QString path;  // below csvFile
-        bool hadOld;   // a namesake was in place
+        QString path; // below csvFile
+        bool hadOld;  // a namesake was in place
     };
     QStringList databases;
     QList<Raw> raw;
@@ -227,15 +230,25 @@ bool complete(Cut &cut, const QString &folder, const Manifest &manifest)
         if (!present(staged))
             continue;
         if (present(target)) {
-            // Only the namesake seen before the import is set aside, and only once.
-            if (!raw.hadOld || present(aside) || !QDir().mkpath(QFileInfo(aside).path())) {
-                LOG_INFO("main", QStringLiteral("no place to keep:") + Platform::devicePath(target));
+            // Only the namesake seen before the import is kept, as a second name of the same
+            // file: the place itself never stands empty.
+            if (!raw.hadOld) {
+                LOG_INFO("main",
+                         QStringLiteral("a file appeared in the import's place:") + Platform::devicePath(target));
                 return false;
             }
-            cut.before();
-            if (!moveFile(target, aside))
-                return false;
-        } else if (raw.hadOld && !present(aside)) {
+            if (!present(aside)) {
+                if (!QDir().mkpath(QFileInfo(aside).path())) {
+                    LOG_INFO("main", QStringLiteral("mkpath refused:") + Platform::devicePath(QFileInfo(aside).path()));
+                    return false;
+                }
+                cut.before();
+                if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
+                    LOG_INFO("main", QStringLiteral("link refused:") + Platform::devicePath(target));
+                    return false;
+                }
+            }
+        } else if (raw.hadOld) {
             LOG_INFO("main", QStringLiteral("the file to replace is gone:") + Platform::devicePath(target));
             return false;
         }
@@ -302,8 +315,9 @@ bool undo(Cut &cut, QString folder)
         cut.before();
         QStringList folders = manifest.newFolders;
         // The deepest first; a folder that holds something else stays.
-        std::sort(folders.begin(), folders.end(),
-                  [](const QString &a, const QString &b) { return a.count('/') + !a.isEmpty() > b.count('/') + !b.isEmpty(); });
+        std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+            return a.count('/') + !a.isEmpty() > b.count('/') + !b.isEmpty();
+        });
         for (const QString &relative : folders)
             QDir().rmdir(relative.isEmpty() ? csvTarget() : csvTarget() + '/' + relative);
     }
