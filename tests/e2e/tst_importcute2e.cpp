@@ -99,31 +99,64 @@ private slots:
         QVERIFY(QFile::copy(app("Database/MV410.db"), templateDb()));
     }
 
+    // The storage's lasting refusal of a file or folder of the sandbox.
+    static bool immutable(const QString &path, bool on)
+    {
+        return QProcess::execute("/usr/bin/chattr", {on ? "+i" : "-i", path}) == 0;
+    }
+    static QStringList leftovers() { return QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden); }
+
+    void cleanup() { QProcess::execute("/usr/bin/chattr", {"-R", "-i", root()}); }
+
     void cutThenStart_data()
     {
         QTest::addColumn<int>("cut");
-        QTest::addColumn<QString>("leftAtCut"); // the import's folder at the cut
+        QTest::addColumn<QString>("refused");   // refused by the storage for good ("" none)
+        QTest::addColumn<bool>("refusedFirst"); // refused from the start, else only after the cut
+        QTest::addColumn<QString>("leftAtCut"); // the import's folder at the cut ("?" not looked at)
         QTest::addColumn<bool>("flagAtCut");
-        QTest::addColumn<bool>("waitingAtCut"); // the database waits as MV410.db.import
-        QTest::addColumn<int>("newAtCut");      // raw-data files already the new ones
-        QTest::addColumn<bool>("imported");     // what the start after the cut finds in place
-        // The final step of this stick: 1 the deciding rename, 2 the flag, 3 the database, 4 to 6
-        // the raw-data files, 7 the removal of the emptied folder. 8 is never reached.
-        QTest::newRow("1") << 1 << ".import" << false << false << 0 << false;
-        QTest::newRow("2") << 2 << ".import-ready" << false << false << 0 << true;
-        QTest::newRow("3") << 3 << ".import-ready" << true << false << 0 << true;
-        QTest::newRow("4") << 4 << ".import-ready" << true << true << 0 << true;
-        QTest::newRow("5") << 5 << ".import-ready" << true << true << 1 << true;
-        QTest::newRow("6") << 6 << ".import-ready" << true << true << 2 << true;
-        QTest::newRow("7") << 7 << ".import-ready" << true << true << 3 << true;
-        QTest::newRow("8") << 8 << "" << true << true << 3 << true;
+        QTest::addColumn<int>("waitingAtCut"); // databases waiting as "<name>.import"
+        QTest::addColumn<int>("newAtCut");     // raw-data files already the new ones
+        QTest::addColumn<bool>("imported");    // what the start after the cut finds in place
+        // The final step of this stick: 1 the deciding rename, 2 and 3 the databases, 4 to 8 the
+        // raw-data files (a second name for each one replaced, then the new one in its place),
+        // 9 the flag, 10 the rename that ends it, 11 the removal of what it kept. 12 is never
+        // reached.
+        QTest::newRow("1") << 1 << "" << false << ".import" << false << 0 << 0 << false;
+        QTest::newRow("2") << 2 << "" << false << ".import-ready" << false << 0 << 0 << true;
+        QTest::newRow("3") << 3 << "" << false << ".import-ready" << false << 1 << 0 << true;
+        QTest::newRow("4") << 4 << "" << false << ".import-ready" << false << 2 << 0 << true;
+        QTest::newRow("5") << 5 << "" << false << ".import-ready" << false << 2 << 0 << true;
+        QTest::newRow("6") << 6 << "" << false << ".import-ready" << false << 2 << 1 << true;
+        QTest::newRow("7") << 7 << "" << false << ".import-ready" << false << 2 << 1 << true;
+        QTest::newRow("8") << 8 << "" << false << ".import-ready" << false << 2 << 2 << true;
+        QTest::newRow("9") << 9 << "" << false << ".import-ready" << false << 2 << 3 << true;
+        QTest::newRow("10") << 10 << "" << false << ".import-ready" << true << 2 << 3 << true;
+        QTest::newRow("11") << 11 << "" << false << ".import-done" << true << 2 << 3 << true;
+        QTest::newRow("12") << 12 << "" << false << "" << true << 2 << 3 << true;
+        // The folder of init.ini refused: the flag is not taken at 9 and the import is undone:
+        // 10 the rename that decides the undo, 11 to 13 the raw-data files back, 14 and 15 the
+        // waiting databases, 16 the new folders, 17 the removal of the folder. 18 is never
+        // reached: the operator reads the failure.
+        for (int cut = 10; cut <= 18; ++cut)
+            QTest::addRow("undo%d", cut) << cut << "initFile" << true << "?" << false << -1 << -1 << false;
+        // Refused by the time of the start after a cut (a replaced raw-data file, the folder of
+        // init.ini, the staged second database): the start undoes the import.
+        QTest::newRow("start-raw")
+            << 4 << month(1) + "/001.csv" << false << ".import-ready" << false << 2 << 0 << false;
+        QTest::newRow("start-ini")
+            << 9 << "initFile" << false << ".import-ready" << false << 2 << 3 << false;
+        QTest::newRow("start-db")
+            << 3 << ".import-ready/Database/MV410_ES.db" << false << ".import-ready" << false << 1 << 0 << false;
     }
     void cutThenStart()
     {
         QFETCH(int, cut);
+        QFETCH(QString, refused);
+        QFETCH(bool, refusedFirst);
         QFETCH(QString, leftAtCut);
         QFETCH(bool, flagAtCut);
-        QFETCH(bool, waitingAtCut);
+        QFETCH(int, waitingAtCut);
         QFETCH(int, newAtCut);
         QFETCH(bool, imported);
         ProgramRun::freshDevice();
@@ -136,12 +169,16 @@ private slots:
         }
         TestFiles::write(app(ownFile()), "own");
         makeReports(exportFolder() + "/Database/MV410.db", "NEW", 1200);
+        makeReports(exportFolder() + "/Database/MV410_ES.db", "ES", 5);
         QVERIFY(!QTest::currentTestFailed());
-        const QStringList ownReports = sqlite(app("Database/MV410.db"), "SELECT id || ':' || pid FROM TestReport");
+        const QStringList ownReports =
+            sqlite(app("Database/MV410.db"), "SELECT id || ':' || pid || ':' || isImport FROM TestReport");
         QCOMPARE(QProcess::execute(qEnvironmentVariable("MV410_SOURCE_DIR") + "/sim/usb-stick",
                                    {root(), "insert", "--from", QFileInfo(exportFolder()).path()}),
                  0);
         TestFiles::write(root() + "/etc/sim/import-cut", QByteArray::number(cut));
+        if (refusedFirst)
+            QVERIFY(immutable(app(refused), true));
 
         BoardSim sim;
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
@@ -149,8 +186,10 @@ private slots:
         QString output;
         QVERIFY2(runRoad("import", status, output), qPrintable(output.right(3000)));
         const bool killed = status == QProcess::CrashExit;
-        QVERIFY2(killed == (cut <= 7), qPrintable(output.right(3000)));
-        QCOMPARE(output.contains("usb: message 导入成功,仪器即将重启"), !killed);
+        const int lastStep = refused.isEmpty() ? 11 : 17;
+        QVERIFY2(killed == (cut <= lastStep), qPrintable(output.right(3000)));
+        QCOMPARE(output.contains("usb: message 导入成功,仪器即将重启"), !killed && refused.isEmpty());
+        QCOMPARE(output.contains("usb: message 仪器存储拒绝了导入,导入失败"), !killed && !refused.isEmpty());
         // As the cut left it: each raw-data file whole, the old one or the new one.
         int newNow = 0;
         for (const RawFile &file : rawFiles()) {
@@ -158,41 +197,57 @@ private slots:
             QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
             newNow += now == file.imported;
         }
-        QCOMPARE(newNow, newAtCut);
-        QCOMPARE(QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden).join(' '), leftAtCut);
-        QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH), flagAtCut);
-        QCOMPARE(QFileInfo::exists(app("Database/MV410.db.import")), waitingAtCut);
+        if (newAtCut >= 0)
+            QCOMPARE(newNow, newAtCut);
+        if (leftAtCut != "?")
+            QCOMPARE(leftovers().join(' '), leftAtCut);
+        QCOMPARE(Config::readIniFileText("CloudService", "IsImportDb", INIT_INI_PATH) == "true", flagAtCut);
+        if (waitingAtCut >= 0)
+            QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files).size(), waitingAtCut);
         QCOMPARE(sqlite(app("Database/MV410.db"), "SELECT count(*) FROM TestReport WHERE pid LIKE 'LIVE-%'"),
                  QStringList{"1000"});
         QFile::remove(root() + "/etc/sim/import-cut");
+        if (!refused.isEmpty() && !refusedFirst)
+            QVERIFY(immutable(app(refused), true));
 
-        // The next start.
+        // The next start, the refusal still there.
         QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
-        sim.stop();
         QCOMPARE(status, QProcess::NormalExit);
         QVERIFY2(output.contains("usb: IsImportDb=0"), qPrintable(output.right(3000)));
         const QString db = app("Database/MV410.db");
         QCOMPARE(sqlite(db, "PRAGMA integrity_check"), QStringList{"ok"});
-        const QStringList reports = sqlite(db, "SELECT id || ':' || pid FROM TestReport");
+        const QStringList reports = sqlite(db, "SELECT id || ':' || pid || ':' || isImport FROM TestReport");
         if (imported) {
             QCOMPARE(reports.size(), 1200);
-            QCOMPARE(reports.first(), QString("1:NEW-0001"));
-            QCOMPARE(reports.last(), QString("1200:NEW-1200"));
-            QCOMPARE(sqlite(db, "SELECT count(*) FROM TestReport WHERE isImport = 1"), QStringList{"1200"});
+            QCOMPARE(reports.first(), QString("1:NEW-0001:1"));
+            QCOMPARE(reports.last(), QString("1200:NEW-1200:1"));
         } else {
             QCOMPARE(reports, ownReports);
-            QCOMPARE(sqlite(db, "SELECT count(*) FROM TestReport WHERE isImport = 1"), QStringList{"0"});
         }
         for (const RawFile &file : rawFiles())
             QCOMPARE(TestFiles::read(app(file.path)), imported ? file.imported : file.before);
+        QCOMPARE(QFileInfo::exists(app(rawFiles().last().path)), imported);
         QCOMPARE(TestFiles::read(app(ownFile())), QByteArray("own"));
-        // Nothing of the import left: no staging, no waiting database, no journal, no partial file.
-        QCOMPARE(QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        // A folder the import made goes with it.
+        QCOMPARE(QFileInfo::exists(app(month(2))), imported);
+        // Nothing of the import left but a file the storage keeps from being removed: no
+        // staging, no waiting database, no journal, no partial file.
+        const bool refusedStaged = refused.startsWith(".import");
+        QCOMPARE(leftovers(), refusedStaged ? QStringList{".import-undo"} : QStringList());
         QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
         QDirIterator hidden(app("csvFile"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (hidden.hasNext())
             QVERIFY2(!QFileInfo(hidden.next()).fileName().startsWith('.'), qPrintable(hidden.filePath()));
-        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^reboot")).size(), killed ? 0 : 1);
+        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^reboot")).size(),
+                 killed || !refused.isEmpty() ? 0 : 1);
+
+        // The refusal gone: the start after it leaves nothing behind and marks nothing more.
+        if (!refused.isEmpty()) {
+            QVERIFY(immutable(app(refusedStaged ? ".import-undo/Database/MV410_ES.db" : refused), false));
+            QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
+            QCOMPARE(leftovers(), QStringList());
+            QCOMPARE(sqlite(db, "SELECT id || ':' || pid || ':' || isImport FROM TestReport"), reports);
+        }
     }
 };
 
