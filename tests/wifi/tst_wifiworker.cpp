@@ -247,8 +247,8 @@ private slots:
         QTest::newRow("key refused") << QByteArray("wrongkey") << 0 << false << "INCORRECT"
                                      << QByteArray("] Home connectd failed PASSWORD_INCORRECT\n") << 2000;
         // A handshake that lost a frame reads as a refused key; the retry joins.
-        QTest::newRow("joined on the retry") << QByteArray("lostframe") << 0 << true << ""
-                                             << QByteArray("] Home connectd ok\n") << 5600;
+        QTest::newRow("joined on the retry")
+            << QByteArray("lostframe") << 0 << true << "" << QByteArray("] Home connectd ok\n") << 5600;
         QTest::newRow("supplicant ends at once") << QByteArray("exit") << 0 << false << "OTHRE"
                                                  << QByteArray("] Home connectd failed OTHRE_REASON\n") << 1000;
         QTest::newRow("DHCP past its limit") << QByteArray("connect") << 30 << false << "OTHRE"
