@@ -19,12 +19,13 @@
 #include <QTimer>
 #include <QtTest>
 
-// What the wireless page tells a person whose Wi-Fi join fails, in the language of the screen:
-// only a key the network refused is a wrong password; a network that never answers, a supplicant
-// that ends and a DHCP without an address are "could not connect". Reached through the main
-// window by touch, the password typed on the keyboard of that language, against the simulated
-// networks (sim/wifi). One language a case: a network that never answers takes the attempt's
-// whole two minutes.
+// What the wireless page tells a person who joins a Wi-Fi network, in the language of the
+// screen: only a key the network refused, with no connection by the end of the attempt, is a
+// wrong password; a network that never answers, a supplicant that ends and a DHCP without an
+// address are "could not connect"; a handshake that lost a frame on a weak link, joined on the
+// retry, is a connection. Reached through the main window by touch, the password typed on the
+// keyboard of that language, against the simulated networks (sim/wifi). One language a case: a
+// network that never answers takes the attempt's whole two minutes.
 class TestWifiMessages : public QObject
 {
     Q_OBJECT
@@ -57,12 +58,15 @@ private slots:
         QTest::addColumn<QString>("connecting");
         QTest::addColumn<QString>("wrongPassword");
         QTest::addColumn<QString>("cannotConnect");
+        QTest::addColumn<QString>("connected");
         QTest::newRow("EN") << int(EN) << "Connecting to Home ..."
                             << "Wrong password, could not connect to Home"
-                            << "Could not connect to Home";
+                            << "Could not connect to Home"
+                            << "Connected to Home";
         QTest::newRow("DE") << int(DE) << "Verbindung mit Home ..."
                             << "Falsches Passwort, Verbindung mit Home fehlgeschlagen"
-                            << "Verbindung mit Home nicht möglich";
+                            << "Verbindung mit Home nicht möglich"
+                            << "Verbunden mit Home";
     }
     void joinOutcomes()
     {
@@ -70,6 +74,7 @@ private slots:
         QFETCH(QString, connecting);
         QFETCH(QString, wrongPassword);
         QFETCH(QString, cannotConnect);
+        QFETCH(QString, connected);
         const QString name = QTest::currentDataTag();
         MultiLanguage::getInstance()->init(LanguageType(language));
         m_window = new MV410;
@@ -92,19 +97,25 @@ private slots:
             QString outcome; // the peer's record
             QString shown;
             QString result; // connectResult
+            QString colour;
         };
+        const QString red = QStringLiteral("#BE3731");
         const QList<Attempt> attempts{
             // A key the network refuses at the 4-way handshake.
-            {"normal", "wrongpass1", "wrong", wrongPassword, "INCORRECT"},
+            {"normal", "wrongpass1", "wrong", wrongPassword, "INCORRECT", red},
             // The network refuses every key, the right one too.
-            {"wrongkey", "secret12", "wrong", wrongPassword, "INCORRECT"},
+            {"wrongkey", "secret12", "wrong", wrongPassword, "INCORRECT", red},
             // The supplicant ends at once: no answer about the key at all.
-            {"exit", "secret12", "exit", cannotConnect, "OTHRE"},
+            {"exit", "secret12", "exit", cannotConnect, "OTHRE", red},
             // Joined, but the DHCP client gets no address.
-            {"nodhcp", "secret12", "yes", cannotConnect, "OTHRE"},
+            {"nodhcp", "secret12", "yes", cannotConnect, "OTHRE", red},
             // The network never answers: two minutes of "connecting", then no wrong password.
-            {"silent", "secret12", "silent", cannotConnect, "OTHRE"},
+            {"silent", "secret12", "silent", cannotConnect, "OTHRE", red},
+            // A weak link: the first handshake loses a frame and reads as a refused key, the
+            // retry joins.
+            {"lostframe", "secret12", "lost-yes", connected, QString(), QStringLiteral("#2BA471")},
         };
+        auto *saved = wifi->findChild<QListWidget *>(QStringLiteral("listWidget_saved"));
         // What the status says while an attempt is under way (the forget button is off then).
         QStringList whileBusy;
         QTimer watch;
@@ -125,12 +136,18 @@ private slots:
             QCOMPARE(finished.last().at(0).value<WifiInfo>().connectResult, attempt.result);
             QCOMPARE(wifiscreen::attempts().last(), "attempt Home " + attempt.outcome);
             QCOMPARE(wifiscreen::statusOf(wifi), attempt.shown);
-            QCOMPARE(wifiscreen::statusColour(wifi), QStringLiteral("#BE3731"));
+            QCOMPARE(wifiscreen::statusColour(wifi), attempt.colour);
             saveScreenshot(QStringLiteral("wifi-%1-%2").arg(name, QString::fromLatin1(attempt.mode)),
                            Screen::picture(m_window));
+            // Only a join is remembered.
+            QCOMPARE(saved->count(), attempt.result.isEmpty() ? 1 : 0);
         }
-        // Nothing was joined, so nothing is remembered.
-        QCOMPARE(wifi->findChild<QListWidget *>(QStringLiteral("listWidget_saved"))->count(), 0);
+        QCOMPARE(saved->item(0)->text(), QStringLiteral("Home"));
+        // The joined network leads the list with its saved mark.
+        auto *list = wifi->findChild<QListWidget *>(QStringLiteral("listWidget_wifi"));
+        const QString savedMark = QCoreApplication::translate("QObject", "(已保存)");
+        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 0 && list->item(0)->text().startsWith("Home" + savedMark), 30000);
+        QCOMPARE(finished.last().at(0).value<WifiInfo>().isConnected, true);
     }
 };
 

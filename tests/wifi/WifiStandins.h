@@ -41,8 +41,10 @@ inline void setWlanRunning(bool running)
 }
 
 // What the foreground wpa_supplicant does: "connect" (reports a connection, then keeps
-// running), "wrongkey" (the 4-way handshake fails, then it keeps running as the real one,
-// which tries the key again), "exit" (ends at once) or "silent" (runs, reports nothing).
+// running), "wrongkey" (the 4-way handshake fails, and again after the pause, then it keeps
+// running as the real one, which tries the key again and again), "lostframe" (the first
+// handshake fails as a wrong key's does, the retry after the pause connects), "exit" (ends at
+// once) or "silent" (runs, reports nothing).
 inline void setSupplicant(const QByteArray &mode)
 {
     writeFile(stateFile("supplicant.mode"), mode + "\n");
@@ -78,8 +80,25 @@ inline void stageAll()
                     "  connect) echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
                     "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
                     "           exec sleep 60 ;;\n"
-                    "  wrongkey) echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=11:22:33:44:55:66 reason=15'\n"
+                    "  wrongkey) for n in 1 2; do\n"
+                    "             echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=11:22:33:44:55:66 reason=15'\n"
+                    "             echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                    "             echo \"wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\\\"Home\\\" auth_failures=$n "
+                    "duration=10 reason=WRONG_KEY\"\n"
+                    "             sleep 2\n"
+                    "             echo 'wlan0: CTRL-EVENT-SSID-REENABLED id=0 ssid=\"Home\"'\n"
+                    "           done\n"
+                    "           exec sleep 60 ;;\n"
+                    "  lostframe) echo 'wlan0: Authentication with 11:22:33:44:55:66 timed out.'\n"
+                    "           echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=11:22:33:44:55:66 reason=3 "
+                    "locally_generated=1'\n"
                     "           echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                    "           echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 "
+                    "duration=10 reason=WRONG_KEY'\n"
+                    "           sleep 2\n"
+                    "           echo 'wlan0: CTRL-EVENT-SSID-REENABLED id=0 ssid=\"Home\"'\n"
+                    "           echo 'wlan0: Trying to associate with 11:22:33:44:55:66'\n"
+                    "           echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to 11:22:33:44:55:66 completed'\n"
                     "           exec sleep 60 ;;\n"
                     "  silent) exec sleep 60 ;;\n"
                     "  *) exit 1 ;;\n"

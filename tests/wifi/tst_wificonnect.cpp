@@ -206,20 +206,57 @@ private slots:
                                                       << false << QByteArray("] wpa_supplicant false:") << false;
         QTest::newRow("ends at once") << QByteArray("exit 1") << false << QByteArray("] wpa_supplicant false:\n")
                                       << false;
-        // A wrong key, in wpa_supplicant's words: it would try the same key again and again,
-        // so the attempt ends at the first refusal (the script would run for a minute).
-        QTest::newRow("4-way handshake failed")
-            << QByteArray("echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=aa:bb:cc:00:00:01 reason=15'\n"
+        // A wrong key, in wpa_supplicant's words. It prints the same for a handshake that lost a
+        // frame and tries again after its pause, so the attempt ends when the key is refused a
+        // second time (the scripts would run for a minute).
+        QTest::newRow("refused twice")
+            << QByteArray("for n in 1 2; do\n"
+                          "  echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=aa:bb:cc:00:00:01 reason=15'\n"
+                          "  echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                          "  echo \"wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\\\"Home\\\" auth_failures=$n "
+                          "duration=10 reason=WRONG_KEY\"\n"
+                          "  sleep 1.5\n"
+                          "done\nexec sleep 60")
+            << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
+        QTest::newRow("handshake failed twice, without the pause line")
+            << QByteArray("echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\nsleep 1.5\n"
                           "echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\nexec sleep 60")
             << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
-        QTest::newRow("disabled for a wrong key")
+        QTest::newRow("disabled twice for a wrong key")
             << QByteArray("echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 duration=10 "
+                          "reason=WRONG_KEY' >&2\nsleep 1.5\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=2 duration=20 "
                           "reason=WRONG_KEY' >&2\nexec sleep 60")
-            << false << QByteArray("] wpa_supplicant false:wlan0: CTRL-EVENT-SSID-TEMP-DISABLED") << true;
+            << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
         QTest::newRow("refusal split between two polls")
             << QByteArray("printf 'wlan0: WPA: 4-Way Hand'\nsleep 1.5\n"
-                          "echo 'shake failed - pre-shared key may be incorrect'\nexec sleep 60")
+                          "echo 'shake failed - pre-shared key may be incorrect'\nsleep 1.5\n"
+                          "echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\nexec sleep 60")
             << false << QByteArray("] wpa_supplicant: the network refused the key\n") << true;
+        // A handshake that lost a frame on a weak link: refused once, the retry joins. Its two
+        // refusal lines are one refusal.
+        QTest::newRow("refused once, then connected")
+            << QByteArray("echo 'wlan0: Authentication with aa:bb:cc:00:00:01 timed out.'\n"
+                          "echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=aa:bb:cc:00:00:01 reason=3 locally_generated=1'\n"
+                          "echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 duration=10 "
+                          "reason=WRONG_KEY'\nsleep 1.5\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-REENABLED id=0 ssid=\"Home\"'\n"
+                          "echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to aa:bb:cc:00:00:01 completed'\n"
+                          "exec sleep 60")
+            << true
+            << QByteArray("] wpa_supplicant: the network refused the key once, waiting for the retry\n"
+                          "[")
+            << false;
+        // Refused and no connection by the end of the attempt: the key is wrong.
+        QTest::newRow("refused once, then ends")
+            << QByteArray("echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-TEMP-DISABLED id=0 ssid=\"Home\" auth_failures=1 duration=10 "
+                          "reason=WRONG_KEY'\nsleep 1.5\nexit 1")
+            << false << QByteArray("] wpa_supplicant false:") << true;
+        QTest::newRow("refused, then ends at once")
+            << QByteArray("printf 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\nexit 1")
+            << false << QByteArray("] wpa_supplicant false:") << true;
         // A network that does not answer is no wrong key.
         QTest::newRow("authentication timed out, then ends")
             << QByteArray("echo 'wlan0: Authentication with aa:bb:cc:00:00:01 timed out.'\n"

@@ -243,9 +243,12 @@ private slots:
 
         QTest::newRow("connected") << QByteArray("connect") << 0 << true << "" << QByteArray("] Home connectd ok\n")
                                    << 3600;
-        // Only a key the network refused is a wrong password.
+        // Only a key the network refused, and refused again on the retry, is a wrong password.
         QTest::newRow("key refused") << QByteArray("wrongkey") << 0 << false << "INCORRECT"
                                      << QByteArray("] Home connectd failed PASSWORD_INCORRECT\n") << 2000;
+        // A handshake that lost a frame reads as a refused key; the retry joins.
+        QTest::newRow("joined on the retry")
+            << QByteArray("lostframe") << 0 << true << "" << QByteArray("] Home connectd ok\n") << 5600;
         QTest::newRow("supplicant ends at once") << QByteArray("exit") << 0 << false << "OTHRE"
                                                  << QByteArray("] Home connectd failed OTHRE_REASON\n") << 1000;
         QTest::newRow("DHCP past its limit") << QByteArray("connect") << 30 << false << "OTHRE"
@@ -296,7 +299,7 @@ private slots:
 
         QStringList expected{"ifconfig", "ifconfig\twlan0\tdown", "lsmod", "ifconfig\twlan0\tup",
                              "wpa_supplicant\t-D\tnl80211\t-i\twlan0\t-c\t" + wifisim::confPath()};
-        if (supplicant == "connect")
+        if (connected || dhcpSeconds > 0)
             expected << "killall\tudhcpc"
                      << "udhcpc\t-i\twlan0";
         QCOMPARE(TestSandbox::current()->calls(), expected);

@@ -62,6 +62,59 @@ QString pskValue(const QString &ssid, const QString &password)
     return WifiConnect::derivePsk(password, ssid);
 }
 
+// One output stream of a process read as whole lines, however its text falls into polls.
+class LineReader
+{
+public:
+    // The lines that `bytes` completes.
+    QStringList take(const QByteArray &bytes)
+    {
+        m_pending += bytes;
+        const int end = m_pending.lastIndexOf('\n');
+        if (end < 0)
+            return {};
+        const QString lines = QString::fromUtf8(m_pending.constData(), end);
+        m_pending.remove(0, end + 1);
+        return lines.split(QLatin1Char('\n'));
+    }
+    // The unfinished last line, once the stream has ended.
+    QStringList rest()
+    {
+        QStringList lines;
+        if (!m_pending.isEmpty())
+            lines << QString::fromUtf8(m_pending);
+        m_pending.clear();
+        return lines;
+    }
+
+private:
+    QByteArray m_pending;
+};
+
+// The handshakes that wpa_supplicant ended with the key refused. In its own words one refusal
+// is "WPA: 4-Way Handshake failed - pre-shared key may be incorrect", followed, as it pauses the
+// network, by "CTRL-EVENT-SSID-TEMP-DISABLED ... reason=WRONG_KEY": the two lines of one
+// refusal count once, either alone counts too.
+class KeyRefusals
+{
+public:
+    void read(const QStringList &lines)
+    {
+        for (const QString &line : lines) {
+            if (line.contains(QLatin1String("4-Way Handshake failed")))
+                ++m_handshakes;
+            else if (line.contains(QLatin1String("CTRL-EVENT-SSID-TEMP-DISABLED")) &&
+                     line.contains(QLatin1String("reason=WRONG_KEY")))
+                ++m_disabled;
+        }
+    }
+    int count() const { return qMax(m_handshakes, m_disabled); }
+
+private:
+    int m_handshakes = 0;
+    int m_disabled = 0;
+};
+
 } // namespace
 
 WifiConnect::WifiConnect(const QString &ssid, const QString &password) : ssid(ssid), password(password) {}
@@ -168,21 +221,15 @@ bool WifiConnect::writeWifiConf()
     return writeConfFile(text);
 }
 
-bool WifiConnect::isKeyRefusal(const QString &text)
-{
-    // wpa_supplicant's own words: the handshake failed after association, and the network is
-    // then disabled for a while with the reason WRONG_KEY.
-    return text.contains(QLatin1String("4-Way Handshake failed")) || text.contains(QLatin1String("reason=WRONG_KEY"));
-}
-
 bool WifiConnect::run_wpa_supplicant()
 {
     LOG_INFO("main", "run wpa_supplicant");
     m_keyRefused = false;
     QProcess process;
     QString text;
-    // The unfinished last line of a poll: a message split between two polls is still seen whole.
-    QString partial;
+    LineReader out;
+    LineReader err;
+    KeyRefusals refusals;
     if (Platform::prepare(process, QStringLiteral("wpa_supplicant"),
                           {QStringLiteral("-D"), QStringLiteral("nl80211"), QStringLiteral("-i"),
                            QString::fromLatin1(kCard), QStringLiteral("-c"),
@@ -191,8 +238,9 @@ bool WifiConnect::run_wpa_supplicant()
         process.waitForStarted(kProcessLimitMs);
         for (int poll = 0; poll < kSupplicantPolls && process.state() != QProcess::NotRunning; ++poll) {
             Config::msSleep(1000);
-            text =
-                QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+            const QByteArray outBytes = process.readAllStandardOutput();
+            const QByteArray errBytes = process.readAllStandardError();
+            text = QString::fromUtf8(outBytes) + QString::fromUtf8(errBytes);
             if (text.contains(QLatin1String("CONNECTED"), Qt::CaseInsensitive) &&
                 !text.contains(QLatin1String("DISCONNECTED"), Qt::CaseInsensitive)) {
                 LOG_INFO("main", QStringLiteral("wpa_supplicant true:") + text);
@@ -202,19 +250,29 @@ bool WifiConnect::run_wpa_supplicant()
                 }
                 return true;
             }
-            const QString seen = partial + text;
-            partial = seen.mid(seen.lastIndexOf(QLatin1Char('\n')) + 1);
-            if (isKeyRefusal(seen)) {
+            const int before = refusals.count();
+            refusals.read(out.take(outBytes));
+            refusals.read(err.take(errBytes));
+            // A handshake that lost a frame reads like a wrong key; wpa_supplicant tries again
+            // after its pause, and only the same key refused again ends the run.
+            if (refusals.count() >= 2) {
                 LOG_INFO("main", "wpa_supplicant: the network refused the key");
-                m_keyRefused = true;
                 break;
             }
+            if (refusals.count() > before)
+                LOG_INFO("main", "wpa_supplicant: the network refused the key once, waiting for the retry");
         }
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kProcessLimitMs);
     }
+    // What a supplicant that ended by itself wrote after the last poll.
+    refusals.read(out.take(process.readAllStandardOutput()));
+    refusals.read(out.rest());
+    refusals.read(err.take(process.readAllStandardError()));
+    refusals.read(err.rest());
+    m_keyRefused = refusals.count() > 0;
     LOG_INFO("main", QStringLiteral("wpa_supplicant false:") + text);
     return false;
 }
@@ -236,7 +294,7 @@ bool WifiConnect::doConnect(ConnectInfo &info)
         return false;
     }
     if (!run_wpa_supplicant()) {
-        // Only a refusal of the key is a wrong password; silence or an early end is not.
+        // Only a refused key is a wrong password; silence or an early end is not.
         if (m_keyRefused)
             info = PASSWORD_INCORRECT;
         return false;

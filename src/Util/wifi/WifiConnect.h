@@ -12,8 +12,8 @@ class WifiConnect
 public:
     // Why an attempt failed. The caller sets OTHRE_REASON before the attempt; doConnect changes
     // it only to PASSWORD_INCORRECT, when wpa_supplicant reported that the network refused the
-    // key. A network that never answers, a supplicant that ends or a DHCP that fails stay
-    // OTHRE_REASON.
+    // key and the attempt ended without a connection. A network that never answers, a
+    // supplicant that ends or a DHCP that fails stay OTHRE_REASON.
     enum ConnectInfo
     {
         PASSWORD_INCORRECT = 0,
@@ -28,13 +28,12 @@ public:
     // cannot be written.
     bool writeWifiConf();
     // Runs wpa_supplicant until it reports a connection (true) or gives up (false); leaves none
-    // running. It gives up at once when wpa_supplicant reports that the key was refused (it
-    // would only try the same key again), which keyRefused() tells afterwards.
+    // running. wpa_supplicant reports every handshake that does not finish as a refused key,
+    // a frame lost on a weak link too, and tries again after a pause: one refusal does not end
+    // the run, a second one does (the same key refused again). keyRefused() tells afterwards
+    // whether a run that ended without a connection had the key refused.
     bool run_wpa_supplicant();
     bool keyRefused() const { return m_keyRefused; }
-    // True when wpa_supplicant's output reports an authentication failure of the key: a failed
-    // 4-way handshake or a network disabled for a wrong key.
-    static bool isKeyRefusal(const QString &text);
 
     // The connection form of the configuration for a network. Ordinary names and passphrases
     // are quoted; a name holding '"', '\', control or undecodable characters is written as its
