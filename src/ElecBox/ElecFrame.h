@@ -252,13 +252,13 @@ private:
     quint16 m_curCmd = 0;
     QByteArray m_lastSendData;
     quint32 m_curTicket = 0;
-    int m_curCopies = 0;               // copies of it written
-    quint32 m_recordsAtFirstCopy = 0;  // sample records received when its first copy was written
-    quint32 m_recordsAtResend = 0;     // ... and when it was first written again
-    int m_queuedAtFirstCopy = 0;       // records in the sample queue when its first copy was written
-    QByteArray m_lastCmd;          // frame (without CRC) to send again after a board-requested login
-    bool m_loginRequested = false; // the board asked for a login: it has started over
-    quint32 m_restartTicket = 0;   // the card-state question after a restart, until it is over
+    int m_curCopies = 0;              // copies of it written
+    quint32 m_recordsAtFirstCopy = 0; // sample records received when its first copy was written
+    quint32 m_recordsAtResend = 0;    // ... and when it was first written again
+    int m_queuedAtFirstCopy = 0;      // records in the sample queue when its first copy was written
+    QByteArray m_lastCmd;             // frame (without CRC) to send again after a board-requested login
+    bool m_loginRequested = false;    // the board asked for a login: it has started over
+    quint32 m_restartTicket = 0;      // the card-state question after a restart, until it is over
 
     // Firmware upgrade.
     int m_totalPack = 0;

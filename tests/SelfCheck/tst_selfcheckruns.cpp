@@ -345,14 +345,14 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<int>("sent"); // self-check frames the board received
         QTest::addColumn<int>("busy"); // of them refused as busy
-        QTest::addColumn<int>("runs");     // self-check runs the board streamed
+        QTest::addColumn<int>("runs"); // self-check runs the board streamed
         const QString pass = QStringLiteral("0|1|");
         const QString notRun = QStringLiteral("0|0|E001.5:上下位机通讯异常;");
         QTest::newRow("run24s") << 24.0 << "none" << pass << 2 << 1 << 1;
         QTest::newRow("run29s") << 29.0 << "none" << pass << 2 << 1 << 1;
         QTest::newRow("run40s") << 40.0 << "none" << pass << 2 << 1 << 1;
-        QTest::newRow("ledFaultInThatRun") << 24.0 << "led count=1" << QStringLiteral("0|0|E002.2:自检卡反射值超出范围;")
-                                           << 2 << 1 << 1;
+        QTest::newRow("ledFaultInThatRun")
+            << 24.0 << "led count=1" << QStringLiteral("0|0|E002.2:自检卡反射值超出范围;") << 2 << 1 << 1;
         // The first refusal lost, the re-sent copy refused, then two more commands refused.
         QTest::newRow("busyForGood") << 24.0 << "busy" << notRun << 1 + SelfCheckThread::kStartAttempts
                                      << 1 + SelfCheckThread::kStartAttempts << 0;
@@ -436,9 +436,10 @@ private slots:
             QVERIFY(!ended.isEmpty());
             const qint64 firstCommand = msOf(commands(since).first());
             QVERIFY(msOf(firstRecord) > firstCommand);
-            QVERIFY2(stored.toMSecsSinceEpoch() >= msOf(ended),
-                     qPrintable(QStringLiteral("stored %1 ms before the run's end")
-                                    .arg(msOf(ended) - stored.toMSecsSinceEpoch())));
+            QVERIFY2(
+                stored.toMSecsSinceEpoch() >= msOf(ended),
+                qPrintable(
+                    QStringLiteral("stored %1 ms before the run's end").arg(msOf(ended) - stored.toMSecsSinceEpoch())));
             // Within two board runs and a margin (the page reveals its items over 2 s first).
             QVERIFY2(stored.toMSecsSinceEpoch() - firstCommand <= 2 * boardMs + 5000,
                      qPrintable(QStringLiteral("stored %1 ms after the first command")
@@ -449,8 +450,7 @@ private slots:
                                           5000);
                 QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 1);
             } else {
-                QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"),
-                         QStringList{"0|E002.2|0"});
+                QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"), QStringList{"0|E002.2|0"});
                 QTRY_COMPARE_WITH_TIMEOUT(items(), (QStringList{"passed", "passed", "passed", "failed", "passed"}),
                                           5000);
             }

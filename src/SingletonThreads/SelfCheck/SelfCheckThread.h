@@ -106,7 +106,7 @@ private:
     enum class Start
     {
         Started,
-        Ran,   // the board took the command, its answer lost, and has ended that run meanwhile
+        Ran, // the board took the command, its answer lost, and has ended that run meanwhile
         Failed,
         Ended, // the thread is asked to end
     };
