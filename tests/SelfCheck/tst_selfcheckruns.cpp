@@ -391,10 +391,6 @@ private slots:
                     Screen::tap(messageOk());
                 });
         QVERIFY2(script.run(int(2 * qMin(boardMs, longestWaitMs) + 30000)), qPrintable(script.failure()));
-        if (!failsRun && !message().isNull()) {
-            shown = message(); // a run judged as not run: closed, so that the test ends
-            Screen::tap(messageOk());
-        }
         QCOMPARE(shown, failsRun ? QStringLiteral("E001.5:上下位机通讯异常") : QString());
         const QDateTime stored = QDateTime::fromString(
             sqlite("select selfCheckTime from DeviceSelfCheckReport").value(0), Qt::ISODateWithMs);
