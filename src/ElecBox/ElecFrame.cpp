@@ -196,7 +196,10 @@ ElecFrame::CmdAnswer ElecFrame::elecHWSelfCheckCmdAndWait(int type, int timeoutM
     } else if (seen.refusal != 0) {
         answer.kind = CmdAnswer::Refused;
         answer.status = seen.refusal;
+        answer.firstCopyTaken = seen.firstCopyTaken;
+        answer.queuedAtFirstCopy = seen.queuedAtFirstCopy;
     }
+    answer.copies = seen.copies;
     return answer;
 }
 
@@ -382,8 +385,16 @@ bool ElecFrame::takeRefusal(const CmdData &c, Ack &ack)
         auto it = m_awaited.find(m_curTicket);
         if (it == m_awaited.end() || !it.value().takesRefusal)
             return false;
-        it.value().refusal = c.status;
+        Awaited &awaited = it.value();
+        awaited.refusal = c.status;
+        awaited.copies = m_curCopies;
+        awaited.firstCopyTaken = m_curCopies > 1 && m_recordsAtResend != m_recordsAtFirstCopy;
+        awaited.queuedAtFirstCopy = m_queuedAtFirstCopy;
         ELEC_LOG(QStringLiteral("elec cmd:0x%1 refused, status:%2").arg(c.cmd, 4, 16).arg(c.status));
+        if (m_curCopies > 1)
+            ELEC_LOG(QStringLiteral("the refusal answers copy %1; records between the first copy and its re-send:%2")
+                         .arg(m_curCopies)
+                         .arg(m_recordsAtResend - m_recordsAtFirstCopy));
     }
     // Its owner has its answer: the frame is not written again.
     ack.state = 0;
@@ -395,6 +406,16 @@ void ElecFrame::setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32
     m_curCmd = cmd;
     m_lastSendData = frameWithCrc;
     m_curTicket = ticket;
+    m_curCopies = 1;
+    m_recordsAtFirstCopy = m_recordsAtResend = m_sampleRecords.load();
+    m_queuedAtFirstCopy = dataQueueSize();
+}
+
+void ElecFrame::noteResent()
+{
+    if (m_curCopies == 1)
+        m_recordsAtResend = m_sampleRecords.load();
+    ++m_curCopies;
 }
 
 // ---- parser ----------------------------------------------------------------------------
@@ -507,6 +528,7 @@ void ElecFrame::close(const CmdData &c)
         if (it != m_awaited.end()) {
             it.value().answered = true;
             it.value().queued = queued;
+            it.value().copies = m_curCopies;
         }
     }
 }

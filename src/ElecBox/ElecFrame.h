@@ -90,11 +90,19 @@ public:
         Kind kind = NoAnswer;
         int status = 0;       // the status of a refusal (1..254)
         int queuedBefore = 0; // records waiting in the sample queue when the answer came
+        // Copies of the frame the link had written when the verdict came: more than 1 when
+        // the verdict answers a re-sent copy (the answer to the first was lost or never came).
+        int copies = 0;
+        // Records came after the link wrote the first copy and before it wrote it again: the
+        // board took the first copy and streams its run (only with more than one copy).
+        bool firstCopyTaken = false;
+        int queuedAtFirstCopy = 0; // records waiting in the sample queue then (not the run's)
     };
     // The self-check command of elecHWSelfCheckCmd, waiting up to `timeoutMs` for the board's
-    // verdict: accepted (the run's records follow), refused (a busy board runs nothing) or none
-    // (also when `giveUp` says so first). For a worker thread: it waits in plain sleeps, serving
-    // no events, so that it also ends where no event loop runs any more (program exit).
+    // verdict: accepted (the run's records follow), refused (a busy board runs nothing for this
+    // copy; when it refuses a re-sent copy, it may be running the first one) or none (also when
+    // `giveUp` says so first). For a worker thread: it waits in plain sleeps, serving no events,
+    // so that it also ends where no event loop runs any more (program exit).
     CmdAnswer elecHWSelfCheckCmdAndWait(int type, int timeoutMs, const std::function<bool()> &giveUp = {});
     bool checkCardStateCmd();
     bool elecCheckCardCmd();
@@ -117,6 +125,8 @@ public:
     // The link's record of the frame written last with retry (its command, the frame with
     // its CRC, the ticket of a caller that waits for it).
     void setInFlight(quint16 cmd, const QByteArray &frameWithCrc, quint32 ticket = 0);
+    // The link wrote the frame in flight once more, as its re-send.
+    void noteResent();
     quint16 curCmd() const { return m_curCmd; }
     QByteArray lastSendData() const { return m_lastSendData; }
 
@@ -200,6 +210,9 @@ private:
         bool takesRefusal = false;
         int refusal = 0;
         int queued = 0;
+        int copies = 0;
+        bool firstCopyTaken = false;
+        int queuedAtFirstCopy = 0;
     };
 
     bool sendCmd(ElecCommand cmd, const QByteArray &data);
@@ -239,9 +252,13 @@ private:
     quint16 m_curCmd = 0;
     QByteArray m_lastSendData;
     quint32 m_curTicket = 0;
-    QByteArray m_lastCmd;          // frame (without CRC) to send again after a board-requested login
-    bool m_loginRequested = false; // the board asked for a login: it has started over
-    quint32 m_restartTicket = 0;   // the card-state question after a restart, until it is over
+    int m_curCopies = 0;              // copies of it written
+    quint32 m_recordsAtFirstCopy = 0; // sample records received when its first copy was written
+    quint32 m_recordsAtResend = 0;    // ... and when it was first written again
+    int m_queuedAtFirstCopy = 0;      // records in the sample queue when its first copy was written
+    QByteArray m_lastCmd;             // frame (without CRC) to send again after a board-requested login
+    bool m_loginRequested = false;    // the board asked for a login: it has started over
+    quint32 m_restartTicket = 0;      // the card-state question after a restart, until it is over
 
     // Firmware upgrade.
     int m_totalPack = 0;

@@ -492,6 +492,7 @@ void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticke
             Config::msSleep(kAckCheckMs);
         }
         writeFrame(out);
+        m_elecFrame.noteResent();
         text.prepend(QLatin1Char('S'));
         ELEC_LOG(text);
         m_ack.state = 1;

@@ -193,6 +193,48 @@ private slots:
         QVERIFY2(elapsed >= 5000 + SelfCheckThread::kRetryPauseMs, qPrintable(QString::number(elapsed)));
     }
 
+    // The board's answer to the command lost (a bad CRC): the link sends it again. When the board
+    // took the first copy it refuses the re-sent one as busy, and its run is the one judged (its
+    // LED fault is found), with no second run. When the first copy never reached it (it answers
+    // only the repeated copy) the copy it took is not the first: once that run has ended the
+    // command goes again and the run that follows is judged (the fault of the first one is not).
+    void lostAnswer_data()
+    {
+        QTest::addColumn<QStringList>("failures");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("the first copy taken")
+            << QStringList{"badcrc on cmd=CD03 count=1"} << QStringList{"E001.2"} << 2 << 1;
+        QTest::newRow("the first copy lost, the second taken")
+            << QStringList{"retryonly on cmd=CD03 count=1", "badcrc on cmd=CD03 count=1"} << QStringList() << 4 << 2;
+    }
+    void lostAnswer()
+    {
+        QFETCH(QStringList, failures);
+        QFETCH(QStringList, codes);
+        QFETCH(int, sent);
+        QFETCH(int, runs);
+        QVERIFY(sim.ok("selfcheck led count=1"));
+        QVERIFY(sim.ok("counters reset"));
+        for (const QString &failure : failures)
+            QVERIFY(sim.ok("fail " + failure));
+        const int from = sim.logSize();
+        QStringList found;
+        qint64 elapsed = 0;
+        runOnce(SelfCheckThread::BootSelfCheck, 30000, found, elapsed);
+        QCOMPARE(found, codes);
+        QCOMPARE(simlink::received(sim, from, {"CD03"}).size(), sent);
+        QCOMPARE(sim.count("CD03/busy"), 1);
+        QCOMPARE(sim.count("CD01"), 0); // the link gave up on no frame
+        int started = 0;
+        for (const QJsonObject &e : sim.frameLog(from))
+            started += e.value("note").toString() == "self-check 0: records start" ? 1 : 0;
+        QCOMPARE(started, runs);
+        QVERIFY(sim.ok("selfcheck none"));
+        QVERIFY(sim.ok("fail off"));
+    }
+
     // A run started while the board still runs one waits for that one and then sends its own
     // command once the board's records have ended, also when the board's run lasts longer than
     // the program's wait; an abandoned run reports nothing, and a waiting one abandoned never

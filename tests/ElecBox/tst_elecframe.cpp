@@ -676,6 +676,59 @@ private slots:
         QCOMPARE(ack.state, 1);
     }
 
+    // A verdict on a re-sent copy: how many copies the link had written, and whether the board
+    // took the first one (its records came before the re-send) with the records queued before it.
+    // Steps: 'r' a record from the board, 's' the link's re-send, then the verdict.
+    void selfCheckVerdictOnACopy_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("status"); // of the verdict
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("firstCopyTaken");
+        const int refused = int(ElecFrame::CmdAnswer::Refused);
+        QTest::newRow("first copy refused while streaming") << "rrr" << 2 << refused << 1 << false;
+        QTest::newRow("re-sent copy refused, the first one runs") << "rrrsrr" << 2 << refused << 2 << true;
+        QTest::newRow("re-sent copy refused, no record") << "s" << 2 << refused << 2 << false;
+        QTest::newRow("re-sent copy refused, records after it") << "srrr" << 2 << refused << 2 << false;
+        QTest::newRow("third copy refused, the second one runs") << "ssrrr" << 2 << refused << 3 << false;
+        QTest::newRow("re-sent copy taken") << "rs" << 0 << int(ElecFrame::CmdAnswer::Accepted) << 2 << false;
+    }
+    void selfCheckVerdictOnACopy()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, status);
+        QFETCH(int, kind);
+        QFETCH(int, copies);
+        QFETCH(bool, firstCopyTaken);
+        ElecFrame frame;
+        FakeLink link(frame);
+        frame.setDataToQueue(SampleRawData()); // queued before the command
+        frame.setDataToQueue(SampleRawData());
+        QFuture<ElecFrame::CmdAnswer> waiting =
+            QtConcurrent::run([&frame] { return frame.elecHWSelfCheckCmdAndWait(1, 5000); });
+        QTRY_COMPARE_WITH_TIMEOUT(link.sent.size(), 1, 2000);
+        Ack ack;
+        quint16 index = 0;
+        for (QChar step : steps) {
+            if (step == 'r')
+                frame.parseFrame(boardFrame(0xCD16, 0xFF, sampleRecord(index++)), ack);
+            else
+                frame.noteResent();
+        }
+        frame.parseFrame(boardFrame(0xCD03, quint8(status)), ack);
+        QTRY_VERIFY_WITH_TIMEOUT(waiting.isFinished(), 2000);
+        const ElecFrame::CmdAnswer got = waiting.result();
+        QCOMPARE(int(got.kind), kind);
+        QCOMPARE(got.copies, copies);
+        QCOMPARE(got.firstCopyTaken, firstCopyTaken);
+        if (kind == int(ElecFrame::CmdAnswer::Refused))
+            QCOMPARE(got.queuedAtFirstCopy, 2);
+        else
+            QCOMPARE(got.queuedBefore, 2 + index);
+        QCOMPARE(link.sent.size(), 1); // the copies are the link's
+    }
+
     void loginRefusalIsNotARequest_data()
     {
         QTest::addColumn<QByteArray>("answer");

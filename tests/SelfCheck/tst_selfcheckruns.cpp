@@ -5,7 +5,9 @@
 // simulator's log, the rows from the database through sqlite3. The first run has an LED fault,
 // the second none: a stored "0|1|" and an untouched LED fault show that nothing of the first run
 // was taken. A board that runs nothing (busy for good, or no records) fails the run with the
-// link's fault. The board's run and the program's wait are both shortened (0.4 of 25 s).
+// link's fault, as does one that loses the answer to the command and then refuses, streams
+// without end or sends nothing; a board that took the command whose answer was lost has its run
+// judged. The board's run and the program's wait are both shortened (0.4 of 25 s).
 
 #include "Database/SqlInit.h"
 #include "ElecBox/ElecThreadCtrl.h"
@@ -328,6 +330,140 @@ private slots:
         QCOMPARE(records, 0);
         QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
         QVERIFY(sim.ok("selfcheck none"));
+    }
+
+    // The board takes the self-check command but its answer is lost (a bad CRC); the link sends
+    // the command again and the board, running the first copy, refuses it as busy. That run is
+    // the self-check's: waited out however long the board runs (24, 29 and 40 s, longer than the
+    // program's wait) and judged on its own records (an LED fault in it is found), with no second
+    // board run and no link failure. A board that refuses every copy, one whose run never ends
+    // and one that sends no record still fail with the link's fault.
+    void lostAnswer_data()
+    {
+        QTest::addColumn<double>("boardSeconds"); // of the device's time, shortened as the wait
+        QTest::addColumn<QString>("mode");        // the board's self-check mode
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("sent"); // self-check frames the board received
+        QTest::addColumn<int>("busy"); // of them refused as busy
+        QTest::addColumn<int>("runs"); // self-check runs the board streamed
+        const QString pass = QStringLiteral("0|1|");
+        const QString notRun = QStringLiteral("0|0|E001.5:上下位机通讯异常;");
+        QTest::newRow("run24s") << 24.0 << "none" << pass << 2 << 1 << 1;
+        QTest::newRow("run29s") << 29.0 << "none" << pass << 2 << 1 << 1;
+        QTest::newRow("run40s") << 40.0 << "none" << pass << 2 << 1 << 1;
+        QTest::newRow("ledFaultInThatRun")
+            << 24.0 << "led count=1" << QStringLiteral("0|0|E002.2:自检卡反射值超出范围;") << 2 << 1 << 1;
+        // The first refusal lost, the re-sent copy refused, then two more commands refused.
+        QTest::newRow("busyForGood") << 24.0 << "busy" << notRun << 1 + SelfCheckThread::kStartAttempts
+                                     << 1 + SelfCheckThread::kStartAttempts << 0;
+        QTest::newRow("streamsForGood") << 3600.0 << "none" << notRun << 2 << 1 << 1;
+        // The board took the first copy and ran nothing; it takes the re-sent copy too.
+        QTest::newRow("noRecords") << 24.0 << "norecords" << notRun << 2 << 0 << 0;
+    }
+    void lostAnswer()
+    {
+        QFETCH(double, boardSeconds);
+        QFETCH(QString, mode);
+        QFETCH(QString, report);
+        QFETCH(int, sent);
+        QFETCH(int, busy);
+        QFETCH(int, runs);
+        clearRecords();
+        const qint64 boardMs = qint64(boardSeconds * 1000 * kScale);
+        const qint64 longestWaitMs = qint64(SelfCheckThread::kMaxBusyWaitMs * kScale);
+        QVERIFY(sim.ok(QStringLiteral("selfcheck length %1").arg(boardSeconds * kScale)));
+        QVERIFY(sim.ok("selfcheck " + mode));
+        QVERIFY(sim.ok("counters reset"));
+        QVERIFY(sim.ok("fail badcrc on cmd=CD03 count=1"));
+        const int since = sim.logSize();
+        const bool passes = report == QLatin1String("0|1|");
+        const bool failsRun = report.contains(QLatin1String("E001.5"));
+
+        QString shown;
+        TouchScript script;
+        startFromDailyMaintenance(script);
+        script.then("the report", [this] { return reports() == 1; });
+        if (failsRun)
+            script.then(
+                "the link's fault", [this] { return !message().isNull(); },
+                [&] {
+                    shown = message();
+                    Screen::tap(messageOk());
+                });
+        QVERIFY2(script.run(int(2 * qMin(boardMs, longestWaitMs) + 30000)), qPrintable(script.failure()));
+        QCOMPARE(shown, failsRun ? QStringLiteral("E001.5:上下位机通讯异常") : QString());
+        const QDateTime stored = QDateTime::fromString(
+            sqlite("select selfCheckTime from DeviceSelfCheckReport").value(0), Qt::ISODateWithMs);
+
+        QCOMPARE(sqlite("select checkType,selfCheckResult,selfCheckDetail from DeviceSelfCheckReport"),
+                 QStringList{report});
+        QCOMPARE(commands(since).size(), sent);
+        QCOMPARE(sim.count("CD03/busy"), busy);
+        QCOMPARE(sim.count("CD01"), 0); // no login: the link never gave up on a frame
+        int started = 0;
+        int records = 0;
+        QJsonObject firstRecord;
+        for (const QJsonObject &e : sim.frameLog(since)) {
+            if (e.value("dir").toString() == "note" && e.value("note").toString() == "self-check 1: records start")
+                ++started;
+            if (isRecord(e) && records++ == 0)
+                firstRecord = e;
+        }
+        QCOMPARE(started, runs);
+        if (failsRun) {
+            QCOMPARE(items(), (QStringList{"passed", "passed", "failed", "failed", "failed"}));
+            QCOMPARE(sqlite("select checkType,faultCode,faultDesc,isSolve from FaultInfoTable"),
+                     QStringList{"0|E001.5|上下位机通讯异常|0"});
+            QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
+            if (runs == 1) {
+                // Streaming without end: given up only after the board's longest run.
+                QVERIFY2(stored.toMSecsSinceEpoch() - msOf(commands(since).first()) >= longestWaitMs,
+                         qPrintable(QStringLiteral("stored %1 ms after the command")
+                                        .arg(stored.toMSecsSinceEpoch() - msOf(commands(since).first()))));
+                QVERIFY(sim.ok("stream end"));
+            } else {
+                QCOMPARE(records, 0);
+            }
+        } else {
+            // The one board run, from its first record, all of it before the report.
+            QCOMPARE(recordIndex(firstRecord), 0);
+            QCOMPARE(records, qRound(boardSeconds * kScale * 50));
+            const QJsonObject ended = firstRunEnded(since);
+            QVERIFY(!ended.isEmpty());
+            const qint64 firstCommand = msOf(commands(since).first());
+            QVERIFY(msOf(firstRecord) > firstCommand);
+            QVERIFY2(
+                stored.toMSecsSinceEpoch() >= msOf(ended),
+                qPrintable(
+                    QStringLiteral("stored %1 ms before the run's end").arg(msOf(ended) - stored.toMSecsSinceEpoch())));
+            // Within two board runs and a margin (the page reveals its items over 2 s first).
+            QVERIFY2(stored.toMSecsSinceEpoch() - firstCommand <= 2 * boardMs + 5000,
+                     qPrintable(QStringLiteral("stored %1 ms after the first command")
+                                    .arg(stored.toMSecsSinceEpoch() - firstCommand)));
+            if (passes) {
+                QCOMPARE(sqlite("select count(*) from FaultInfoTable"), QStringList{"0"});
+                QTRY_COMPARE_WITH_TIMEOUT(items(), (QStringList{"passed", "passed", "passed", "passed", "passed"}),
+                                          5000);
+                QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 1);
+            } else {
+                QCOMPARE(sqlite("select checkType,faultCode,isSolve from FaultInfoTable"), QStringList{"0|E002.2|0"});
+                QTRY_COMPARE_WITH_TIMEOUT(items(), (QStringList{"passed", "passed", "passed", "failed", "passed"}),
+                                          5000);
+            }
+        }
+
+        QSignalSpy pulled(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard);
+        TouchScript done;
+        done.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
+            .then(
+                "the card out", [&] { return pulled.count() == 1; },
+                [this] { Screen::tap(button(26, "pushButton_back")); })
+            .then("daily maintenance", [this] { return current() == 18; });
+        QVERIFY2(done.run(10000), qPrintable(done.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
+        QCOMPARE(reports(), 1);
+        QVERIFY(sim.ok("selfcheck none"));
+        QVERIFY(sim.ok("fail off"));
     }
 };
 

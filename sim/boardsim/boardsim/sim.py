@@ -694,7 +694,18 @@ class Sim:
         return "ok bootlogin=%s" % a[0]
 
     def cmd_stream(self, a, line):
-        s = self.ctl.stream
+        """The record stream running now; `stream end` ends it at once, as a
+        board whose run is over (for a run set to last without end)."""
+        c = self.ctl
+        s = c.stream
+        if a == ["end"]:
+            if not s:
+                return "ok none"
+            c.stream = None
+            c.log("note", b"", None, "%s: records ended (stream end, record %d)" % (s["kind"], s["next"]))
+            return "ok %s ended next=%d" % (s["kind"].replace(" ", "-"), s["next"])
+        if a:
+            raise ValueError("stream [end]")
         if not s:
             return "ok none"
         return "ok %s next=%d" % (s["kind"].replace(" ", "-"), s["next"])

@@ -449,6 +449,31 @@ class SelfCheckTest(PeerBase):
         self.assertTrue(any("no records (selfcheck norecords)" in n for n in notes), notes)
         self.assertEqual(self.errors(), [])
 
+    def test_run_without_end_and_stream_end(self):
+        # A board whose run goes on: its records run past any self-check until the stream ends.
+        self.assertTrue(self.sb.ok("selfcheck length 3600"))
+        self.port.send(0xCD03, b"\x01")
+        self.assertEqual(self.port.answer(0xCD03).status, 0)
+        self.port.pump(1.0)
+        self.assertTrue(self.sb.ok("stream").startswith("ok self-check-1 next="))
+        self.assertTrue(self.sb.ok("stream end").startswith("ok self-check-1 ended next="))
+        self.assertEqual(self.sb.ok("stream"), "ok none")
+        self.port.drain(0.2)
+        self.port.pump(0.5)
+        self.assertEqual(self.records(), [])
+        ended = [e["note"] for e in self.new_log() if "(stream end" in e.get("note", "")]
+        self.assertEqual(len(ended), 1, ended)
+        self.assertTrue(ended[0].startswith("self-check 1: records ended"), ended)
+        self.assertEqual(self.sb.ok("stream end"), "ok none")
+        self.assertTrue(self.sb.say("stream stop").startswith("err"))
+        # The board is free again: a new self-check is taken.
+        self.port.send(0xCD03, b"\x00")
+        self.assertEqual(self.port.answer(0xCD03).status, 0)
+        self.port.pump(0.2)
+        self.port.send(0xCD17)
+        self.port.pump(0.1)
+        self.assertEqual(self.errors(), [])
+
     def test_length_is_checked(self):
         self.assertTrue(self.sb.say("selfcheck length 5").startswith("err"))
         self.assertTrue(self.sb.say("selfcheck led count=0").startswith("err"))

@@ -181,7 +181,8 @@ bool SelfCheckThread::selfCheck(int type, QStringList &codes)
         return true;
     }
 
-    const double scale = pauseScale();
+    // A run that has ended on the board already is judged at once.
+    const double scale = start == Start::Ran ? 0.0 : pauseScale();
     if (type == BootSelfCheck) {
         if (!pause(int(kBootWaitMs * scale)))
             return false;
@@ -229,6 +230,23 @@ SelfCheckThread::Start SelfCheckThread::startBoardRun(int type, int &recordsBefo
                      .arg(answer.status)
                      .arg(attempt)
                      .arg(kStartAttempts));
+        if (answer.firstCopyTaken) {
+            // The refusal answers a re-sent copy: the board took the first one (its answer was
+            // lost) and streams that run. Its records are this run's, from the first copy on.
+            LOG_INFO("main", QStringLiteral("SelfCheckThread the board runs the first copy of the self-check (its "
+                                            "answer lost, copy %1 refused); waiting for the run's end")
+                                 .arg(answer.copies));
+            if (!waitBoardQuiet(ended)) {
+                if (ended)
+                    return Start::Ended;
+                LOG_INFO("main", QStringLiteral("SelfCheckThread the board's self-check run does not end"));
+                return Start::Failed;
+            }
+            recordsBefore = answer.queuedAtFirstCopy;
+            return Start::Ran;
+        }
+        // Refused: the board runs nothing of this copy. A board busy with a run (streaming) is
+        // waited out before the next attempt; a refusal of a quiet board counts against it.
         if (attempt < kStartAttempts && !pause(int(kRetryPauseMs * pauseScale())))
             return Start::Ended;
     }

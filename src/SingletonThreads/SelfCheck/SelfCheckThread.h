@@ -17,8 +17,10 @@
 // and reports the codes found (empty when all passed) with sigSelfCheckEnd and the run's number.
 // A board that refuses the command (busy) is asked again once it is free, a few times; a run the
 // board never took, or whose records are too few to judge, fails with the board link's
-// communication fault code, never passes. A started self-check runs to its end on the board; a
-// run started meanwhile waits for it. A run given up (abandoned) reports nothing.
+// communication fault code, never passes. When the board took the command but its answer was
+// lost, it refuses the link's re-sent copy because it runs the first: that run is waited out and
+// judged on its own records. A started self-check runs to its end on the board; a run started
+// meanwhile waits for it. A run given up (abandoned) reports nothing.
 class SelfCheckThread : public QThread
 {
     Q_OBJECT
@@ -39,8 +41,10 @@ public:
     // The board has ended its record stream once no record came for this long: 25 of its 20 ms
     // record intervals.
     static constexpr int kQuietMs = 500;
-    // The longest wait for the stream to end before a command: a whole card run.
-    static constexpr int kMaxBusyWaitMs = kCardWaitMs;
+    // The longest wait for a board's record stream to end (before a command, or for the run the
+    // board took when its answer was lost): a board's longest self-check run with a margin, two
+    // card runs. A board still streaming then streams without end.
+    static constexpr int kMaxBusyWaitMs = 2 * kCardWaitMs;
     // The board's answer to the command may follow the link's three re-sends 2 s apart, behind
     // another frame's.
     static constexpr int kAnswerWaitMs = 15000;
@@ -102,6 +106,7 @@ private:
     enum class Start
     {
         Started,
+        Ran, // the board took the command, its answer lost, and has ended that run meanwhile
         Failed,
         Ended, // the thread is asked to end
     };
