@@ -29,6 +29,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 const char kMainName[] = "MV410.db";
@@ -283,16 +285,48 @@ QStringList journalPaths(const QString &path)
     return paths;
 }
 
+namespace {
+
+// "<name>.import" -> the database file it replaces.
+QString liveOf(const QDir &folder, const QString &waiting)
+{
+    return folder.filePath(waiting.left(waiting.size() - int(strlen(".import"))));
+}
+
+// While imported files replace their namesakes, each namesake is kept as "<name>.replaced"
+// (a second name of the same file), so that a refused step puts the device's own database
+// back. Without the flag, a kept file is the device's own and goes back.
+const char kReplacedSuffix[] = ".replaced";
+
+bool renameFile(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    LOG_INFO("sql", "rename " + Platform::devicePath(from) + " failed");
+    return false;
+}
+
+void restoreReplaced(const QDir &folder)
+{
+    for (const QString &kept : folder.entryList({QStringLiteral("*.db") + kReplacedSuffix}, QDir::Files)) {
+        const QString live = folder.filePath(kept.left(kept.size() - int(strlen(kReplacedSuffix))));
+        if (renameFile(folder.filePath(kept), live))
+            LOG_INFO("sql", "kept " + Platform::devicePath(live));
+    }
+}
+
+} // namespace
+
 void installImportedDb()
 {
     ImportStaging::finishAtStart();
     const QDir folder(dbFolderPath());
     const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
-    if (staged.isEmpty())
-        return;
     // Only a finished import leaves its flag; anything else staged is the rest of a run that
     // failed or was cut off, and never replaces the device's own database.
     bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
+    if (!imported)
+        restoreReplaced(folder);
     // The databases of an import go in together or not at all: every one must pass the check,
     // and every journal of a file it replaces must be gone first (SQLite would play it into
     // the imported file at its first opening).
@@ -309,8 +343,7 @@ void installImportedDb()
     for (const QString &name : staged) {
         if (!imported)
             break;
-        const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
-        for (const QString &journal : journalPaths(livePath)) {
+        for (const QString &journal : journalPaths(liveOf(folder, name))) {
             if (!QFileInfo::exists(journal) && !QFileInfo(journal).isSymLink())
                 continue;
             if (QFile::remove(journal)) {
@@ -325,21 +358,35 @@ void installImportedDb()
     // The removals are on the storage before the renames.
     if (removedJournal)
         Config::sync();
-    if (!imported)
-        Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
     for (const QString &name : staged) {
-        const QString stagedPath = folder.filePath(name);
-        if (!imported) {
+        if (!imported)
+            break;
+        const QString live = liveOf(folder, name);
+        const QString kept = live + kReplacedSuffix;
+        if (QFileInfo::exists(live) && !QFileInfo::exists(kept) &&
+            ::link(QFile::encodeName(live).constData(), QFile::encodeName(kept).constData()) != 0) {
+            LOG_INFO("sql", "import refused, cannot keep " + Platform::devicePath(live));
+            imported = false;
+        } else if (!renameFile(folder.filePath(name), live)) {
+            imported = false;
+        } else {
+            LOG_INFO("sql", "imported " + Platform::devicePath(live));
+        }
+    }
+    Config::sync();
+    if (!imported) {
+        // The flag first: from then on a start puts the kept files back.
+        if (!staged.isEmpty())
+            Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
+        Config::sync();
+        restoreReplaced(folder);
+        for (const QString &name : folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks)) {
             LOG_INFO("sql", "no finished import, " + name + " removed");
-            QFile::remove(stagedPath);
-            continue;
+            QFile::remove(folder.filePath(name));
         }
-        const QString livePath = folder.filePath(name.left(name.size() - int(strlen(".import"))));
-        if (std::rename(QFile::encodeName(stagedPath).constData(), QFile::encodeName(livePath).constData()) != 0) {
-            LOG_INFO("sql", "rename " + Platform::devicePath(stagedPath) + " failed");
-            continue;
-        }
-        LOG_INFO("sql", "imported " + Platform::devicePath(livePath));
+    } else {
+        for (const QString &kept : folder.entryList({QStringLiteral("*.db") + kReplacedSuffix}, QDir::Files))
+            QFile::remove(folder.filePath(kept));
     }
     Config::sync();
 }

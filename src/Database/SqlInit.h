@@ -57,8 +57,9 @@ QStringList journalPaths(const QString &path);
 // At start, before the database is opened: first the rest of an import run that was cut off
 // (ImportStaging::finishAtStart); then, when the last import reported success ([CloudService]
 // IsImportDb), every waiting imported file passes the check and every journal of the files
-// they replace could be removed, each replaces its namesake. Otherwise every waiting file is
-// deleted, the device's own database stays, and the flag is cleared.
+// they replace could be removed, each replaces its namesake, which is kept until all are in
+// place. Otherwise, or when one cannot be put in place, every waiting file is deleted, the
+// device's own database stays (or is put back), and the flag is cleared.
 void installImportedDb();
 // Marks every test report of a database file that came with an import as imported (adding the
 // mark's column to an older record layout), in one transaction that leaves no journal. The

@@ -611,24 +611,38 @@ private slots:
         QCOMPARE(leftovers(), QStringList());
     }
 
-    // A journal beside the device's database that cannot be removed would be played into the
-    // imported file: the start keeps the device's own database and clears the import.
-    void journalThatStaysKeepsTheDevicesDatabase()
+    void startRefusesTheImport_data()
     {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a journal beside the device's database") << "Database/MV410.db-journal";
+        QTest::newRow("the second waiting database") << "Database/MV410_ES.db.import";
+    }
+    // What the start cannot do for good: remove a journal that would be played into the
+    // imported file, or put one of the two imported files in place. It keeps the device's own
+    // database, whole, and clears the import; the refused file goes once it can.
+    void startRefusesTheImport()
+    {
+        QFETCH(QString, refused);
         makeReports(app("Database/MV410.db"), "LIVE", 100);
         const QByteArray own = reports();
         write(app("Database/MV410.db-journal"), "");
-        makeReports(app("Database/MV410.db.import"), "NEW", 120);
         QString problem;
-        QVERIFY2(markImportedReports(app("Database/MV410.db.import"), problem), qPrintable(problem));
+        for (const QString &name : {"MV410.db", "MV410_ES.db"}) {
+            makeReports(app("Database/" + name + ".import"), "NEW", 120);
+            QVERIFY2(markImportedReports(app("Database/" + name + ".import"), problem), qPrintable(problem));
+        }
         Config::writeIniPara("CloudService", {"IsImportDb"}, {true}, INIT_INI_PATH);
-        QVERIFY(immutable(app("Database/MV410.db-journal"), true));
+        QVERIFY(immutable(app(refused), true));
         nextStart();
-        QVERIFY(immutable(app("Database/MV410.db-journal"), false));
+        QVERIFY(immutable(app(refused), false));
         QCOMPARE(reports(), own);
         QVERIFY(!importFlag());
         QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
+        QCOMPARE(QDir(app("Database")).entryList({"*.replaced"}, QDir::Files), QStringList());
         QCOMPARE(integrity(), QByteArray("ok"));
+        nextStart();
+        QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files), QStringList());
+        QCOMPARE(reports(), own);
     }
 
     void nextStartReplacesOnlyWhatItImports_data()
