@@ -1,5 +1,6 @@
 #include "Config/Config.h"
 #include "Platform/Platform.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QElapsedTimer>
@@ -97,9 +98,9 @@ private slots:
     {
         Config::writeIniPara("G", {"a", "b"}, {1, 2}, iniPath());
         const QString folder = QFileInfo(Platform::path(iniPath())).path();
-        QCOMPARE(QProcess::execute("/usr/bin/chattr", {"+i", folder}), 0);
+        QVERIFY(TestFiles::setImmutable(folder, true));
         const bool written = Config::writeIniPara("G", {"a", "new"}, {5, 6}, iniPath());
-        QProcess::execute("/usr/bin/chattr", {"-i", folder});
+        TestFiles::setImmutable(folder, false);
         QVERIFY(!written);
         QCOMPARE(Config::readIniPara("G", "a", 0, iniPath()), 1);
         QCOMPARE(Config::readIniPara("G", "new", -1, iniPath()), -1);

@@ -213,11 +213,6 @@ private:
     {
         return QDir(app("Database")).entryList({"*-journal", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
     }
-    // The storage's lasting refusal of a file or folder, as a flash that turns read-only gives it.
-    static bool immutable(const QString &path, bool on)
-    {
-        return QProcess::execute("/usr/bin/chattr", {on ? "+i" : "-i", path}) == 0;
-    }
     static QStringList leftovers()
     {
         return QDir(Platform::appDir()).entryList({".import*"}, QDir::AllEntries | QDir::Hidden);
@@ -243,7 +238,7 @@ private slots:
     void cleanup()
     {
         // Whatever a failed test left refused, the sandbox can still be removed.
-        QProcess::execute("/usr/bin/chattr", {"-R", "-i", root()});
+        TestFiles::liftImmutable(root());
     }
     void init()
     {
@@ -545,14 +540,14 @@ private slots:
         const QByteArray reportsBefore = reports();
         const bool staged = refused.startsWith(".import");
         if (!staged)
-            QVERIFY(immutable(app(refused), true));
+            QVERIFY(TestFiles::setImmutable(app(refused), true));
         TestSandbox::current()->clearCalls();
 
         // The staged database is refused once it is staged: after the last copy.
         bool acted = false;
         const Run run = runImport([&](int copied) {
             if (staged && copied == 23)
-                acted = immutable(app(refused), true);
+                acted = TestFiles::setImmutable(app(refused), true);
         });
         QCOMPARE(acted, staged);
         QCOMPARE(run.types, QList<int>{1});
@@ -586,7 +581,7 @@ private slots:
         }
 
         // The refusal gone: the start removes what was left, the device's reports stay its own.
-        QVERIFY(immutable(app(staged ? ".import-undo/Database/MV410_ES.db" : refused), false));
+        QVERIFY(TestFiles::setImmutable(app(staged ? ".import-undo/Database/MV410_ES.db" : refused), false));
         nextStart();
         QCOMPARE(leftovers(), QStringList());
         QVERIFY(output("/usr/bin/sqlite3",
@@ -632,9 +627,9 @@ private slots:
             QVERIFY2(markImportedReports(app("Database/" + name + ".import"), problem), qPrintable(problem));
         }
         Config::writeIniPara("CloudService", {"IsImportDb"}, {true}, INIT_INI_PATH);
-        QVERIFY(immutable(app(refused), true));
+        QVERIFY(TestFiles::setImmutable(app(refused), true));
         nextStart();
-        QVERIFY(immutable(app(refused), false));
+        QVERIFY(TestFiles::setImmutable(app(refused), false));
         QCOMPARE(reports(), own);
         QVERIFY(!importFlag());
         QVERIFY(!QFile::exists(app("Database/MV410.db.import")));

@@ -99,14 +99,9 @@ private slots:
         QVERIFY(QFile::copy(app("Database/MV410.db"), templateDb()));
     }
 
-    // The storage's lasting refusal of a file or folder of the sandbox.
-    static bool immutable(const QString &path, bool on)
-    {
-        return QProcess::execute("/usr/bin/chattr", {on ? "+i" : "-i", path}) == 0;
-    }
     static QStringList leftovers() { return QDir(app("")).entryList({".import*"}, QDir::AllEntries | QDir::Hidden); }
 
-    void cleanup() { QProcess::execute("/usr/bin/chattr", {"-R", "-i", root()}); }
+    void cleanup() { TestFiles::liftImmutable(root()); }
 
     void cutThenStart_data()
     {
@@ -142,12 +137,11 @@ private slots:
             QTest::addRow("undo%d", cut) << cut << "initFile" << true << "?" << false << -1 << -1 << false;
         // Refused by the time of the start after a cut (a replaced raw-data file, the folder of
         // init.ini, the staged second database): the start undoes the import.
-        QTest::newRow("start-raw")
-            << 4 << month(1) + "/001.csv" << false << ".import-ready" << false << 2 << 0 << false;
-        QTest::newRow("start-ini")
-            << 9 << "initFile" << false << ".import-ready" << false << 2 << 3 << false;
-        QTest::newRow("start-db")
-            << 3 << ".import-ready/Database/MV410_ES.db" << false << ".import-ready" << false << 1 << 0 << false;
+        QTest::newRow("start-raw") << 4 << month(1) + "/001.csv" << false << ".import-ready" << false << 2 << 0
+                                   << false;
+        QTest::newRow("start-ini") << 9 << "initFile" << false << ".import-ready" << false << 2 << 3 << false;
+        QTest::newRow("start-db") << 3 << ".import-ready/Database/MV410_ES.db" << false << ".import-ready" << false << 1
+                                  << 0 << false;
     }
     void cutThenStart()
     {
@@ -178,7 +172,7 @@ private slots:
                  0);
         TestFiles::write(root() + "/etc/sim/import-cut", QByteArray::number(cut));
         if (refusedFirst)
-            QVERIFY(immutable(app(refused), true));
+            QVERIFY(TestFiles::setImmutable(app(refused), true));
 
         BoardSim sim;
         QVERIFY2(sim.start({"--no-record-log"}), qPrintable(sim.error()));
@@ -208,7 +202,7 @@ private slots:
                  QStringList{"1000"});
         QFile::remove(root() + "/etc/sim/import-cut");
         if (!refused.isEmpty() && !refusedFirst)
-            QVERIFY(immutable(app(refused), true));
+            QVERIFY(TestFiles::setImmutable(app(refused), true));
 
         // The next start, the refusal still there.
         QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
@@ -243,7 +237,7 @@ private slots:
 
         // The refusal gone: the start after it leaves nothing behind and marks nothing more.
         if (!refused.isEmpty()) {
-            QVERIFY(immutable(app(refusedStaged ? ".import-undo/Database/MV410_ES.db" : refused), false));
+            QVERIFY(TestFiles::setImmutable(app(refusedStaged ? ".import-undo/Database/MV410_ES.db" : refused), false));
             QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
             QCOMPARE(leftovers(), QStringList());
             QCOMPARE(sqlite(db, "SELECT id || ':' || pid || ':' || isImport FROM TestReport"), reports);
