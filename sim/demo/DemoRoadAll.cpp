@@ -73,7 +73,8 @@ QList<int> chosen()
     const QStringList names = qEnvironmentVariable("MV410_DEMO_STRETCHES").split(',', Qt::SkipEmptyParts);
     QList<int> out;
     for (int i = 0; i < DemoRoads::stretches().size(); ++i) {
-        if (names.isEmpty() || names.contains(QLatin1String(DemoRoads::stretches().at(i).name)))
+        const DemoRoads::Stretch &stretch = DemoRoads::stretches().at(i);
+        if (names.contains(QLatin1String(stretch.name)) || (names.isEmpty() && !stretch.onlyWhenNamed))
             out.append(i);
     }
     return out;
@@ -134,10 +135,11 @@ void runRoad(DemoOperator *op)
 const QList<DemoRoads::Stretch> &DemoRoads::stretches()
 {
     static const QList<Stretch> road{
-        {"wizard", firstStart, true},      {"boot", boot, false},         {"patient", patientTest, false},
-        {"review", review, false},         {"qc", qcRun, false},          {"selfcheck", selfCheck, false},
-        {"settings", settings, false},     {"service", service, false},   {"keyboards", keyboards, false},
-        {"production", production, false}, {"shutdown", shutdown, false},
+        {"wizard", firstStart, true},        {"boot", boot, false},         {"patient", patientTest, false},
+        {"review", review, false},           {"qc", qcRun, false},          {"selfcheck", selfCheck, false},
+        {"settings", settings, false},       {"service", service, false},   {"keyboards", keyboards, false},
+        {"production", production, false},   {"shutdown", shutdown, false}, {"import", importData, true, true},
+        {"imported", imported, false, true},
     };
     return road;
 }

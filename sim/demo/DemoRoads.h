@@ -14,6 +14,8 @@ struct Stretch
     // True when the stretch ends with the program restarting itself: the road goes on in the
     // started program.
     bool restarts;
+    // True for a stretch that runs only when MV410_DEMO_STRETCHES names it.
+    bool onlyWhenNamed = false;
 };
 
 // The road's stretches, in order.
@@ -31,6 +33,8 @@ void service(DemoOperator &op);     // access code, advanced maintenance, region
 void keyboards(DemoOperator &op);   // pinyin and a Latin keyboard
 void production(DemoOperator &op);  // production page, pressure calibration
 void shutdown(DemoOperator &op);    // the shutdown question
+void importData(DemoOperator &op);  // a data import from the stick, its message; then the restart
+void imported(DemoOperator &op);    // after the restart: the imported reports in the review
 
 // Shared steps of the stretches.
 // From any page of the main window back to the insert-card page by the navigation bar.

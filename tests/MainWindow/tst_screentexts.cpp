@@ -1,5 +1,7 @@
 // Every screen in every language: the main window's frame and every page of its registry
-// (reached as the device gets to them, every tab of a page), the shared dialogs, the on-screen
+// (reached as the device gets to them, every tab of a page), the shared dialogs with every
+// message and question the program shows in them, the import dialogs of the advanced maintenance
+// page and the export dialog of the export page as they run, the on-screen
 // keyboard of the language with its pages and accents, and the first-start wizard's steps. Each
 // text they show fits the room its widget gives it, and outside the Chinese user interface none
 // is Chinese, except where Chinese is wanted: the native name of the Chinese language, the
@@ -23,10 +25,16 @@
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/Dialog/ExportingDialog.h"
+#include "Widget/Dialog/ImportSelectDialog.h"
+#include "Widget/Dialog/ImportingDialog.h"
+#include "Widget/Dialog/InformationDialog.h"
+#include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/Dialog/ProcessBarDialog.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -36,6 +44,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace mainwindow;
@@ -64,6 +73,103 @@ bool isStored(const QString &text)
 QString languageName(int language)
 {
     return lanTypeToString(LanguageType(language));
+}
+
+// A C++ string literal's text (the escapes the sources use).
+QString unescaped(const QString &literal)
+{
+    QString out;
+    for (int i = 0; i < literal.size(); ++i) {
+        if (literal[i] == QLatin1Char('\\') && i + 1 < literal.size()) {
+            const QChar next = literal[++i];
+            out += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next;
+        } else {
+            out += literal[i];
+        }
+    }
+    return out;
+}
+
+// The messages and questions the program puts into the shared dialogs, as its sources write
+// them: the translated texts of every call that shows one, and the messages the import, export
+// and upgrade workers end with (which their dialogs pass on). Questions apart from messages.
+struct DialogTexts
+{
+    QSet<QString> messages;
+    QSet<QString> questions;
+};
+
+DialogTexts dialogTexts()
+{
+    static const QRegularExpression translated(
+        QStringLiteral("(?:\\btr|QCoreApplication::translate)\\((?:\"[^\"]*\",\\s*)?\"((?:[^\"\\\\]|\\\\.)+)\""));
+    static const QRegularExpression statement(
+        QStringLiteral("(showOkDlg|showInfoDlg|emit\\s+sig\\w*(?:Msg|End)\\w*)\\s*\\(([^;]*);"));
+    DialogTexts texts;
+    const QString source = qEnvironmentVariable("MV410_SOURCE_DIR") + QStringLiteral("/src");
+    QDirIterator files(source, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        // The USB workers' own texts are all messages of their dialogs.
+        const bool worker = files.filePath().contains(QStringLiteral("/SingletonThreads/Copy/")) ||
+                            files.filePath().contains(QStringLiteral("/Util/file/"));
+        auto calls = statement.globalMatch(code);
+        while (calls.hasNext()) {
+            const QRegularExpressionMatch call = calls.next();
+            QSet<QString> &into = call.captured(1) == QLatin1String("showInfoDlg") ? texts.questions : texts.messages;
+            auto found = translated.globalMatch(call.captured(2));
+            while (found.hasNext())
+                into.insert(unescaped(found.next().captured(1)));
+        }
+        if (worker) {
+            auto found = translated.globalMatch(code);
+            while (found.hasNext())
+                texts.messages.insert(unescaped(found.next().captured(1)));
+        }
+    }
+    // The answers of the questions are buttons, not messages.
+    for (const char *button : {"确定", "取消", "是", "否"}) {
+        texts.messages.remove(QString::fromUtf8(button));
+        texts.questions.remove(QString::fromUtf8(button));
+    }
+    return texts;
+}
+
+// Every translation of each of `sources` in the language's translation file (any context), the
+// source text itself where a file has none.
+QStringList translations(int language, const QSet<QString> &sources)
+{
+    QFile file(qEnvironmentVariable("MV410_SOURCE_DIR") + QStringLiteral("/src/Resource/Translations/") +
+               languageName(language) + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> out;
+    QSet<QString> translated;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && sources.contains(source)) {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString text = xml.readElementText();
+            if (type == QLatin1String("obsolete") || type == QLatin1String("vanished") || text.isEmpty())
+                continue;
+            out.insert(text);
+            translated.insert(source);
+        }
+    }
+    for (const QString &source : sources)
+        if (!translated.contains(source))
+            out.insert(source);
+    QStringList list = out.values();
+    list.sort();
+    return list;
 }
 
 } // namespace
@@ -232,6 +338,146 @@ class TestScreenTexts : public QObject
         settle();
         lookAtScreen();
         progress->hide();
+        lookAtDialogTexts();
+    }
+
+    // Every message and question the program shows in the shared dialogs, in the dialog that
+    // shows it, each measured in turn.
+    void lookAtDialogTexts()
+    {
+        const DialogTexts texts = dialogTexts();
+        QVERIFY2(texts.messages.size() >= 30 && texts.questions.size() >= 5,
+                 qPrintable(QStringLiteral("%1 messages and %2 questions found in the sources")
+                                .arg(texts.messages.size())
+                                .arg(texts.questions.size())));
+        const int language = MultiLanguage::getInstance()->m_curLan;
+        DialogSingleton *dialogs = DialogSingleton::getInstance();
+        auto *message = qobject_cast<OKInformationDialog *>(dialogs->getDialog(DialogSingleton::OKType));
+        auto *question = qobject_cast<InformationDialog *>(dialogs->getDialog(DialogSingleton::InformationType));
+        QVERIFY(message && question);
+        const QStringList messages = translations(language, texts.messages);
+        QVERIFY(!messages.isEmpty());
+        // Shown here, not by a page: left to this look.
+        m_dialogs->answers = false;
+        message->setBtnVisible(true);
+        message->setIconType(BaseDialog::Warning);
+        message->show();
+        QVERIFY(QTest::qWaitForWindowExposed(message));
+        m_screen = QStringLiteral("messages");
+        for (const QString &text : messages) {
+            message->setInfo(text);
+            look(message, m_screen + " > " + message->objectName());
+        }
+        message->hide();
+        const QStringList questions = translations(language, texts.questions);
+        QVERIFY(!questions.isEmpty());
+        question->setBtnText(QObject::tr("确定"), QObject::tr("取消"));
+        question->show();
+        QVERIFY(QTest::qWaitForWindowExposed(question));
+        m_screen = QStringLiteral("questions");
+        for (const QString &text : questions) {
+            question->setInfo(text);
+            look(question, m_screen + " > " + question->objectName());
+        }
+        question->hide();
+        m_dialogs->answers = true;
+    }
+
+    // The visible dialog of class T, null when none shows.
+    template <class T> static T *shownDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<T *>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    // The import tile of the advanced maintenance page as service staff use it, once for each
+    // kind: the choice, the question (answered OK), the importing ring and the message the
+    // import ends with (the stick of the run holds neither an export nor calibration files).
+    void lookAtImportDialogs()
+    {
+        m_roads.open(BaseWidget::AdvancedMaintenanceWidgetPage);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *page = m_window->page(BaseWidget::AdvancedMaintenanceWidgetPage);
+        auto *tile = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_import"));
+        QVERIFY(tile);
+        m_dialogs->answerOk = true;
+        for (const char *choice : {"radioButton_data", "radioButton_code"}) {
+            m_screen = QStringLiteral("import ") + QLatin1String(choice);
+            const QString picture = QString(m_screen).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+            int selectFrames = 0;
+            int importingFrames = 0;
+            bool chosen = false;
+            bool importingSeen = false;
+            QTimer poll;
+            poll.setInterval(20);
+            // Runs inside the dialogs' own event loops; each is looked at once it has shown a while.
+            connect(&poll, &QTimer::timeout, [&] {
+                if (auto *select = shownDialog<ImportSelectDialog>(); select && !chosen) {
+                    if (++selectFrames < 2)
+                        return;
+                    chosen = true;
+                    lookAtScreen();
+                    savePicture(picture + QStringLiteral("-select"));
+                    Screen::tap(select->findChild<QAbstractButton *>(QLatin1String(choice)));
+                    lookAtScreen();
+                    Screen::tap(select->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK")));
+                } else if (shownDialog<ImportingDialog>() && !importingSeen) {
+                    if (++importingFrames < 2)
+                        return;
+                    importingSeen = true;
+                    lookAtScreen();
+                    savePicture(picture + QStringLiteral("-importing"));
+                }
+            });
+            poll.start();
+            const int shown = m_dialogs->seen.size();
+            QVERIFY(Screen::tap(tile));
+            QTRY_VERIFY_WITH_TIMEOUT(m_dialogs->seen.size() >= shown + 2 && !shownDialog<ImportingDialog>() &&
+                                         !DialogSingleton::getInstance()->isOtherDlgShow(),
+                                     30000);
+            poll.stop();
+            QVERIFY2(chosen, choice);
+            QVERIFY2(importingSeen, choice);
+        }
+        m_dialogs->answerOk = false;
+    }
+
+    // The export of the test data onto the stick, as the export page runs it: the exporting
+    // ring and the message it ends with.
+    void lookAtExportDialog()
+    {
+        m_roads.open(BaseWidget::ExportWidgetPage);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *page = m_window->page(BaseWidget::ExportWidgetPage);
+        auto *part = page->findChild<QAbstractButton *>(QStringLiteral("checkBox_testData"));
+        auto *ok = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
+        QVERIFY(part && ok);
+        if (!part->isChecked())
+            QVERIFY(Screen::tap(part));
+        QVERIFY(part->isChecked());
+        m_screen = QStringLiteral("export");
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (seen || !shownDialog<ExportingDialog>())
+                return;
+            seen = true;
+            lookAtScreen();
+            savePicture(QStringLiteral("export-exporting"));
+        });
+        poll.start();
+        const int shown = m_dialogs->seen.size();
+        QVERIFY(Screen::tap(ok));
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialogs->seen.size() > shown && !shownDialog<ExportingDialog>() &&
+                                     !DialogSingleton::getInstance()->isOtherDlgShow(),
+                                 60000);
+        poll.stop();
+        QVERIFY(seen);
     }
 
     // The keyboard of the language, on each of its pages, and an accent pop-up (over the access
@@ -366,6 +612,14 @@ private slots:
             return;
         const qint64 pages = clock.restart();
         lookAtSharedDialogs();
+        if (QTest::currentTestFailed())
+            return;
+        lookAtImportDialogs();
+        if (QTest::currentTestFailed())
+            return;
+        lookAtExportDialog();
+        if (QTest::currentTestFailed())
+            return;
         lookAtKeyboard();
         lookAtWizard(language);
         qInfo("%s: %d texts; pages %lld ms, dialogs, keyboard and wizard %lld ms", qPrintable(languageName(language)),

@@ -11,20 +11,22 @@
 ImportSelectDialog::ImportSelectDialog(QWidget *parent) : BaseDialog(parent)
 {
     frame = DialogForm::setupDialog(this, QStringLiteral("ImportSelectDialog"), QString(), QRect(120, 384, 560, 513));
-    label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
+    // Across the panel, on two lines where a language needs them.
+    label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(20, 16, 520, 100));
+    label_2->setWordWrap(true);
     label_2->setText(tr("选择导入类型"));
     radioButton_data = new QRadioButton(tr("导入数据"), frame);
     radioButton_data->setObjectName(QStringLiteral("radioButton_data"));
-    radioButton_data->setGeometry(180, 140, 261, 51);
+    radioButton_data->setGeometry(60, 140, 440, 51);
     radioButton_code = new QRadioButton(tr("导入定标"), frame);
     radioButton_code->setObjectName(QStringLiteral("radioButton_code"));
-    radioButton_code->setGeometry(180, 220, 261, 51);
+    radioButton_code->setGeometry(60, 220, 440, 51);
     buttonGroup = new QButtonGroup(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
     buttonGroup->setExclusive(true);
     buttonGroup->addButton(radioButton_data);
     buttonGroup->addButton(radioButton_code);
-    label_3 = DialogForm::messageLabel(frame, QStringLiteral("label_3"), QRect(10, 310, 531, 51));
+    label_3 = DialogForm::messageLabel(frame, QStringLiteral("label_3"), QRect(10, 290, 540, 100));
     label_3->setText(tr("请勿断电或插拔U盘"));
     pushButton_Cancel =
         DialogForm::button(frame, QStringLiteral("pushButton_Cancel"), QRect(20, 420, 230, 64), QObject::tr("取消"));

@@ -14,10 +14,10 @@
 ImportingDialog::ImportingDialog(QWidget *parent) : BaseDialog(parent)
 {
     frame = DialogForm::setupDialog(this, QStringLiteral("ImportingDialog"), QString(), QRect(120, 384, 560, 513));
-    label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(53, 30, 451, 56));
+    label_2 = DialogForm::titleLabel(frame, QStringLiteral("label_2"), QRect(20, 30, 520, 56));
     label_2->setText(tr("正在导入"));
     circularProgress = DialogForm::progressRing(frame, QRect(130, 110, 300, 300));
-    label_3 = DialogForm::messageLabel(frame, QStringLiteral("label_3"), QRect(13, 439, 531, 51));
+    label_3 = DialogForm::messageLabel(frame, QStringLiteral("label_3"), QRect(10, 425, 540, 80));
     label_3->setText(tr("请勿断电或插拔U盘"));
 
     ImportFileThread *data = ImportFileThread::getInstance();
