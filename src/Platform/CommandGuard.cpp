@@ -46,11 +46,25 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// The short options of a tool that take a value (only where it is known).
+QString valuedLetters(const QString &tool)
+{
+    static const QHash<QString, QString> letters = {
+        {"cp", "St"},          {"mv", "St"},         {"ln", "St"},      {"tar", "bCfFgHIKLNTVX"},
+        {"gzip", "S"},         {"gunzip", "S"},      {"mkdir", "m"},    {"touch", "drt"},
+        {"ls", "ITw"},         {"du", "BdtX"},       {"df", "Btx"},     {"stat", "c"},
+        {"sed", "efl"},        {"grep", "efmABCdD"}, {"head", "cn"},    {"tail", "cn"},
+        {"cut", "bcdf"},       {"awk", "fvF"},       {"sort", "ktoST"}, {"basename", "s"},
+        {"xargs", "adEILnPs"}, {"dmesg", "Ffls"},    {"iconv", "fto"}};
+    return letters.value(tool);
+}
+
 // Every name one argument may hold as the tools read it: the argument itself, what follows
 // each "=" (--opt=value, of=name), and in an option word the value a short option takes
 // written right after it (-t../x, -cf/x, -C..): each rest of the word after its option letters
-// that begins with "/" or "..".
-bool wordInside(const QString &word)
+// that begins with "/" or "..". Option letters are letters and digits; a value starts after
+// one of them at the latest, and right after one the tool gives a value.
+bool wordInside(const QString &word, const QString &valued)
 {
     if (!nameInside(word))
         return false;
@@ -66,6 +80,8 @@ bool wordInside(const QString &word)
             return false;
         if (!isAsciiLetterOrDigit(word.at(at)))
             break;
+        if (valued.contains(word.at(at)))
+            return at + 1 >= word.size() || nameInside(word.mid(at + 1));
     }
     return true;
 }
@@ -121,8 +137,6 @@ const char *const kTarLongOptions =
 // tar's options that run another program (besides -I and -F).
 const char *const kTarRunOptions = "checkpoint-action info-script new-volume-script rmt-command rsh-command "
                                    "to-command use-compress-program";
-// tar's short options that take a value.
-const char *const kTarValued = "bCfFgHIKLNTVX";
 
 struct TarOption
 {
@@ -154,7 +168,7 @@ const QHash<QString, TarOption> &tarLongOptions()
 bool tarAllows(const QStringList &args)
 {
     static const QStringList runOptions = QString::fromLatin1(kTarRunOptions).split(' ');
-    const QString valued = QString::fromLatin1(kTarValued);
+    const QString valued = valuedLetters(QStringLiteral("tar"));
     bool changesFolder = false;
     bool extracts = false;
     bool absolute = false;
@@ -287,10 +301,11 @@ bool shellLineAllowed(const QString &line);
 bool argumentsAllowed(const QString &program, const QStringList &args)
 {
     const QString tool = QFileInfo(program).fileName();
-    if (!wordInside(program))
+    const QString valued = valuedLetters(tool);
+    if (!wordInside(program, QString()))
         return false;
     for (const QString &arg : args) {
-        if (!wordInside(arg))
+        if (!wordInside(arg, valued))
             return false;
     }
     if (isShell(tool)) {
@@ -390,17 +405,17 @@ ShellLine splitShellLine(const QString &line)
 
 bool shellLineAllowed(const QString &line)
 {
-    static const QStringList prefixes = {"exec", "command", "!", "{", "}", "if", "then", "else", "elif",
-                                         "while", "until", "do", "time"};
+    static const QStringList prefixes = {"exec", "command", "!",     "{",     "}",  "if",  "then",
+                                         "else", "elif",    "while", "until", "do", "time"};
     static const QRegularExpression assignment(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*="));
     const ShellLine split = splitShellLine(line);
     for (const QString &name : split.redirections) {
-        if (!wordInside(name))
+        if (!wordInside(name, QString()))
             return false;
     }
     for (QStringList words : split.commands) {
         while (!words.isEmpty() && (prefixes.contains(words.first()) || assignment.match(words.first()).hasMatch())) {
-            if (!wordInside(words.first()))
+            if (!wordInside(words.first(), QString()))
                 return false;
             words.removeFirst();
         }

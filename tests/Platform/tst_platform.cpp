@@ -68,6 +68,7 @@ private slots:
         m_outside.reset(new QTemporaryDir(QFileInfo(root()).absolutePath() + "/mv410-outside-XXXXXX"));
         QVERIFY(m_outside->isValid());
         QVERIFY(writeFile(m_outside->path() + "/secret", "outside\n"));
+        QVERIFY(QFile::link(m_outside->path(), Platform::appDir() + "/outlink"));
         // Archives for the rows that unpack; fixture-abs.tar holds a member named into the outside.
         const QString app = Platform::appDir();
         QVERIFY(writeFile(app + "/a.txt", "inside\n"));
@@ -79,6 +80,8 @@ private slots:
         if (QFile::exists(root() + "/bin/.real-zip"))
             QVERIFY(runReal("zip", {"-q", app + "/fixture.zip", "a.txt"}));
     }
+
+    void cleanupTestCase() { QFile::remove(Platform::appDir() + "/outlink"); }
 
     void cleanup() { TestSandbox::current()->clearCalls(); }
 
@@ -246,6 +249,8 @@ private slots:
         // A short option's value written right after it, and --opt=value.
         QTest::newRow("cp -t value attached") << "cp" << QStringList{"a.txt", "-tOUT"} << none << Refused;
         QTest::newRow("cp -t value attached, inside") << "cp" << QStringList{"-t../../tmp", "a.txt"} << none << Passes;
+        QTest::newRow("cp -t value attached, a folder inside") << "cp" << QStringList{"-tw/", "a.txt"} << none << Passes;
+        QTest::newRow("tar -f value attached, inside") << "tar" << QStringList{"-cfw/o.tar", "a.txt"} << none << Passes;
         QTest::newRow("cp --target-directory=") << "cp" << QStringList{"--target-directory=OUT", "a.txt"} << none << Refused;
         QTest::newRow("cp --target= abbreviated") << "cp" << QStringList{"--target=OUT", "a.txt"} << none << Refused;
         QTest::newRow("mv -t value attached") << "mv" << QStringList{"-tOUT", "a.txt"} << none << Refused;
@@ -265,6 +270,11 @@ private slots:
         QTest::newRow("zip -b value attached") << "zip" << QStringList{"-bOUT", "w/z.zip", "a.txt"} << none << Refused;
         QTest::newRow("unzip -d value attached") << "unzip" << QStringList{"-o", "fixture.zip", "-dOUT"} << none << Refused;
         QTest::newRow("sort -o value attached") << "sort" << QStringList{"-oOUT/s", "a.txt"} << none << Refused;
+        // A relative name through a link inside the sandbox that leads out of it.
+        QTest::newRow("cp through a link") << "cp" << QStringList{"a.txt", "outlink/x"} << none << RefusedByTool;
+        QTest::newRow("tar -f through a link") << "tar" << QStringList{"-cfoutlink/o.tar", "a.txt"} << none << RefusedByTool;
+        QTest::newRow("tar packing through a link") << "tar" << QStringList{"-cf", "w/o.tar", "outlink/secret"} << none
+                                                    << RefusedByTool;
 
         // Abbreviated long options of tar: only the spellings the guard knows exactly.
         QTest::newRow("tar --no-v") << "tar" << QStringList{"--verbatim-files-from", "--no-v", "-cf", "w/o.tar", "-T", "names"}
@@ -375,6 +385,15 @@ private slots:
                                  << none << Passes;
         QTest::newRow("own: mount") << "mount" << QStringList{"-t", "vfat", "ROOT/dev/mmcblk0p1", "ROOT/mnt/usb"} << none
                                     << Passes;
+        QTest::newRow("own: umount") << "umount" << QStringList{"ROOT/mnt/usb"} << none << Passes;
+        QTest::newRow("own: hwclock") << "hwclock" << QStringList{"--utc", "--systohc"} << none << Passes;
+        QTest::newRow("own: killall") << "killall" << QStringList{"udhcpc"} << none << Passes;
+        QTest::newRow("own: uname") << "uname" << QStringList{"-r"} << none << Passes;
+        QTest::newRow("own: insmod") << "insmod" << QStringList{"ROOT/lib/modules/8189fs.ko"} << none << Passes;
+        QTest::newRow("own: wpa_cli") << "wpa_cli" << QStringList{"-i", "wlan0", "scan_results"} << none << Passes;
+        QTest::newRow("own: lsmod") << "lsmod" << QStringList{} << none << Passes;
+        QTest::newRow("own: ls") << "ls" << QStringList{"ROOT/dev/"} << none << Passes;
+        QTest::newRow("own: rm") << "rm" << QStringList{"-f", "ROOT/etc/pointercal"} << none << Passes;
     }
     void guardsJudgeEverySpelling()
     {
@@ -515,6 +534,26 @@ private slots:
         QVERIFY(!QFile::exists(app + "/w/secret"));
         QCOMPARE(TestSandbox::current()->escapes().size(), 1);
         QVERIFY(TestSandbox::current()->escapes().first().startsWith("escape: cp\t"));
+    }
+
+    // The program's own shell lines.
+    void programShellLinesPass_data()
+    {
+        QTest::addColumn<QString>("line"); // "@" stands for the sandbox root
+        QTest::newRow("partitions") << "ls @/dev/sd* | grep -E '[0-9]$'";
+        QTest::newRow("emptying a folder") << "rm -rf @/root/MV410/Dump/*";
+        QTest::newRow("removing a file") << "rm @/root/MV410/Dump/x";
+        QTest::newRow("clock") << "date -s \"2026-12-29 10:11:12\"";
+        QTest::newRow("sync") << "sync";
+    }
+    void programShellLinesPass()
+    {
+        QFETCH(QString, line);
+        line.replace("@", root());
+        QVERIFY(writeFile(root() + "/root/MV410/Dump/x", "x"));
+        QVERIFY(Platform::checkCommandLine(line));
+        QVERIFY(Platform::system(line) != 127);
+        QVERIFY(TestSandbox::current()->escapes().isEmpty());
     }
 
     void mappedLinesPass()
