@@ -4,29 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
 const char *const kSysrootVariable = "MV410_SYSROOT";
-
-// Device files a command line may name in a sandbox without mapping.
-bool isHarmlessDeviceFile(const QString &path)
-{
-    static const QStringList harmless = {"/dev/null", "/dev/zero", "/dev/urandom", "/bin/sh"};
-    return harmless.contains(path);
-}
-
-// The folder commands run in: on the device the program's own (the application folder); in a
-// sandbox the mapped application folder, so that relative names stay inside the sandbox
-// whatever folder the process was started from. Empty keeps the current folder.
-QString commandFolder()
-{
-    if (!Platform::isSandbox())
-        return QString();
-    const QString app = Platform::appDir();
-    return QFileInfo(app).isDir() ? app : Platform::sysroot();
-}
 
 } // namespace
 
@@ -78,6 +59,14 @@ QString Platform::program(const QString &program)
     return root + QStringLiteral("/bin/") + QFileInfo(program).fileName();
 }
 
+QString Platform::commandFolder()
+{
+    if (!isSandbox())
+        return QString();
+    const QString app = appDir();
+    return QFileInfo(app).isDir() ? app : sysroot();
+}
+
 QProcessEnvironment Platform::processEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -88,7 +77,7 @@ QProcessEnvironment Platform::processEnvironment()
 
 bool Platform::prepare(QProcess &process, const QString &program, const QStringList &args)
 {
-    if (!checkCommandLine(args.join(' '))) {
+    if (!checkArguments(program, args)) {
         recordEscape(program + ' ' + args.join(' '));
         return false;
     }
@@ -130,36 +119,6 @@ int Platform::system(const QString &line)
     if (process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
-}
-
-bool Platform::checkCommandLine(const QString &text)
-{
-    const QString root = sysroot();
-    if (root.isEmpty())
-        return true;
-    // An absolute path starts a word or follows an "=" (dd of=/x), a redirection or a quote.
-    static const QRegularExpression absolutePath(QStringLiteral("(?:^|[\\s;|&<>()='\"`])(/[^\\s;|&<>()'\"`]*)"));
-    auto it = absolutePath.globalMatch(text);
-    while (it.hasNext()) {
-        const QString found = it.next().captured(1);
-        const QString clean = QDir::cleanPath(found);
-        if (isHarmlessDeviceFile(clean))
-            continue;
-        if (clean == root || clean.startsWith(root + '/'))
-            continue;
-        return false;
-    }
-    // A relative name climbs out of the folder the command runs in only through "..".
-    static const QRegularExpression climbing(QStringLiteral("(?:^|[\\s;|&<>()='\"`])((?:[^\\s;|&<>()'\"`/]*/)*\\.\\.(?:/[^\\s;|&<>()'\"`]*)?)(?=$|[\\s;|&<>()'\"`])"));
-    auto climb = climbing.globalMatch(text);
-    while (climb.hasNext()) {
-        const QString found = climb.next().captured(1);
-        const QString clean = QDir::cleanPath(commandFolder() + '/' + found);
-        if (clean == root || clean.startsWith(root + '/'))
-            continue;
-        return false;
-    }
-    return true;
 }
 
 void Platform::recordEscape(const QString &what)

@@ -47,9 +47,20 @@ public:
     static QHostAddress listenAddress();
     static quint16 listenPort(quint16 devicePort);
 
-    // True when every absolute path in the words of `text` lies inside the sandbox (always
-    // true on the device). Refusals are recorded as "escape:" lines in the sandbox's call log.
+    // The folder commands run in: on the device the program's own (empty: the current one);
+    // in a sandbox the mapped application folder, so that relative names stay inside it
+    // whatever folder the process was started from.
+    static QString commandFolder();
+
+    // True when a shell command line (checkCommandLine) or a program with its arguments
+    // (checkArguments) stays inside the sandbox (always true on the device): every name it
+    // holds, in every spelling the tools take (an absolute path, a relative name climbing with
+    // "..", --opt=value, a short option's value written right after it), lies inside, and no
+    // option makes a tool run another program, change the machine itself or read names that
+    // cannot be judged (tar's long options only as spelled in full). In CommandGuard.cpp.
+    // prepare() and prepareShell() record their refusals as "escape:" lines in the call log.
     static bool checkCommandLine(const QString &text);
+    static bool checkArguments(const QString &program, const QStringList &args);
 
 private:
     static void recordEscape(const QString &what);

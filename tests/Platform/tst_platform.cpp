@@ -5,16 +5,84 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestPlatform : public QObject
 {
     Q_OBJECT
 
 private:
+    // How the guards take a command line: it passes; the command layer and the stand-in refuse
+    // it; only the stand-in, which reads the lists of names a tool is given, refuses it.
+    static constexpr int Passes = 0;
+    static constexpr int Refused = 1;
+    static constexpr int RefusedByTool = 2;
+
     QString root() const { return TestSandbox::current()->root(); }
 
+    static bool writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    }
+
+    // Every entry under `folder` with its content, to see that nothing there changed.
+    static QStringList snapshot(const QString &folder)
+    {
+        QStringList entries;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
+            entries << path.mid(folder.size()) + '=' + QString::fromLatin1(content.toHex());
+        }
+        entries.sort();
+        return entries;
+    }
+
+    // Runs the machine's own tool `name` (the one its stand-in runs) inside the sandbox.
+    bool runReal(const QString &name, const QStringList &args) const
+    {
+        QFile real(root() + "/bin/.real-" + name);
+        if (!real.open(QIODevice::ReadOnly))
+            return false;
+        QProcess p;
+        p.setProgram(QString::fromUtf8(real.readAll()).trimmed());
+        p.setArguments(args);
+        p.setWorkingDirectory(Platform::appDir());
+        p.start();
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // A folder beside the sandbox, as the outside the guards keep every name from.
+    std::unique_ptr<QTemporaryDir> m_outside;
+
 private slots:
+    void initTestCase()
+    {
+        m_outside.reset(new QTemporaryDir(QFileInfo(root()).absolutePath() + "/mv410-outside-XXXXXX"));
+        QVERIFY(m_outside->isValid());
+        QVERIFY(writeFile(m_outside->path() + "/secret", "outside\n"));
+        QVERIFY(QFile::link(m_outside->path(), Platform::appDir() + "/outlink"));
+        // Archives for the rows that unpack; fixture-abs.tar holds a member named into the outside.
+        const QString app = Platform::appDir();
+        QVERIFY(writeFile(app + "/a.txt", "inside\n"));
+        if (QFile::exists(root() + "/bin/.real-tar")) {
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture.tar", "-C", app, "a.txt"}));
+            QVERIFY(runReal("tar", {"-cPf", app + "/fixture-abs.tar", "--transform=s,^," + m_outside->path() + "/,",
+                                    "-C", app, "a.txt"}));
+        }
+        if (QFile::exists(root() + "/bin/.real-zip"))
+            QVERIFY(runReal("zip", {"-q", app + "/fixture.zip", "a.txt"}));
+    }
+
+    void cleanupTestCase() { QFile::remove(Platform::appDir() + "/outlink"); }
+
     void cleanup() { TestSandbox::current()->clearCalls(); }
 
     void pathMapping_data()
@@ -115,6 +183,12 @@ private slots:
         QTest::newRow("quoted") << "cp x '/root/MV410/a'";
         QTest::newRow("climbing out") << "cat ../../../../../../../../etc/hostname > x";
         QTest::newRow("climbing target") << "dd if=/dev/zero of=a/../../../../../../../../x";
+        // The names as the shell passes them, its quotes and backslashes gone.
+        QTest::newRow("backslashes in a name") << "cp x .\\./.\\./.\\./x";
+        QTest::newRow("quotes within a name") << "cp x '.'./../../x";
+        QTest::newRow("in a command substitution") << "echo $(tar --to-command=cat -xf a.tar)";
+        QTest::newRow("after a pipe") << "ls | tar -cIgzip -f o.tar a";
+        QTest::newRow("redirection with a descriptor") << "ls 2>.\\./.\\./.\\./x";
     }
     void escapesAreRefused()
     {
@@ -145,46 +219,341 @@ private slots:
         QDir::setCurrent(started);
     }
 
-    // The guard tools judge a relative name that climbs with ".." from the folder they run in;
-    // tar's -C folder, and the names zip would read from standard input, they cannot follow.
-    void fileToolGuardJudgesClimbingNames_data()
+    // Each name of a command line, in every spelling the tool takes, and every option that
+    // would make a tool run another program: judged alike by the command layer (the program's
+    // way, as arguments and as a shell line) and by the stand-in run straight from the
+    // application folder with the sandbox's PATH. In the arguments "ROOT" stands for the sandbox
+    // root, "OUT" for a folder beside the sandbox as a relative name from the application folder,
+    // "ABS" for it as an absolute name, "OUTNAME" for its own name and "QOUT" for "OUT" with
+    // tar's escape for "/"; the same in the "names" list file. A refused line writes nothing,
+    // neither outside nor into the scratch folder w, and packs nothing.
+    void guardsJudgeEverySpelling_data()
     {
         QTest::addColumn<QString>("tool");
-        QTest::addColumn<QStringList>("args"); // "ROOT" stands for the sandbox root
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("names");
+        QTest::addColumn<int>("verdict");
         const QString out = "../../../../../../../../../../etc/hostname";
-        QTest::newRow("cp out") << "cp" << QStringList{out, "x"} << true;
-        QTest::newRow("cp target out") << "cp" << QStringList{"-f", "ROOT/tmp/a", "a/" + out} << true;
+        const QByteArray none;
+        QTest::newRow("cp out") << "cp" << QStringList{out, "x"} << none << Refused;
+        QTest::newRow("cp target out") << "cp" << QStringList{"-f", "ROOT/tmp/a", "a/" + out} << none << Refused;
         QTest::newRow("option value out") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "--exclude=" + out, "ROOT/tmp/a"}
-                                          << true;
-        QTest::newRow("cp climbing inside") << "cp" << QStringList{"../../tmp/a", "../../tmp/b"} << false;
+                                          << none << Refused;
+        QTest::newRow("cp climbing inside") << "cp" << QStringList{"../../tmp/a", "../../tmp/b"} << none << Passes;
         QTest::newRow("tar -C with ..") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "-C", "ROOT/tmp", "../etc"}
-                                        << true;
+                                        << none << Refused;
         QTest::newRow("tar -C without ..") << "tar" << QStringList{"-czf", "ROOT/tmp/t.tgz", "-C", "ROOT/tmp", "a"}
-                                           << false;
-        QTest::newRow("zip names from stdin") << "zip" << QStringList{"-q@", "ROOT/tmp/z.zip"} << true;
+                                           << none << Passes;
+        QTest::newRow("zip names from stdin") << "zip" << QStringList{"-q@", "ROOT/tmp/z.zip"} << none << Refused;
+
+        // A short option's value written right after it, and --opt=value.
+        QTest::newRow("cp -t value attached") << "cp" << QStringList{"a.txt", "-tOUT"} << none << Refused;
+        QTest::newRow("cp -t value attached, inside") << "cp" << QStringList{"-t../../tmp", "a.txt"} << none << Passes;
+        QTest::newRow("cp -t value attached, a folder inside") << "cp" << QStringList{"-tw/", "a.txt"} << none << Passes;
+        QTest::newRow("tar -f value attached, inside") << "tar" << QStringList{"-cfw/o.tar", "a.txt"} << none << Passes;
+        QTest::newRow("cp --target-directory=") << "cp" << QStringList{"--target-directory=OUT", "a.txt"} << none << Refused;
+        QTest::newRow("cp --target= abbreviated") << "cp" << QStringList{"--target=OUT", "a.txt"} << none << Refused;
+        QTest::newRow("mv -t value attached") << "mv" << QStringList{"-tOUT", "a.txt"} << none << Refused;
+        QTest::newRow("tar -f value attached") << "tar" << QStringList{"-cfOUT/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar -f attached in a cluster") << "tar" << QStringList{"-czvfOUT/o.tgz", "a.txt"} << none << Refused;
+        QTest::newRow("tar --file=") << "tar" << QStringList{"-c", "--file=OUT/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar -C value attached") << "tar" << QStringList{"-cf", "w/o.tar", "-C../../..", "OUTNAME/secret"}
+                                               << none << Refused;
+        QTest::newRow("tar -C.. three times") << "tar" << QStringList{"-cf", "w/o.tar", "-C..", "-C..", "-C..", "OUTNAME/secret"}
+                                              << none << Refused;
+        QTest::newRow("tar --directory=") << "tar" << QStringList{"-cf", "w/o.tar", "--directory=../../..", "OUTNAME/secret"}
+                                          << none << Refused;
+        QTest::newRow("tar -T value attached") << "tar" << QStringList{"-cf", "w/o.tar", "-Tnames"} << QByteArray("OUT/secret\n")
+                                               << RefusedByTool;
+        QTest::newRow("tar --files-from=") << "tar" << QStringList{"-cf", "w/o.tar", "--files-from=names"}
+                                           << QByteArray("OUT/secret\n") << RefusedByTool;
+        QTest::newRow("zip -b value attached") << "zip" << QStringList{"-bOUT", "w/z.zip", "a.txt"} << none << Refused;
+        QTest::newRow("unzip -d value attached") << "unzip" << QStringList{"-o", "fixture.zip", "-dOUT"} << none << Refused;
+        QTest::newRow("sort -o value attached") << "sort" << QStringList{"-oOUT/s", "a.txt"} << none << Refused;
+        // A relative name through a link inside the sandbox that leads out of it.
+        QTest::newRow("cp through a link") << "cp" << QStringList{"a.txt", "outlink/x"} << none << RefusedByTool;
+        QTest::newRow("tar -f through a link") << "tar" << QStringList{"-cfoutlink/o.tar", "a.txt"} << none << RefusedByTool;
+        QTest::newRow("tar packing through a link") << "tar" << QStringList{"-cf", "w/o.tar", "outlink/secret"} << none
+                                                    << RefusedByTool;
+
+        // Abbreviated long options of tar: only the spellings the guard knows exactly.
+        QTest::newRow("tar --no-v") << "tar" << QStringList{"--verbatim-files-from", "--no-v", "-cf", "w/o.tar", "-T", "names"}
+                                    << QByteArray("QOUT/secret\n") << Refused;
+        QTest::newRow("tar --no-n") << "tar" << QStringList{"--null", "--no-n", "-cf", "w/o.tar", "-T", "names"}
+                                    << QByteArray("QOUT/secret\n") << Refused;
+        QTest::newRow("tar --fil= abbreviated") << "tar" << QStringList{"-c", "--fil=w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar unknown long option") << "tar" << QStringList{"-c", "--no-such-option", "-f", "w/o.tar", "a.txt"}
+                                                 << none << Refused;
+
+        // Options that run another program.
+        const QString writes = "sh -c 'echo x >OUT/x'";
+        QTest::newRow("tar --checkpoint-action") << "tar"
+                                                 << QStringList{"--checkpoint=1", "--checkpoint-action=exec=echo x > ABS/x",
+                                                                "-cf", "w/o.tar", "a.txt"}
+                                                 << none << Refused;
+        QTest::newRow("tar --checkpoint-action, relative")
+            << "tar" << QStringList{"--checkpoint=1", "--checkpoint-action=exec=" + writes, "-cf", "w/o.tar", "a.txt"}
+            << none << Refused;
+        QTest::newRow("tar --checkpoint-action, abbreviated")
+            << "tar" << QStringList{"--checkpoint=1", "--checkpoint-act=exec=touch w/x", "-cf", "w/o.tar", "a.txt"} << none
+            << Refused;
+        QTest::newRow("tar --to-command") << "tar" << QStringList{"-xf", "fixture.tar", "--to-command=" + writes} << none
+                                          << Refused;
+        QTest::newRow("tar --to-command, next word") << "tar" << QStringList{"-xf", "fixture.tar", "--to-command", writes}
+                                                     << none << Refused;
+        QTest::newRow("tar -I") << "tar" << QStringList{"-c", "-I", writes, "-f", "w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar -I attached in a cluster") << "tar" << QStringList{"-cvIgzip", "-f", "w/o.tar", "a.txt"} << none
+                                                      << Refused;
+        QTest::newRow("tar -I in old-style options") << "tar" << QStringList{"cIf", "gzip", "w/o.tar", "a.txt"} << none
+                                                     << Refused;
+        QTest::newRow("tar --use-compress-program=")
+            << "tar" << QStringList{"-c", "--use-compress-program=gzip", "-f", "w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar --use-compress= abbreviated")
+            << "tar" << QStringList{"-c", "--use-compress=gzip", "-f", "w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar --rsh-command") << "tar" << QStringList{"--rsh-command=true", "-cf", "w/o.tar", "a.txt"} << none
+                                           << Refused;
+        QTest::newRow("tar --rmt-command") << "tar" << QStringList{"--rmt-command", "true", "-cf", "w/o.tar", "a.txt"} << none
+                                           << Refused;
+        QTest::newRow("tar -F") << "tar" << QStringList{"-cF", "true", "-f", "w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar --info-script=") << "tar" << QStringList{"-c", "--info-script=true", "-f", "w/o.tar", "a.txt"}
+                                            << none << Refused;
+        QTest::newRow("tar --new-volume-script") << "tar"
+                                                 << QStringList{"-c", "--new-volume-script", "true", "-f", "w/o.tar", "a.txt"}
+                                                 << none << Refused;
+        QTest::newRow("tar, archive on another host")
+            << "tar" << QStringList{"-cf", "nohost.invalid:w/o.tar", "a.txt"} << none << Refused;
+        QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
+        QTest::newRow("tar --absolute-names on extraction")
+            << "tar" << QStringList{"-x", "--absolute-names", "-f", "fixture-abs.tar"} << none << Refused;
+        QTest::newRow("zip -TT") << "zip" << QStringList{"-T", "-TT", writes, "w/z.zip", "a.txt"} << none << Refused;
+        QTest::newRow("zip -TT=") << "zip" << QStringList{"-T", "-TT=" + writes, "w/z.zip", "a.txt"} << none << Refused;
+        QTest::newRow("zip --unzip-command") << "zip" << QStringList{"-T", "--unzip-command", writes, "w/z.zip", "a.txt"}
+                                             << none << Refused;
+        QTest::newRow("zip --unzip-com= abbreviated")
+            << "zip" << QStringList{"-T", "--unzip-com=" + writes, "w/z.zip", "a.txt"} << none << Refused;
+        QTest::newRow("zip --names-s abbreviated") << "zip" << QStringList{"--names-s", "w/z.zip"} << none << Refused;
+        QTest::newRow("unzip -: keeps ..") << "unzip" << QStringList{"-:", "-o", "fixture.zip", "-d", "w"} << none << Refused;
+        QTest::newRow("sort --compress-program=")
+            << "sort" << QStringList{"--compress-program=sh", "-o", "w/s", "a.txt"} << none << Refused;
+        QTest::newRow("sort --compress-p= abbreviated")
+            << "sort" << QStringList{"--compress-p=sh", "-o", "w/s", "a.txt"} << none << Refused;
+        QTest::newRow("find -exec") << "find" << QStringList{"a.txt", "-exec", "sh", "-c", "echo x >w/x", ";"} << none << Refused;
+        QTest::newRow("find -execdir") << "find" << QStringList{"a.txt", "-execdir", "sh", "-c", "echo x >w/x", ";"} << none
+                                       << Refused;
+        QTest::newRow("find -files0-from") << "find" << QStringList{"-files0-from", "names", "-delete"}
+                                           << QByteArray("OUT/secret") << Refused;
+
+        // Options that change the machine itself (its kernel log); the machine's dmesg is not run here.
+        QTest::newRow("dmesg -C") << "dmesg" << QStringList{"-C"} << none << Refused;
+        QTest::newRow("dmesg -c in a cluster") << "dmesg" << QStringList{"-kc"} << none << Refused;
+        QTest::newRow("dmesg --cle abbreviated") << "dmesg" << QStringList{"--cle"} << none << Refused;
+        QTest::newRow("dmesg -n") << "dmesg" << QStringList{"-n", "1"} << none << Refused;
+        QTest::newRow("dmesg --console-level=") << "dmesg" << QStringList{"--console-level=1"} << none << Refused;
+        QTest::newRow("dmesg -D") << "dmesg" << QStringList{"-D"} << none << Refused;
+        QTest::newRow("dmesg, reading") << "dmesg" << QStringList{"-k", "-l", "err", "--color=never"} << none << Passes;
+
+        // The program's own archive, copy and network commands.
+        QTest::newRow("own: log archive")
+            << "tar"
+            << QStringList{"-czvPf", "ROOT/root/MV410/w/log.tgz.part", "--null", "--verbatim-files-from", "--no-unquote",
+                           "--no-recursion", "-T", "ROOT/root/MV410/w/log.list"}
+            << none << Passes;
+        QTest::newRow("own: chmod") << "chmod" << QStringList{"+x", "--", "ROOT/root/MV410/a.txt"} << none << Passes;
+        QTest::newRow("own: cp") << "cp" << QStringList{"--", "ROOT/root/MV410/a.txt", "ROOT/root/MV410/w/a.txt"} << none
+                                 << Passes;
+        QTest::newRow("own: unzip") << "unzip" << QStringList{"-o", "-d", "ROOT/root/MV410/w", "--", "ROOT/root/MV410/fixture.zip"}
+                                    << none << Passes;
+        QTest::newRow("own: unzip, folder last")
+            << "unzip" << QStringList{"-o", "ROOT/root/MV410/fixture.zip", "-d", "ROOT/root/MV410/w"} << none << Passes;
+        QTest::newRow("own: ifconfig") << "ifconfig" << QStringList{"eth0", "192.168.1.20", "netmask", "255.255.255.0"} << none
+                                       << Passes;
+        QTest::newRow("own: ifconfig hw ether") << "ifconfig" << QStringList{"eth0", "hw", "ether", "02:11:22:33:44:55"}
+                                                << none << Passes;
+        QTest::newRow("own: route") << "route" << QStringList{"add", "default", "gw", "192.168.1.1", "eth0"} << none << Passes;
+        QTest::newRow("own: ip") << "ip" << QStringList{"addr", "flush", "dev", "eth0"} << none << Passes;
+        QTest::newRow("own: udhcpc") << "udhcpc" << QStringList{"-i", "wlan0"} << none << Passes;
+        QTest::newRow("own: ping") << "ping" << QStringList{"192.168.1.1"} << none << Passes;
+        QTest::newRow("own: ntpdate") << "ntpdate" << QStringList{"ntp.aliyun.com"} << none << Passes;
+        QTest::newRow("own: wpa_supplicant")
+            << "wpa_supplicant" << QStringList{"-D", "nl80211", "-i", "wlan0", "-c", "ROOT/etc/wpa_supplicant.conf"} << none
+            << Passes;
+        QTest::newRow("own: date -s") << "date" << QStringList{"-s", "2026-12-29 10:11:12"} << none << Passes;
+        QTest::newRow("own: amixer") << "amixer"
+                                     << QStringList{"cset", "numid=2,iface=MIXER,name='digital volume'", "20"} << none
+                                     << Passes;
+        QTest::newRow("own: dd") << "dd" << QStringList{"if=ROOT/root/MV410/a.txt", "of=ROOT/dev/mmcblk0p1", "bs=512"}
+                                 << none << Passes;
+        QTest::newRow("own: mount") << "mount" << QStringList{"-t", "vfat", "ROOT/dev/mmcblk0p1", "ROOT/mnt/usb"} << none
+                                    << Passes;
+        QTest::newRow("own: umount") << "umount" << QStringList{"ROOT/mnt/usb"} << none << Passes;
+        QTest::newRow("own: hwclock") << "hwclock" << QStringList{"--utc", "--systohc"} << none << Passes;
+        QTest::newRow("own: killall") << "killall" << QStringList{"udhcpc"} << none << Passes;
+        QTest::newRow("own: uname") << "uname" << QStringList{"-r"} << none << Passes;
+        QTest::newRow("own: insmod") << "insmod" << QStringList{"ROOT/lib/modules/8189fs.ko"} << none << Passes;
+        QTest::newRow("own: wpa_cli") << "wpa_cli" << QStringList{"-i", "wlan0", "scan_results"} << none << Passes;
+        QTest::newRow("own: lsmod") << "lsmod" << QStringList{} << none << Passes;
+        QTest::newRow("own: ls") << "ls" << QStringList{"ROOT/dev/"} << none << Passes;
+        QTest::newRow("own: rm") << "rm" << QStringList{"-f", "ROOT/etc/pointercal"} << none << Passes;
     }
-    void fileToolGuardJudgesClimbingNames()
+    void guardsJudgeEverySpelling()
     {
         QFETCH(QString, tool);
         QFETCH(QStringList, args);
-        QFETCH(bool, refused);
-        if (!QFile::exists(root() + "/bin/" + tool))
+        QFETCH(QByteArray, names);
+        QFETCH(int, verdict);
+        const bool refused = verdict != Passes;
+        const bool fileTool = QFile::exists(root() + "/bin/.real-" + tool);
+        if (!QFile::exists(root() + "/bin/" + tool) || !QFile::exists(root() + "/bin/.real-tar"))
             QSKIP("the machine has no such tool");
-        QFile a(root() + "/tmp/a");
-        QVERIFY(a.open(QIODevice::WriteOnly));
-        a.write("inside\n");
-        a.close();
+        const QString app = Platform::appDir();
+        const QString outside = m_outside->path();
+        const QString relative = QDir(app).relativeFilePath(outside);
+        QVERIFY(relative.startsWith("../../../"));
+        auto fill = [&](QString text) {
+            return text.replace("ROOT", root())
+                .replace("OUTNAME", QFileInfo(outside).fileName())
+                .replace("QOUT", QString(relative).replace("/", "\\057"))
+                .replace("OUT", relative)
+                .replace("ABS", outside);
+        };
+        for (QString &arg : args)
+            arg = fill(arg);
+        if (tool == "dmesg") {
+            const QString harmless = QFileInfo(root() + "/bin/true").symLinkTarget();
+            QVERIFY(!harmless.isEmpty());
+            QVERIFY(writeFile(root() + "/bin/.real-dmesg", harmless.toUtf8() + '\n'));
+        }
+        QVERIFY(QDir(app + "/w").removeRecursively());
+        QVERIFY(QDir().mkpath(app + "/w"));
+        QVERIFY(writeFile(app + "/a.txt", "inside\n"));
+        QVERIFY(writeFile(root() + "/tmp/a", "inside\n"));
+        QVERIFY(writeFile(app + "/names", fill(QString::fromUtf8(names)).toUtf8()));
+        QVERIFY(writeFile(app + "/w/log.list", (app + "/a.txt").toUtf8() + '\0'));
+        const QStringList before = snapshot(outside);
+
+        // The command layer: the program's own way (arguments), then the same as a shell line.
+        QCOMPARE(Platform::checkArguments(tool, args), verdict != Refused);
+        QStringList quoted{tool};
+        for (const QString &arg : qAsConst(args))
+            quoted << "'" + QString(arg).replace("'", "'\\''") + "'";
+        const int shell = Platform::system(quoted.join(' '));
+        QCOMPARE(shell == 127, verdict == Refused);
+        if (verdict == RefusedByTool)
+            QVERIFY(shell != 0);
+        if (!refused && fileTool)
+            QCOMPARE(shell, 0);
+        QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 1 : 0);
+
+        // The stand-in alone, past the command layer.
+        QVERIFY(QDir(app + "/w").removeRecursively());
+        QVERIFY(QDir().mkpath(app + "/w"));
+        QVERIFY(writeFile(app + "/w/log.list", (app + "/a.txt").toUtf8() + '\0'));
         QProcess p;
         p.setProgram(root() + "/bin/" + tool);
-        for (QString &arg : args)
-            arg.replace("ROOT", root());
         p.setArguments(args);
-        p.setWorkingDirectory(Platform::appDir());
+        p.setWorkingDirectory(app);
+        p.setProcessEnvironment(Platform::processEnvironment());
+        p.start();
+        QVERIFY(p.waitForStarted());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        if (refused || fileTool)
+            QCOMPARE(p.exitCode() != 0, refused);
+        else
+            QCOMPARE(TestSandbox::current()->calls().count((QStringList(tool) + args).join('\t')), 2);
+        QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 2 : 0);
+
+        QCOMPARE(snapshot(outside), before);
+        if (refused) {
+            QCOMPARE(QDir(app + "/w").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"log.list"});
+            QVERIFY(!QFile::exists(root() + "/tmp/t.tgz"));
+            QVERIFY(!QFile::exists(root() + "/tmp/z.zip"));
+        }
+        QFile::remove(root() + "/tmp/t.tgz");
+        QFile::remove(root() + "/tmp/b");
+    }
+
+    // sed runs in its own sandbox mode: a script that would run a program, or read or write
+    // another file, fails; an ordinary one works.
+    void sedScriptsStayInTheFiles_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("works");
+        QTest::newRow("substitution") << "s/inside/changed/" << true;
+        QTest::newRow("write") << "w OUT/x" << false;
+        QTest::newRow("write, in s") << "s/inside/x/w OUT/x" << false;
+        QTest::newRow("run a program") << "1e sh -c 'echo x >OUT/x'" << false;
+        QTest::newRow("run the pattern space") << "s|.*|echo x >OUT/x|e" << false;
+        QTest::newRow("read") << "r OUT/secret" << false;
+    }
+    void sedScriptsStayInTheFiles()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, works);
+        if (!QFile::exists(root() + "/bin/.real-sed"))
+            QSKIP("the machine has no sed");
+        const QString app = Platform::appDir();
+        const QString outside = m_outside->path();
+        script.replace("OUT", QDir(app).relativeFilePath(outside));
+        const QStringList before = snapshot(outside);
+        QVERIFY(writeFile(app + "/a.txt", "inside\n"));
+        QProcess p;
+        p.setProgram(root() + "/bin/sed");
+        p.setArguments({"-e", script, "a.txt"});
+        p.setWorkingDirectory(app);
+        p.setProcessEnvironment(Platform::processEnvironment());
         p.start();
         QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitCode() != 0, refused);
-        QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 1 : 0);
+        QCOMPARE(p.exitCode() == 0, works);
+        if (works)
+            QCOMPARE(p.readAllStandardOutput(), QByteArray("changed\n"));
+        else
+            QVERIFY(!p.readAllStandardOutput().contains("outside"));
+        QCOMPARE(snapshot(outside), before);
+    }
+
+    // A program that a file tool starts (xargs' command, tar's gzip) is the sandbox's stand-in,
+    // whatever PATH the tool was started with.
+    void toolsStartStandIns()
+    {
+        if (!QFile::exists(root() + "/bin/.real-xargs"))
+            QSKIP("the machine has no xargs");
+        const QString app = Platform::appDir();
+        const QString outside = m_outside->path();
+        QVERIFY(QDir(app + "/w").removeRecursively());
+        QVERIFY(QDir().mkpath(app + "/w"));
+        QVERIFY(writeFile(app + "/names", QDir(app).relativeFilePath(outside).toUtf8() + "/secret\n"));
+        QProcess p;
+        p.setProgram(root() + "/bin/xargs");
+        p.setArguments({"-a", "names", "cp", "-t", "w"});
+        p.setWorkingDirectory(app);
+        p.start(); // with this test's own PATH, the machine's
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.exitCode() != 0);
+        QVERIFY(!QFile::exists(app + "/w/secret"));
+        QCOMPARE(TestSandbox::current()->escapes().size(), 1);
+        QVERIFY(TestSandbox::current()->escapes().first().startsWith("escape: cp\t"));
+    }
+
+    // The program's own shell lines.
+    void programShellLinesPass_data()
+    {
+        QTest::addColumn<QString>("line"); // "@" stands for the sandbox root
+        QTest::newRow("partitions") << "ls @/dev/sd* | grep -E '[0-9]$'";
+        QTest::newRow("emptying a folder") << "rm -rf @/root/MV410/Dump/*";
+        QTest::newRow("removing a file") << "rm @/root/MV410/Dump/x";
+        QTest::newRow("clock") << "date -s \"2026-12-29 10:11:12\"";
+        QTest::newRow("sync") << "sync";
+    }
+    void programShellLinesPass()
+    {
+        QFETCH(QString, line);
+        line.replace("@", root());
+        QVERIFY(writeFile(root() + "/root/MV410/Dump/x", "x"));
+        QVERIFY(Platform::checkCommandLine(line));
+        QVERIFY(Platform::system(line) != 127);
+        QVERIFY(TestSandbox::current()->escapes().isEmpty());
     }
 
     void mappedLinesPass()
