@@ -220,16 +220,23 @@ struct SexWords
     QString neutered;
 };
 
+// The source texts (context QObject) that the tests compare.
+const char *const kMale = QT_TRANSLATE_NOOP("QObject", "雄性");
+const char *const kCastrated = QT_TRANSLATE_NOOP("QObject", "雄性(已绝育)");
+const char *const kFemale = QT_TRANSLATE_NOOP("QObject", "雌性");
+const char *const kSpayed = QT_TRANSLATE_NOOP("QObject", "雌性（已绝育）");
+const char *const kNeutered = QT_TRANSLATE_NOOP("QObject", "已绝育");
+
 template <class Translate> SexWords sexWordsOf(Translate translate)
 {
     SexWords w;
-    w.male = translate("QObject", QT_TRANSLATE_NOOP("QObject", "雄性"));
-    w.castrated = translate("QObject", QT_TRANSLATE_NOOP("QObject", "雄性(已绝育)"));
+    w.male = translate("QObject", kMale);
+    w.castrated = translate("QObject", kCastrated);
     w.castratedShown = translate("InputPidWidget", "雄性（已绝育）");
-    w.female = translate("QObject", QT_TRANSLATE_NOOP("QObject", "雌性"));
-    w.spayed = translate("QObject", QT_TRANSLATE_NOOP("QObject", "雌性（已绝育）"));
-    w.spayedShown = translate("InputPidWidget", "雌性（已绝育）");
-    w.neutered = translate("QObject", QT_TRANSLATE_NOOP("QObject", "已绝育"));
+    w.female = translate("QObject", kFemale);
+    w.spayed = translate("QObject", kSpayed);
+    w.spayedShown = translate("InputPidWidget", kSpayed);
+    w.neutered = translate("QObject", kNeutered);
     return w;
 }
 
