@@ -46,6 +46,11 @@ public:
     // holds one (so parallel runs never collide and never hear a real peer). In PlatformNet.cpp.
     static QHostAddress listenAddress();
     static quint16 listenPort(quint16 devicePort);
+    // The IPv4 address (other than 127.0.0.1), netmask and hardware address of the network card
+    // `card`; empty texts for what it has not. On the device the kernel's (QNetworkInterface);
+    // in a sandbox what the ifconfig stand-in answers to "ifconfig <card>" (busybox or net-tools
+    // layout), never a card of the machine itself. In PlatformNet.cpp.
+    static void cardAddress(const QString &card, QString &ip, QString &mask, QString &mac);
 
     // The folder commands run in: on the device the program's own (empty: the current one);
     // in a sandbox the mapped application folder, so that relative names stay inside it

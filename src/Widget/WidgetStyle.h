@@ -10,6 +10,10 @@ class QWidget;
 // (implicitly) by every widget that gets it.
 namespace WidgetStyle {
 
+// The room between a caption and its value beside it (a grid's columns): wider than the blank
+// between two words, so a caption never reads as the first words of its value.
+constexpr int kCaptionValueSpacing = 24;
+
 // Line edits of pages and dialogs: normal, focused and disabled.
 const QString &lineEdit();
 // Check boxes with a tick box (32 x 32 indicator).

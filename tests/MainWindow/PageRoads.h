@@ -22,6 +22,8 @@
 #include <QMetaEnum>
 #include <QPair>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <QxOrm.h>
@@ -43,6 +45,7 @@ public:
         QString button;       // that button's object name
         bool granted = false; // a production-level page: the access-code page's grant first
         int pullTo = -1;      // after the look the card is pulled, which ends its run on this page
+        QString animalName;   // the name given on the input page, for the pages of the test after it
     };
 
     // Every page number of the registry with its page's object name.
@@ -98,6 +101,9 @@ public:
                 grant();
             if (QTest::currentTestFailed())
                 return;
+            // The pages of a test after the input page show the name the operator gave there.
+            if (!r.animalName.isEmpty())
+                TestVarSingleton::getInstance()->sampleVar.animalName = r.animalName;
             m_window->slotSwithPage(number, r.param);
         }
         QCOMPARE(current(), number);
@@ -143,6 +149,7 @@ private:
     static constexpr const char *kErrorText = "E015:仪器测试过程中检测卡被拔出";
     static constexpr const char *kQcFourItems = "凝血四项";
     static constexpr const char *kQcOneItem = "凝血一项";
+    static constexpr const char *kAnimalName = "toby";
 
     bool cardIn() const { return TestVarSingleton::getInstance()->cardState.load() != 0; }
 
@@ -169,6 +176,14 @@ private:
     {
         m_report = detectend::storeReport(QStringLiteral("aPTT;PT;FIB;TT"), QStringLiteral("30.0s;12.0s;2.50g/L;18.0s"),
                                           QStringLiteral("20~40;10~15;1.5~4.25;15~20"), QStringLiteral("50;40;45;60"));
+        {
+            // A short name, which shows beside its caption.
+            QSqlQuery named(qx::QxSqlDatabase::getDatabase());
+            named.prepare(QStringLiteral("UPDATE TestReport SET animalName = ? WHERE id = ?"));
+            named.addBindValue(QString::fromLatin1(kAnimalName));
+            named.addBindValue(m_report);
+            QVERIFY2(named.exec(), qPrintable(named.lastError().text()));
+        }
         auto error = QSharedPointer<TestReport>::create();
         error->pid = QStringLiteral("E1");
         error->testResult = QString::fromUtf8(kErrorText);
@@ -231,6 +246,8 @@ private:
                          P::TestingWidgetPage})
             road(page).card = 1;
         road(P::TestingWidgetPage).pullTo = P::TestErrorWidgetPage;
+        for (int page : {P::HeatingWidgetPage, P::AddAntiBloodWidgetPage, P::AddSampleWidgetPage, P::TestingWidgetPage})
+            road(page).animalName = QString::fromLatin1(kAnimalName);
         road(P::TestResultWidgetPage).param = m_report;
         road(P::TestErrorWidgetPage).param = QStringLiteral("E015");
         road(P::TestErrorDetailWidgetPage).param = QVariantList{0, m_errorReport};

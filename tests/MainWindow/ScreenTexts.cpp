@@ -29,6 +29,15 @@ const int kSlack = 1;
 // The least room between a button's letters and either of its sides, its border included.
 const int kButtonSideRoom = 5;
 
+// A text with a letter or a digit in it.
+bool hasWord(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
+}
+
 // The part of `w` that its parents leave on the screen, in w's coordinates.
 QRect visibleRect(const QWidget *w)
 {
@@ -300,6 +309,8 @@ void Checker::measure(QWidget *w, QWidget *root, const QString &screen, const QS
 {
     ++m_texts;
     m_shown.append({screen, widgetName(w, root), text, room, ink});
+    if (qobject_cast<QLabel *>(w))
+        m_drawn.append({w, text, QRect(w->mapTo(root, ink.topLeft()), ink.size())});
     if (!m_chinese && hasChinese(text) && !(m_chineseWanted && m_chineseWanted(w, text)))
         add(screen, w, root, text, QStringLiteral("Chinese in this language"));
     const QRect limit = room & visible;
@@ -343,12 +354,44 @@ void Checker::measure(QWidget *w, QWidget *root, const QString &screen, const QS
 void Checker::check(QWidget *root, const QString &screen)
 {
     m_windowPicture = QImage();
+    m_drawn.clear();
     look(root, root, screen);
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (w->isVisible() && !w->isWindow())
             look(w, root, screen);
     }
+    lookAtNeighbours(root, screen);
+    m_drawn.clear();
     m_windowPicture = QImage();
+}
+
+void Checker::lookAtNeighbours(QWidget *root, const QString &screen)
+{
+    for (const Drawn &left : qAsConst(m_drawn)) {
+        for (const Drawn &right : qAsConst(m_drawn)) {
+            if (left.widget == right.widget || left.widget->parentWidget() != right.widget->parentWidget())
+                continue;
+            // A table's columns are kept apart by its lines; a mark ("*") belongs to its caption.
+            if (left.widget->property("tableCell").isValid() || right.widget->property("tableCell").isValid() ||
+                !hasWord(left.text) || !hasWord(right.text))
+                continue;
+            // On one line: they share more than half the height of the lower one.
+            const int shared = qMin(left.ink.bottom(), right.ink.bottom()) - qMax(left.ink.top(), right.ink.top());
+            if (shared <= qMin(left.ink.height(), right.ink.height()) / 2)
+                continue;
+            if (left.ink.center().x() >= right.ink.center().x())
+                continue;
+            const int gap = right.ink.left() - left.ink.right() - 1;
+            const int wanted = qMax(8, 2 * QFontMetrics(left.widget->font()).horizontalAdvance(QLatin1Char(' ')));
+            if (gap >= wanted)
+                continue;
+            add(screen, right.widget, root, right.text,
+                QStringLiteral("runs into \"%1\" (%2): %3 px apart, %4 px wanted")
+                    .arg(left.text, widgetName(left.widget, root))
+                    .arg(gap)
+                    .arg(wanted));
+        }
+    }
 }
 
 void Checker::look(QWidget *w, QWidget *root, const QString &screen)

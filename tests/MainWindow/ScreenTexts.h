@@ -15,7 +15,8 @@ class QWidget;
 // option, check box, combo box (all its items), tab, table header, group box title and line-edit
 // hint, the room its widget gives the text (style-sheet padding and borders, icons, indicators,
 // pictures beside the text, the parts of the widget that its parents leave on the screen) and
-// the space the text takes in the widget's font (width, and the lines of a word-wrapped text).
+// the space the text takes in the widget's font (width, and the lines of a word-wrapped text);
+// and whether a label's text keeps apart from the text of a label beside it.
 namespace screentexts {
 
 struct Finding
@@ -63,6 +64,17 @@ private:
     void measure(QWidget *w, QWidget *root, const QString &screen, const QString &text, const QRect &room,
                  const QRect &needed, const QRect &visible);
     void add(const QString &screen, QWidget *w, QWidget *root, const QString &text, const QString &problem);
+    // Labels side by side under one parent (a caption and its value) whose letters come closer
+    // than two blanks of the left one's font: read as one phrase.
+    void lookAtNeighbours(QWidget *root, const QString &screen);
+
+    struct Drawn
+    {
+        QWidget *widget;
+        QString text;
+        QRect ink; // where its letters go, in the coordinates of the screen looked at
+    };
+    QList<Drawn> m_drawn;
 
     bool m_chinese;
     std::function<bool(const QWidget *, const QString &)> m_chineseWanted;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QtTest>
 
 namespace {
@@ -286,9 +287,70 @@ private slots:
 
     void infoOfTheLoopbackSkipsLocalHost()
     {
+        TestSandbox::current()->stageTool("ifconfig", "lo        Link encap:Local Loopback\n"
+                                                      "          inet addr:127.0.0.1  Mask:255.0.0.0\n");
         QString ip, mask, gw, mac;
         NetWorkInterface::getNetworkInfo("lo", ip, mask, gw, mac);
-        QVERIFY2(ip != "127.0.0.1", qPrintable(ip));
+        QCOMPARE(ip, QString());
+        QCOMPARE(mask, QString());
+    }
+
+    // In the sandbox a card's address is what the ifconfig stand-in answers for it.
+    void infoFromTheStandIn_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("mac");
+        QTest::newRow("busybox") << "eth0      Link encap:Ethernet  HWaddr 02:00:00:00:00:0A\n"
+                                    "          inet addr:10.0.0.5  Bcast:10.255.255.255  Mask:255.0.0.0\n"
+                                    "          inet6 addr: fe80::1/64 Scope:Link\n"
+                                    "          UP BROADCAST RUNNING MULTICAST  MTU:1500  Metric:1\n"
+                                 << 0 << "10.0.0.5"
+                                 << "255.0.0.0"
+                                 << "02:00:00:00:00:0A";
+        QTest::newRow("net-tools") << "eth0: flags=4163<UP,BROADCAST,RUNNING,MULTICAST>  mtu 1500\n"
+                                      "        inet 172.16.254.1  netmask 255.255.0.0  broadcast 172.16.255.255\n"
+                                      "        ether 02:00:00:00:00:0b  txqueuelen 1000  (Ethernet)\n"
+                                   << 0 << "172.16.254.1"
+                                   << "255.255.0.0"
+                                   << "02:00:00:00:00:0b";
+        QTest::newRow("no address") << QString(kEth0Listing) << 0 << ""
+                                    << ""
+                                    << "00:11:22:33:44:55";
+        QTest::newRow("no such card") << "ifconfig: eth0: error fetching interface information: Device not found\n"
+                                      << 1 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("nothing staged") << "" << 0 << ""
+                                        << ""
+                                        << "";
+    }
+    void infoFromTheStandIn()
+    {
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+        if (!output.isEmpty() || exitCode != 0)
+            TestSandbox::current()->stageTool("ifconfig", output, exitCode);
+        QString ip = "x", mask = "x", gw = "x", mac = "x";
+        NetWorkInterface::getNetworkInfo("eth0", ip, mask, gw, mac);
+        QTEST(ip, "ip");
+        QTEST(mask, "mask");
+        QTEST(mac, "mac");
+        QVERIFY2(TestSandbox::current()->calls().contains("ifconfig\teth0"),
+                 qPrintable(TestSandbox::current()->calls().join('|')));
+    }
+
+    // No card of the machine the tests run on shows through.
+    void machineCardsStayUnseen()
+    {
+        const QList<QNetworkInterface> cards = QNetworkInterface::allInterfaces();
+        for (const QNetworkInterface &card : cards) {
+            QString ip, mask, gw, mac;
+            NetWorkInterface::getNetworkInfo(card.name(), ip, mask, gw, mac);
+            QVERIFY2(ip.isEmpty() && mask.isEmpty() && mac.isEmpty(), qPrintable(card.name() + " " + ip + " " + mac));
+        }
     }
 
     void activeCard_data()

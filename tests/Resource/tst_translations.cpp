@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -141,8 +142,8 @@ private slots:
             // The page puts a number in place of "XX" or "%1": a translation without it loses it.
             for (const QString &place : placeholders(m.source))
                 if (!m.translation.contains(place))
-                    unfinished << QStringLiteral("%1: \"%2\" lacks %3: \"%4\"")
-                                      .arg(m.context, m.source, place, m.translation);
+                    unfinished
+                        << QStringLiteral("%1: \"%2\" lacks %3: \"%4\"").arg(m.context, m.source, place, m.translation);
         }
         QVERIFY2(unfinished.isEmpty(),
                  qPrintable(code + ".ts has untranslated entries (see src/Resource/README.md):\n  " +
@@ -235,6 +236,28 @@ private slots:
         }
         QVERIFY(used > 0);
         QVERIFY2(others.isEmpty(), qPrintable(code + " also writes:\n  " + others.join("\n  ")));
+    }
+
+    // The buttons that lead back ("返回") and a step back ("上一步") carry one word each in a
+    // language, whichever page or dialog shows them.
+    void oneWordForBack_data() { complete_data(); }
+    void oneWordForBack()
+    {
+        QFETCH(QString, code);
+        QList<Message> messages;
+        QString error;
+        QVERIFY2(readTs(tsDir() + "/" + code + ".ts", messages, error), qPrintable(error));
+        for (const QString &source : {QString::fromUtf8("返回"), QString::fromUtf8("上一步")}) {
+            QMap<QString, QStringList> contextsOf; // translation -> contexts
+            for (const Message &m : messages)
+                if (isCurrent(m) && m.source == source)
+                    contextsOf[m.translation] << m.context;
+            QVERIFY2(!contextsOf.isEmpty(), qPrintable(source));
+            QStringList words;
+            for (auto it = contextsOf.cbegin(); it != contextsOf.cend(); ++it)
+                words << QStringLiteral("\"%1\" (%2)").arg(it.key(), it.value().join(", "));
+            QVERIFY2(contextsOf.size() == 1, qPrintable(code + " writes " + source + " as " + words.join("; ")));
+        }
     }
 
     // The program holds each language's translation, built from its .ts file.

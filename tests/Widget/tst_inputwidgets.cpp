@@ -7,6 +7,7 @@
 #include "Widget/RedefineWidget/RangeLineEdit.h"
 #include "log/log.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,13 @@ QByteArray mainLog()
 QLineEdit *field(IpWidget &ip, int i)
 {
     return ip.findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_%1").arg(i));
+}
+
+// Types key by key into whichever widget has the focus, as the on-screen keyboard delivers.
+void typeIntoFocus(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
 } // namespace
@@ -62,6 +70,73 @@ private slots:
         QTest::keyClicks(field(ip, 4), "254");
         QVERIFY(field(ip, 4)->hasFocus());
         QCOMPARE(ip.getIp(), QString("192...254"));
+    }
+
+    // "." ends a field that holds a digit: an address is typed as it is written, over an empty
+    // entry or over one that holds another address (the field moved to has its text selected).
+    void ipTypedWithDots_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        for (const char *address : {"192.168.1.1", "10.0.0.5", "172.16.254.1", "1.22.255.0"}) {
+            QTest::newRow(qPrintable(QString("%1 empty").arg(address))) << "" << address << address;
+            QTest::newRow(qPrintable(QString("%1 over").arg(address))) << "192.168.100.200" << address << address;
+        }
+        // A "." in an empty field, a second "." and one in the last field change nothing.
+        QTest::newRow("leading dot") << ""
+                                     << ".10.0.0.5"
+                                     << "10.0.0.5";
+        QTest::newRow("doubled dot") << ""
+                                     << "10..0.0.5"
+                                     << "10.0.0.5";
+        QTest::newRow("dot after three digits") << ""
+                                                << "192.168.1.1"
+                                                << "192.168.1.1";
+        QTest::newRow("dot in the last field") << ""
+                                               << "10.0.0.5."
+                                               << "10.0.0.5";
+        QTest::newRow("dot between last digits") << ""
+                                                 << "10.0.0.5.5"
+                                                 << "10.0.0.55";
+        QTest::newRow("a fifth part") << ""
+                                      << "1.2.3.4.5.6"
+                                      << "1.2.3.456";
+    }
+    void ipTypedWithDots()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        IpWidget ip;
+        if (!before.isEmpty())
+            ip.setIp(before);
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        field(ip, 1)->setFocus();
+        field(ip, 1)->clear();
+        QSignalSpy changes(&ip, &IpWidget::sigIpChange);
+        typeIntoFocus(typed);
+        QTEST(ip.getIp(), "address");
+        QVERIFY(changes.count() > 0);
+        QTEST(changes.last().at(0).toString(), "address");
+    }
+
+    void ipDotMovesOnlyFromAFieldWithADigit()
+    {
+        IpWidget ip;
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        field(ip, 2)->setFocus();
+        QTest::keyClick(field(ip, 2), '.');
+        QVERIFY(field(ip, 2)->hasFocus());
+        QTest::keyClick(field(ip, 2), '7');
+        QTest::keyClick(field(ip, 2), '.');
+        QVERIFY(field(ip, 3)->hasFocus());
+        field(ip, 4)->setFocus();
+        QTest::keyClick(field(ip, 4), '9');
+        QTest::keyClick(field(ip, 4), '.');
+        QVERIFY(field(ip, 4)->hasFocus());
+        QCOMPARE(ip.getIp(), QString(".7..9"));
     }
 
     // A field keeps up to three digits as typed, a byte out of range too: the page refuses the

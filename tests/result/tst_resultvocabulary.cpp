@@ -268,8 +268,11 @@ private slots:
                                        << "female" << 0;
         QTest::newRow("en empty") << "EN"
                                   << "" << 0;
+        // The Chinese texts are known whatever the language.
         QTest::newRow("en chinese") << "EN"
-                                    << "雄性" << 0;
+                                    << "雄性" << 1;
+        QTest::newRow("en chinese spayed") << "EN"
+                                           << "雌性（已绝育）" << 4;
         QTest::newRow("chn male") << "CHN"
                                   << "雄性" << 1;
         QTest::newRow("chn castrated ascii") << "CHN"
@@ -284,6 +287,25 @@ private slots:
                                       << "Männlich (kastriert)" << 2;
         QTest::newRow("de spayed") << "DE"
                                    << "Weiblich (kastriert)" << 4;
+        // Texts stored under another language.
+        QTest::newRow("es male on it") << "IT"
+                                       << "Macho" << 1;
+        QTest::newRow("es castrated on it") << "IT"
+                                            << "Macho (castrado)" << 2;
+        QTest::newRow("it female on es") << "ES"
+                                         << "Femmina" << 3;
+        QTest::newRow("fr spayed on de") << "DE"
+                                         << "Femelle (stérilisée)" << 4;
+        QTest::newRow("en neutered male on frfr") << "FRFR"
+                                                  << "Neutered Male" << 2;
+        QTest::newRow("de female neutered on en") << "EN"
+                                                  << "Weiblich, kastriert" << 4;
+        QTest::newRow("it lower case on it") << "IT"
+                                             << "maschio" << 0;
+        QTest::newRow("es empty on it") << "IT"
+                                        << "" << 0;
+        QTest::newRow("other on chn") << "CHN"
+                                      << "Unknown" << 0;
     }
     void gender()
     {
@@ -291,6 +313,44 @@ private slots:
         QFETCH(QString, text);
         useLanguage(language);
         QTEST(ri()->genderToInt(text), "code");
+    }
+
+    // A report stored under each language (the sex as the sample input page offers it there),
+    // read under each language: the same code every time.
+    void genderOfStoredReports_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("current");
+        for (const QString &stored : getAllLanguages())
+            for (const QString &current : getAllLanguages())
+                QTest::newRow(qPrintable(stored + " on " + current)) << stored << current;
+    }
+    void genderOfStoredReports()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, current);
+        const char *const offered[] = {"雄性", "雄性（已绝育）", "雌性", "雌性（已绝育）"};
+        useLanguage(stored);
+        QList<int> ids;
+        for (const char *source : offered) {
+            auto report = QSharedPointer<TestReport>::create();
+            report->pid = stored;
+            report->animalSexual = QCoreApplication::translate("InputPidWidget", source);
+            QVERIFY(!report->animalSexual.isEmpty());
+            if (stored != "CHN")
+                QVERIFY2(report->animalSexual != QString::fromUtf8(source), qPrintable(stored + " has no translation"));
+            QCOMPARE(qx::dao::insert(report).type(), QSqlError::NoError);
+            ids << report->id;
+        }
+        useLanguage(current);
+        QList<int> codes;
+        for (int id : ids) {
+            auto report = QSharedPointer<TestReport>::create();
+            report->id = id;
+            QCOMPARE(qx::dao::fetch_by_id(report).type(), QSqlError::NoError);
+            codes << ri()->genderToInt(report->animalSexual);
+        }
+        QCOMPARE(codes, (QList<int>{1, 2, 3, 4}));
     }
 
     // ---- FIB units ----

@@ -2188,7 +2188,7 @@ is inserted.</translation>
     <name>StartMainWidget</name>
     <message>
         <source>上一步</source>
-        <translation>Back</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>下一步</source>

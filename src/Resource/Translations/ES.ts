@@ -349,7 +349,7 @@ calentamiento</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>保存</source>
@@ -802,7 +802,7 @@ calentamiento</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>保存</source>
@@ -1964,7 +1964,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>查询</source>
@@ -2060,7 +2060,7 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>清除</source>
@@ -2110,7 +2110,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>仪器自检</source>
@@ -2145,7 +2145,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ está insertado.</translation>
     <name>StartMainWidget</name>
     <message>
         <source>上一步</source>
-        <translation>Atrás</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -2262,7 +2262,7 @@ está insertado.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation>Atrás</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>保存</source>

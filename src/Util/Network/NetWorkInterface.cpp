@@ -5,7 +5,6 @@
 #include "Util/Network/ToolCmdWorker.h"
 #include "log/log.h"
 
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -185,23 +184,7 @@ void NetWorkInterface::getNetworkInfo(const QString &card, QString &ip, QString 
     mask.clear();
     gw.clear();
     mac.clear();
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &netInterface : interfaces) {
-        if (netInterface.name() != card)
-            continue;
-        mac = netInterface.hardwareAddress();
-        const QList<QNetworkAddressEntry> entries = netInterface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            const QHostAddress address = entry.ip();
-            if (address.protocol() == QAbstractSocket::IPv4Protocol &&
-                address != QHostAddress(QHostAddress::LocalHost)) {
-                ip = address.toString();
-                mask = entry.netmask().toString();
-                break;
-            }
-        }
-        break;
-    }
+    Platform::cardAddress(card, ip, mask, mac);
     gw = getgw(card);
 }
 

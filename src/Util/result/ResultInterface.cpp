@@ -3,9 +3,12 @@
 #include "Util/result/ResultInterface.h"
 
 #include "Config/Config.h"
+#include "Resource/EmbeddedResources.h"
+#include "Util/Language/MultiLanguage.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -202,23 +205,100 @@ QString ResultInterface::getAnimalKindString(const QString &text) const
 
 // ---- Sex ----
 
+namespace {
+
+// The sex words of one language: what the sample input page offers (context InputPidWidget),
+// which is what a report stores, and the translations the tests below compare.
+struct SexWords
+{
+    QString male;
+    QString castrated;      // "雄性(已绝育)", ASCII parentheses
+    QString castratedShown; // the input page's "雄性（已绝育）", full-width parentheses
+    QString female;
+    QString spayed; // "雌性（已绝育）"; the input page has the same source text
+    QString spayedShown;
+    QString neutered;
+};
+
+// The source texts (context QObject) that the tests compare.
+const char *const kMale = QT_TRANSLATE_NOOP("QObject", "雄性");
+const char *const kCastrated = QT_TRANSLATE_NOOP("QObject", "雄性(已绝育)");
+const char *const kFemale = QT_TRANSLATE_NOOP("QObject", "雌性");
+const char *const kSpayed = QT_TRANSLATE_NOOP("QObject", "雌性（已绝育）");
+const char *const kNeutered = QT_TRANSLATE_NOOP("QObject", "已绝育");
+
+template <class Translate> SexWords sexWordsOf(Translate translate)
+{
+    SexWords w;
+    w.male = translate("QObject", kMale);
+    w.castrated = translate("QObject", kCastrated);
+    w.castratedShown = translate("InputPidWidget", "雄性（已绝育）");
+    w.female = translate("QObject", kFemale);
+    w.spayed = translate("QObject", kSpayed);
+    w.spayedShown = translate("InputPidWidget", kSpayed);
+    w.neutered = translate("QObject", kNeutered);
+    return w;
+}
+
+// The Chinese source texts and the words of every compiled-in translation, read once from the
+// translation files themselves: a sex text stored under one interface language is recognised
+// under any other, whichever translator is installed.
+const QList<SexWords> &allSexWords()
+{
+    static const QList<SexWords> all = [] {
+        QList<SexWords> rows;
+        rows << sexWordsOf([](const char *, const char *source) { return QString::fromUtf8(source); });
+        EmbeddedResources::init();
+        for (const QString &code : getAllLanguages()) {
+            QTranslator translator;
+            if (!translator.load(QStringLiteral(":/Resource/Translations/%1.qm").arg(code))) {
+                LOG_INFO("main", QStringLiteral("sex words: no translation ") + code);
+                continue;
+            }
+            rows << sexWordsOf([&translator](const char *context, const char *source) {
+                return translator.translate(context, source);
+            });
+        }
+        return rows;
+    }();
+    return all;
+}
+
+bool sameAs(const QString &text, const QString &word)
+{
+    return !word.isEmpty() && text == word;
+}
+
+// Both words (of one language) are in the text; a missing word is in no text.
+bool holdsBoth(const QString &text, const QString &word, const QString &neutered)
+{
+    return !word.isEmpty() && !neutered.isEmpty() && text.contains(word) && text.contains(neutered);
+}
+
+} // namespace
+
 int ResultInterface::genderToInt(const QString &text) const
 {
-    const QString male = trText(QT_TRANSLATE_NOOP("QObject", "雄性"));
-    const QString female = trText(QT_TRANSLATE_NOOP("QObject", "雌性"));
-    const QString neutered = trText(QT_TRANSLATE_NOOP("QObject", "已绝育"));
-    if (text == male)
-        return 1;
-    if (text == trText(QT_TRANSLATE_NOOP("QObject", "雄性(已绝育)")))
-        return 2;
-    if (text.contains(male) && text.contains(neutered))
-        return 2;
-    if (text == female)
-        return 3;
-    if (text == trText(QT_TRANSLATE_NOOP("QObject", "雌性（已绝育）")))
-        return 4;
-    if (text.contains(female) && text.contains(neutered))
-        return 4;
+    // Each test against the words of every language before the next test.
+    const QList<SexWords> &all = allSexWords();
+    for (const SexWords &w : all)
+        if (sameAs(text, w.male))
+            return 1;
+    for (const SexWords &w : all)
+        if (sameAs(text, w.castrated) || sameAs(text, w.castratedShown))
+            return 2;
+    for (const SexWords &w : all)
+        if (holdsBoth(text, w.male, w.neutered))
+            return 2;
+    for (const SexWords &w : all)
+        if (sameAs(text, w.female))
+            return 3;
+    for (const SexWords &w : all)
+        if (sameAs(text, w.spayed) || sameAs(text, w.spayedShown))
+            return 4;
+    for (const SexWords &w : all)
+        if (holdsBoth(text, w.female, w.neutered))
+            return 4;
     return 0;
 }
 

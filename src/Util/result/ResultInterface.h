@@ -53,8 +53,9 @@ public:
     int localAnimalToLis(const QString &text) const; // LIS species: 1 dog, 2 cat, 3 other, 4 horse, 0 none
     int localAnimalToLis(EAnimalType type) const;
     QString getAnimalKindString(const QString &text) const; // translated word of the reports
-    // Sex code of a sex text in the current language: 1 male, 2 castrated male, 3 female,
-    // 4 spayed female, 0 anything else.
+    // Sex code of a sex text: 1 male, 2 castrated male, 3 female, 4 spayed female, 0 anything
+    // else. The text is recognised in the Chinese source form and in every interface language,
+    // whichever is in force (a report keeps the text of the language it was entered in).
     int genderToInt(const QString &text) const;
 
     // ---- FIB units (settings [Personalise] FibUnit, FibUnitCoef; stored unit g/L) ----

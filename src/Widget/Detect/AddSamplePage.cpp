@@ -27,6 +27,7 @@ void Ui_AddSampleForm::build(QWidget *widget, const QString &name, int height, i
     gridLayout = new QGridLayout(layoutWidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
     const auto label = [this](QWidget *parent, const char *objectName) {
         auto *l = new QLabel(parent);
         l->setObjectName(QString::fromLatin1(objectName));

@@ -7,6 +7,7 @@
 #include "Widget/Detect/DetectTiming.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/SharedMovie.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
+        gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
         row(layoutWidget, 0, "label_3", "label_detectProject", &label_3, &label_detectProject);
         row(layoutWidget, 1, "label_7", "label_sampleNum", &label_7, &label_sampleNum);
         row(layoutWidget, 2, "label_5", "label_sampleType", &label_5, &label_sampleType);

@@ -6,6 +6,7 @@
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/ItemWidget.h"
 #include "Widget/RedefineWidget/TableFrame.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
+        gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
         for (int row = 0; row < 7; ++row) {
             auto *name = new QLabel(layoutWidget);
             name->setObjectName(QStringLiteral("label_name_%1").arg(row));

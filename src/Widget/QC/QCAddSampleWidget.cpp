@@ -39,6 +39,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
+        gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
         info.build(layoutWidget, gridLayout);
 
         label_showGif = new QLabel(widget);

@@ -43,6 +43,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
+        gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
         info.build(layoutWidget, gridLayout);
 
         label_temp = new QLabel(widget);

@@ -5,6 +5,7 @@
 #include "Util/result/ResultInterface.h"
 #include "Widget/RedefineWidget/IconButton.h"
 #include "Widget/RedefineWidget/TableFrame.h"
+#include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ QCResultPage::QCResultPage(QWidget *parent, const char *objectName, const QRect 
     auto *gridLayout = new QGridLayout(layoutWidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
     const char *const captions[] = {
         QT_TRANSLATE_NOOP("QCResultPage", "项目"), QT_TRANSLATE_NOOP("QCResultPage", "质控品批号"),
         QT_TRANSLATE_NOOP("QCResultPage", "检测卡批号"), QT_TRANSLATE_NOOP("QCResultPage", "检测时间")};

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
@@ -88,8 +89,10 @@ IpWidget::IpWidget(QWidget *parent) : QWidget(parent), ui(new Ui_IpWidget)
     // Up to three digits: a byte out of range shows as typed and the page refuses the address;
     // a validator that took only 0 to 255 would silently drop the digit that goes beyond.
     const QRegExp pattern(QStringLiteral("[0-9]{1,3}"), Qt::CaseSensitive);
-    for (QLineEdit *field : qAsConst(ui->fields))
+    for (QLineEdit *field : qAsConst(ui->fields)) {
         field->setValidator(new QRegExpValidator(pattern, this));
+        field->installEventFilter(this);
+    }
 }
 
 IpWidget::~IpWidget()
@@ -122,10 +125,34 @@ void IpWidget::clear()
 
 void IpWidget::moveFocusOn(const QString &text, int field)
 {
-    if (text.length() > 2) {
-        ui->fields.at(field)->clearFocus();
-        ui->fields.at(field + 1)->setFocus(Qt::OtherFocusReason);
+    if (text.length() > 2)
+        moveFocusTo(field + 1);
+}
+
+void IpWidget::moveFocusTo(int field)
+{
+    ui->fields.at(field - 1)->clearFocus();
+    QLineEdit *next = ui->fields.at(field);
+    next->setFocus(Qt::OtherFocusReason);
+    next->selectAll();
+}
+
+bool IpWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int field = ui->fields.indexOf(qobject_cast<QLineEdit *>(watched));
+        if (field >= 0 && static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
+            // The separator ends a field that holds a digit; the validator would refuse it. A field
+            // whose text is all selected has just been moved to and holds nothing typed yet, so the
+            // "." that follows a third digit does not skip it.
+            const QLineEdit *edit = ui->fields.at(field);
+            const bool holdsDigit = !edit->text().isEmpty() && edit->selectedText() != edit->text();
+            if (field < 3 && holdsDigit)
+                moveFocusTo(field + 1);
+            return true;
+        }
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void IpWidget::on_lineEdit_ip_1_textChanged(const QString &text)

@@ -5,8 +5,11 @@
 class Ui_IpWidget;
 
 // A four-field entry for a dotted IPv4 address: each field takes up to three digits (a value
-// above 255 stays as typed, for the page to refuse), the focus moves on after the third digit,
-// and every change is reported as the whole dotted text.
+// above 255 stays as typed, for the page to refuse), the focus moves on after the third digit
+// and on the "." key in a field that holds a digit (in the last field "." does nothing), and
+// every change is reported as the whole dotted text. A field the focus moves to has its text
+// selected, so the next digit replaces what it held; a "." while all of it is selected does
+// nothing (the "." written after a part of three digits).
 class IpWidget : public QWidget
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
 signals:
     void sigIpChange(QString ip);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void on_lineEdit_ip_1_textChanged(const QString &text);
     void on_lineEdit_ip_2_textChanged(const QString &text);
@@ -31,6 +37,7 @@ private slots:
 
 private:
     void moveFocusOn(const QString &text, int field);
+    void moveFocusTo(int field);
 
     Ui_IpWidget *ui;
 };

@@ -54,6 +54,7 @@ public:
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
+        gridLayout->setHorizontalSpacing(WidgetStyle::kCaptionValueSpacing);
         row(layoutWidget, 0, "label_2", "label_7", &label_2, &label_7);
         row(layoutWidget, 1, "label_3", "label_deviceType", &label_3, &label_deviceType);
         row(layoutWidget, 2, "label_4", "label_version", &label_4, &label_version);
