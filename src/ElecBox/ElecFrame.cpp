@@ -388,13 +388,19 @@ bool ElecFrame::takeRefusal(const CmdData &c, Ack &ack)
         Awaited &awaited = it.value();
         awaited.refusal = c.status;
         awaited.copies = m_curCopies;
-        awaited.firstCopyTaken = m_curCopies > 1 && m_recordsAtResend != m_recordsAtFirstCopy;
+        // A refusal of the first re-sent copy comes, on the one ordered line, after every record
+        // the board sent before it got that copy: records by then mean it runs the first copy
+        // (it was quiet before it). Counted at the re-send, records still on their way when the
+        // program is slow would be missed. For a later copy the run may be the second copy's.
+        const quint32 recordsSinceFirstCopy =
+            (m_curCopies == 2 ? m_sampleRecords.load() : m_recordsAtResend) - m_recordsAtFirstCopy;
+        awaited.firstCopyTaken = m_curCopies > 1 && recordsSinceFirstCopy != 0;
         awaited.queuedAtFirstCopy = m_queuedAtFirstCopy;
         ELEC_LOG(QStringLiteral("elec cmd:0x%1 refused, status:%2").arg(c.cmd, 4, 16).arg(c.status));
         if (m_curCopies > 1)
-            ELEC_LOG(QStringLiteral("the refusal answers copy %1; records between the first copy and its re-send:%2")
+            ELEC_LOG(QStringLiteral("the refusal answers copy %1; records since the first copy:%2")
                          .arg(m_curCopies)
-                         .arg(m_recordsAtResend - m_recordsAtFirstCopy));
+                         .arg(recordsSinceFirstCopy));
     }
     // Its owner has its answer: the frame is not written again.
     ack.state = 0;

@@ -690,7 +690,9 @@ private slots:
         QTest::newRow("first copy refused while streaming") << "rrr" << 2 << refused << 1 << false;
         QTest::newRow("re-sent copy refused, the first one runs") << "rrrsrr" << 2 << refused << 2 << true;
         QTest::newRow("re-sent copy refused, no record") << "s" << 2 << refused << 2 << false;
-        QTest::newRow("re-sent copy refused, records after it") << "srrr" << 2 << refused << 2 << false;
+        // Records read only after the re-send but before its refusal were on their way: the
+        // board sent them before it got the re-sent copy, so it runs the first one.
+        QTest::newRow("re-sent copy refused, records read after it") << "srrr" << 2 << refused << 2 << true;
         QTest::newRow("third copy refused, the second one runs") << "ssrrr" << 2 << refused << 3 << false;
         QTest::newRow("re-sent copy taken") << "rs" << 0 << int(ElecFrame::CmdAnswer::Accepted) << 2 << false;
     }

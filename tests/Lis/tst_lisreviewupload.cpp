@@ -7,6 +7,7 @@
 #include "Database/TestReport.h"
 #include "Lis/LisThread.h"
 #include "LisSim.h"
+#include "OkMessages.h"
 #include "Screen.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
@@ -57,14 +58,7 @@ class TestLisReviewUpload : public QObject
     QTimer m_operator;
 
     // An operator who reads each message that shows and taps its OK.
-    void answerMessages()
-    {
-        BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
-        if (!dialog || !dialog->isVisible())
-            return;
-        m_messages << dialog->findChild<QLabel *>("label_Message")->text();
-        Screen::tap(dialog->findChild<QPushButton *>("pushButton_OK"));
-    }
+    void answerMessages() { OkMessages::answer(m_messages); }
 
 private slots:
     void initTestCase()

@@ -9,6 +9,7 @@
 #include "Lis/LisThread.h"
 #include "LisSim.h"
 #include "MainWindowFixture.h"
+#include "OkMessages.h"
 #include "OnScreenKeys.h"
 #include "Platform/Platform.h"
 #include "Screen.h"
@@ -80,14 +81,7 @@ class TestAddressRoad : public QObject
     }
 
     // An operator who reads each message that shows and taps its OK.
-    void answerMessages()
-    {
-        BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
-        if (!dialog || !dialog->isVisible())
-            return;
-        m_messages << dialog->findChild<QLabel *>("label_Message")->text();
-        Screen::tap(dialog->findChild<QPushButton *>("pushButton_OK"));
-    }
+    void answerMessages() { OkMessages::answer(m_messages); }
 
     // Taps the first field of an address entry behind its text, empties it with the backspace
     // key and types the whole address, dots and all. What went wrong, or an empty text.
