@@ -325,8 +325,6 @@ void installImportedDb()
     // Only a finished import leaves its flag; anything else staged is the rest of a run that
     // failed or was cut off, and never replaces the device's own database.
     bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
-    if (!imported)
-        restoreReplaced(folder);
     // The databases of an import go in together or not at all: every one must pass the check,
     // and every journal of a file it replaces must be gone first (SQLite would play it into
     // the imported file at its first opening).
@@ -378,7 +376,6 @@ void installImportedDb()
         // The flag first: from then on a start puts the kept files back.
         if (!staged.isEmpty())
             Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
-        Config::sync();
         restoreReplaced(folder);
         for (const QString &name : folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks)) {
             LOG_INFO("sql", "no finished import, " + name + " removed");
