@@ -2,6 +2,8 @@
 
 #include "log/log.h"
 
+#include <QCoreApplication>
+
 ElecThreadCtrl *ElecThreadCtrl::getInstance()
 {
     static ElecThreadCtrl elecCtrl;
@@ -12,6 +14,14 @@ ElecThreadCtrl::ElecThreadCtrl()
 {
     connect(&m_thread, &QThread::started, &m_elecUart, &ElecUart::startThread);
     m_elecUart.moveToThread(&m_thread);
+    // Ended while the application object still exists: an event loop left running would go on
+    // dispatching through an application that is being destroyed.
+    if (QCoreApplication::instance())
+        qAddPostRoutine([] {
+            ElecThreadCtrl *ctrl = ElecThreadCtrl::getInstance();
+            if (ctrl->m_thread.isRunning())
+                ctrl->stopThread();
+        });
 }
 
 ElecThreadCtrl::~ElecThreadCtrl()

@@ -4,6 +4,7 @@
 #include "Platform/Platform.h"
 #include "log/log.h"
 
+#include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -26,6 +27,10 @@ LocalSocketSender::LocalSocketSender()
     moveToThread(&m_thread);
     connect(&m_thread, &QThread::started, this, &LocalSocketSender::init);
     connect(&m_thread, &QThread::finished, this, &LocalSocketSender::uninit, Qt::DirectConnection);
+    // Ended while the application object still exists: an event loop left running would go on
+    // dispatching through an application that is being destroyed.
+    if (QCoreApplication::instance())
+        qAddPostRoutine([] { LocalSocketSender::getInstance()->stopThread(); });
 }
 
 LocalSocketSender::~LocalSocketSender()

@@ -2,6 +2,8 @@
 
 #include "log/log.h"
 
+#include <QCoreApplication>
+
 LedThreadCtrl *LedThreadCtrl::getInstance()
 {
     static LedThreadCtrl elecCtrl;
@@ -12,6 +14,14 @@ LedThreadCtrl::LedThreadCtrl()
 {
     connect(&m_thread, &QThread::started, &m_ledUart, &LedUart::startThread);
     m_ledUart.moveToThread(&m_thread);
+    // Ended while the application object still exists: an event loop left running would go on
+    // dispatching through an application that is being destroyed.
+    if (QCoreApplication::instance())
+        qAddPostRoutine([] {
+            LedThreadCtrl *ctrl = LedThreadCtrl::getInstance();
+            if (ctrl->m_thread.isRunning())
+                ctrl->stopThread();
+        });
 }
 
 LedThreadCtrl::~LedThreadCtrl()

@@ -5,6 +5,7 @@
 #include "Util/Network/NetWorkInterface.h"
 #include "log/log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QTcpSocket>
@@ -47,6 +48,14 @@ LisThread::LisThread() : QObject(nullptr)
             m_isConnected = false;
         },
         Qt::DirectConnection);
+    // Ended while the application object still exists: an event loop left running would go on
+    // dispatching through an application that is being destroyed.
+    if (QCoreApplication::instance())
+        qAddPostRoutine([] {
+            LisThread *lis = LisThread::getInstance();
+            lis->m_thread.quit();
+            lis->m_thread.wait();
+        });
 }
 
 LisThread::~LisThread()

@@ -402,12 +402,18 @@ private slots:
         QCOMPARE(sim.count("CD01"), 0); // no login: the link never gave up on a frame
         int started = 0;
         int records = 0;
+        int commandsSeen = 0;
+        int commandsBeforeFirstRecord = 0; // by the log's order: both can fall in one millisecond
         QJsonObject firstRecord;
         for (const QJsonObject &e : sim.frameLog(since)) {
             if (e.value("dir").toString() == "note" && e.value("note").toString() == "self-check 1: records start")
                 ++started;
-            if (isRecord(e) && records++ == 0)
+            if (onController(e, "rx", "CD03"))
+                ++commandsSeen;
+            if (isRecord(e) && records++ == 0) {
                 firstRecord = e;
+                commandsBeforeFirstRecord = commandsSeen;
+            }
         }
         QCOMPARE(started, runs);
         if (failsRun) {
@@ -431,7 +437,7 @@ private slots:
             const QJsonObject ended = firstRunEnded(since);
             QVERIFY(!ended.isEmpty());
             const qint64 firstCommand = msOf(commands(since).first());
-            QVERIFY(msOf(firstRecord) > firstCommand);
+            QVERIFY(commandsBeforeFirstRecord >= 1);
             QVERIFY2(
                 stored.toMSecsSinceEpoch() >= msOf(ended),
                 qPrintable(

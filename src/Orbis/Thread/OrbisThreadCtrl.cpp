@@ -3,6 +3,8 @@
 #include "Config/Config.h"
 #include "log/log.h"
 
+#include <QCoreApplication>
+
 OrbisThreadCtrl *OrbisThreadCtrl::getInstance()
 {
     static OrbisThreadCtrl instance;
@@ -16,6 +18,14 @@ OrbisThreadCtrl::OrbisThreadCtrl()
     connect(&m_hubObj, &OrbisObj::sigUploadResultEnd, this, &OrbisThreadCtrl::sigUploadResultEnd);
     connect(&m_thread, &QThread::started, &m_hubObj, &OrbisObj::startThread);
     m_hubObj.moveToThread(&m_thread);
+    // Ended while the application object still exists: an event loop left running would go on
+    // dispatching through an application that is being destroyed.
+    if (QCoreApplication::instance())
+        qAddPostRoutine([] {
+            OrbisThreadCtrl *ctrl = OrbisThreadCtrl::getInstance();
+            if (ctrl->m_thread.isRunning())
+                ctrl->stopThread();
+        });
 }
 
 OrbisThreadCtrl::~OrbisThreadCtrl()
