@@ -1,5 +1,6 @@
 #include "TestSandbox.h"
 #include "Util/Network/NetWorkInterface.h"
+#include "Util/Network/ToolCmdWorker.h"
 #include "log/log.h"
 
 #include <QElapsedTimer>
@@ -438,6 +439,40 @@ private slots:
         clock.start();
         QVERIFY(NetWorkInterface::isNetValid("192.168.1.1"));
         QVERIFY2(clock.elapsed() >= 3900 && clock.elapsed() < 5500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A worker's commands count as done only when each ended by itself within its finish time:
+    // one cut at that time, or one that never started, is no success, also when the worker's
+    // thread has ended before the caller's poll ran out (the DHCP client of a Wi-Fi join).
+    void workerEndsOnlyWhenEveryCommandDid_data()
+    {
+        QTest::addColumn<QStringList>("programs"); // each run with the arguments below
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("finishLimitMs");
+        QTest::addColumn<int>("pollMs");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("each ends by itself") << QStringList{"true", "sleep"} << QStringList{"0"} << 3000 << 5000 << true;
+        QTest::newRow("cut at its finish time") << QStringList{"sleep"} << QStringList{"5"} << 300 << 4000 << false;
+        QTest::newRow("cut, then one that ends") << QStringList{"sleep", "true"} << QStringList{"5"} << 300 << 4000
+                                                 << false;
+        QTest::newRow("no such program") << QStringList{"no-such-tool"} << QStringList{} << 3000 << 4000 << false;
+        QTest::newRow("the poll runs out") << QStringList{"sleep"} << QStringList{"5"} << 10000 << 500 << false;
+    }
+    void workerEndsOnlyWhenEveryCommandDid()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QStringList, args);
+        QFETCH(int, finishLimitMs);
+        QFETCH(int, pollMs);
+        QFETCH(bool, ended);
+        QList<ToolCall> calls;
+        for (const QString &program : programs)
+            calls.append({program, args});
+        ToolCmdWorker worker(calls, finishLimitMs);
+        worker.start();
+        QCOMPARE(worker.waitPolling(pollMs), ended);
+        QVERIFY(worker.isFinished());
+        QCOMPARE(worker.allEnded(), ended);
     }
 
     void pingOfTextThatIsNoAddressRunsNothing()

@@ -47,7 +47,7 @@ bool ToolCmdWorker::waitPolling(int timeoutMs)
     for (int i = 0; i < polls && isRunning(); ++i)
         Config::msSleep(100);
     if (!isRunning())
-        return true;
+        return m_allEnded;
     abort();
     wait();
     return false;
@@ -59,21 +59,33 @@ void ToolCmdWorker::run()
         QMutexLocker lock(&m_outputLock);
         m_output.clear();
     }
+    m_allEnded = false;
+    bool allEnded = true;
     for (const ToolCall &call : m_calls) {
-        if (m_abort)
+        if (m_abort) {
+            allEnded = false;
             break;
+        }
         LOG_INFO("main", QStringLiteral("run linux cmd:") + describe(call));
         QProcess process;
-        if (!Platform::prepare(process, call.program, call.args))
+        if (!Platform::prepare(process, call.program, call.args)) {
+            allEnded = false;
             continue;
+        }
         process.start(QIODevice::ReadWrite);
-        if (!process.waitForStarted(kStartLimitMs))
+        if (!process.waitForStarted(kStartLimitMs)) {
+            LOG_INFO("main", QStringLiteral("linux cmd did not start:") + describe(call));
+            allEnded = false;
             continue;
+        }
         QElapsedTimer clock;
         clock.start();
         while (process.state() != QProcess::NotRunning && !m_abort && clock.elapsed() < m_finishLimitMs)
             process.waitForFinished(kWaitSliceMs);
         if (process.state() != QProcess::NotRunning) {
+            // Cut at its finish time (or by abort): it did not end by itself.
+            LOG_INFO("main", QStringLiteral("linux cmd cut:") + describe(call));
+            allEnded = false;
             process.kill();
             process.waitForFinished(100);
         }
@@ -87,5 +99,6 @@ void ToolCmdWorker::run()
         m_output += out;
         m_output += err;
     }
+    m_allEnded = allEnded;
     LOG_INFO("main", "run linux cmd end");
 }

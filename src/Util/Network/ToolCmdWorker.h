@@ -32,8 +32,13 @@ public:
     // has ended.
     QString output() const;
 
-    // Polls a started worker every 100 ms (events keep flowing) for at most timeoutMs. When
-    // it has not ended by then it is aborted and waited for, and the result is false.
+    // Every call started and ended by itself within its finish time (read once the worker has
+    // ended): a call that could not start, was cut at its finish time or by abort() did not.
+    bool allEnded() const { return m_allEnded; }
+
+    // Polls a started worker every 100 ms (events keep flowing) for at most timeoutMs. True
+    // only when it ended by then with every call ended by itself (allEnded); otherwise it is
+    // aborted and waited for, and the result is false.
     bool waitPolling(int timeoutMs);
 
 protected:
@@ -43,6 +48,7 @@ private:
     const QList<ToolCall> m_calls;
     const int m_finishLimitMs;
     std::atomic<bool> m_abort{false};
+    std::atomic<bool> m_allEnded{false};
     mutable QMutex m_outputLock;
     QString m_output;
 };
