@@ -13,6 +13,7 @@
 #include "TestSandbox.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/Dialog/OKInformationDialog.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/ListSettingWidget.h"
 #include "log/log.h"
 
@@ -42,6 +43,20 @@ private:
     ListSettingWidget *m_page = nullptr;
 
     QString state() const { return m_page->findChild<QLabel *>("label_state")->text(); }
+    IpWidget *address() const { return m_page->findChild<IpWidget *>("widget_ip"); }
+    QLineEdit *port() const { return m_page->findChild<QLineEdit *>("lineEdit_port"); }
+    // Types the address and the port on the on-screen keyboard, packs it away and taps Save.
+    QString typeAndSave(const QString &ip, const QString &portText) const
+    {
+        QString why = OnScreenKeys::typeAddress(address(), ip);
+        if (why.isEmpty())
+            why = OnScreenKeys::type(port(), portText);
+        if (why.isEmpty() && !OnScreenKeys::packUp())
+            why = QStringLiteral("the keyboard stays");
+        if (why.isEmpty() && !Screen::tap(m_page->findChild<QPushButton *>("pushButton_save")))
+            why = QStringLiteral("the save button is not on the screen");
+        return why;
+    }
     QString message() const
     {
         auto *dialog =
@@ -76,8 +91,8 @@ private slots:
     void showsTheLinkOfTheWorkerItStarted()
     {
         QCOMPARE(state(), QString("未连接"));
-        QCOMPARE(m_page->findChild<QLineEdit *>("lineEdit_ip")->text(), QString("127.0.0.1"));
-        QCOMPARE(m_page->findChild<QLineEdit *>("lineEdit_port")->text(), QString::number(m_first.port()));
+        QCOMPARE(address()->getIp(), QString("127.0.0.1"));
+        QCOMPARE(port()->text(), QString::number(m_first.port()));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 8000);
         QCOMPARE(m_first.count("connect"), 1);
         saveScreenshot("lissettingpage", m_page->grab().toImage());
@@ -85,7 +100,8 @@ private slots:
         QVERIFY(StatusBarThread::getInstance()->icons().lis.isShow);
     }
 
-    // Nothing is stored unless both the address and the port pass the checks.
+    // Nothing is stored unless both the address and the port pass the checks. The entry takes
+    // digits only: a name typed on the keyboard leaves it empty.
     void saveRefusesBadAddresses_data()
     {
         QTest::addColumn<QString>("ip");
@@ -115,10 +131,8 @@ private slots:
         QFETCH(QString, ip);
         QFETCH(QString, port);
         QFETCH(QString, expected);
-        m_page->findChild<QLineEdit *>("lineEdit_ip")->setText(ip);
-        m_page->findChild<QLineEdit *>("lineEdit_port")->setText(port);
-        m_page->findChild<QPushButton *>("pushButton_save")->click();
-        QCOMPARE(message(), expected);
+        QCOMPARE(typeAndSave(ip, port), QString());
+        QTRY_COMPARE(message(), expected);
         QCOMPARE(ini("ServerIP"), QString("127.0.0.1"));
         QCOMPARE(ini("ServerPort"), QString::number(m_first.port()));
         QVERIFY(LisThread::getInstance()->isConnected());
@@ -128,10 +142,8 @@ private slots:
     void saveMovesTheLink()
     {
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 8000);
-        m_page->findChild<QLineEdit *>("lineEdit_ip")->setText(" 127.0.0.1 ");
-        m_page->findChild<QLineEdit *>("lineEdit_port")->setText(QString::number(m_second.port()));
-        m_page->findChild<QPushButton *>("pushButton_save")->click();
-        QCOMPARE(message(), QString("保存成功"));
+        QCOMPARE(typeAndSave("127.0.0.1", QString::number(m_second.port())), QString());
+        QTRY_COMPARE(message(), QString("保存成功"));
         QCOMPARE(ini("ServerIP"), QString("127.0.0.1"));
         QCOMPARE(ini("ServerPort"), QString::number(m_second.port()));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("未连接"), 2000);
@@ -148,16 +160,11 @@ private slots:
     {
         QVERIFY(m_third.start({"--host", "127.0.0.10"}));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 8000);
-        auto *ip = m_page->findChild<QLineEdit *>("lineEdit_ip");
-        auto *port = m_page->findChild<QLineEdit *>("lineEdit_port");
-        QCOMPARE(OnScreenKeys::type(ip, "127.000.000.010"), QString());
-        QCOMPARE(OnScreenKeys::type(port, QString::number(m_third.port())), QString());
-        QVERIFY(OnScreenKeys::packUp());
-        QVERIFY(Screen::tap(m_page->findChild<QPushButton *>("pushButton_save")));
-        QCOMPARE(message(), QString("保存成功"));
+        QCOMPARE(typeAndSave("127.000.000.010", QString::number(m_third.port())), QString());
+        QTRY_COMPARE(message(), QString("保存成功"));
         QCOMPARE(ini("ServerIP"), QString("127.0.0.10"));
         QCOMPARE(ini("ServerPort"), QString::number(m_third.port()));
-        QCOMPARE(ip->text(), QString("127.0.0.10"));
+        QCOMPARE(address()->getIp(), QString("127.0.0.10"));
         QTRY_COMPARE_WITH_TIMEOUT(m_third.count("connect"), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString("已连接"), 2000);
     }

@@ -83,31 +83,6 @@ class TestAddressRoad : public QObject
     // An operator who reads each message that shows and taps its OK.
     void answerMessages() { OkMessages::answer(m_messages); }
 
-    // Taps the first field of an address entry behind its text, empties it with the backspace
-    // key and types the whole address, dots and all. What went wrong, or an empty text.
-    QString typeAddress(IpWidget *entry, const QString &address)
-    {
-        auto *first = entry->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_1"));
-        if (!Screen::tap(first->mapToGlobal(QPoint(first->width() - 4, first->height() / 2))))
-            return QStringLiteral("the first field is not on the screen");
-        if (!QTest::qWaitFor([] { return ScreenKeyboard::shown() != nullptr; }, 2000))
-            return QStringLiteral("no keyboard");
-        QApplication::setActiveWindow(first->window());
-        if (QApplication::focusWidget() != first)
-            return QStringLiteral("the tap did not give the first field the focus");
-        first->end(false);
-        while (!first->text().isEmpty()) {
-            const int before = first->text().size();
-            if (!OnScreenKeys::tapKey(OnScreenKeys::key(QString(), Qt::Key_Backspace)) ||
-                first->text().size() >= before)
-                return QStringLiteral("the backspace key did not delete");
-        }
-        QString why;
-        if (!ScreenKeyboard::type(address, &why))
-            return why;
-        return QString();
-    }
-
     // Closes the keyboard (it lies over the page's buttons) and taps the button; the message
     // that follows.
     QString save(int page, const char *button)
@@ -174,7 +149,7 @@ private slots:
         const QList<QPair<const char *, QString>> entries{{"widget_ip", ip}, {"widget_mask", mask}, {"widget_gw", gw}};
         for (const auto &entry : entries) {
             IpWidget *widget = on<IpWidget>(page, entry.first);
-            const QString why = typeAddress(widget, entry.second);
+            const QString why = OnScreenKeys::typeAddress(widget, entry.second);
             QVERIFY2(why.isEmpty(), qPrintable(QString(entry.first) + ": " + why));
             QCOMPARE(widget->getIp(), entry.second);
         }
@@ -220,12 +195,12 @@ private slots:
         QTRY_COMPARE(m_window->getStackCurWidget(), int(BaseWidget::SettingWidgetPage));
         QVERIFY(Screen::tap(on<QPushButton>(BaseWidget::SettingWidgetPage, "pushButton_Lis")));
         QTRY_COMPARE(m_window->getStackCurWidget(), page);
-        QCOMPARE(OnScreenKeys::type(on<QLineEdit>(page, "lineEdit_ip"), ip), QString());
+        QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(page, "widget_ip"), ip), QString());
         QCOMPARE(OnScreenKeys::type(on<QLineEdit>(page, "lineEdit_port"), port), QString());
         QCOMPARE(save(page, "pushButton_save"), QString("保存成功"));
         QCOMPARE(iniText("Lis", "ServerIP"), ip);
         QCOMPARE(iniText("Lis", "ServerPort"), port);
-        QCOMPARE(on<QLineEdit>(page, "lineEdit_ip")->text(), ip);
+        QCOMPARE(on<IpWidget>(page, "widget_ip")->getIp(), ip);
         if (listening) {
             QTRY_COMPARE_WITH_TIMEOUT(m_lis->count("connect"), 1, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(LisThread::getInstance()->isConnected(), 5000);
@@ -246,23 +221,23 @@ private slots:
         QVERIFY(Screen::tap(on<QPushButton>(BaseWidget::SettingWidgetPage, "pushButton_OrbisSetting")));
         QTRY_COMPARE(m_window->getStackCurWidget(), hub);
         QVERIFY(Screen::tap(on<QRadioButton>(hub, "radioButton_manual")));
-        QCOMPARE(OnScreenKeys::type(on<QLineEdit>(hub, "lineEdit_ip"), ip), QString());
+        QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(hub, "widget_ip"), ip), QString());
         QCOMPARE(OnScreenKeys::type(on<QLineEdit>(hub, "lineEdit_port"), "9000"), QString());
         m_messages.clear();
         QVERIFY(ScreenKeyboard::close());
         QVERIFY(Screen::tap(on<QPushButton>(hub, "pushButton_save")));
         QTRY_COMPARE(iniText("Orbis", "ServerIP"), ip);
-        QCOMPARE(on<QLineEdit>(hub, "lineEdit_ip")->text(), ip);
+        QCOMPARE(on<IpWidget>(hub, "widget_ip")->getIp(), ip);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
 
         const int cloud = BaseWidget::CloudServerTestCloudServerWidgetPage;
         m_window->slotSwithPage(cloud);
         QTRY_COMPARE(m_window->getStackCurWidget(), cloud);
         QVERIFY(Screen::tap(on<QRadioButton>(cloud, "radioButton_test")));
-        QCOMPARE(OnScreenKeys::type(on<QLineEdit>(cloud, "lineEdit_ip"), ip), QString());
+        QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(cloud, "widget_ip"), ip), QString());
         QCOMPARE(save(cloud, "pushButton_OK"), QString("保存成功"));
         QCOMPARE(iniText("CloudService", "TestServiceIp"), ip);
-        QCOMPARE(on<QLineEdit>(cloud, "lineEdit_ip")->text(), ip);
+        QCOMPARE(on<IpWidget>(cloud, "widget_ip")->getIp(), ip);
     }
 };
 

@@ -5,12 +5,16 @@
 #include "CloudRecord.h"
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
+#include "Keyboard/GlobalKeyboard.h"
 #include "MainWindowFixture.h"
+#include "OnScreenKeys.h"
 #include "Platform/Platform.h"
 #include "Screen.h"
 #include "Screenshot.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
+#include "Widget/Dialog/DialogSingleton.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/Setting/CloudServerTestCloudServerWidget.h"
 
 #include <CloudLinkKitSim.h>
@@ -49,6 +53,8 @@ class TestCloudPage : public QObject
     {
         return m_window->findChild<CloudServerTestCloudServerWidget *>("CloudServerTestCloudServerWidget");
     }
+    IpWidget *entry() const { return page()->findChild<IpWidget *>("widget_ip"); }
+    QLineEdit *port() const { return page()->findChild<QLineEdit *>("lineEdit_port"); }
 
 private slots:
     void initTestCase()
@@ -62,8 +68,10 @@ private slots:
         CloudRecord::clear();
         AppFont::getInstance()->init();
         sqlInit(QStringLiteral("MV410.db"));
+        GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
         m_built.start();
         m_window = new MV410;
+        m_window->move(0, 0);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -116,7 +124,8 @@ private slots:
         QCOMPARE(m_window->getStackCurWidget(), 29);
         QCOMPARE(count("startRead4gSignal"), 1);
         QCOMPARE(page()->findChild<QRadioButton *>("radioButton_test")->isChecked(), true);
-        QCOMPARE(page()->findChild<QLineEdit *>("lineEdit_ip")->text(), QString("10.0.0.5"));
+        QCOMPARE(entry()->getIp(), QString("10.0.0.5"));
+        QCOMPARE(port()->text(), QString("8080"));
         QTRY_COMPARE_WITH_TIMEOUT(page()->shownBars(), 4, 7000);
         CloudLinkKitSim::setSignalValue(3);
         QTRY_COMPARE_WITH_TIMEOUT(page()->shownBars(), 1, 7000);
@@ -125,26 +134,57 @@ private slots:
 
     void okStoresServer()
     {
-        page()->findChild<QRadioButton *>("radioButton_formal")->setChecked(true);
-        QVERIFY(!page()->findChild<QLineEdit *>("lineEdit_ip")->isEnabled());
-        page()->findChild<QRadioButton *>("radioButton_test")->setChecked(true);
-        page()->findChild<QLineEdit *>("lineEdit_ip")->setText(" 192.168.7.9 ");
-        page()->findChild<QLineEdit *>("lineEdit_port")->setText("9443");
-        QTest::mouseClick(page()->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
+        QVERIFY(Screen::tap(page()->findChild<QRadioButton *>("radioButton_formal")));
+        QVERIFY(!entry()->isEnabled());
+        QVERIFY(!port()->isEnabled());
+        QVERIFY(Screen::tap(page()->findChild<QRadioButton *>("radioButton_test")));
+        QVERIFY(entry()->isEnabled());
+        QCOMPARE(OnScreenKeys::typeAddress(entry(), "192.168.7.9"), QString());
+        QCOMPARE(OnScreenKeys::type(port(), "9443"), QString());
+        QVERIFY(OnScreenKeys::packUp());
+        QVERIFY(Screen::tap(page()->findChild<QPushButton *>("pushButton_OK")));
         QCOMPARE(ini("CloudService", "ServiceType"), QString("2"));
         QCOMPARE(ini("CloudService", "TestServiceIp"), QString("192.168.7.9"));
         QCOMPARE(ini("CloudService", "TestServicePort"), QString("9443"));
     }
 
+    // A stored test server that is a host name: the entry shows nothing, and OK without an edit
+    // of the address keeps the name; an address typed over it replaces it.
+    void storedHostNameIsKept()
+    {
+        DialogSingleton::getInstance()->hideDlg();
+        Config::writeIniPara("CloudService", {"ServiceType", "TestServiceIp", "TestServicePort"},
+                             {2, "test.cloud.example", "8443"}, INIT_INI_PATH);
+        m_window->slotSwithPage(BaseWidget::AdvancedMaintenanceWidgetPage);
+        m_window->slotSwithPage(BaseWidget::CloudServerTestCloudServerWidgetPage);
+        QCOMPARE(entry()->getIp(), QString("..."));
+        QVERIFY(Screen::tap(page()->findChild<QRadioButton *>("radioButton_formal")));
+        QVERIFY(Screen::tap(page()->findChild<QPushButton *>("pushButton_OK")));
+        QCOMPARE(ini("CloudService", "ServiceType"), QString("1"));
+        QCOMPARE(ini("CloudService", "TestServiceIp"), QString("test.cloud.example"));
+        QCOMPARE(ini("CloudService", "TestServicePort"), QString("8443"));
+        DialogSingleton::getInstance()->hideDlg();
+
+        QVERIFY(Screen::tap(page()->findChild<QRadioButton *>("radioButton_test")));
+        QCOMPARE(OnScreenKeys::typeAddress(entry(), "10.1.2.3"), QString());
+        QVERIFY(OnScreenKeys::packUp());
+        QVERIFY(Screen::tap(page()->findChild<QPushButton *>("pushButton_OK")));
+        QCOMPARE(ini("CloudService", "ServiceType"), QString("2"));
+        QCOMPARE(ini("CloudService", "TestServiceIp"), QString("10.1.2.3"));
+        QCOMPARE(ini("CloudService", "TestServicePort"), QString("8443"));
+        DialogSingleton::getInstance()->hideDlg();
+    }
+
     void backToAdvancedMaintenance()
     {
+        const int stops = count("stopRead4gSignal");
         QSignalSpy switches(page(), &BaseWidget::sigSwithPage);
         QTest::mouseClick(page()->findChild<QPushButton *>("pushButton_back"), Qt::LeftButton);
         QCOMPARE(switches.size(), 1);
         QCOMPARE(switches.first().at(0).toInt(), 28);
         QVERIFY(!switches.first().at(1).value<QVariant>().isValid());
         QCOMPARE(m_window->getStackCurWidget(), 28);
-        QCOMPARE(count("stopRead4gSignal"), 1);
+        QCOMPARE(count("stopRead4gSignal"), stops + 1);
         // Hidden, the page reads the signal no more.
         const int reads = count("getSignalValue");
         QTest::qWait(5500);

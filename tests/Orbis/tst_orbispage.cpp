@@ -17,6 +17,7 @@
 #include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/MV410.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,19 @@ private:
     template <typename T> T *child(const char *name) const { return page()->findChild<T *>(QLatin1String(name)); }
     QString state() const { return child<QLabel>("label_state")->text(); }
     QString address() const { return child<QLabel>("label_address")->text(); }
+    IpWidget *entry() const { return child<IpWidget>("widget_ip"); }
+    // Types the address and the port on the on-screen keyboard, packs it away and taps Save.
+    QString typeAndSave(const QString &ip, const QString &port) const
+    {
+        QString why = OnScreenKeys::typeAddress(entry(), ip);
+        if (why.isEmpty())
+            why = OnScreenKeys::type(child<QLineEdit>("lineEdit_port"), port);
+        if (why.isEmpty() && !OnScreenKeys::packUp())
+            why = QStringLiteral("the keyboard stays");
+        if (why.isEmpty() && !Screen::tap(child<QPushButton>("pushButton_save")))
+            why = QStringLiteral("the save button is not on the screen");
+        return why;
+    }
 
 private slots:
     void initTestCase()
@@ -63,7 +77,8 @@ private slots:
         QVERIFY2(hub.start({"--announce", "30", "--interval", "1", "--tcp-cycle", "1", "--keep-time", "3"}),
                  qPrintable(hub.error()));
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"MV4102023001"}, INIT_INI_PATH);
-        Config::writeIniPara("Orbis", {"LoginText"}, {"ABCDEFGHIJ0123456789"}, INIT_INI_PATH);
+        // A stored hub name, which the address entry cannot show.
+        Config::writeIniPara("Orbis", {"LoginText", "ServerIP"}, {"ABCDEFGHIJ0123456789", "hub.local"}, INIT_INI_PATH);
         AppFont::getInstance()->init();
         sqlInit(QStringLiteral("MV410.db"));
         MultiLanguage::getInstance()->m_dateFormat = QStringLiteral("yyyy/MM/dd");
@@ -92,7 +107,9 @@ private slots:
         QTest::mouseClick(tile, Qt::LeftButton);
         QTRY_COMPARE(window->getStackCurWidget(), 16);
         QVERIFY(child<QRadioButton>("radioButton_auto")->isChecked());
-        QVERIFY(!child<QLineEdit>("lineEdit_ip")->isEnabled());
+        QVERIFY(!entry()->isEnabled());
+        QVERIFY(!child<QLineEdit>("lineEdit_port")->isEnabled());
+        QCOMPARE(entry()->getIp(), QString("..."));
 
         QTRY_COMPARE_WITH_TIMEOUT(address(), QStringLiteral("127.0.0.1:%1").arg(hub.tcpPort()), 13000);
         QCOMPARE(state(), QString::fromUtf8("已连接"));
@@ -108,6 +125,23 @@ private slots:
         saveScreenshot(QStringLiteral("orbissetting-connected"), window->grab().toImage());
     }
 
+    // Saved in the automatic mode with the address untouched, the stored hub name stays as it
+    // was: the entry, empty, does not stand for an empty setting.
+    void autoModeKeepsTheStoredName()
+    {
+        QVERIFY(child<QRadioButton>("radioButton_auto")->isChecked());
+        QCOMPARE(entry()->getIp(), QString("..."));
+        const int from = orbisLog().size();
+        QVERIFY(Screen::tap(child<QPushButton>("pushButton_save")));
+        QVERIFY2(orbisLog().mid(from).contains("] Orbis reset tcp info type:1 ip:hub.local port:"),
+                 qPrintable(orbisLog().mid(from)));
+        QCOMPARE(ini("Orbis/bIsAuto"), QStringLiteral("true"));
+        QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("hub.local"));
+        QVERIFY(!DialogSingleton::getInstance()->isOtherDlgShow());
+        // The link, reset, comes back through the hub's announcement.
+        QTRY_COMPARE_WITH_TIMEOUT(state(), QString::fromUtf8("已连接"), 13000);
+    }
+
     void manualAddressIsChecked_data()
     {
         QTest::addColumn<QString>("ip");
@@ -115,7 +149,9 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::newRow("no address") << ""
                                     << "9000" << false;
-        QTest::newRow("not an address") << "127.0.0.1; reboot"
+        QTest::newRow("three parts") << "127.0.1"
+                                     << "9000" << false;
+        QTest::newRow("part above 255") << "127.0.0.256"
                                         << "9000" << false;
         QTest::newRow("no port") << "127.0.0.1"
                                  << "" << false;
@@ -128,14 +164,16 @@ private slots:
         QFETCH(QString, port);
         QFETCH(bool, taken);
         const int from = orbisLog().size();
-        child<QRadioButton>("radioButton_manual")->setChecked(true);
-        child<QLineEdit>("lineEdit_ip")->setText(ip);
-        child<QLineEdit>("lineEdit_port")->setText(port);
-        QTest::mouseClick(child<QPushButton>("pushButton_save"), Qt::LeftButton);
+        QVERIFY(Screen::tap(child<QRadioButton>("radioButton_manual")));
+        QVERIFY(entry()->isEnabled());
+        QCOMPARE(typeAndSave(ip, port), QString());
         QCOMPARE(orbisLog().mid(from).contains("OrbisThreadCtrl resetTcpInfo"), taken);
         QCOMPARE(DialogSingleton::getInstance()->isOtherDlgShow(), !taken);
-        QCOMPARE(ini("Orbis/bIsAuto"), QString());
-        child<QRadioButton>("radioButton_auto")->setChecked(true);
+        QCOMPARE(ini("Orbis/bIsAuto"), QStringLiteral("true"));
+        QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("hub.local"));
+        DialogSingleton::getInstance()->hideDlg();
+        QVERIFY(Screen::tap(child<QRadioButton>("radioButton_auto")));
+        QVERIFY(!entry()->isEnabled());
     }
 
     // A manual address: written to [Orbis], the link dropped at once and made to that address
@@ -144,11 +182,10 @@ private slots:
     {
         const int closedBefore = hubEvents(hub, "closed");
         const int connectsBefore = connected->count();
-        child<QRadioButton>("radioButton_manual")->setChecked(true);
-        QVERIFY(child<QLineEdit>("lineEdit_ip")->isEnabled());
-        child<QLineEdit>("lineEdit_ip")->setText(QStringLiteral("127.0.0.1"));
-        child<QLineEdit>("lineEdit_port")->setText(QString::number(hub.tcpPort()));
-        QTest::mouseClick(child<QPushButton>("pushButton_save"), Qt::LeftButton);
+        QVERIFY(Screen::tap(child<QRadioButton>("radioButton_manual")));
+        QVERIFY(entry()->isEnabled());
+        QVERIFY(child<QLineEdit>("lineEdit_port")->isEnabled());
+        QCOMPARE(typeAndSave(QStringLiteral("127.0.0.1"), QString::number(hub.tcpPort())), QString());
         QCOMPARE(ini("Orbis/bIsAuto"), QStringLiteral("false"));
         QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("127.0.0.1"));
         QCOMPARE(ini("Orbis/ServerPort"), QString::number(hub.tcpPort()));
@@ -168,13 +205,9 @@ private slots:
         QVERIFY2(hub.start({"--tcp-host", "127.0.0.10", "--announce", "0", "--tcp-cycle", "1", "--keep-time", "3"}),
                  qPrintable(hub.error()));
         QVERIFY(child<QRadioButton>("radioButton_manual")->isChecked());
-        auto *ip = child<QLineEdit>("lineEdit_ip");
-        QCOMPARE(OnScreenKeys::type(ip, "127.000.000.010"), QString());
-        QCOMPARE(OnScreenKeys::type(child<QLineEdit>("lineEdit_port"), QString::number(hub.tcpPort())), QString());
-        QVERIFY(OnScreenKeys::packUp());
-        QVERIFY(Screen::tap(child<QPushButton>("pushButton_save")));
+        QCOMPARE(typeAndSave("127.000.000.010", QString::number(hub.tcpPort())), QString());
         QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("127.0.0.10"));
-        QCOMPARE(ip->text(), QStringLiteral("127.0.0.10"));
+        QCOMPARE(entry()->getIp(), QStringLiteral("127.0.0.10"));
         QTRY_COMPARE_WITH_TIMEOUT(hubEvents(hub, "connected"), 1, 15000);
         QTRY_COMPARE(address(), QStringLiteral("127.0.0.10:%1").arg(hub.tcpPort()));
         QVERIFY(orbisLog().contains("] Orbis connect ip:127.0.0.10\n"));

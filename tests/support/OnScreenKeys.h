@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Typing into a field as an operator does, on the keyboard of the Chinese user interface (the
@@ -69,6 +70,60 @@ inline QString type(QLineEdit *field, const QString &text)
         return why;
     if (field->text() != text)
         return QStringLiteral("typed \"%1\", the field holds \"%2\"").arg(text, field->text());
+    return QString();
+}
+
+// Empties the four fields of an address entry (an IpWidget), each tapped behind its text and
+// emptied with the backspace key, last field first; then taps the first field and types `address`
+// key by key, dots and all. An address of four parts of one to three digits must end up in the
+// fields as typed. Returns what went wrong, or an empty text.
+inline QString typeAddress(QWidget *entry, const QString &address)
+{
+    QList<QLineEdit *> fields;
+    for (int i = 1; i <= 4; ++i) {
+        auto *field = entry->findChild<QLineEdit *>(QStringLiteral("lineEdit_ip_%1").arg(i));
+        if (!field)
+            return QStringLiteral("the entry has no field %1").arg(i);
+        fields.append(field);
+    }
+    auto tapField = [](QLineEdit *field) {
+        const QPoint end = field->mapToGlobal(QPoint(field->width() - 4, field->height() / 2));
+        if (!Screen::tap(end))
+            return QStringLiteral("the field is not on the screen (%1,%2)").arg(end.x()).arg(end.y());
+        if (!QTest::qWaitFor([] { return ScreenKeyboard::shown() != nullptr; }, 2000))
+            return QStringLiteral("no keyboard");
+        QApplication::setActiveWindow(field->window());
+        if (QApplication::focusWidget() != field)
+            return QStringLiteral("the tap did not give %1 the focus").arg(field->objectName());
+        return QString();
+    };
+    for (int i = 3; i >= 0; --i) {
+        QLineEdit *field = fields.at(i);
+        if (field->text().isEmpty())
+            continue;
+        const QString why = tapField(field);
+        if (!why.isEmpty())
+            return why;
+        field->end(false);
+        while (!field->text().isEmpty()) {
+            const int before = field->text().size();
+            if (!tapKey(key(QString(), Qt::Key_Backspace)) || field->text().size() >= before)
+                return QStringLiteral("the backspace key did not delete in %1").arg(field->objectName());
+        }
+    }
+    const QString why = tapField(fields.first());
+    if (!why.isEmpty())
+        return why;
+    QString typeWhy;
+    if (!ScreenKeyboard::type(address, &typeWhy))
+        return typeWhy;
+    QStringList texts;
+    for (QLineEdit *field : fields)
+        texts.append(field->text());
+    const QString shown = texts.join(QLatin1Char('.'));
+    static const QRegularExpression fourParts(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    if (fourParts.match(address).hasMatch() && shown != address)
+        return QStringLiteral("typed \"%1\", the entry holds \"%2\"").arg(address, shown);
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Platform.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 #include "log/log.h"
 
 #include <CloudLinkKit.h>
@@ -35,7 +36,7 @@ public:
     QRadioButton *radioButton_formal;
     QRadioButton *radioButton_test;
     QLabel *label_ip;
-    QLineEdit *lineEdit_ip;
+    IpWidget *widget_ip;
     QLabel *label_port;
     QLineEdit *lineEdit_port;
     QLabel *label_signal;
@@ -64,10 +65,10 @@ public:
         label_ip = new QLabel(widget);
         label_ip->setObjectName(QStringLiteral("label_ip"));
         label_ip->setGeometry(60, 256, 240, 56);
-        lineEdit_ip = new QLineEdit(widget);
-        lineEdit_ip->setObjectName(QStringLiteral("lineEdit_ip"));
-        lineEdit_ip->setGeometry(300, 256, 440, 56);
-        lineEdit_ip->setMaxLength(64);
+        widget_ip = new IpWidget(widget);
+        widget_ip->setObjectName(QStringLiteral("widget_ip"));
+        // The entry's own height (58) on the row of the caption.
+        widget_ip->setGeometry(300, 255, 440, 58);
         label_port = new QLabel(widget);
         label_port->setObjectName(QStringLiteral("label_port"));
         label_port->setGeometry(60, 336, 240, 56);
@@ -234,8 +235,8 @@ void CloudServerTestCloudServerWidget::showEvent(QShowEvent *event)
     const int type = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServiceType"), 1, path);
     ui->radioButton_test->setChecked(type == 2);
     ui->radioButton_formal->setChecked(type != 2);
-    ui->lineEdit_ip->setText(
-        Config::readIniPara(QLatin1String(kGroup), QStringLiteral("TestServiceIp"), QString(), path));
+    m_address.show(ui->widget_ip,
+                   Config::readIniPara(QLatin1String(kGroup), QStringLiteral("TestServiceIp"), QString(), path));
     ui->lineEdit_port->setText(
         Config::readIniPara(QLatin1String(kGroup), QStringLiteral("TestServicePort"), QString(), path));
     on_radioButton_test_toggled(type == 2);
@@ -253,14 +254,14 @@ void CloudServerTestCloudServerWidget::hideEvent(QHideEvent *event)
 
 void CloudServerTestCloudServerWidget::on_radioButton_test_toggled(bool checked)
 {
-    ui->lineEdit_ip->setEnabled(checked);
+    ui->widget_ip->setEnabled(checked);
     ui->lineEdit_port->setEnabled(checked);
 }
 
 void CloudServerTestCloudServerWidget::on_pushButton_OK_clicked()
 {
     const int type = ui->radioButton_test->isChecked() ? 2 : 1;
-    const QString ip = ui->lineEdit_ip->text().trimmed();
+    const QString ip = m_address.text(ui->widget_ip).trimmed();
     const QString port = ui->lineEdit_port->text().trimmed();
     LOG_INFO("main", QStringLiteral("Save cloud service type:%1 ip:%2 port:%3").arg(type).arg(ip, port));
     Config::writeIniPara(

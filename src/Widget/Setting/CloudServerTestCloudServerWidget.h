@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Widget/BaseWidget.h"
+#include "Widget/Setting/StoredAddress.h"
 
 #include <QString>
 #include <QTimer>
@@ -49,6 +50,7 @@ private:
     int m_serviceType = 1;
     QString m_ip;
     QString m_port;
+    StoredAddress m_address;
     QTimer m_signalTimer;
     bool m_signalBusy = false;
     int m_bars = 0;

@@ -5,6 +5,7 @@
 #include "Util/Network/NetWorkInterface.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 #include "log/log.h"
 
 #include <QIntValidator>
@@ -50,10 +51,10 @@ void ListSettingWidget::buildForm()
     m_stateCaption = label("label_stateCaption", QRect(60, 120, 300, 56));
     m_state = label("label_state", QRect(380, 120, 360, 56));
     m_ipCaption = label("label_ip", QRect(60, 200, 300, 56));
-    m_ip = new QLineEdit(this);
-    m_ip->setObjectName(QStringLiteral("lineEdit_ip"));
-    m_ip->setGeometry(380, 200, 360, 56);
-    m_ip->setMaxLength(15);
+    m_ip = new IpWidget(this);
+    m_ip->setObjectName(QStringLiteral("widget_ip"));
+    // The entry's own height (58) on the row of the caption.
+    m_ip->setGeometry(380, 199, 360, 58);
     m_portCaption = label("label_port", QRect(60, 280, 300, 56));
     m_port = new QLineEdit(this);
     m_port->setObjectName(QStringLiteral("lineEdit_port"));
@@ -89,8 +90,8 @@ void ListSettingWidget::retranslate()
 void ListSettingWidget::showEvent(QShowEvent *event)
 {
     // An older setting with leading zeros shows as the worker uses it.
-    m_ip->setText(NetWorkInterface::normalizedOrAsIs(
-        Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath())));
+    m_address.show(m_ip, NetWorkInterface::normalizedOrAsIs(Config::readIniPara(
+                             QLatin1String(kGroup), QStringLiteral("ServerIP"), QString(), iniPath())));
     const int port = Config::readIniPara(QLatin1String(kGroup), QStringLiteral("ServerPort"), 0, iniPath());
     m_port->setText(port > 0 ? QString::number(port) : QString());
     slotConnect(LisThread::getInstance()->isConnected());
@@ -110,10 +111,11 @@ void ListSettingWidget::slotConnect(bool connected)
 void ListSettingWidget::on_pushButton_save_clicked()
 {
     // Stored and shown as decimal bytes, the form the LIS worker connects to.
-    const QString ip = NetWorkInterface::normalizedIP(m_ip->text().trimmed());
+    const QString typed = m_address.text(m_ip);
+    const QString ip = NetWorkInterface::normalizedIP(typed.trimmed());
     bool isNumber = false;
     const int port = m_port->text().trimmed().toInt(&isNumber);
-    LOG_INFO("main", QStringLiteral("Lis save ip:%1 port:%2").arg(m_ip->text(), m_port->text()));
+    LOG_INFO("main", QStringLiteral("Lis save ip:%1 port:%2").arg(typed, m_port->text()));
     if (ip.isEmpty()) {
         DialogSingleton::getInstance()->showOkDlg(tr("IP地址无效"), BaseDialog::Warning, true, false);
         return;
@@ -122,7 +124,7 @@ void ListSettingWidget::on_pushButton_save_clicked()
         DialogSingleton::getInstance()->showOkDlg(tr("端口无效"), BaseDialog::Warning, true, false);
         return;
     }
-    m_ip->setText(ip);
+    m_address.show(m_ip, ip);
     Config::writeIniPara(QLatin1String(kGroup), {QStringLiteral("ServerIP"), QStringLiteral("ServerPort")}, {ip, port},
                          iniPath());
     LisThread::getInstance()->disconnect();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Widget/BaseWidget.h"
+#include "Widget/Setting/StoredAddress.h"
 
 class QLabel;
 class QLineEdit;
 class IconButton;
+class IpWidget;
 
 // Page 58: LIS link settings. Built at program start, it starts the LIS worker (when
 // [AreaConfig] LisEn allows it) and shows the link state the worker reports. The operator
@@ -33,7 +35,8 @@ private:
     QLabel *m_stateCaption = nullptr;
     QLabel *m_state = nullptr;
     QLabel *m_ipCaption = nullptr;
-    QLineEdit *m_ip = nullptr;
+    IpWidget *m_ip = nullptr;
+    StoredAddress m_address;
     QLabel *m_portCaption = nullptr;
     QLineEdit *m_port = nullptr;
     IconButton *m_save = nullptr;

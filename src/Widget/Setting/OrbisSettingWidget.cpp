@@ -5,6 +5,7 @@
 #include "Util/Network/NetWorkInterface.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IconButton.h"
+#include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/WidgetStyle.h"
 #include "log/log.h"
 
@@ -34,7 +35,7 @@ public:
     QRadioButton *radioButton_auto;
     QRadioButton *radioButton_manual;
     QLabel *label_ip;
-    QLineEdit *lineEdit_ip;
+    IpWidget *widget_ip;
     QLabel *label_port;
     QLineEdit *lineEdit_port;
     QLabel *label_stateName;
@@ -62,7 +63,10 @@ public:
         group->addButton(radioButton_auto);
         group->addButton(radioButton_manual);
         label_ip = label(widget, "label_ip", 84, 260, 220, 60);
-        lineEdit_ip = edit(widget, "lineEdit_ip", 320, 260);
+        widget_ip = new IpWidget(widget);
+        widget_ip->setObjectName(QStringLiteral("widget_ip"));
+        // The entry's own height (58) on the row of the caption.
+        widget_ip->setGeometry(320, 261, 396, 58);
         label_port = label(widget, "label_port", 84, 360, 220, 60);
         lineEdit_port = edit(widget, "lineEdit_port", 320, 360);
         label_stateName = label(widget, "label_stateName", 84, 500, 220, 60);
@@ -126,7 +130,7 @@ OrbisSettingWidget::OrbisSettingWidget(QWidget *parent) : BaseWidget(parent), ui
     info.serial = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("SNcode"), QString(), ini);
     info.date = QDate::currentDate();
     info.text = Config::readIniPara(kOrbis, QStringLiteral("LoginText"), kDefaultLoginText, ini);
-    ctrl->startThread(info, ui->radioButton_auto->isChecked(), ui->lineEdit_ip->text(),
+    ctrl->startThread(info, ui->radioButton_auto->isChecked(), m_address.text(ui->widget_ip),
                       ui->lineEdit_port->text().toInt());
 }
 
@@ -139,7 +143,6 @@ OrbisSettingWidget::~OrbisSettingWidget()
 void OrbisSettingWidget::initFace()
 {
     ui->lineEdit_port->setValidator(new QIntValidator(1, 65535, ui->lineEdit_port));
-    ui->lineEdit_ip->setMaxLength(15);
     ui->pushButton_back->setIconAndQss(QStringLiteral(":/Icon/pushButton_back_normal.png"),
                                        QStringLiteral(":/Icon/pushButton_back_click.png"),
                                        QStringLiteral(":/Icon/pushButton_back_grey.png"), tr("返回"));
@@ -155,8 +158,8 @@ void OrbisSettingWidget::loadSettings()
     const QString ini = QStringLiteral(INIT_INI_PATH);
     const bool isAuto = Config::readIniPara(kOrbis, QStringLiteral("bIsAuto"), true, ini);
     // An older setting with leading zeros shows, and is used, as decimal bytes.
-    ui->lineEdit_ip->setText(
-        NetWorkInterface::normalizedOrAsIs(Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini)));
+    m_address.show(ui->widget_ip, NetWorkInterface::normalizedOrAsIs(
+                                      Config::readIniPara(kOrbis, QStringLiteral("ServerIP"), QString(), ini)));
     ui->lineEdit_port->setText(Config::readIniPara(kOrbis, QStringLiteral("ServerPort"), QString(), ini));
     (isAuto ? ui->radioButton_auto : ui->radioButton_manual)->setChecked(true);
     on_radioButton_auto_toggled(isAuto);
@@ -183,7 +186,7 @@ void OrbisSettingWidget::showLinkState()
 
 void OrbisSettingWidget::on_radioButton_auto_toggled(bool checked)
 {
-    ui->lineEdit_ip->setEnabled(!checked);
+    ui->widget_ip->setEnabled(!checked);
     ui->lineEdit_port->setEnabled(!checked);
     if (checked)
         showLinkState();
@@ -205,7 +208,7 @@ void OrbisSettingWidget::on_pushButton_save_clicked()
     const bool isAuto = ui->radioButton_auto->isChecked();
     // Stored, shown and connected to as decimal bytes (a byte with a leading zero would be
     // read as octal when the link connects).
-    const QString ip = NetWorkInterface::normalizedOrAsIs(ui->lineEdit_ip->text().trimmed());
+    const QString ip = NetWorkInterface::normalizedOrAsIs(m_address.text(ui->widget_ip).trimmed());
     bool portOk = false;
     const int port = ui->lineEdit_port->text().toInt(&portOk);
     if (!isAuto) {
@@ -218,7 +221,7 @@ void OrbisSettingWidget::on_pushButton_save_clicked()
             return;
         }
     }
-    ui->lineEdit_ip->setText(ip);
+    m_address.show(ui->widget_ip, ip);
     Config::writeIniPara(kOrbis, {QStringLiteral("bIsAuto"), QStringLiteral("ServerIP"), QStringLiteral("ServerPort")},
                          {isAuto, ip, ui->lineEdit_port->text().trimmed()}, QStringLiteral(INIT_INI_PATH));
     OrbisThreadCtrl::getInstance()->resetTcpInfo(isAuto, ip, portOk ? port : 0);

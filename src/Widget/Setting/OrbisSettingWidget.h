@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Widget/BaseWidget.h"
+#include "Widget/Setting/StoredAddress.h"
 
 class Ui_OrbisSettingWidget;
 
@@ -32,4 +33,5 @@ private:
     void showLinkState();
 
     Ui_OrbisSettingWidget *ui;
+    StoredAddress m_address;
 };
