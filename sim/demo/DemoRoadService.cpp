@@ -271,9 +271,9 @@ void typePinyin(DemoOperator &op, const QString &syllable, const QString &charac
     op.say(QStringLiteral("pick %1").arg(character));
 }
 
-// A free-text field to type into: the query page's sample number (by the review tab), or, with
-// no stored report to query (the stretch run without the patient test), the address of the cloud
-// service's test platform (through the access code; left by the navigation bar, nothing saved).
+// A free-text field to type into: the query page's sample number (by the review tab); none (an
+// empty name) when no stored report can be queried (the stretch run without the patient test:
+// every other free-text field the operator reaches by touch comes with a card).
 QString openTextField(DemoOperator &op)
 {
     DemoRoads::home(op);
@@ -288,12 +288,7 @@ QString openTextField(DemoOperator &op)
         op.reach(BaseWidget::QueryWidgetPage);
         return QStringLiteral("lineEdit_sampleNumber");
     }
-    op.say(QStringLiteral("no stored report to query: the cloud service page's address field instead"));
-    DemoRoads::enterAccessCode(op, serviceCode(), QString(), false);
-    op.reach(BaseWidget::AdvancedMaintenanceWidgetPage);
-    pressTo(op, "pushButton_cloudServerTest", BaseWidget::CloudServerTestCloudServerWidgetPage);
-    op.press(QStringLiteral("radioButton_test"));
-    return QStringLiteral("lineEdit_ip");
+    return QString();
 }
 
 void leaveTextField(DemoOperator &op)
@@ -419,6 +414,12 @@ void typeWord(DemoOperator &op, const QString &keyboardName, const QString &word
     op.say(QStringLiteral("keyboards: the %1 user interface has the %2")
                .arg(lanTypeToString(uiLanguage(op)), op.gui(keyboardClass)));
     const QString field = openTextField(op);
+    if (field.isEmpty()) {
+        op.say(QStringLiteral("keyboards: no stored report to query, no free-text field to type %1 into (run the "
+                              "patient stretch first)")
+                   .arg(word));
+        return;
+    }
     tapField(op, field);
     const QString before = fieldText(op, field);
     op.pause(300);
