@@ -359,27 +359,24 @@ class TestScreenTexts : public QObject
         QVERIFY(!messages.isEmpty());
         // Shown here, not by a page: left to this look.
         m_dialogs->answers = false;
+        // Each text in turn in the shown dialog, looked at under `screen`.
+        auto lookThrough = [this](auto *dialog, const QString &screen, const QStringList &infos) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            m_screen = screen;
+            for (const QString &text : infos) {
+                dialog->setInfo(text);
+                look(dialog, m_screen + " > " + dialog->objectName());
+            }
+            dialog->hide();
+        };
         message->setBtnVisible(true);
         message->setIconType(BaseDialog::Warning);
-        message->show();
-        QVERIFY(QTest::qWaitForWindowExposed(message));
-        m_screen = QStringLiteral("messages");
-        for (const QString &text : messages) {
-            message->setInfo(text);
-            look(message, m_screen + " > " + message->objectName());
-        }
-        message->hide();
+        lookThrough(message, QStringLiteral("messages"), messages);
         const QStringList questions = translations(language, texts.questions);
         QVERIFY(!questions.isEmpty());
         question->setBtnText(QObject::tr("确定"), QObject::tr("取消"));
-        question->show();
-        QVERIFY(QTest::qWaitForWindowExposed(question));
-        m_screen = QStringLiteral("questions");
-        for (const QString &text : questions) {
-            question->setInfo(text);
-            look(question, m_screen + " > " + question->objectName());
-        }
-        question->hide();
+        lookThrough(question, QStringLiteral("questions"), questions);
         m_dialogs->answers = true;
     }
 

@@ -108,6 +108,20 @@ class TestSelfCheckRuns : public QObject
         return QJsonObject();
     }
     int reports() const { return sqlite("select count(*) from DeviceSelfCheckReport").value(0).toInt(); }
+    // After a run: the card pulled, then Back on the self-check page to daily maintenance; the
+    // self-check thread has ended.
+    void pullCardAndLeave()
+    {
+        QSignalSpy pulled(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard);
+        TouchScript done;
+        done.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
+            .then(
+                "the card out", [&] { return pulled.count() == 1; },
+                [this] { Screen::tap(button(26, "pushButton_back")); })
+            .then("daily maintenance", [this] { return current() == 18; });
+        QVERIFY2(done.run(10000), qPrintable(done.failure()));
+        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
+    }
     // The one-button message while it shows, else a null text.
     QString message() const
     {
@@ -267,15 +281,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(items(), (QStringList{"passed", "passed", "passed", "passed", "passed"}), 5000);
         QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 1);
 
-        TouchScript done;
-        pulled.clear();
-        done.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
-            .then(
-                "the card out", [&] { return pulled.count() == 1; },
-                [this] { Screen::tap(button(26, "pushButton_back")); })
-            .then("daily maintenance", [this] { return current() == 18; });
-        QVERIFY2(done.run(10000), qPrintable(done.failure()));
-        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
+        pullCardAndLeave();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(reports(), 1);
     }
 
@@ -458,15 +466,9 @@ private slots:
             }
         }
 
-        QSignalSpy pulled(ElecThreadCtrl::getInstance()->elecFrame(), &ElecFrame::sigPullCard);
-        TouchScript done;
-        done.act("pull the card", [this] { QVERIFY(sim.ok("card pull")); })
-            .then(
-                "the card out", [&] { return pulled.count() == 1; },
-                [this] { Screen::tap(button(26, "pushButton_back")); })
-            .then("daily maintenance", [this] { return current() == 18; });
-        QVERIFY2(done.run(10000), qPrintable(done.failure()));
-        QTRY_VERIFY_WITH_TIMEOUT(!SelfCheckThread::getInstance()->isRunning(), 5000);
+        pullCardAndLeave();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(reports(), 1);
         QVERIFY(sim.ok("selfcheck none"));
         QVERIFY(sim.ok("fail off"));
