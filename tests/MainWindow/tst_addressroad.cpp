@@ -1,7 +1,7 @@
 // Addresses typed as they are written, with the "." key of the on-screen keyboard, through the
 // main window: on the wired network page (stored, shown and given to ifconfig and route), on the
 // LIS page (stored, shown, and the LIS worker connects to the address typed), and on the hub and
-// cloud pages (stored and shown).
+// cloud pages (stored and shown); in Chinese, and in Spanish and Italian with their keyboards.
 
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
@@ -16,6 +16,7 @@
 #include "ScreenKeyboard.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
+#include "Util/Language/MultiLanguage.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 
@@ -58,6 +59,12 @@ void stageWiredCard()
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A text as the page of class `context` shows it in the language in force.
+QString shown(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 QString iniText(const QString &group, const QString &key)
 {
     QSettings ini(Platform::path(QStringLiteral(INIT_INI_PATH)), QSettings::IniFormat);
@@ -78,6 +85,21 @@ class TestAddressRoad : public QObject
     template <class T> T *on(int page, const char *name) const
     {
         return m_window->page(page)->findChild<T *>(QLatin1String(name));
+    }
+
+    // The main window in `language`; a new one when the language changes, as after the switch.
+    void windowIn(int language)
+    {
+        if (m_window && MultiLanguage::getInstance()->m_curLan == language)
+            return;
+        delete m_window;
+        MultiLanguage::getInstance()->init(LanguageType(language));
+        m_window = new MV410;
+        m_window->move(0, 0);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The page texts are the language's own, not the Chinese sources.
+        QVERIFY(language == CHN || shown("ListSettingWidget", "保存成功") != QLatin1String("保存成功"));
     }
 
     // An operator who reads each message that shows and taps its OK.
@@ -110,10 +132,7 @@ private slots:
         GlobalKeyboard::GetInstance()->setScreenGeometry(QRect(0, 0, 800, 1280));
         connect(&m_operator, &QTimer::timeout, this, &TestAddressRoad::answerMessages);
         m_operator.start(50);
-        m_window = new MV410;
-        m_window->move(0, 0);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        windowIn(CHN);
     }
     void cleanupTestCase() { delete m_window; }
     void init() { TestSandbox::current()->clearCalls(); }
@@ -121,24 +140,33 @@ private slots:
     // Each row types over what the row before stored.
     void wiredPage_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("gw");
-        QTest::newRow("192.168.1.1") << "192.168.1.1"
+        QTest::newRow("192.168.1.1") << int(CHN) << "192.168.1.1"
                                      << "255.255.255.0"
                                      << "192.168.1.254";
-        QTest::newRow("10.0.0.5") << "10.0.0.5"
+        QTest::newRow("10.0.0.5") << int(CHN) << "10.0.0.5"
                                   << "255.0.0.0"
                                   << "10.0.0.1";
-        QTest::newRow("172.16.254.1") << "172.16.254.1"
+        QTest::newRow("172.16.254.1") << int(CHN) << "172.16.254.1"
                                       << "255.255.0.0"
                                       << "172.16.0.1";
+        QTest::newRow("ES 10.0.0.5") << int(ES) << "10.0.0.5"
+                                     << "255.0.0.0"
+                                     << "10.0.0.1";
+        QTest::newRow("IT 192.168.1.1") << int(IT) << "192.168.1.1"
+                                        << "255.255.255.0"
+                                        << "192.168.1.254";
     }
     void wiredPage()
     {
+        QFETCH(int, language);
         QFETCH(QString, ip);
         QFETCH(QString, mask);
         QFETCH(QString, gw);
+        windowIn(language);
         const int page = BaseWidget::WiredNetworkWidgetPage;
         QVERIFY(Screen::tap(mainwindow::radio(m_window, "radioButton_Review")));
         QVERIFY(Screen::tap(mainwindow::radio(m_window, "radioButton_Setting")));
@@ -153,7 +181,7 @@ private slots:
             QVERIFY2(why.isEmpty(), qPrintable(QString(entry.first) + ": " + why));
             QCOMPARE(widget->getIp(), entry.second);
         }
-        QCOMPARE(save(page, "pushButton_OK"), QString("保存成功"));
+        QCOMPARE(save(page, "pushButton_OK"), shown("WiredNetworkWidget", "保存成功"));
         QCOMPARE(iniText("Ethernet", "ip"), ip);
         QCOMPARE(iniText("Ethernet", "mask"), mask);
         QCOMPARE(iniText("Ethernet", "gw"), gw);
@@ -164,24 +192,32 @@ private slots:
         QCOMPARE(on<IpWidget>(page, "widget_mask")->getIp(), mask);
         QCOMPARE(on<IpWidget>(page, "widget_gw")->getIp(), gw);
         // The card's address as the sandbox's card reports it.
-        QCOMPARE(on<QLabel>(page, "label_address")->text(), QString("当前地址：%1 / %2").arg(ip, mask));
+        QVERIFY2(on<QLabel>(page, "label_address")
+                     ->text()
+                     .startsWith(shown("WiredNetworkWidget", "当前地址：") + QString("%1 / %2").arg(ip, mask)),
+                 qPrintable(on<QLabel>(page, "label_address")->text()));
     }
 
     // The given addresses are stored and shown; at an address of 127.0.0.0/8 a simulated LIS
     // listens and the worker connects to it.
     void lisPage_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("ip");
         QTest::addColumn<bool>("listening");
         for (const char *ip : {"192.168.1.1", "10.0.0.5", "172.16.254.1"})
-            QTest::newRow(ip) << ip << false;
+            QTest::newRow(ip) << int(CHN) << ip << false;
         for (const char *ip : {"127.168.1.1", "127.0.0.5", "127.16.254.1"})
-            QTest::newRow(ip) << ip << true;
+            QTest::newRow(ip) << int(CHN) << ip << true;
+        QTest::newRow("ES 127.0.0.9") << int(ES) << "127.0.0.9" << true;
+        QTest::newRow("IT 127.16.1.10") << int(IT) << "127.16.1.10" << true;
     }
     void lisPage()
     {
+        QFETCH(int, language);
         QFETCH(QString, ip);
         QFETCH(bool, listening);
+        windowIn(language);
         const int page = BaseWidget::ListSettingWidgetPage;
         m_lis.reset();
         QString port = QStringLiteral("6000");
@@ -197,7 +233,7 @@ private slots:
         QTRY_COMPARE(m_window->getStackCurWidget(), page);
         QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(page, "widget_ip"), ip), QString());
         QCOMPARE(OnScreenKeys::type(on<QLineEdit>(page, "lineEdit_port"), port), QString());
-        QCOMPARE(save(page, "pushButton_save"), QString("保存成功"));
+        QCOMPARE(save(page, "pushButton_save"), shown("ListSettingWidget", "保存成功"));
         QCOMPARE(iniText("Lis", "ServerIP"), ip);
         QCOMPARE(iniText("Lis", "ServerPort"), port);
         QCOMPARE(on<IpWidget>(page, "widget_ip")->getIp(), ip);
@@ -209,13 +245,18 @@ private slots:
 
     void hubAndCloudPages_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("ip");
         for (const char *ip : {"192.168.1.1", "10.0.0.5", "172.16.254.1"})
-            QTest::newRow(ip) << ip;
+            QTest::newRow(ip) << int(CHN) << ip;
+        QTest::newRow("ES 172.16.254.1") << int(ES) << "172.16.254.1";
+        QTest::newRow("IT 10.0.0.5") << int(IT) << "10.0.0.5";
     }
     void hubAndCloudPages()
     {
+        QFETCH(int, language);
         QFETCH(QString, ip);
+        windowIn(language);
         const int hub = BaseWidget::OrbisSettingWidgetPage;
         m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
         QVERIFY(Screen::tap(on<QPushButton>(BaseWidget::SettingWidgetPage, "pushButton_OrbisSetting")));
@@ -235,7 +276,7 @@ private slots:
         QTRY_COMPARE(m_window->getStackCurWidget(), cloud);
         QVERIFY(Screen::tap(on<QRadioButton>(cloud, "radioButton_test")));
         QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(cloud, "widget_ip"), ip), QString());
-        QCOMPARE(save(cloud, "pushButton_OK"), QString("保存成功"));
+        QCOMPARE(save(cloud, "pushButton_OK"), shown("CloudServerTestCloudServerWidget", "保存成功"));
         QCOMPARE(iniText("CloudService", "TestServiceIp"), ip);
         QCOMPARE(on<IpWidget>(cloud, "widget_ip")->getIp(), ip);
     }
