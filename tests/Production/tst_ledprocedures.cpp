@@ -109,6 +109,12 @@ private slots:
         ProductionTiming::setTimeScale(0.01);
         QVERIFY(productiontest::prepareHotBoard(board));
         clearReports();
+        // At this time scale a procedure queues commands faster than the link sends them; what an
+        // earlier case left queued must reach the board before a case reads the board's log. The
+        // link sends in order, so once a parameter read arrives everything queued before it has too.
+        const int from = board.logSize();
+        QVERIFY(ElecThreadCtrl::getInstance()->elecFrame()->getElecParamCmd());
+        QTRY_VERIFY_WITH_TIMEOUT(board.receivedCommands(from).contains("CD20"), 10000);
     }
 
     // -- steps, without a peer
