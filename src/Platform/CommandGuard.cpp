@@ -325,8 +325,9 @@ bool isShell(const QString &tool)
     return tool == QLatin1String("sh") || tool == QLatin1String("bash") || tool == QLatin1String("dash");
 }
 
-bool argumentsAllowed(const QString &program, const QStringList &args, const QStringList &folders);
-bool shellLineAllowed(const QString &line, QStringList folders, bool nested);
+bool argumentsAllowed(const QString &program, const QStringList &args, const QStringList &folders,
+                      bool relinks = false);
+bool shellLineAllowed(const QString &line, QStringList folders, bool nested, bool relinks);
 
 // The line a shell is given with -c, also within a cluster of options (-ec, -xc) and after
 // further options (sh -c -e LINE): the first argument after the options. False when the shell
@@ -522,7 +523,8 @@ bool toolAllows(const QString &tool, const QStringList &args, const QStringList 
     return true;
 }
 
-bool argumentsAllowed(const QString &program, const QStringList &args, const QStringList &folders)
+// `relinks`: the line the command is part of may make or move links (see shellLineAllowed).
+bool argumentsAllowed(const QString &program, const QStringList &args, const QStringList &folders, bool relinks)
 {
     const QString tool = QFileInfo(program).fileName();
     const QString valued = valuedLetters(tool);
@@ -534,7 +536,7 @@ bool argumentsAllowed(const QString &program, const QStringList &args, const QSt
     }
     // A shell started by a command has no function in place of its built-in kill.
     QString line;
-    if (isShell(tool) && shellCommandString(args, line) && !shellLineAllowed(line, folders, true))
+    if (isShell(tool) && shellCommandString(args, line) && !shellLineAllowed(line, folders, true, relinks))
         return false;
     return toolAllows(tool, args, folders);
 }
@@ -554,12 +556,14 @@ struct ShellCommand
 // its own before it runs the line, which cannot be judged here: a parameter or a command's
 // output ($, ${...}, $(...), backticks) outside single quotes, a home folder (a word that
 // starts with ~, also after = or :), a pattern as a redirection's name. `repeats` tells that
-// commands may run more than once (a loop, a function).
+// commands may run more than once (a loop, a function), `background` that a command is left
+// running in the background (&) when the line ends.
 struct ShellLine
 {
     QList<ShellCommand> commands;
     bool expands = false;
     bool repeats = false;
+    bool background = false;
 };
 
 // The words that may stand before a command's name.
@@ -581,12 +585,15 @@ ShellLine splitShellLine(const QString &line)
     bool inWord = false;
     bool pattern = false;
     bool redirect = false;
-    QChar previous; // the word's last character when it was not quoted
+    bool duplicate = false; // >& or <&: a descriptor's number, or - to close it
+    QChar previous;         // the word's last character when it was not quoted
+    static const QRegularExpression descriptor(QStringLiteral("^(?:[0-9]+|-)$"));
     auto endWord = [&] {
         if (inWord) {
             if (redirect) {
                 out.expands = out.expands || pattern;
-                command.redirections << word;
+                if (!duplicate || !descriptor.match(word).hasMatch())
+                    command.redirections << word;
             } else {
                 command.words << word;
                 command.patterns << pattern;
@@ -646,10 +653,15 @@ ShellLine splitShellLine(const QString &line)
             while (i + 1 < n && QStringLiteral("<>|&").contains(line.at(i + 1)))
                 ++i;
             redirect = true;
+            duplicate = line.at(i) == '&';
+        } else if (c == '&' && i + 1 < n && line.at(i + 1) == '&') {
+            ++i;
+            endCommand();
         } else if (c == ';' || c == '&' || c == '|' || c == '\n' || c == '(' || c == ')') {
             // name() defines a function
             if (c == '(' && line.mid(i + 1).trimmed().startsWith(')'))
                 out.repeats = true;
+            out.background = out.background || c == '&';
             endCommand();
         } else if (c == '`') {
             out.expands = true;
@@ -683,16 +695,17 @@ ShellLine splitShellLine(const QString &line)
 // it may run in already, each folder the cd may lead to from one of them, by its real path (so
 // the folders of every road through the line). False when the cd leads out of the sandbox, to
 // a folder named by a pattern, to one this layer does not see (no folder named: the home
-// folder; "-": the one before), when it may run again (`repeats`: in a loop or a function it
-// could climb without end), or when the folders grow past what is worth following.
-bool followCd(const ShellCommand &command, bool repeats, QStringList &folders)
+// folder; "-": the one before), when the folders cannot be followed (`lost`: a cd that may run
+// again, in a loop or a function, could climb without end; links the line makes or moves may
+// lead elsewhere when it runs), or when they grow past what is worth following.
+bool followCd(const ShellCommand &command, bool lost, QStringList &folders)
 {
     const int kMostFolders = 32;
     const int at = commandStart(command.words);
     if (at >= command.words.size() ||
         (command.words.at(at) != QLatin1String("cd") && command.words.at(at) != QLatin1String("chdir")))
         return true;
-    if (repeats)
+    if (lost)
         return false;
     QStringList operands;
     bool options = true;
@@ -748,7 +761,7 @@ bool isRefusedBuiltin(const QString &name)
 
 // One command of a shell line. With expansions refused, a variable set on a line could only
 // steer the shell or the tool it starts (PATH, LD_PRELOAD, TAR_OPTIONS, ...): none is set.
-bool commandAllowed(const ShellCommand &command, const QStringList &folders, bool nested)
+bool commandAllowed(const ShellCommand &command, const QStringList &folders, bool nested, bool relinks)
 {
     static const QRegularExpression assignment(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*="));
     const int at = commandStart(command.words);
@@ -765,21 +778,45 @@ bool commandAllowed(const ShellCommand &command, const QStringList &folders, boo
     QString line;
     if (isShell(QFileInfo(program).fileName()) && !shellCommandString(args, line))
         return false;
-    return argumentsAllowed(program, args, folders);
+    return argumentsAllowed(program, args, folders, relinks);
 }
 
-// A line's commands in order, each judged in the folders it may run in.
-bool shellLineAllowed(const QString &line, QStringList folders, bool nested)
+// True when a command of the line, or of a shell it starts, may make or move links while the
+// line runs (ln; mv, cp, tar and unzip carry links over; xargs runs what it is told).
+bool mayRelink(const ShellLine &split)
+{
+    static const QStringList tools = {"ln", "mv", "cp", "tar", "unzip", "xargs"};
+    for (const ShellCommand &command : split.commands) {
+        const int at = commandStart(command.words);
+        if (at >= command.words.size())
+            continue;
+        const QString tool = QFileInfo(command.words.at(at)).fileName();
+        QString line;
+        if (tools.contains(tool) ||
+            (isShell(tool) && shellCommandString(command.words.mid(at + 1), line) && mayRelink(splitShellLine(line))))
+            return true;
+    }
+    return false;
+}
+
+// A line's commands in order, each judged in the folders it may run in. What the shell opens
+// itself is judged before the line runs, by the links there are then: in a line that may make or
+// move links (`relinks`, also of the line that started this one) it opens no name but the
+// harmless device files, and changes no folder. Nothing is left running in the background,
+// where it could change the links while a later line runs.
+bool shellLineAllowed(const QString &line, QStringList folders, bool nested, bool relinks)
 {
     const ShellLine split = splitShellLine(line);
-    if (split.expands)
+    if (split.expands || split.background)
         return false;
+    relinks = relinks || mayRelink(split);
     for (const ShellCommand &command : split.commands) {
         for (const QString &name : command.redirections) {
-            if (!realNameInside(name, folders))
+            if (relinks ? !(name.startsWith('/') && isHarmlessDeviceFile(realName(name)))
+                        : !realNameInside(name, folders))
                 return false;
         }
-        if (!commandAllowed(command, folders, nested) || !followCd(command, split.repeats, folders))
+        if (!commandAllowed(command, folders, nested, relinks) || !followCd(command, split.repeats || relinks, folders))
             return false;
     }
     return true;
@@ -813,7 +850,7 @@ bool Platform::checkCommandLine(const QString &text)
     if (!isSandbox())
         return true;
     const QStringList folders = startFolders();
-    return textNamesInside(text, folders) && shellLineAllowed(text, folders, false);
+    return textNamesInside(text, folders) && shellLineAllowed(text, folders, false, false);
 }
 
 bool Platform::checkArguments(const QString &program, const QStringList &args)

@@ -268,8 +268,13 @@ private slots:
         refused("cd in a function", "f() { cd ..; }; f; f; f; echo e > OUTNAME/e");
         refused("reading through the zoneinfo link", "cat < ../../usr/share/zoneinfo/UTC > w/e");
         refused("reading through the zoneinfo link, absolute", "cat < ROOT/usr/share/zoneinfo/UTC > w/e");
-        // A symbolic link's target leads from the link's folder.
+        // A symbolic link's target leads from the link's folder; a link moved while the line runs
+        // leads elsewhere than the shell's names were judged by.
         refused("ln -s two folders up", "ln -s ../OUTNAME ../../l && echo e > ../../l/e");
+        refused("a link moved up", "ln -s .. w/up && mv w/up ../../up && echo e > ../../up/OUTNAME/e");
+        refused("a link moved up, a shell started after",
+                "ln -s .. w/up && mv w/up ../../up && sh -c 'echo e > ../../up/OUTNAME/e'");
+        refused("a command left running", "echo e > w/e &");
         // The lines of the shells a line starts, and what they read.
         refused("sh -ec", "sh -ec 'X=..; echo e > XOUT/e'");
         refused("sh -xc", "sh -xc 'echo e > outlink/e'");
@@ -291,7 +296,8 @@ private slots:
         passes("cd inside", "cd w && echo e > e", e);
         passes("cd inside, then climbing inside", "cd ../../tmp && echo e > ../root/MV410/w/e", e);
         passes("sh -ec inside", "sh -ec 'echo e > w/e'", e);
-        passes("ln -s inside", "ln -s ../a.txt w/l && cat w/l > w/e", "inside\n");
+        passes("ln -s inside", "ln -s ../a.txt w/e", "inside\n");
+        passes("a copy, its messages dropped", "cp a.txt w/e >/dev/null 2>&1", "inside\n");
         passes("$ in single quotes", "echo 'a$b' > w/e", "a$b\n");
         passes("an escaped $", "echo \\$HOME > w/e", "$HOME\n");
         passes("~ within a word", "echo a~b > w/e", "a~b\n");
@@ -341,6 +347,7 @@ private slots:
         const QStringList rootAfter =
             QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         QFile::remove(root() + "/l");
+        QFile::remove(root() + "/up");
         QFile::remove(app + "/eval");
         QFile::remove(outside + "/e");
 
