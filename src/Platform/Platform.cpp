@@ -70,8 +70,11 @@ QString Platform::commandFolder()
 QProcessEnvironment Platform::processEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (isSandbox())
+    if (isSandbox()) {
         env.insert(QStringLiteral("PATH"), sysroot() + QStringLiteral("/bin"));
+        // A line's cd is judged by the folder it names, never one of a search list.
+        env.remove(QStringLiteral("CDPATH"));
+    }
     return env;
 }
 

@@ -62,7 +62,10 @@ public:
     // holds, in every spelling the tools take (an absolute path, a relative name climbing with
     // "..", --opt=value, a short option's value written right after it), lies inside, and no
     // option makes a tool run another program, change the machine itself or read names that
-    // cannot be judged (tar's long options only as spelled in full). In CommandGuard.cpp.
+    // cannot be judged (tar's long options only as spelled in full). A shell line is judged as
+    // the shell runs it: nothing it would expand before running (a parameter, a command's output,
+    // ~), its redirections and cd by where they really lead, a shell it starts by that shell's
+    // line. In CommandGuard.cpp.
     // prepare() and prepareShell() record their refusals as "escape:" lines in the call log.
     static bool checkCommandLine(const QString &text);
     static bool checkArguments(const QString &program, const QStringList &args);

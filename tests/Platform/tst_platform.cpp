@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private:
     static constexpr int Passes = 0;
     static constexpr int Refused = 1;
     static constexpr int RefusedByTool = 2;
+    // A shell line that the shell runs and that fails, changing nothing.
+    static constexpr int Fails = 3;
 
     QString root() const { return TestSandbox::current()->root(); }
 
@@ -69,6 +72,9 @@ private slots:
         QVERIFY(m_outside->isValid());
         QVERIFY(writeFile(m_outside->path() + "/secret", "outside\n"));
         QVERIFY(QFile::link(m_outside->path(), Platform::appDir() + "/outlink"));
+        const QString program = m_outside->path() + "/mv410-t";
+        QVERIFY(writeFile(program, "#!/bin/sh\necho e > '" + QFile::encodeName(m_outside->path()) + "/e'\n"));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
         // Archives for the rows that unpack; fixture-abs.tar holds a member named into the outside.
         const QString app = Platform::appDir();
         QVERIFY(writeFile(app + "/a.txt", "inside\n"));
@@ -159,16 +165,33 @@ private slots:
         QCOMPARE(p.readAllStandardOutput(), QByteArray("64 bytes"));
     }
 
+    // kill is a shell built-in that would reach the machine's processes: a line's kill is the
+    // stand-in, and no line reaches the built-in past it (a shell the line starts, `command`).
+    void shellKillIsTheStandIn_data()
+    {
+        QTest::addColumn<QString>("line"); // "PID" stands for a process this test started
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the line's kill") << "kill -9 PID" << false;
+        QTest::newRow("in a shell the line starts") << "sh -c 'kill -9 PID'" << true;
+        QTest::newRow("in a shell with options") << "sh -ec 'kill -9 PID'" << true;
+        QTest::newRow("past the line's function") << "command kill -9 PID" << true;
+    }
     void shellKillIsTheStandIn()
     {
+        QFETCH(QString, line);
+        QFETCH(bool, refused);
         // A real process that a built-in kill would end.
         QProcess victim;
         victim.start("/bin/sleep", {"30"});
         QVERIFY(victim.waitForStarted());
         const QString pid = QString::number(victim.processId());
-        QCOMPARE(Platform::system("kill -9 " + pid), 0);
+        line.replace("PID", pid);
+        QCOMPARE(Platform::system(line), refused ? 127 : 0);
         QVERIFY(!victim.waitForFinished(300));
-        QCOMPARE(TestSandbox::current()->calls(), (QStringList{"kill\t-9\t" + pid}));
+        if (refused)
+            QCOMPARE(TestSandbox::current()->calls(), QStringList{"escape: program\t" + line});
+        else
+            QCOMPARE(TestSandbox::current()->calls(), (QStringList{"kill\t-9\t" + pid}));
         victim.kill();
         victim.waitForFinished();
     }
@@ -199,6 +222,153 @@ private slots:
         QProcess p;
         QVERIFY(!Platform::prepare(p, "cp", {"-f", "/etc/passwd", root() + "/tmp/x"}));
         QVERIFY(p.program().isEmpty());
+    }
+
+    // Shell lines judged as the shell runs them: what it expands, where its redirections and cd
+    // lead through the links on the way, where a symbolic link it makes leads from the link's
+    // own folder, the lines of the shells it starts. A refused line is refused before the shell
+    // runs: nothing changes in the application folder, the sandbox root or the folder beside the
+    // sandbox. In a line "ROOT" stands for the sandbox root, "OUTNAME" for the name of the folder
+    // beside it and "XOUT" for that folder as a relative name from the application folder with
+    // each ".." spelled "$X"; the application folder holds the link "outlink" to that folder,
+    // which holds the program mv410-t (it writes "e" there). `env` names a variable set for the
+    // row: HOME (the folder beside the sandbox), CDPATH (its parent).
+    void shellLinesStayInside_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("env");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QByteArray>("content"); // what a passing line writes into w/e
+        auto refused = [](const char *row, const QString &line, const QString &env = QString()) {
+            QTest::newRow(row) << line << env << Refused << QByteArray();
+        };
+        auto passes = [](const char *row, const QString &line, const QByteArray &content) {
+            QTest::newRow(row) << line << QString() << Passes << content;
+        };
+        // Expansions: the names they make are never seen before the shell runs.
+        refused("a variable climbing", "X=..; echo e > XOUT/e");
+        refused("cd with a variable", "X=..; cd XOUT && echo e > e");
+        refused("a command's output", "X=$(printf ..); echo e > XOUT/e");
+        refused("braces", "X=..; echo e > ${X}/${X}/${X}/OUTNAME/e");
+        refused("in double quotes", "X=..; echo e > \"$X/$X/$X/OUTNAME/e\"");
+        refused("backticks", "cd `echo outlink` && echo e > e");
+        refused("home folder", "echo e > ~/e", "HOME");
+        refused("cd home", "cd && echo e > e", "HOME");
+        // Commands run with no CDPATH: cd finds no such folder in the application folder.
+        QTest::newRow("cd through CDPATH") << "cd OUTNAME && echo e > e"
+                                           << "CDPATH" << Fails << QByteArray();
+        refused("cd to a pattern", "cd outl* && echo e > e");
+        refused("a command by pattern", "touch eval && ev?l 'echo e > outlink/e'");
+        // Redirections and cd through a link inside the sandbox that leads out.
+        refused("redirection through a link", "echo e > outlink/e");
+        refused("redirection through a link, absolute", "echo e > ROOT/root/MV410/outlink/e");
+        refused("cd through a link", "cd outlink && echo e > e");
+        refused("cd inside, then climbing", "cd ../.. && echo e > ../OUTNAME/e");
+        refused("cd in a loop", "for i in 1 2 3; do cd ..; done; echo e > OUTNAME/e");
+        refused("cd in a function", "f() { cd ..; }; f; f; f; echo e > OUTNAME/e");
+        refused("reading through the zoneinfo link", "cat < ../../usr/share/zoneinfo/UTC > w/e");
+        refused("reading through the zoneinfo link, absolute", "cat < ROOT/usr/share/zoneinfo/UTC > w/e");
+        // A symbolic link's target leads from the link's folder; a link moved while the line runs
+        // leads elsewhere than the shell's names were judged by.
+        refused("ln -s two folders up", "ln -s ../OUTNAME ../../l && echo e > ../../l/e");
+        refused("a link moved up", "ln -s .. w/up && mv w/up ../../up && echo e > ../../up/OUTNAME/e");
+        refused("a link moved up, a shell started after",
+                "ln -s .. w/up && mv w/up ../../up && sh -c 'echo e > ../../up/OUTNAME/e'");
+        refused("a command left running", "echo e > w/e &");
+        // The lines of the shells a line starts, and what they read.
+        refused("sh -ec", "sh -ec 'X=..; echo e > XOUT/e'");
+        refused("sh -xc", "sh -xc 'echo e > outlink/e'");
+        refused("sh -c, an option before the line", "sh -c -e 'echo e > outlink/e'");
+        refused("sh reading standard input", "echo 'echo e > outlink/e' | sh");
+        refused("sh reading a file", "echo 'echo e > outlink/e' > w/s && sh w/s");
+        refused("a file read by the shell", "echo 'echo e > outlink/e' > w/s && . w/s");
+        refused("eval", "eval 'echo e > outlink/e'");
+        refused("trap", "trap 'echo e > outlink/e' EXIT");
+        refused("a program by its path", "echo 'echo e > outlink/e' > w/s && chmod +x w/s && w/s");
+        refused("PATH", "PATH=outlink; mv410-t");
+        refused("the machine's tools", "command -p cp a.txt outlink/e");
+        refused("xargs starting a shell", "echo 'echo e > outlink/e' | xargs -I{} sh -c {}");
+        // A program that writes files and runs commands unseen: the sandbox has none.
+        QTest::newRow("awk") << "awk 'BEGIN { print \"e\" > \"outlink/e\" }'" << QString() << Fails << QByteArray();
+
+        // Lines that stay inside.
+        const QByteArray e("e\n");
+        passes("cd inside", "cd w && echo e > e", e);
+        passes("cd inside, then climbing inside", "cd ../../tmp && echo e > ../root/MV410/w/e", e);
+        passes("sh -ec inside", "sh -ec 'echo e > w/e'", e);
+        passes("ln -s inside", "ln -s ../a.txt w/e", "inside\n");
+        passes("a copy, its messages dropped", "cp a.txt w/e >/dev/null 2>&1", "inside\n");
+        passes("$ in single quotes", "echo 'a$b' > w/e", "a$b\n");
+        passes("an escaped $", "echo \\$HOME > w/e", "$HOME\n");
+        passes("~ within a word", "echo a~b > w/e", "a~b\n");
+        passes("descriptors", "echo e 2>/dev/null >w/e 2>&1", e);
+    }
+    void shellLinesStayInside()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, env);
+        QFETCH(int, verdict);
+        QFETCH(QByteArray, content);
+        const QString app = Platform::appDir();
+        const QString outside = m_outside->path();
+        const QString relative = QDir(app).relativeFilePath(outside);
+        QVERIFY(relative.startsWith("../../../"));
+        line.replace("ROOT", root())
+            .replace("OUTNAME", QFileInfo(outside).fileName())
+            .replace("XOUT", QString(relative).replace("..", "$X"));
+        // The row's variable, set back when the row ends however it ends.
+        const QByteArray variable = env.toLatin1();
+        const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+        const QByteArray saved = qgetenv(variable.constData());
+        const auto restore = qScopeGuard([&] {
+            if (variable.isEmpty())
+                return;
+            if (wasSet)
+                qputenv(variable.constData(), saved);
+            else
+                qunsetenv(variable.constData());
+        });
+        if (!env.isEmpty()) {
+            const QString value = env == "HOME" ? outside : QFileInfo(outside).absolutePath();
+            QVERIFY(qputenv(variable.constData(), QFile::encodeName(value)));
+            QCOMPARE(QProcessEnvironment::systemEnvironment().value(env), value);
+        }
+        QVERIFY(QDir(app + "/w").removeRecursively());
+        QVERIFY(QDir().mkpath(app + "/w"));
+        const QStringList outsideBefore = snapshot(outside);
+        const QStringList appBefore = snapshot(app);
+        const QStringList rootBefore =
+            QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
+        const int status = Platform::system(line);
+        const QStringList escapes = TestSandbox::current()->escapes();
+        const QStringList outsideAfter = snapshot(outside);
+        const QStringList appAfter = snapshot(app);
+        const QStringList rootAfter =
+            QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QFile::remove(root() + "/l");
+        QFile::remove(root() + "/up");
+        QFile::remove(app + "/eval");
+        QFile::remove(outside + "/e");
+
+        QCOMPARE(outsideAfter, outsideBefore);
+        if (verdict == Refused) {
+            QCOMPARE(status, 127);
+            QCOMPARE(escapes, QStringList{"escape: program\t" + line});
+        } else if (verdict == Fails) {
+            QVERIFY(status != 0);
+            QVERIFY(escapes.isEmpty());
+        }
+        if (verdict != Passes) {
+            QCOMPARE(appAfter, appBefore);
+            QCOMPARE(rootAfter, rootBefore);
+        } else {
+            QCOMPARE(status, 0);
+            QVERIFY(escapes.isEmpty());
+            QFile file(app + "/w/e");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
     }
 
     // Commands run in the mapped application folder, whatever folder the process was started
@@ -275,6 +445,16 @@ private slots:
         QTest::newRow("tar -f through a link") << "tar" << QStringList{"-cfoutlink/o.tar", "a.txt"} << none << RefusedByTool;
         QTest::newRow("tar packing through a link") << "tar" << QStringList{"-cf", "w/o.tar", "outlink/secret"} << none
                                                     << RefusedByTool;
+        // A symbolic link's target read from the link's own folder, here the sandbox root.
+        QTest::newRow("ln -s two folders up") << "ln" << QStringList{"-s", "../OUTNAME", "../../l"} << none << Refused;
+        QTest::newRow("ln -s into a folder two up")
+            << "ln" << QStringList{"-s", "../OUTNAME", "../.."} << none << Refused;
+        QTest::newRow("ln -s -t two folders up")
+            << "ln" << QStringList{"-s", "-t", "../..", "../OUTNAME"} << none << Refused;
+        QTest::newRow("ln --symbolic --target-directory=")
+            << "ln" << QStringList{"--symbolic", "--target-directory=../..", "../OUTNAME"} << none << Refused;
+        QTest::newRow("ln -s, inside from the link's folder")
+            << "ln" << QStringList{"-s", "../a.txt", "w/l"} << none << Passes;
 
         // Abbreviated long options of tar: only the spellings the guard knows exactly.
         QTest::newRow("tar --no-v") << "tar" << QStringList{"--verbatim-files-from", "--no-v", "-cf", "w/o.tar", "-T", "names"}
@@ -430,6 +610,12 @@ private slots:
         QVERIFY(writeFile(app + "/names", fill(QString::fromUtf8(names)).toUtf8()));
         QVERIFY(writeFile(app + "/w/log.list", (app + "/a.txt").toUtf8() + '\0'));
         const QStringList before = snapshot(outside);
+        const QStringList rootEntries = QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        auto removeLinks = [&] {
+            QFile::remove(root() + "/l");
+            QFile::remove(root() + "/" + QFileInfo(outside).fileName());
+            QFile::remove(app + "/w/l");
+        };
 
         // The command layer: the program's own way (arguments), then the same as a shell line.
         QCOMPARE(Platform::checkArguments(tool, args), verdict != Refused);
@@ -443,6 +629,7 @@ private slots:
         if (!refused && fileTool)
             QCOMPARE(shell, 0);
         QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 1 : 0);
+        removeLinks();
 
         // The stand-in alone, past the command layer.
         QVERIFY(QDir(app + "/w").removeRecursively());
@@ -465,7 +652,11 @@ private slots:
         QCOMPARE(TestSandbox::current()->escapes().size(), refused ? 2 : 0);
 
         QCOMPARE(snapshot(outside), before);
+        const QStringList rootEntriesAfter =
+            QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        removeLinks();
         if (refused) {
+            QCOMPARE(rootEntriesAfter, rootEntries);
             QCOMPARE(QDir(app + "/w").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"log.list"});
             QVERIFY(!QFile::exists(root() + "/tmp/t.tgz"));
             QVERIFY(!QFile::exists(root() + "/tmp/z.zip"));
@@ -545,6 +736,9 @@ private slots:
         QTest::newRow("removing a file") << "rm @/root/MV410/Dump/x";
         QTest::newRow("clock") << "date -s \"2026-12-29 10:11:12\"";
         QTest::newRow("sync") << "sync";
+        QTest::newRow("reboot") << "reboot";
+        QTest::newRow("poweroff") << "poweroff";
+        QTest::newRow("removing the screen calibration") << "rm @/etc/pointercal";
     }
     void programShellLinesPass()
     {
