@@ -1,6 +1,6 @@
 // The operator of the USB roads inside the program, started by Qt's start-up hook: once the
-// main window shows it opens the export or import dialogs as the settings pages will, presses
-// their buttons and prints what happened, one "usb: " line each.
+// main window shows it walks the export page by touch, or opens the import dialogs as the
+// settings pages will and presses their buttons, and prints what happened, one "usb: " line each.
 //
 //   MV410_USB_ROAD=export   settings, daily maintenance, export: the parts ticked by touch
 //                           (MV410_USB_PARTS, the check boxes' names separated by ",", default
