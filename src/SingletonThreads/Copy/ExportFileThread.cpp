@@ -99,7 +99,8 @@ bool copyDatabase(const QString &source, const QString &destination, QString &pr
 {
     const QString folder = Platform::path(QString::fromLatin1(kLocalCopyFolder));
     const QString local = folder + '/' + QFileInfo(source).fileName();
-    QFile::remove(local);
+    // Also what an export cut off by a power loss left there.
+    QDir(folder).removeRecursively();
     bool ok = QDir().mkpath(folder) && backupDbFile(source, local, problem);
     if (ok && !checkDbFile(local, problem))
         ok = false;
@@ -107,8 +108,7 @@ bool copyDatabase(const QString &source, const QString &destination, QString &pr
         problem = QStringLiteral("copy onto the stick failed");
         ok = false;
     }
-    QFile::remove(local);
-    QDir().rmdir(folder);
+    QDir(folder).removeRecursively();
     return ok;
 }
 
