@@ -127,9 +127,11 @@ private slots:
     void cleanupTestCase() { spdlog_deinit(); }
     void cleanup()
     {
-        // Also after a failure: no stick of its own file system stays mounted, no refusal stays.
+        // Also after a failure: no stick of its own file system stays mounted, no refusal stays,
+        // no extra database stays.
         TestFiles::liftImmutable(app(""));
         pull();
+        QFile::remove(app("Database/MV410_ES.db"));
     }
     void init()
     {
@@ -428,11 +430,9 @@ private slots:
         QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Hemvia_Data_SN0001_20250101080000"});
         QVERIFY(!QFileInfo::exists(app(".export")));
-        QMap<QString, QByteArray> deviceAfter = deviceState();
-        deviceAfter.remove("Database/MV410_ES.db");
         QMap<QString, QByteArray> expected = deviceBefore;
         expected.remove("Database/MV410_ES.db");
-        QCOMPARE(deviceAfter, expected);
+        QCOMPARE(deviceState(), expected);
         // Nothing after the failed part was tried.
         const QString log = TestFiles::mainLog().mid(logFrom);
         QCOMPARE(log.contains("copyDirFile srcPath:/root/MV410/Database"), databaseTried);
@@ -447,8 +447,11 @@ private slots:
     void databaseCopyLeavesTheLiveFileFree()
     {
         write(app("csvFile/202601/20260101/1.csv"), "raw data");
-        addReport("P-1", QDateTime::currentDateTime());
-        addReport("P-2", QDateTime::currentDateTime());
+        // Reports enough for a copy that outlasts the pipe's buffer.
+        QVERIFY(QSqlQuery(qx::QxSqlDatabase::getDatabase())
+                    .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                          "INSERT INTO TestReport (pid, ownerName) SELECT 'P-' || i, printf('%0200d', i) FROM n"));
+        QVERIFY(QFileInfo(app("Database/MV410.db")).size() > 64 * 1024);
         QVERIFY(insert());
         selectOnly(false);
         thread()->m_bTestData = thread()->m_bDatabase = true;
@@ -515,8 +518,8 @@ private slots:
         const QString copy = root() + "/copy-through-the-pipe.db";
         write(copy, copied);
         QCOMPARE(output("/usr/bin/sqlite3", {copy, "PRAGMA integrity_check"}).trimmed(), QByteArray("ok"));
-        QCOMPARE(output("/usr/bin/sqlite3", {copy, "select group_concat(pid) from TestReport"}).trimmed(),
-                 QByteArray("P-1,P-2"));
+        QCOMPARE(output("/usr/bin/sqlite3", {copy, "select count(*), count(distinct pid) from TestReport"}).trimmed(),
+                 QByteArray("400|400"));
         QFile::remove(copy);
     }
 };
