@@ -8,7 +8,6 @@
 #include "TestSandbox.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
