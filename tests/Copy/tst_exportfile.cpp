@@ -130,6 +130,7 @@ private slots:
         // Also after a failure: no stick of its own file system stays mounted, no refusal stays,
         // no extra database stays.
         TestFiles::liftImmutable(app(""));
+        TestFiles::liftImmutable(stick());
         pull();
         QFile::remove(app("Database/MV410_ES.db"));
     }
@@ -371,6 +372,9 @@ private slots:
             << "corrupt database" << true << true << "backup MV410_ES.db failed:*** in database main ***";
         QTest::newRow("device refuses the database's local copy")
             << "local copy refused" << true << true << "backup MV410.db failed:";
+        // Every part on the stick, then the stick refuses the name (and the removal of the folder).
+        QTest::newRow("stick refuses the finished folder's name")
+            << "rename refused" << true << true << "rename false /mnt/usb/sda1/Hemvia_Data_SN0001_";
     }
     // The export stops at the part that fails: the stick holds what it held before (an earlier
     // export, byte for byte), the device too, and no local copy is left.
@@ -411,6 +415,14 @@ private slots:
             QVERIFY(insert(earlierExport()));
         if (fault == "local copy refused")
             QVERIFY(TestFiles::setImmutable(app(""), true));
+        // After the last step (the summary), on the export's own thread.
+        auto refuse = connect(
+            thread(), &ExportFileThread::sigExporting, this,
+            [&](int index) {
+                if (fault == "rename refused" && index == csvFiles + 2)
+                    TestFiles::setImmutable(stick(), true);
+            },
+            Qt::DirectConnection);
         const QMap<QString, QByteArray> stickBefore = digests(stick());
         const QMap<QString, QByteArray> deviceBefore = deviceState();
         const int logFrom = TestFiles::mainLog().size();
@@ -420,15 +432,24 @@ private slots:
         thread()->m_endDate = today();
 
         const Run run = runExport();
+        disconnect(refuse);
         TestFiles::liftImmutable(app(""));
+        TestFiles::setImmutable(stick(), false);
         QFile::remove(corrupt);
         QCOMPARE(run.ends, QList<int>{1});
         // The raw data, the databases and the summary.
         const int range = csvFiles + (fault == "corrupt database" ? 2 : 1) + 1;
         QCOMPARE(run.ranges, ranged ? QList<int>{range} : QList<int>());
         QCOMPARE(digests(stick()), stickBefore);
-        QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{"Hemvia_Data_SN0001_20250101080000"});
+        QStringList onStick{"Hemvia_Data_SN0001_20250101080000"};
+        // A folder that could not go stays, empty, under the name the import refuses.
+        if (fault == "rename refused") {
+            const QStringList left = QDir(stick()).entryList({"Hemvia_Incomplete_SN0001_*"}, QDir::Dirs);
+            QCOMPARE(left.size(), 1);
+            QVERIFY(QDir(stick() + "/" + left.first()).isEmpty());
+            onStick << left.first();
+        }
+        QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onStick);
         QVERIFY(!QFileInfo::exists(app(".export")));
         QMap<QString, QByteArray> expected = deviceBefore;
         expected.remove("Database/MV410_ES.db");
@@ -436,7 +457,7 @@ private slots:
         // Nothing after the failed part was tried.
         const QString log = TestFiles::mainLog().mid(logFrom);
         QCOMPARE(log.contains("copyDirFile srcPath:/root/MV410/Database"), databaseTried);
-        QVERIFY(!log.contains("export reportList:"));
+        QCOMPARE(log.contains("export reportList:"), fault == "rename refused");
         QVERIFY(log.contains("Export file false"));
         QVERIFY2(log.contains(cause), qPrintable(log.right(2000)));
     }
