@@ -1,9 +1,15 @@
 // The operator of the USB roads inside the program, started by Qt's start-up hook: once the
-// main window shows it opens the export or import dialogs as the settings pages will, presses
-// their buttons and prints what happened, one "usb: " line each.
+// main window shows it walks the export page by touch, or opens the import dialogs as the
+// settings pages will and presses their buttons, and prints what happened, one "usb: " line each.
 //
-//   MV410_USB_ROAD=export   every part, the widest range; exit code 0 when the export succeeded
-//   MV410_USB_ROAD=import   data import; the program then reboots (the stand-in records it)
+//   MV410_USB_ROAD=export   settings, daily maintenance, export: the parts ticked by touch
+//                           (MV410_USB_PARTS, the check boxes' names separated by ",", default
+//                           every part), no dates (the widest range), OK, then the message read
+//                           and answered; exit code 0 when the export succeeded.
+//                           MV410_USB_PULL_AFTER=N pulls the stick (sim/usb-stick) right after
+//                           the export's N-th file, on the export's own thread.
+//   MV410_USB_ROAD=import   data import; the program then reboots (the stand-in records it);
+//                           "device <digest>" before it and after a refusal
 //   MV410_USB_ROAD=list     the stored reports with their import mark
 //   MV410_USB_ROAD=upgrade  settings, daily maintenance, upgrade: the version rows it shows, then
 //                           Upgrade and OK to the restart question; the program then reboots
@@ -14,6 +20,7 @@
 #include "Screen.h"
 #include "SingletonThreads/Copy/ExportFileThread.h"
 #include "SingletonThreads/Copy/ImportFileThread.h"
+#include "TouchScript.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/Dialog/ExportingDialog.h"
 #include "Widget/Dialog/ImportSelectDialog.h"
@@ -21,12 +28,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPixmap>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
@@ -64,21 +75,128 @@ int rebootCalls()
     return count;
 }
 
+// The visible widget of that name below `parent` (pages keep hidden ones of the same names).
+template <class T> T *shown(QWidget *parent, const QString &name)
+{
+    for (T *widget : parent->findChildren<T *>(name))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// The shared one-button message while it shows.
+BaseDialog *message()
+{
+    BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
 void exportRoad(QWidget *window)
 {
-    ExportFileThread *thread = ExportFileThread::getInstance();
-    thread->m_startDate = QDate::currentDate().addYears(-100);
-    thread->m_endDate = QDate::currentDate().addYears(100);
-    thread->m_bTestData = thread->m_bQualityControlData = thread->m_bSelfCheckData = true;
-    thread->m_bDatabase = thread->m_bLog = thread->m_bTestResult = true;
-    auto *dialog = new ExportingDialog(window);
-    dialog->exec();
-    say(QStringLiteral("export result=%1 ok=%2").arg(dialog->m_resultText).arg(dialog->m_isExportOk ? 1 : 0));
-    QCoreApplication::exit(dialog->m_isExportOk ? 0 : 1);
+    const QStringList parts =
+        qEnvironmentVariable("MV410_USB_PARTS", QStringLiteral("checkBox_testData,checkBox_qualityControlData,"
+                                                               "checkBox_selfCheckData,checkBox_database,"
+                                                               "checkBox_log,checkBox_testResult"))
+            .split(',', Qt::SkipEmptyParts);
+    const int pullAfter = qEnvironmentVariableIntValue("MV410_USB_PULL_AFTER");
+    if (pullAfter > 0) {
+        QObject::connect(
+            ExportFileThread::getInstance(), &ExportFileThread::sigExporting, window,
+            [pullAfter](int index) {
+                if (index != pullAfter)
+                    return;
+                const int code =
+                    QProcess::execute(qEnvironmentVariable("MV410_SOURCE_DIR") + QStringLiteral("/sim/usb-stick"),
+                                      {Platform::sysroot(), QStringLiteral("pull")});
+                say(QStringLiteral("pull after file %1: %2").arg(index).arg(code));
+            },
+            Qt::DirectConnection);
+    }
+    QWidget *page = nullptr;
+    QString result;
+    bool ok = false;
+    TouchScript script;
+    auto tapShown = [window](const char *name) {
+        return [window, name] {
+            say(QStringLiteral("tap ") + QLatin1String(name));
+            Screen::tap(shown<QWidget>(window, QLatin1String(name)));
+        };
+    };
+    auto isShown = [window](const char *name) {
+        return [window, name] {
+            QWidget *widget = shown<QWidget>(window, QLatin1String(name));
+            return widget && widget->isEnabled();
+        };
+    };
+    script.then("the settings tab", isShown("radioButton_Setting"), tapShown("radioButton_Setting"))
+        .then("the daily maintenance tile", isShown("pushButton_dailyMaintenance"),
+              tapShown("pushButton_dailyMaintenance"))
+        .then("the export tile", isShown("pushButton_export"), tapShown("pushButton_export"))
+        .then(
+            "the export page", [&] { return (page = shown<QWidget>(window, QStringLiteral("ExportWidget"))); },
+            [&] {
+                for (const QString &part : parts) {
+                    auto *box = shown<QCheckBox>(page, part);
+                    if (box && !box->isChecked())
+                        Screen::tap(box);
+                }
+            })
+        .then(
+            "the parts ticked",
+            [&] {
+                for (const QString &part : parts) {
+                    auto *box = shown<QCheckBox>(page, part);
+                    if (!box || !box->isChecked())
+                        return false;
+                }
+                return true;
+            },
+            [&] {
+                say(QStringLiteral("export parts ") + parts.join(' '));
+                Screen::tap(shown<QWidget>(page, QStringLiteral("pushButton_OK")));
+            })
+        .then(
+            "the export's message", [] { return message() != nullptr; },
+            [&] {
+                result = message()->findChild<QLabel *>(QStringLiteral("label_Message"))->text();
+                auto *dialog = window->findChild<ExportingDialog *>();
+                ok = dialog && dialog->m_isExportOk;
+                Screen::tap(shown<QWidget>(message(), QStringLiteral("pushButton_OK")));
+            })
+        .then("the message gone", [] { return message() == nullptr; });
+    const bool done = script.run(240000);
+    if (!done)
+        say(QStringLiteral("export road: ") + script.failure());
+    say(QStringLiteral("export result=%1 ok=%2").arg(result).arg(ok ? 1 : 0));
+    QCoreApplication::exit(done && ok ? 0 : 1);
+}
+
+// One digest over the device's files (their paths and contents, hidden ones too), the running
+// logs left out: equal digests, the device byte for byte as it was.
+QString deviceDigest()
+{
+    const QString app = Platform::path(QStringLiteral("/root/MV410"));
+    QStringList paths;
+    QDirIterator it(app, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(app).relativeFilePath(it.next());
+        if (!relative.startsWith(QLatin1String("logs/")))
+            paths << relative;
+    }
+    paths.sort();
+    QCryptographicHash all(QCryptographicHash::Md5);
+    for (const QString &path : qAsConst(paths)) {
+        QFile file(app + '/' + path);
+        all.addData(path.toUtf8() + '\0');
+        all.addData(file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5)
+                                                   : QByteArray("<unreadable>"));
+    }
+    return QString::fromLatin1(all.result().toHex()) + QStringLiteral(" of %1 files").arg(paths.size());
 }
 
 void importRoad(QWidget *window)
 {
+    say(QStringLiteral("device ") + deviceDigest());
     auto *select = new ImportSelectDialog(window);
     QTimer::singleShot(300, select, [select] {
         select->findChild<QRadioButton *>(QStringLiteral("radioButton_data"))->click();
@@ -123,6 +241,7 @@ void importRoad(QWidget *window)
     importing->exec();
     // A failure ends here; a success has rebooted (and the program quits by itself).
     if (!clock->isValid() || rebootCalls() == rebootsBefore) {
+        say(QStringLiteral("device ") + deviceDigest());
         QTimer::singleShot(500, [] { QCoreApplication::exit(1); });
     }
 }

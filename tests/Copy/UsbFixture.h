@@ -40,9 +40,10 @@ inline void publish()
     StatusBarThread::getInstance()->getDiskIcon();
 }
 
-inline bool insert(const QString &from = QString())
+// `options`: the stick's kind ("--size", BYTES; "--read-only").
+inline bool insert(const QString &from = QString(), const QStringList &options = {})
 {
-    const bool ok = tool(from.isEmpty() ? QStringList{"insert"} : QStringList{"insert", "--from", from});
+    const bool ok = tool((from.isEmpty() ? QStringList{"insert"} : QStringList{"insert", "--from", from}) + options);
     publish();
     return ok;
 }

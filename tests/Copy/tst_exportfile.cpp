@@ -12,6 +12,11 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "TestFiles.h"
 #include "UsbFixture.h"
 
@@ -88,6 +93,28 @@ private:
         const QStringList found = QDir(stick()).entryList({"Hemvia_Data_*"}, QDir::Dirs);
         return found.size() == 1 ? stick() + "/" + found.first() : QString();
     }
+    // What an export may not change on the device: every file but the running logs, and the
+    // live database's content as sqlite3 dumps it.
+    static QMap<QString, QByteArray> deviceState()
+    {
+        QMap<QString, QByteArray> state;
+        const QMap<QString, QByteArray> sums = digests(app(""));
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            if (!it.key().startsWith("logs/"))
+                state.insert(it.key(), it.value());
+        state.insert("<dump>", output("/usr/bin/sqlite3", {app("Database/MV410.db"), ".dump"}));
+        return state;
+    }
+    // A stick that already holds an earlier, whole export (small enough for any stick below).
+    static QString earlierExport()
+    {
+        const QString from = root() + "/stage-earlier";
+        QDir(from).removeRecursively();
+        write(from + "/Hemvia_Data_SN0001_20250101080000/csvFile/202501/01/1_a.csv", "earlier");
+        write(from + "/Hemvia_Data_SN0001_20250101080000/Database/MV410.db", "earlier db");
+        return from;
+    }
+    static qint64 pages(qint64 bytes) { return (bytes + 4095) / 4096 * 4096; }
 
 private slots:
     void initTestCase()
@@ -98,6 +125,15 @@ private slots:
         Config::writeIniPara("DeviceOption", {"SNcode"}, {"SN0001"}, INIT_INI_PATH);
     }
     void cleanupTestCase() { spdlog_deinit(); }
+    void cleanup()
+    {
+        // Also after a failure: no stick of its own file system stays mounted, no refusal stays,
+        // no extra database stays.
+        TestFiles::liftImmutable(app(""));
+        TestFiles::liftImmutable(stick());
+        pull();
+        QFile::remove(app("Database/MV410_ES.db"));
+    }
     void init()
     {
         pull();
@@ -230,6 +266,10 @@ private slots:
         QCOMPARE(output("/usr/bin/sqlite3", {db, "PRAGMA integrity_check"}).trimmed(), QByteArray("ok"));
         QCOMPARE(output("/usr/bin/sqlite3", {db, "select count(*) from TestReport"}).trimmed(), QByteArray("5"));
         QFile::remove(app("Database/MV410.db-journal"));
+        // Only the finished folder is on the stick, and the database's local copy is gone.
+        QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(folder).fileName()});
+        QVERIFY(!QFileInfo::exists(app(".export")));
     }
 
     // Files of today are outside a range that ends yesterday; whole-copy parts are not filtered.
@@ -265,7 +305,8 @@ private slots:
         QCOMPARE(run.ranges, QList<int>{0});
         QVERIFY(run.steps.isEmpty());
         QVERIFY(run.ends.isEmpty());
-        QVERIFY(QDir(exportFolder() + "/TestResult").isEmpty());
+        // An empty folder would hide an earlier export from the import: none is left.
+        QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void noStickCreatesNothing()
@@ -308,6 +349,199 @@ private slots:
         QCOMPARE(end.size(), 1);
         QCOMPARE(end.first().at(0).toInt(), 1);
         QVERIFY(TestFiles::mainLog().contains("copyDirFile getUdiskPath().isEmpty()"));
+        // What reached the stick carries a name the import does not take, and nothing of the
+        // export was made where the stick was.
+        const QString kept = root() + "/var/usb-stick/pulled";
+        QCOMPARE(QDir(kept).entryList({"Hemvia_Data_*"}, QDir::Dirs), QStringList());
+        QCOMPARE(QDir(kept).entryList({"Hemvia_Incomplete_SN0001_*"}, QDir::Dirs).size(), 1);
+        QVERIFY(!QFileInfo::exists(stick()));
+    }
+
+    void failedExportLeavesNothingTheImportTakes_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("ranged"); // the count was announced (the folders could be made)
+        QTest::addColumn<bool>("databaseTried");
+        QTest::addColumn<QString>("cause"); // the log line of the failure
+        QTest::newRow("stick full during the raw data")
+            << "full at the raw data" << true << false << "QFile::copy false:/root/MV410/csvFile/";
+        QTest::newRow("stick full at the database")
+            << "full at the database" << true << true << "backup MV410.db failed:copy onto the stick failed";
+        QTest::newRow("write-protected stick") << "read-only" << false << false << "mkdir false /mnt/usb/sda1/";
+        QTest::newRow("database copy fails its check")
+            << "corrupt database" << true << true << "backup MV410_ES.db failed:*** in database main ***";
+        QTest::newRow("device refuses the database's local copy")
+            << "local copy refused" << true << true << "backup MV410.db failed:";
+        // Every part on the stick, then the stick refuses the name (and the removal of the folder).
+        QTest::newRow("stick refuses the finished folder's name")
+            << "rename refused" << true << true << "rename false /mnt/usb/sda1/Hemvia_Data_SN0001_";
+    }
+    // The export stops at the part that fails: the stick holds what it held before (an earlier
+    // export, byte for byte), the device too, and no local copy is left.
+    void failedExportLeavesNothingTheImportTakes()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, ranged);
+        QFETCH(bool, databaseTried);
+        QFETCH(QString, cause);
+        const int csvFiles = fault == "full at the raw data" ? 24 : 2;
+        for (int i = 0; i < csvFiles; ++i)
+            write(app(QString("csvFile/202601/20260101/%1.csv").arg(i, 2, 10, QChar('0'))), "raw data");
+        addReport("P-1", QDateTime::currentDateTime());
+        const QString corrupt = app("Database/MV410_ES.db");
+        if (fault == "corrupt database") {
+            // A database whose pages copy whole but whose content fails the check.
+            output("/usr/bin/sqlite3", {corrupt, "create table t(a text); create index ta on t(a);"
+                                                 "with recursive n(i) as (select 1 union all select i+1 from n "
+                                                 "where i<2000) insert into t select printf('%08d', i) from n;"});
+            QFile file(corrupt);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            // Cells of the last index pages.
+            QVERIFY(file.seek(file.size() - 2 * 4096 + 200));
+            file.write(QByteArray(2000, '\x5a'));
+            file.close();
+            QVERIFY(output("/usr/bin/sqlite3", {corrupt, "PRAGMA integrity_check"}).trimmed() != "ok");
+        }
+        const qint64 dbBytes = QFileInfo(app("Database/MV410.db")).size();
+        if (fault == "full at the raw data")
+            QVERIFY2(insert(earlierExport(), {"--size", QString::number(pages(16 * 4096))}),
+                     "a stick of its own file system needs root (mount)");
+        else if (fault == "full at the database")
+            QVERIFY2(insert(earlierExport(), {"--size", QString::number(pages(8 * 4096 + dbBytes / 2))}),
+                     "a stick of its own file system needs root (mount)");
+        else if (fault == "read-only")
+            QVERIFY2(insert(earlierExport(), {"--read-only"}), "a stick of its own file system needs root (mount)");
+        else
+            QVERIFY(insert(earlierExport()));
+        if (fault == "local copy refused")
+            QVERIFY(TestFiles::setImmutable(app(""), true));
+        // After the last step (the summary), on the export's own thread.
+        auto refuse = connect(
+            thread(), &ExportFileThread::sigExporting, this,
+            [&](int index) {
+                if (fault == "rename refused" && index == csvFiles + 2)
+                    TestFiles::setImmutable(stick(), true);
+            },
+            Qt::DirectConnection);
+        const QMap<QString, QByteArray> stickBefore = digests(stick());
+        const QMap<QString, QByteArray> deviceBefore = deviceState();
+        const int logFrom = TestFiles::mainLog().size();
+        selectOnly(true);
+        thread()->m_bTestData = thread()->m_bDatabase = true;
+        thread()->m_startDate = today().addYears(-1);
+        thread()->m_endDate = today();
+
+        const Run run = runExport();
+        disconnect(refuse);
+        TestFiles::liftImmutable(app(""));
+        TestFiles::setImmutable(stick(), false);
+        QFile::remove(corrupt);
+        QCOMPARE(run.ends, QList<int>{1});
+        // The raw data, the databases and the summary.
+        const int range = csvFiles + (fault == "corrupt database" ? 2 : 1) + 1;
+        QCOMPARE(run.ranges, ranged ? QList<int>{range} : QList<int>());
+        QCOMPARE(digests(stick()), stickBefore);
+        QStringList onStick{"Hemvia_Data_SN0001_20250101080000"};
+        // A folder that could not go stays, empty, under the name the import refuses.
+        if (fault == "rename refused") {
+            const QStringList left = QDir(stick()).entryList({"Hemvia_Incomplete_SN0001_*"}, QDir::Dirs);
+            QCOMPARE(left.size(), 1);
+            QVERIFY(QDir(stick() + "/" + left.first()).isEmpty());
+            onStick << left.first();
+        }
+        QCOMPARE(QDir(stick()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), onStick);
+        QVERIFY(!QFileInfo::exists(app(".export")));
+        QMap<QString, QByteArray> expected = deviceBefore;
+        expected.remove("Database/MV410_ES.db");
+        QCOMPARE(deviceState(), expected);
+        // Nothing after the failed part was tried.
+        const QString log = TestFiles::mainLog().mid(logFrom);
+        QCOMPARE(log.contains("copyDirFile srcPath:/root/MV410/Database"), databaseTried);
+        QCOMPARE(log.contains("export reportList:"), fault == "rename refused");
+        QVERIFY(log.contains("Export file false"));
+        QVERIFY2(log.contains(cause), qPrintable(log.right(2000)));
+    }
+
+    // A stick that takes the database copy only as fast as the test lets it (its file a pipe
+    // the test reads): meanwhile the live database commits a write at once, and what reaches the
+    // stick is a whole copy as it was before that write.
+    void databaseCopyLeavesTheLiveFileFree()
+    {
+        write(app("csvFile/202601/20260101/1.csv"), "raw data");
+        // Reports enough for a copy that outlasts the pipe's buffer.
+        QVERIFY(QSqlQuery(qx::QxSqlDatabase::getDatabase())
+                    .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                          "INSERT INTO TestReport (pid, ownerName) SELECT 'P-' || i, printf('%0200d', i) FROM n"));
+        QVERIFY(QFileInfo(app("Database/MV410.db")).size() > 64 * 1024);
+        QVERIFY(insert());
+        selectOnly(false);
+        thread()->m_bTestData = thread()->m_bDatabase = true;
+        thread()->m_startDate = today().addYears(-1);
+        thread()->m_endDate = today();
+        QString pipe;
+        // On the export's own thread, after the raw data and before the database: the file the
+        // copy onto the stick writes first (its hidden partial file) becomes the pipe.
+        auto connection = connect(
+            thread(), &ExportFileThread::sigExporting, this,
+            [&](int index) {
+                if (index != 1)
+                    return;
+                const QStringList building = QDir(stick()).entryList({"Hemvia_*"}, QDir::Dirs);
+                const QString path = stick() + "/" + building.value(0) + "/Database/.MV410.db.partial";
+                if (building.size() == 1 && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0)
+                    pipe = path;
+            },
+            Qt::DirectConnection);
+        QSignalSpy end(thread(), &ExportFileThread::sigExportEnd);
+        thread()->startExport();
+        QTRY_VERIFY_WITH_TIMEOUT(!pipe.isEmpty() || thread()->isFinished(), 60000);
+        disconnect(connection);
+        QVERIFY2(!pipe.isEmpty(), "the export made no folder to build in");
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        auto hasBytes = [fd] {
+            pollfd p{fd, POLLIN, 0};
+            return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(hasBytes() || thread()->isFinished(), 60000);
+        if (!hasBytes()) {
+            ::close(fd);
+            QFAIL("the database went onto the stick without the stick's file: written there while the live file "
+                  "was read");
+        }
+
+        // The stick holds the copy back; the live file is free.
+        bool committed = false;
+        QString problem;
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "writer");
+            writer.setDatabaseName(app("Database/MV410.db"));
+            writer.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+            QSqlQuery insertRow(writer);
+            committed = writer.open() && insertRow.exec("INSERT INTO TestReport (pid) VALUES ('while copying')");
+            problem = insertRow.lastError().text();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase("writer");
+
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        QByteArray copied;
+        char buffer[65536];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+            copied.append(buffer, int(got));
+        ::close(fd);
+        QVERIFY2(committed, qPrintable(problem));
+        QTRY_VERIFY_WITH_TIMEOUT(thread()->isFinished(), 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(end.size(), 1);
+        QCOMPARE(end.first().at(0).toInt(), 0);
+        const QString copy = root() + "/copy-through-the-pipe.db";
+        write(copy, copied);
+        QCOMPARE(output("/usr/bin/sqlite3", {copy, "PRAGMA integrity_check"}).trimmed(), QByteArray("ok"));
+        QCOMPARE(output("/usr/bin/sqlite3", {copy, "select count(*), count(distinct pid) from TestReport"}).trimmed(),
+                 QByteArray("400|400"));
+        QFile::remove(copy);
     }
 };
 

@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("exported");    // the thread ran (it makes its folder first)
+        QTest::addColumn<bool>("exported");    // the thread ran (the page wrote its range and parts)
         QTest::addColumn<QDate>("rangeStart"); // the thread's range when the export ran
         QTest::addColumn<QDate>("rangeEnd");
         const QDate today = QDate::currentDate();
@@ -282,7 +282,10 @@ private slots:
         QCOMPARE(dialogs->texts(), QStringList{message});
         QCOMPARE(dialogs->seen.first().button, true);
         QVERIFY(formIsReset());
-        QCOMPARE(!exportFolder().isEmpty(), exported);
+        // Only a finished export leaves its folder.
+        QCOMPARE(!exportFolder().isEmpty(), exported && message == QStringLiteral("导出数据成功"));
+        if (!exported)
+            QCOMPARE(thread->m_startDate, QDate(2000, 1, 1));
         if (exported) {
             QCOMPARE(thread->m_startDate, rangeStart);
             QCOMPARE(thread->m_endDate, rangeEnd);

@@ -1,12 +1,11 @@
 // The USB roads through the whole program on the simulated device: a patient test (the demo
-// operator), an export of every part onto the sandbox's stick (the USB operator opening the
-// export dialog as the settings page does), and on a second device an import of that stick,
+// operator), an export of every part onto the sandbox's stick (the USB operator ticking them on
+// the export page), and on a second device an import of that stick,
 // its reboot and the next start, which lists the report as imported; and the upgrade from a
 // stick through the settings pages, its reboot and the start script installing the package.
 #include "BoardSim.h"
 #include "Config/Config.h"
 #include "Platform/Platform.h"
-#include "ProgramRun.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -19,54 +18,13 @@
 
 #include "TestFiles.h"
 #include "UpgradePackage.h"
+#include "UsbRoads.h"
+
+using namespace UsbRoads;
 
 class TestUsbRoads : public QObject
 {
     Q_OBJECT
-
-    static QString source() { return qEnvironmentVariable("MV410_SOURCE_DIR"); }
-
-    // A device folder ready for a start: the installed start script and no cloud or time sync.
-    static void prepareDevice(const QString &sysroot, const QString &serial)
-    {
-        const QString app = sysroot + "/root/MV410";
-        QDir(app).removeRecursively();
-        QVERIFY(QDir().mkpath(app + "/initFile"));
-        QVERIFY(QFile::copy(source() + "/src/Resource/Shell/AutoStart.sh", app + "/AutoStart.sh"));
-        QFile ini(app + "/initFile/init.ini");
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(
-            "[AreaConfig]\nCloudBussEnable=false\nTimeSync=false\nTimeZone=Europe/London\n[DeviceOption]\nSNcode=" +
-            serial.toLatin1() + "\n");
-    }
-
-    static bool stick(const QString &sysroot, const QStringList &args)
-    {
-        return QProcess::execute(source() + "/sim/usb-stick", QStringList{sysroot} + args) == 0;
-    }
-
-    // Runs a program of the build in `sysroot` to its end; its "prefix" lines.
-    static QStringList runProgram(const QString &program, const QString &sysroot, const QMap<QString, QString> &env,
-                                  const QString &prefix, int timeoutMs, int &exitCode)
-    {
-        QProcess process;
-        QMap<QString, QString> all = env;
-        all.insert("MV410_SYSROOT", sysroot);
-        ProgramRun::start(process, program, all, QProcess::MergedChannels);
-        const bool ended = process.waitForFinished(timeoutMs);
-        if (!ended)
-            ProgramRun::stop(process);
-        exitCode = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return QString::fromUtf8(process.readAll()).split('\n').filter(QRegularExpression("^" + prefix));
-    }
-
-    static QStringList sqlite(const QString &db, const QString &statement)
-    {
-        QProcess p;
-        p.start("sqlite3", {db, statement});
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
 
 private slots:
     void exportThenImportOnAnotherDevice()

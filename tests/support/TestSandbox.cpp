@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/mount.h>
+
 namespace {
 TestSandbox *g_current = nullptr;
 }
@@ -48,8 +50,18 @@ TestSandbox::~TestSandbox()
 
 void TestSandbox::remove()
 {
-    if (!m_root.isEmpty() && !m_keep)
-        QDir(m_root).removeRecursively();
+    if (m_root.isEmpty() || m_keep)
+        return;
+    // A stick of its own file system that a failed or crashed test left mounted inside.
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (mounts.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 1 && fields.at(1).startsWith(QFile::encodeName(m_root + QLatin1Char('/'))))
+                ::umount2(fields.at(1).constData(), MNT_DETACH);
+        }
+    }
+    QDir(m_root).removeRecursively();
 }
 
 TestSandbox *TestSandbox::current()
@@ -87,8 +99,8 @@ void TestSandbox::stageTool(const QString &tool, const QString &output, int exit
     out << "#!/bin/sh\nprintf '%s' '" << quoted << "'\nexit " << exitCode << "\n";
     out.flush();
     file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                        QFile::ReadOther | QFile::ExeOther);
 }
 
 QString mv410test::sourceDir()

@@ -10,12 +10,22 @@
 #include "log/log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const int kUdiskWaitMs = 5000;
 const char kFolderPrefix[] = "Hemvia_Data_";
+// The folder's name while the export is being built: the import takes only the prefix above, so
+// a stick that loses the export half way (full, write-protected, pulled) never offers it.
+const char kUnfinishedPrefix[] = "Hemvia_Incomplete_";
+// Where a database is copied on the device first, so that the live file is read only for the
+// time of a local copy and never for the stick's time.
+const char kLocalCopyFolder[] = "/root/MV410/.export";
 const char kReportQuery[] =
     "select * from TestReport WHERE testEndDT >= :startDt And testEndDT <= :endDt Order By testEndDT";
 
@@ -61,6 +71,45 @@ bool isJournalOfDatabase(const QFileInfo &file, ExportFileThread::ExportFileType
         return false;
     const QString database = journalDatabase(file.fileName());
     return !database.isEmpty() && hasSqliteHeader(file.path() + '/' + database);
+}
+
+// Makes `folder` and its missing parents below `root`, one level at a time: `root` itself is
+// never made again, so nothing lands on the device where a pulled stick was.
+bool makeFoldersBelow(const QString &root, const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QFileInfo(root).isDir())
+        return false;
+    QString path = root;
+    for (const QString &part : QDir(root).relativeFilePath(folder).split('/', Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return false;
+        path += '/' + part;
+        if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
+            return false;
+    }
+    return true;
+}
+
+// A consistent copy of the database file `source` at `destination` on the stick: SQLite's
+// online backup into a local file, which must pass the integrity check, then a plain copy of
+// that file onto the stick. The local file goes in every case.
+bool copyDatabase(const QString &source, const QString &destination, QString &problem)
+{
+    const QString folder = Platform::path(QString::fromLatin1(kLocalCopyFolder));
+    const QString local = folder + '/' + QFileInfo(source).fileName();
+    // Also what an export cut off by a power loss left there.
+    QDir(folder).removeRecursively();
+    bool ok = QDir().mkpath(folder) && backupDbFile(source, local, problem);
+    if (ok && !checkDbFile(local, problem))
+        ok = false;
+    if (ok && !MVFileInterface::copyFile(local, destination)) {
+        problem = QStringLiteral("copy onto the stick failed");
+        ok = false;
+    }
+    QDir(folder).removeRecursively();
+    return ok;
 }
 
 } // namespace
@@ -113,6 +162,11 @@ QString ExportFileThread::exportFolderName(const QString &serial, const QDateTim
     return QString::fromLatin1(kFolderPrefix) + safe + '_' + when.toString(QStringLiteral("yyyyMMddhhmmss"));
 }
 
+QString ExportFileThread::unfinishedFolderName(const QString &exportName)
+{
+    return QString::fromLatin1(kUnfinishedPrefix) + exportName.mid(int(strlen(kFolderPrefix)));
+}
+
 QStringList ExportFileThread::resultLines(const QList<QSharedPointer<TestReport>> &reports)
 {
     QStringList lines;
@@ -138,13 +192,17 @@ void ExportFileThread::exportFile()
     const QDateTime now = QDateTime::currentDateTime();
     const QString serial = Config::readIniPara(QStringLiteral("DeviceOption"), QStringLiteral("SNcode"), QString(),
                                                QStringLiteral(INIT_INI_PATH));
-    const QString exPath = uPath + exportFolderName(serial, now);
+    const QString name = exportFolderName(serial, now);
+    const QString exPath = uPath + name;
+    // Built under a name of its own; it gets its name only once every part is on the stick.
+    m_exportFolder = uPath + unfinishedFolderName(name);
     LOG_INFO("main", QStringLiteral("exPath:") + Platform::devicePath(exPath));
-    QDir().mkdir(exPath);
+    LOG_INFO("main", QStringLiteral("built in:") + Platform::devicePath(m_exportFolder));
+    bool made = QDir().mkdir(m_exportFolder);
 
     int range = 0;
     auto countPart = [&](ExportFileType kind) {
-        QDir().mkdir(partFolder(exPath, kind));
+        made = made && QDir().mkdir(partFolder(m_exportFolder, kind));
         range += getDirFileCount({source(kind)}, kind);
     };
     if (m_bTestData) {
@@ -169,43 +227,83 @@ void ExportFileThread::exportFile()
         range += getDirFileCount({source(ExportDump)}, ExportDump);
         LOG_INFO("main", QStringLiteral("log barRange %1").arg(range));
     }
-    const QString resultFolder = exPath + QStringLiteral("/TestResult/");
+    const QString resultFolder = m_exportFolder + QStringLiteral("/TestResult/");
     if (m_bTestResult) {
-        QDir().mkdir(resultFolder);
+        made = made && QDir().mkdir(resultFolder);
         if (getExportResultCount(m_startDate, m_endDate) > 0)
             ++range;
         LOG_INFO("main", QStringLiteral("TestResult barRange %1").arg(range));
+    }
+    if (!made) {
+        // A write-protected or full stick: not even the folders could be made.
+        LOG_INFO("main", QStringLiteral("mkdir false ") + Platform::devicePath(m_exportFolder));
+        endFailed();
+        return;
     }
 
     emit sigBarRange(range);
     if (range == 0) {
         LOG_INFO("main", QStringLiteral("barRange == 0"));
+        removeUnfinished();
         return;
     }
     QThread::msleep(500);
 
-    bool logOk = true;
+    // The parts in their order; the first that fails ends the export.
+    bool ok = true;
     if (m_bLog) {
-        logOk = copyDirFile(source(ExportLog), partFolder(exPath, ExportLog), ExportLog) &&
-                copyDirFile(source(ExportCloudLog), partFolder(exPath, ExportCloudLog), ExportCloudLog) &&
-                copyDirFile(source(ExportDump), partFolder(exPath, ExportDump), ExportDump);
+        ok = copyDirFile(source(ExportLog), partFolder(m_exportFolder, ExportLog), ExportLog) &&
+             copyDirFile(source(ExportCloudLog), partFolder(m_exportFolder, ExportCloudLog), ExportCloudLog) &&
+             copyDirFile(source(ExportDump), partFolder(m_exportFolder, ExportDump), ExportDump);
     }
     auto copyPart = [&](bool selected, ExportFileType kind) {
-        return !selected || copyDirFile(source(kind), partFolder(exPath, kind), kind);
+        return !selected || copyDirFile(source(kind), partFolder(m_exportFolder, kind), kind);
     };
-    const bool testOk = copyPart(m_bTestData, ExportTestCsv);
-    const bool qcOk = copyPart(m_bQualityControlData, ExportQcCsv);
-    const bool scOk = copyPart(m_bSelfCheckData, ExportSelfCheckCsv);
-    const bool dbOk = copyPart(m_bDatabase, ExportDatabase);
-    const bool resultOk = !m_bTestResult || exportTestResult(resultFolder, m_startDate, m_endDate);
+    ok = ok && copyPart(m_bTestData, ExportTestCsv);
+    ok = ok && copyPart(m_bQualityControlData, ExportQcCsv);
+    ok = ok && copyPart(m_bSelfCheckData, ExportSelfCheckCsv);
+    ok = ok && copyPart(m_bDatabase, ExportDatabase);
+    ok = ok && (!m_bTestResult || exportTestResult(resultFolder, m_startDate, m_endDate));
+    ok = ok && publish(exPath);
 
-    if (logOk && testOk && qcOk && scOk && dbOk && resultOk) {
+    if (ok) {
         LOG_INFO("main", QStringLiteral("Export file ok"));
         emit sigExportEnd(0);
     } else {
-        LOG_INFO("main", QStringLiteral("Export file false"));
-        emit sigExportEnd(1);
+        endFailed();
     }
+}
+
+bool ExportFileThread::publish(const QString &exportPath)
+{
+    // Every part on the stick first, then the name the import takes, then that name too.
+    Config::sync();
+    if (StatusBarThread::getInstance()->usbPath().isEmpty() ||
+        std::rename(QFile::encodeName(m_exportFolder).constData(), QFile::encodeName(exportPath).constData()) != 0) {
+        LOG_INFO("main", QStringLiteral("rename false ") + Platform::devicePath(exportPath));
+        return false;
+    }
+    Config::sync();
+    if (StatusBarThread::getInstance()->usbPath().isEmpty() || !QFileInfo(exportPath).isDir()) {
+        LOG_INFO("main", QStringLiteral("copyDirFile getUdiskPath().isEmpty()"));
+        return false;
+    }
+    return true;
+}
+
+void ExportFileThread::removeUnfinished()
+{
+    // What is left when even that fails (a pulled stick) keeps the name the import refuses.
+    if (QFileInfo(m_exportFolder).isDir() && !QDir(m_exportFolder).removeRecursively())
+        LOG_INFO("main", QStringLiteral("remove false ") + Platform::devicePath(m_exportFolder));
+    Config::sync();
+}
+
+void ExportFileThread::endFailed()
+{
+    removeUnfinished();
+    LOG_INFO("main", QStringLiteral("Export file false"));
+    emit sigExportEnd(1);
 }
 
 void ExportFileThread::calcFileCount(const QString &folder, int &count, ExportFileType kind) const
@@ -262,8 +360,7 @@ bool ExportFileThread::copyDirFile(const QString &sourceFolder, const QString &t
 
 bool ExportFileThread::copyOneFile(const QString &sourceFile, const QString &target, ExportFileType kind)
 {
-    QDir dstDir(target);
-    if (!dstDir.exists() && !dstDir.mkpath(target)) {
+    if (!makeFoldersBelow(m_exportFolder, target)) {
         LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(target));
         return false;
     }
@@ -273,7 +370,7 @@ bool ExportFileThread::copyOneFile(const QString &sourceFile, const QString &tar
     if (kind == ExportDatabase && hasSqliteHeader(sourceFile)) {
         // A consistent copy of a database that may be written meanwhile.
         QString problem;
-        copied = backupDbFile(sourceFile, destination, problem);
+        copied = copyDatabase(sourceFile, destination, problem);
         if (!copied)
             LOG_INFO("main", QStringLiteral("backup ") + name + QStringLiteral(" failed:") + problem);
     } else {

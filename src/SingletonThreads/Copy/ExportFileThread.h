@@ -16,10 +16,15 @@ class TestReport;
 // date-filtered kinds), and TestResult/TestResult.csv, a GB2312 summary of the test reports of
 // the range. The page writes the dates and flags on the GUI thread before startExport().
 //
+// The folder is built as "Hemvia_Incomplete_<serial>_<yyyyMMddhhmmss>", which the import does
+// not take, and renamed only when every part is on the stick. The first part that fails ends
+// the export and the folder is removed (a pulled stick keeps it under that name); so does an
+// export with nothing to copy. A database is copied through a checked local copy.
+//
 // Signals: sigBarRange once after the counting pass (0: nothing to export, no further
 // signal), sigExporting after every copied file and after the summary, sigExportEnd at the end
 // (0 every part succeeded, 1 otherwise; also 1 when no stick is found, and then nothing is
-// created anywhere).
+// created anywhere, or when the stick takes not even the folders, and then no range comes).
 class ExportFileThread : public QThread
 {
     Q_OBJECT
@@ -48,6 +53,8 @@ public:
     // The export folder's name for the serial number and the export's start time. Separators
     // and ".." in the serial number become "_".
     static QString exportFolderName(const QString &serial, const QDateTime &when);
+    // The name under which the folder of `exportName` is built.
+    static QString unfinishedFolderName(const QString &exportName);
     // The summary's lines: the header, then "pid,itemName,testResult,yyyyMMdd-hhmmss" per report.
     static QStringList resultLines(const QList<QSharedPointer<TestReport>> &reports);
 
@@ -83,4 +90,11 @@ private:
     int getExportResultCount(const QDate &start, const QDate &end) const;
     bool exportTestResult(const QString &folder, const QDate &start, const QDate &end);
     bool queryReports(const QDate &start, const QDate &end, QList<QSharedPointer<TestReport>> &reports) const;
+    // Gives the finished folder the name `exportPath`; false when the stick did not take it.
+    bool publish(const QString &exportPath);
+    void removeUnfinished();
+    void endFailed();
+
+    // The folder being built on the stick.
+    QString m_exportFolder;
 };
