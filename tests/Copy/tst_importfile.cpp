@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include "TestFiles.h"
 #include "UsbFixture.h"
 
@@ -895,6 +897,38 @@ private slots:
         QCOMPARE(reports(), QByteArray("1:GOOD-1:1\n2:GOOD-2:1\n"));
         QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
         QCOMPARE(leftovers(), QStringList());
+    }
+
+    void keptNamesOfAnEarlierStart_data()
+    {
+        QTest::addColumn<bool>("secondName");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("a second name of the device's database") << true << false;
+        QTest::newRow("a file of its own") << false << true;
+    }
+    // "MV410.db.replaced", which an earlier version of the start kept while it replaced a
+    // database: as a second name of the device's database it goes at the start (the file stays,
+    // whole); a file of its own is left as it is.
+    void keptNamesOfAnEarlierStart()
+    {
+        QFETCH(bool, secondName);
+        QFETCH(bool, stays);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        const QByteArray own = reports();
+        const QString kept = app("Database/MV410.db.replaced");
+        if (secondName)
+            QCOMPARE(
+                ::link(QFile::encodeName(app("Database/MV410.db")).constData(), QFile::encodeName(kept).constData()),
+                0);
+        else
+            makeReports(kept, "KEPT", 3);
+        const QByteArray keptBefore = TestFiles::read(kept);
+        nextStart();
+        QCOMPARE(QFile::exists(kept), stays);
+        if (stays)
+            QCOMPARE(TestFiles::read(kept), keptBefore);
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(reports(), own);
     }
 
     void idsAreNeverGivenTwice_data()

@@ -470,6 +470,12 @@ void installDecided(Cut &cut)
     removeFolder(done);
 }
 
+// The databases waiting in the database folder ("<name>.import").
+QStringList waitingDatabases()
+{
+    return QDir(dbFolderPath()).entryList({QStringLiteral("*.db.import")}, QDir::Files | QDir::System);
+}
+
 // The waiting databases that no import still under way names.
 QStringList staleWaiting()
 {
@@ -482,8 +488,7 @@ QStringList staleWaiting()
         }
     }
     QStringList stale;
-    for (const QString &file :
-         QDir(dbFolderPath()).entryList({QStringLiteral("*.db.import")}, QDir::Files | QDir::System)) {
+    for (const QString &file : waitingDatabases()) {
         if (!named.contains(file))
             stale << file;
     }
@@ -547,8 +552,7 @@ bool hasLeftover()
             left = true;
         }
     }
-    const QStringList files =
-        QDir(dbFolderPath()).entryList({QStringLiteral("*.db.import")}, QDir::Files | QDir::System) + keptDatabases();
+    const QStringList files = waitingDatabases();
     for (const QString &file : files)
         LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(dbFolderPath() + file));
     return left || !files.isEmpty();
