@@ -74,6 +74,22 @@ class TestImportCutE2e : public QObject
                  QStringList{QString::number(count)});
     }
 
+    // How many raw-data files are the new ones, each being wholly the old or the new one; -1
+    // (and the file named) when one is neither.
+    static int newFilesIfWhole()
+    {
+        int count = 0;
+        for (const RawFile &file : rawFiles()) {
+            const QByteArray now = TestFiles::read(app(file.path));
+            if (now != file.before && now != file.imported) {
+                qWarning("%s: %s", qPrintable(file.path), now.constData());
+                return -1;
+            }
+            count += now == file.imported;
+        }
+        return count;
+    }
+
     // Runs a road of the USB operator to its end; false when it had to be stopped.
     static bool runRoad(const QString &road, QProcess::ExitStatus &status, QString &output)
     {
@@ -207,12 +223,8 @@ private slots:
         QCOMPARE(output.contains("usb: message 导入成功,仪器即将重启"), !killed && !undone);
         QCOMPARE(output.contains("usb: message 仪器存储拒绝了导入,导入失败"), !killed && undone);
         // As the cut left it: each raw-data file whole, the old one or the new one.
-        int newNow = 0;
-        for (const RawFile &file : rawFiles()) {
-            const QByteArray now = TestFiles::read(app(file.path));
-            QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
-            newNow += now == file.imported;
-        }
+        const int newNow = newFilesIfWhole();
+        QVERIFY(newNow >= 0);
         if (newAtCut >= 0)
             QCOMPARE(newNow, newAtCut);
         if (leftAtCut != "?")
@@ -233,10 +245,7 @@ private slots:
             QVERIFY2(runRoad("list", status, output), qPrintable(output.right(3000)));
             QCOMPARE(status, QProcess::CrashExit);
             QFile::remove(root() + "/etc/sim/import-cut");
-            for (const RawFile &file : rawFiles()) {
-                const QByteArray now = TestFiles::read(app(file.path));
-                QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
-            }
+            QVERIFY(newFilesIfWhole() >= 0);
             if (!refused.isEmpty())
                 QVERIFY(TestFiles::setImmutable(app(refused), false));
         }
@@ -256,10 +265,7 @@ private slots:
         QCOMPARE(TestFiles::read(app(ownFile())), QByteArray("own"));
         if (!kept.isEmpty()) {
             // Every file whole, the kept ones with the folder; a new import refused at once.
-            for (const RawFile &file : rawFiles()) {
-                const QByteArray now = TestFiles::read(app(file.path));
-                QVERIFY2(now == file.before || now == file.imported, qPrintable(file.path + ": " + now));
-            }
+            QVERIFY(newFilesIfWhole() >= 0);
             QCOMPARE(leftovers(), QStringList{kept});
             QVERIFY(QFileInfo::exists(app(kept + "/manifest")));
             QVERIFY2(runRoad("import", status, output), qPrintable(output.right(3000)));
