@@ -22,14 +22,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVector>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -51,34 +50,6 @@ void pointOrmAt(const QString &path)
     settings->setDriverName("QSQLITE");
     settings->setDatabaseName(path);
     settings->setVerifyOffsetRelation(true);
-}
-
-// An imported database file that fails the check is not used: it is set aside under
-// "<name>.damaged" and the start goes on with a fresh file.
-void setAsideDamagedImport(const QString &name)
-{
-    if (!Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH))
-        return;
-    const QString path = dbFolderPath() + name;
-    if (!QFile::exists(path))
-        return;
-    // An installed import has no journal (its namesake's were removed before): a file with one
-    // is the device's own, cut off in a write, which its journal mends at the opening (a
-    // read-only check cannot).
-    for (const QString &journal : journalPaths(path)) {
-        if (QFileInfo::exists(journal))
-            return;
-    }
-    QString problem;
-    if (checkDbFile(path, problem))
-        return;
-    LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
-    const QString aside = path + ".damaged";
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        LOG_INFO("sql", "rename " + Platform::devicePath(path) + " failed");
-    else
-        LOG_INFO("sql", Platform::devicePath(path) + " moved to " + Platform::devicePath(aside));
 }
 
 bool execOn(QSqlDatabase &db, const QString &statement, QString *error = nullptr)
@@ -287,159 +258,303 @@ QStringList journalPaths(const QString &path)
 
 namespace {
 
-// "<name>.import" -> the database file it replaces.
-QString liveOf(const QDir &folder, const QString &waiting)
+// The tables the bootstrap creates, in its order (User has none).
+const char *const kTables[] = {"Version",
+                               "TestReport",
+                               "QCReport",
+                               "DoctorReport",
+                               "DeviceSelfCheckReport",
+                               "WirelessNetworkReport",
+                               "ReferenceRangeTable",
+                               "FaultInfoTable",
+                               "QRCodeTable"};
+const char kReportTable[] = "TestReport";
+const char kMarkColumn[] = "isImport";
+
+// A database file named as a URI, for ATTACH ("mode=ro" and the like in `options`).
+QString fileUri(const QString &path, const char *options)
 {
-    return folder.filePath(waiting.left(waiting.size() - int(strlen(".import"))));
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + '?' +
+           QLatin1String(options);
 }
 
-// While imported files replace their namesakes, each namesake is kept as "<name>.replaced"
-// (a second name of the same file), so that a refused step puts the device's own database
-// back. Without the flag, a kept file is the device's own and goes back.
-const char kReplacedSuffix[] = ".replaced";
-
-bool renameFile(const QString &from, const QString &to)
+// One sqlite3 connection that copies rows between database files. Its statements are the
+// program's own texts (its table and column names); what comes from a file (names, paths) is
+// only bound. The files' own triggers and views never run on it. After the first failure
+// nothing more runs, and problem() says what failed.
+class RowCopier
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    LOG_INFO("sql", "rename " + Platform::devicePath(from) + " failed");
-    return false;
-}
-
-void restoreReplaced(const QDir &folder)
-{
-    for (const QString &kept : folder.entryList({QStringLiteral("*.db") + kReplacedSuffix}, QDir::Files)) {
-        const QString live = folder.filePath(kept.left(kept.size() - int(strlen(kReplacedSuffix))));
-        if (renameFile(folder.filePath(kept), live))
-            LOG_INFO("sql", "kept " + Platform::devicePath(live));
+public:
+    explicit RowCopier(const QString &path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+            fail();
+            return;
+        }
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_busy_timeout(m_db, 10000);
+        run(QStringLiteral("PRAGMA trusted_schema=OFF"));
     }
+    ~RowCopier() { close(); }
+    RowCopier(const RowCopier &) = delete;
+    RowCopier &operator=(const RowCopier &) = delete;
+
+    bool ok() const { return m_problem.isEmpty(); }
+    QString problem() const { return m_problem; }
+    void fail(const QString &why = QString())
+    {
+        if (ok())
+            m_problem =
+                why.isEmpty() ? (m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("cannot open")) : why;
+    }
+
+    // Runs `sql` with `args` bound as texts (?1, ?2, ...); the first column of each row goes
+    // into `rows` when given.
+    bool run(const QString &sql, const QStringList &args = {}, QStringList *rows = nullptr)
+    {
+        if (!ok())
+            return false;
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+            fail();
+            return false;
+        }
+        for (int i = 0; i < args.size(); ++i) {
+            const QByteArray value = args.at(i).toUtf8();
+            sqlite3_bind_text(statement, i + 1, value.constData(), value.size(), SQLITE_TRANSIENT);
+        }
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            if (rows)
+                *rows << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        }
+        if (rc != SQLITE_DONE)
+            fail();
+        sqlite3_finalize(statement);
+        return ok();
+    }
+    // The first column of the first row as a number; -1 after a failure.
+    qint64 number(const QString &sql, const QStringList &args = {})
+    {
+        QStringList rows;
+        return run(sql, args, &rows) && !rows.isEmpty() ? rows.first().toLongLong() : -1;
+    }
+    // The column names of `table` in `schema`.
+    QStringList columns(const QString &schema, const QString &table)
+    {
+        QStringList names;
+        run(QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"), {table, schema}, &names);
+        return names;
+    }
+    bool hasTable(const QString &schema, const QString &table)
+    {
+        // Names as SQLite matches them (ASCII letters without regard to case); a virtual
+        // table would run a module of the file's choosing.
+        return number(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND "
+                                     "lower(name) = lower(?1) AND sql NOT LIKE 'CREATE VIRTUAL%'")
+                          .arg(schema),
+                      {table}) > 0;
+    }
+    bool intact(const QString &schema)
+    {
+        QStringList rows;
+        if (run(QStringLiteral("PRAGMA %1.integrity_check").arg(schema), {}, &rows) && rows != QStringList{"ok"})
+            fail(QStringLiteral("integrity: ") + rows.join(QStringLiteral("; ")));
+        return ok();
+    }
+    void rollback()
+    {
+        if (m_db && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool close()
+    {
+        if (!m_db)
+            return ok();
+        rollback();
+        if (sqlite3_close(m_db) != SQLITE_OK)
+            fail(QStringLiteral("close failed"));
+        m_db = nullptr;
+        return ok();
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    QString m_problem;
+};
+
+qx::IxClass *tableClass(const char *table)
+{
+    registerDbClasses();
+    return qx::QxClassX::getClass(QString::fromLatin1(table));
+}
+
+// Replaces every row of `table` in schema `to` with the rows of schema `from`, column by
+// column name: the program's columns that `from` has; the others take the table's default.
+// `mark`: every copied report is marked imported. The counts must agree.
+bool copyTable(RowCopier &db, const qx::IxClass *cls, const QString &from, const QString &to, bool mark)
+{
+    const QStringList present = db.columns(from, cls->name());
+    QStringList targets;
+    QStringList sources;
+    bool keyCopied = false;
+    for (qx::IxDataMember *member : cls->dataMembers()) {
+        if (mark && member->name() == QLatin1String(kMarkColumn))
+            continue;
+        if (!present.contains(member->name(), Qt::CaseInsensitive))
+            continue;
+        targets << qx::sql::quoted(member->name());
+        keyCopied = keyCopied || member == cls->key();
+    }
+    sources = targets;
+    if (mark) {
+        targets << qx::sql::quoted(QString::fromLatin1(kMarkColumn));
+        sources << QStringLiteral("1");
+    }
+    const QString table = qx::sql::quoted(cls->name());
+    db.run(QStringLiteral("DELETE FROM %1.%2").arg(to, table));
+    if (!targets.isEmpty())
+        db.run(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %5.%2")
+                   .arg(to, table, targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), from));
+    const qint64 expected = db.number(QStringLiteral("SELECT count(*) FROM %1.%2").arg(from, table));
+    const qint64 copied =
+        db.number(QStringLiteral("SELECT count(*) FROM %1.%2%3")
+                      .arg(to, table, mark ? QStringLiteral(" WHERE %1 = 1").arg(kMarkColumn) : QString()));
+    if (db.ok() && copied != expected)
+        db.fail(QStringLiteral("%1: %2 of %3 rows copied").arg(cls->name()).arg(copied).arg(expected));
+    // A key is a signed 32-bit number above 0 (0 is a record not yet stored).
+    if (keyCopied && db.number(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3 NOT BETWEEN 1 AND 2147483647")
+                                   .arg(to, table, qx::sql::quoted(cls->key()->name()))) != 0)
+        db.fail(QStringLiteral("%1: a key out of range").arg(cls->name()));
+    return db.ok();
+}
+
+// Creates the program's table of `cls` in `schema` when missing, and the program's columns
+// it lacks, as the bootstrap and the layout update make them.
+bool ensureTable(RowCopier &db, const qx::IxClass *cls, const QString &schema)
+{
+    if (!db.hasTable(schema, cls->name())) {
+        QString create = cls->createTableSql();
+        const QString head = QStringLiteral("CREATE TABLE ");
+        create.insert(head.size(), schema + '.');
+        return db.run(create);
+    }
+    const QStringList present = db.columns(schema, cls->name());
+    for (qx::IxDataMember *member : cls->dataMembers()) {
+        if (!present.contains(member->name(), Qt::CaseInsensitive))
+            db.run(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4")
+                       .arg(schema, qx::sql::quoted(cls->name()), qx::sql::quoted(member->name()), member->sqlType()));
+    }
+    return db.ok();
+}
+
+bool noJournalLeft(const QString &path, QString &problem)
+{
+    for (const QString &journal : journalPaths(path)) {
+        if (QFileInfo::exists(journal)) {
+            problem = "journal left: " + QFileInfo(journal).fileName();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-void installImportedDb()
+bool makeImportedDb(const QString &stickFile, const QString &path, QString &problem)
 {
-    ImportStaging::finishAtStart();
-    const QDir folder(dbFolderPath());
-    const QStringList staged = folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks);
-    // Only a finished import leaves its flag; anything else staged is the rest of a run that
-    // failed or was cut off, and never replaces the device's own database.
-    bool imported = Config::readIniPara("CloudService", "IsImportDb", false, INIT_INI_PATH);
-    // The databases of an import go in together or not at all: every one must pass the check,
-    // and every journal of a file it replaces must be gone first (SQLite would play it into
-    // the imported file at its first opening).
-    for (const QString &name : staged) {
-        if (!imported)
-            break;
-        QString problem;
-        if (!checkDbFile(folder.filePath(name), problem)) {
-            LOG_INFO("sql", "integrity_check " + name + " failed:" + problem);
-            imported = false;
-        }
-    }
-    bool removedJournal = false;
-    for (const QString &name : staged) {
-        if (!imported)
-            break;
-        for (const QString &journal : journalPaths(liveOf(folder, name))) {
-            if (!QFileInfo::exists(journal) && !QFileInfo(journal).isSymLink())
-                continue;
-            if (QFile::remove(journal)) {
-                LOG_INFO("sql", "removed " + Platform::devicePath(journal));
-                removedJournal = true;
-            } else {
-                LOG_INFO("sql", "import refused, cannot remove " + Platform::devicePath(journal));
-                imported = false;
+    QFile::remove(path);
+    bool ok = false;
+    {
+        RowCopier db(path);
+        // The stick's file as it lies, read only: no journal of it is played, no lock taken.
+        db.run(QStringLiteral("ATTACH DATABASE ?1 AS stick"), {fileUri(stickFile, "mode=ro&immutable=1")});
+        db.intact(QStringLiteral("stick"));
+        if (db.ok() && !db.hasTable(QStringLiteral("stick"), QString::fromLatin1(kReportTable)))
+            db.fail(QStringLiteral("no report table"));
+        db.run(QStringLiteral("BEGIN"));
+        for (const char *table : kTables) {
+            const qx::IxClass *cls = tableClass(table);
+            if (!cls) {
+                db.fail(QStringLiteral("no class ") + table);
+                break;
             }
+            db.run(cls->createTableSql());
+            if (db.ok() && db.hasTable(QStringLiteral("stick"), cls->name()))
+                copyTable(db, cls, QStringLiteral("stick"), QStringLiteral("main"),
+                          cls->name() == QLatin1String(kReportTable));
         }
+        db.run(QStringLiteral("COMMIT"));
+        db.run(QStringLiteral("DETACH DATABASE stick"));
+        ok = db.close();
+        problem = db.problem();
     }
-    // The removals are on the storage before the renames.
-    if (removedJournal)
-        Config::sync();
-    for (const QString &name : staged) {
-        if (!imported)
-            break;
-        const QString live = liveOf(folder, name);
-        const QString kept = live + kReplacedSuffix;
-        if (QFileInfo::exists(live) && !QFileInfo::exists(kept) &&
-            ::link(QFile::encodeName(live).constData(), QFile::encodeName(kept).constData()) != 0) {
-            LOG_INFO("sql", "import refused, cannot keep " + Platform::devicePath(live));
-            imported = false;
-        } else if (!renameFile(folder.filePath(name), live)) {
-            imported = false;
-        } else {
-            LOG_INFO("sql", "imported " + Platform::devicePath(live));
-        }
-    }
-    Config::sync();
-    if (!imported) {
-        // The flag first: from then on a start puts the kept files back.
-        if (!staged.isEmpty())
-            Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
-        restoreReplaced(folder);
-        for (const QString &name : folder.entryList({"*.db.import"}, QDir::Files | QDir::NoSymLinks)) {
-            LOG_INFO("sql", "no finished import, " + name + " removed");
-            QFile::remove(folder.filePath(name));
-        }
-    } else {
-        for (const QString &kept : folder.entryList({QStringLiteral("*.db") + kReplacedSuffix}, QDir::Files))
-            QFile::remove(folder.filePath(kept));
-    }
-    Config::sync();
+    ok = ok && noJournalLeft(path, problem);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
 }
 
-bool markImportedReports(const QString &path, QString &problem)
+bool installImportedFiles(const QStringList &names, QString &problem)
 {
-    sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    auto exec = [&](const char *sql) {
-        if (ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            problem = QString::fromUtf8(sqlite3_errmsg(db));
-            ok = false;
-        }
-    };
-    // A count from a query of one value; -1 when it fails.
-    auto count = [&](const char *sql) {
-        sqlite3_stmt *statement = nullptr;
-        int value = -1;
-        if (ok && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-        if (value < 0 && ok) {
-            problem = QString::fromUtf8(sqlite3_errmsg(db));
-            ok = false;
-        }
-        return value;
-    };
-    // The file's own triggers run no function with side effects; the journal goes with the commit.
-    exec("PRAGMA trusted_schema=OFF");
-    exec("PRAGMA journal_mode=DELETE");
-    exec("BEGIN IMMEDIATE");
-    if (count("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'TestReport'") > 0) {
-        // An export of an older record layout gets the column as the layout update adds it.
-        if (count("SELECT count(*) FROM pragma_table_info('TestReport') WHERE name = 'isImport' COLLATE NOCASE") == 0)
-            exec("ALTER TABLE TestReport ADD COLUMN isImport BOOLEAN");
-        exec("UPDATE TestReport SET isImport = 1");
+    if (names.isEmpty())
+        return true;
+    const QString folder = dbFolderPath();
+    // A file the install makes (MV410_ES.db, which the start merges or deletes, is not there
+    // between starts) must not stay behind empty when the install is refused.
+    QStringList made;
+    for (const QString &name : names) {
+        if (!QFileInfo::exists(folder + name))
+            made << folder + name;
     }
-    exec("COMMIT");
-    if (db && !ok)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!db)
-        problem = "cannot open";
-    if (sqlite3_close(db) != SQLITE_OK && ok) {
-        problem = "close failed";
-        ok = false;
+    bool ok = false;
+    {
+        // One connection over the device's files, whose hot journals SQLite plays back itself,
+        // and the waiting files: one transaction over all of them, atomic through SQLite's
+        // super-journal.
+        RowCopier db(folder + names.first());
+        for (int i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                db.run(QStringLiteral("ATTACH DATABASE ?1 AS live%1").arg(i), {folder + names.at(i)});
+            db.run(QStringLiteral("ATTACH DATABASE ?1 AS waiting%1").arg(i),
+                   {fileUri(folder + importedDbName(names.at(i)), "mode=ro")});
+            db.intact(QStringLiteral("waiting%1").arg(i));
+        }
+        db.run(QStringLiteral("BEGIN IMMEDIATE"));
+        for (int i = 0; i < names.size(); ++i) {
+            const QString live = i == 0 ? QStringLiteral("main") : QStringLiteral("live%1").arg(i);
+            const QString waiting = QStringLiteral("waiting%1").arg(i);
+            for (const char *table : kTables) {
+                const qx::IxClass *cls = tableClass(table);
+                if (!cls) {
+                    db.fail(QStringLiteral("no class ") + table);
+                    break;
+                }
+                if (ensureTable(db, cls, live) && db.hasTable(waiting, cls->name()))
+                    copyTable(db, cls, waiting, live, false);
+            }
+        }
+        db.run(QStringLiteral("COMMIT"));
+        ok = db.close();
+        problem = db.problem();
     }
-    for (const QString &journal : journalPaths(path)) {
-        if (ok && QFileInfo::exists(journal)) {
-            problem = "journal left: " + QFileInfo(journal).fileName();
-            ok = false;
+    if (!ok) {
+        QString journal;
+        for (const QString &path : made) {
+            if (QFileInfo(path).size() == 0 && noJournalLeft(path, journal))
+                QFile::remove(path);
         }
     }
     return ok;
 }
 
+void installImportedDb()
+{
+    ImportStaging::finishAtStart();
+}
 QString dbFolderPath()
 {
     return Platform::appDir() + "/Database/";
@@ -449,7 +564,6 @@ void sqlInit(const QString &name)
 {
     LOG_INFO("main", "sqlInit " + name);
     installImportedDb();
-    setAsideDamagedImport(name);
     mergeDb();
     openDb(name);
     initVersion();

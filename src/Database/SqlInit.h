@@ -54,17 +54,21 @@ QStringList dbFileNames();
 QString journalDatabase(const QString &fileName);
 // The journal files SQLite may keep beside the database file `path`.
 QStringList journalPaths(const QString &path);
-// At start, before the database is opened: first the rest of an import run that was cut off
-// (ImportStaging::finishAtStart); then, when the last import reported success ([CloudService]
-// IsImportDb), every waiting imported file passes the check and every journal of the files
-// they replace could be removed, each replaces its namesake, which is kept until all are in
-// place. Otherwise, or when one cannot be put in place, every waiting file is deleted, the
-// device's own database stays (or is put back), and the flag is cleared.
+// At start, before the database is opened: the rest of an import that was cut off or that the
+// last run put in place (ImportStaging::finishAtStart): its databases go in through
+// installImportedFiles, or the whole import is undone.
 void installImportedDb();
-// Marks every test report of a database file that came with an import as imported (adding the
-// mark's column to an older record layout), in one transaction that leaves no journal. The
-// file's triggers run no function with side effects. `problem` says why not.
-bool markImportedReports(const QString &path, QString &problem);
+// Makes the database file `path` that an import brings: the program's own tables, into which
+// the rows of the stick's file `stickFile` are copied by column name (its tables found as
+// SQLite finds names; columns it lacks take the defaults; every report marked imported, every
+// count checked). Nothing of the stick's schema (triggers, views, indexes, other tables) comes
+// along, and none of it runs. False when the stick's file is no database, fails its integrity
+// check, has no report table or a key out of range; `problem` says why.
+bool makeImportedDb(const QString &stickFile, const QString &path, QString &problem);
+// Replaces the rows of every table of each database `names` (in the database folder) with
+// those of its waiting file "<name>.import", in one transaction over all of them: all go in or
+// none. Nothing is removed or renamed; the files' own triggers and views never run.
+bool installImportedFiles(const QStringList &names, QString &problem);
 
 // The database folder (application directory + "/Database/"), with the trailing "/".
 QString dbFolderPath();

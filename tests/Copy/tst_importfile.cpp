@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include "TestFiles.h"
 #include "UsbFixture.h"
 
@@ -45,6 +47,8 @@ private:
     ImportFileThread *thread() { return ImportFileThread::getInstance(); }
     static QString app(const QString &relative) { return Platform::path("/root/MV410/" + relative); }
     static QString stage() { return root() + "/stage"; }
+    // A fresh device's database, as its bootstrap makes it.
+    static QString freshDb() { return root() + "/var/fresh.db"; }
 
     struct Run
     {
@@ -231,6 +235,8 @@ private slots:
         spdlog_init();
         sqlInit("MV410.db");
         schema() = QString::fromUtf8(output("/usr/bin/sqlite3", {app("Database/MV410.db"), ".schema TestReport"}));
+        QDir().mkpath(QFileInfo(freshDb()).path());
+        QVERIFY(QFile::copy(app("Database/MV410.db"), freshDb()));
         QVERIFY(schema().contains("isImport"));
         qx::QxSqlDatabase::closeAllDatabases();
     }
@@ -243,6 +249,8 @@ private slots:
     void init()
     {
         pull();
+        for (const QString &left : leftovers())
+            QDir(Platform::appDir() + '/' + left).removeRecursively();
         QDir(stage()).removeRecursively();
         QDir(app("csvFile")).removeRecursively();
         QDir(app("Database")).removeRecursively();
@@ -295,7 +303,7 @@ private slots:
         const auto deviceCsv = digests(app("csvFile"));
         for (auto it = stickCsv.cbegin(); it != stickCsv.cend(); ++it)
             QCOMPARE(deviceCsv.value(it.key()), it.value());
-        QCOMPARE(QDir(Platform::appDir()).entryList({".import*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        QCOMPARE(leftovers(), QStringList{".import-done"});
         QVERIFY(TestFiles::mainLog().contains("importPath:/mnt/usb/sda1/Hemvia_Data_ZZZ_20240101120000"));
         QCOMPARE(TestFiles::read(app("csvFile/202601/20260102/000.csv")),
                  QByteArray("new Hemvia_Data_ZZZ_20240101120000"));
@@ -312,6 +320,7 @@ private slots:
 
         nextStart();
         QVERIFY(!importFlag());
+        QCOMPARE(leftovers(), QStringList());
         QCOMPARE(integrity(), QByteArray("ok"));
         QCOMPARE(journals(), QStringList());
         QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
@@ -560,9 +569,9 @@ private slots:
         for (const QString &key : left)
             now.remove(key);
         QCOMPARE(now, before);
-        QCOMPARE(left, staged
-                           ? QStringList({".import-undo", ".import-undo/Database", ".import-undo/Database/MV410_ES.db"})
-                           : QStringList());
+        QCOMPARE(left, staged ? QStringList({".import-undo", ".import-undo/Database",
+                                             ".import-undo/Database/MV410_ES.db", ".import-undo/manifest"})
+                              : QStringList());
 
         nextStart();
         QCOMPARE(integrity(), QByteArray("ok"));
@@ -606,83 +615,361 @@ private slots:
         QCOMPARE(leftovers(), QStringList());
     }
 
-    void startRefusesTheImport_data()
+private:
+    // A stick database of the program's layout with 200 reports (STICK-0001 and on), then `sql`
+    // run on it by sqlite3.
+    static void makeStickDb(const QString &path, const QString &sql)
     {
-        QTest::addColumn<QString>("refused");
-        QTest::newRow("a journal beside the device's database") << "Database/MV410.db-journal";
-        QTest::newRow("the second waiting database") << "Database/MV410_ES.db.import";
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        QVERIFY(QFile::copy(freshDb(), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QProcess sqlite;
+        sqlite.start("/usr/bin/sqlite3",
+                     {path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                            "INSERT INTO TestReport (pid, testEndDT, testResult, visible, isImport) SELECT "
+                            "printf('STICK-%04d', i), '2026-01-02T10:00:00', '30.1s', 1, 0 FROM n;" +
+                                sql});
+        QVERIFY(sqlite.waitForFinished(20000));
+        QVERIFY2(sqlite.exitCode() == 0, sqlite.readAllStandardError().constData());
     }
-    // What the start cannot do for good: remove a journal that would be played into the
-    // imported file, or put one of the two imported files in place. It keeps the device's own
-    // database, whole, and clears the import; the refused file goes once it can.
-    void startRefusesTheImport()
+    // What a database file holds besides its rows: every table, index, view and trigger.
+    static QByteArray schemaOf(const QString &path)
+    {
+        return output("/usr/bin/sqlite3",
+                      {path, "SELECT type || '|' || name || '|' || tbl_name || '|' || ifnull(sql, '') FROM "
+                             "sqlite_master ORDER BY type, name"});
+    }
+    // A report stored as the program stores one; its id.
+    static int storeReport(const QString &pid, const QString &result = "30.1s")
+    {
+        TestReport report;
+        report.pid = pid;
+        report.testEndDT = QDateTime::currentDateTime();
+        report.testResult = result;
+        report.visible = true;
+        const QSqlError error = qx::dao::insert(report);
+        qx::QxSqlDatabase::closeAllDatabases();
+        return error.type() == QSqlError::NoError ? report.id : -1;
+    }
+
+private slots:
+    void stickDatabases_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QByteArray>("file"); // written in place of the database when not empty
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("a trigger that clears the mark")
+            << "CREATE TRIGGER clearMark AFTER UPDATE ON TestReport BEGIN UPDATE TestReport SET isImport = 0; END;"
+            << QByteArray() << true;
+        QTest::newRow("a trigger that rewrites stored results")
+            << "CREATE TRIGGER rewrite AFTER INSERT ON TestReport BEGIN UPDATE TestReport SET testResult = '1.0s' "
+               "WHERE id = new.id; END;"
+            << QByteArray() << true;
+        QTest::newRow("a view, an index and a table of its own")
+            << "CREATE VIEW everything AS SELECT * FROM TestReport; CREATE INDEX byPid ON TestReport (pid); "
+               "CREATE TABLE Extra (x); INSERT INTO Extra VALUES (1);"
+            << QByteArray() << true;
+        QTest::newRow("a lower-case report table")
+            << "ALTER TABLE TestReport RENAME TO moved; ALTER TABLE moved RENAME TO testreport;" << QByteArray()
+            << true;
+        QTest::newRow("an older layout")
+            << "DROP TABLE TestReport; CREATE TABLE TestReport (id INTEGER PRIMARY KEY AUTOINCREMENT, PID TEXT, "
+               "testEndDT DATETIME, testResult TEXT, visible BOOLEAN); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+               "SELECT i + 1 FROM n WHERE i < 150) INSERT INTO TestReport (pid, testEndDT, testResult, visible) "
+               "SELECT printf('OLD-%04d', i), '2023-05-01T10:00:00.000', '30.1s', 1 FROM n; DROP TABLE QRCodeTable;"
+            << QByteArray() << true;
+        QTest::newRow("write-ahead mode") << "PRAGMA journal_mode=WAL;" << QByteArray() << true;
+        QTest::newRow("the report table a view")
+            << "ALTER TABLE TestReport RENAME TO R; CREATE VIEW TestReport AS SELECT * FROM R;" << QByteArray()
+            << false;
+        QTest::newRow("no report table") << "DROP TABLE TestReport;" << QByteArray() << false;
+        QTest::newRow("a key out of range")
+            << "INSERT INTO TestReport (id, pid) VALUES (4294967296, 'BIG');" << QByteArray() << false;
+        QTest::newRow("not a database") << "" << QByteArray("id,pid\n1,STICK-0001\n").repeated(300) << false;
+        QTest::newRow("integrity fails") << "" << QByteArray("damage") << false;
+    }
+    // Whatever a stick's database holds, only its rows reach the device: after the start the
+    // device's file has exactly the stick's reports, all marked, and the schema of a fresh
+    // device, and a report stored afterwards reads as it was written. A file that cannot be
+    // read so is refused and the device stays as it was.
+    void stickDatabases()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, imported);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 3, {});
+        const QString db = folder + "/Database/MV410.db";
+        makeStickDb(db, sql);
+        if (file == "damage") {
+            // The root page of the report table overwritten past its header: still "SQLite format 3".
+            const int root = output("/usr/bin/sqlite3", {db, "SELECT rootpage FROM sqlite_master WHERE name = "
+                                                             "'TestReport'"})
+                                 .trimmed()
+                                 .toInt();
+            QVERIFY(root > 1);
+            QFile damaged(db);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            damaged.seek(qint64(root - 1) * 4096 + 12);
+            damaged.write(QByteArray(2000, '\x5a'));
+        } else if (!file.isEmpty()) {
+            write(db, file);
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(QDir(folder + "/Database").entryList(QDir::Files), QStringList{"MV410.db"});
+        if (sql.contains("WAL"))
+            QCOMPARE(TestFiles::read(db).at(18), char(2));
+        // The stick's reports, read without running anything of the file.
+        const QByteArray stickReports =
+            output("/usr/bin/sqlite3", {db, "SELECT id || ':' || pid || ':1' FROM TestReport ORDER BY id"});
+        QVERIFY(insert(stage()));
+        const auto before = deviceState();
+        const QByteArray own = reports();
+
+        const Run run = runImport();
+        if (!imported) {
+            QCOMPARE(run.texts, QStringList{"导入失败"});
+            QCOMPARE(deviceState(), before);
+            QVERIFY(!importFlag());
+            nextStart();
+            QCOMPARE(reports(), own);
+            QCOMPARE(leftovers(), QStringList());
+            return;
+        }
+        QCOMPARE(run.texts, QStringList{"导入成功,仪器即将重启"});
+        // The waiting file is the device's own making.
+        QCOMPARE(schemaOf(app("Database/MV410.db.import")), schemaOf(freshDb()));
+        nextStart();
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(reports(), stickReports);
+        QVERIFY(reports().count('\n') >= 150);
+        QCOMPARE(schemaOf(app("Database/MV410.db")), schemaOf(freshDb()));
+        const int id = storeReport("AFTER");
+        QCOMPARE(output("/usr/bin/sqlite3",
+                        {app("Database/MV410.db"), QString("SELECT pid || ':' || testResult || ':' || isImport FROM "
+                                                           "TestReport WHERE id = %1")
+                                                       .arg(id)})
+                     .trimmed(),
+                 QByteArray("AFTER:30.1s:0"));
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
+    }
+
+private:
+    // A device of 1000 reports and 30 raw-data files.
+    static void makeDevice()
+    {
+        makeReports(app("Database/MV410.db"), "LIVE", 1000);
+        for (int i = 0; i < 30; ++i)
+            write(app(QString("csvFile/202601/20260102/%1.csv").arg(i, 3, 10, QChar('0'))),
+                  "old " + QByteArray::number(i));
+    }
+    // An import decided and put in place by the program's import road, waiting for the start:
+    // a stick of 21 raw-data files (20 of them namesakes) and two databases.
+    void decidedImport()
+    {
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 20, {});
+        write(folder + "/csvFile/202601/20260103/a.csv", "new a");
+        makeReports(folder + "/Database/MV410.db", "NEW", 1200);
+        makeReports(folder + "/Database/MV410_ES.db", "ES", 5);
+        QVERIFY(insert(stage()));
+        QVERIFY(!QTest::currentTestFailed());
+        const Run run = runImport();
+        QCOMPARE(run.texts, QStringList{"导入成功,仪器即将重启"});
+        QCOMPARE(leftovers(), QStringList{".import-done"});
+        QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files),
+                 (QStringList{"MV410.db.import", "MV410_ES.db.import"}));
+    }
+    static QMap<QString, QByteArray> rawFiles() { return digests(app("csvFile")); }
+
+private slots:
+    void startInstallsWholeOrNothing_data()
+    {
+        QTest::addColumn<QString>("refused"); // made immutable for the start ("" none)
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<QString>("leftAfter"); // what the refusal keeps after that start
+        QTest::newRow("nothing refused") << "" << true << "";
+        QTest::newRow("the waiting database unreadable") << "<damaged>" << false << "";
+        QTest::newRow("the flag lost") << "<no flag>" << false << "";
+        QTest::newRow("the second waiting database immutable")
+            << "Database/MV410_ES.db.import" << true << "MV410_ES.db.import";
+        QTest::newRow("the database folder refused")
+            << "Database" << false << ".import-undo MV410.db.import MV410_ES.db.import";
+        QTest::newRow("the import's folder refused") << ".import-done" << true << ".import-done";
+    }
+    // The device's database was cut off in a write (a hot journal) after an import was put in
+    // place; the start then meets a refusal. SQLite plays the journal back, and the device is
+    // either wholly its old self (its own reports, whole, and the raw-data files as before) or
+    // wholly the import; a refused removal keeps a leftover, which goes once the refusal is
+    // lifted, and a report stored meanwhile stays.
+    void startInstallsWholeOrNothing()
     {
         QFETCH(QString, refused);
-        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        QFETCH(bool, imported);
+        QFETCH(QString, leftAfter);
+        makeDevice();
+        const auto rawBefore = rawFiles();
         const QByteArray own = reports();
-        write(app("Database/MV410.db-journal"), "");
-        QString problem;
-        for (const QString &name : {"MV410.db", "MV410_ES.db"}) {
-            makeReports(app("Database/" + name + ".import"), "NEW", 120);
-            QVERIFY2(markImportedReports(app("Database/" + name + ".import"), problem), qPrintable(problem));
-        }
-        Config::writeIniPara("CloudService", {"IsImportDb"}, {true}, INIT_INI_PATH);
-        QVERIFY(TestFiles::setImmutable(app(refused), true));
-        nextStart();
-        QVERIFY(TestFiles::setImmutable(app(refused), false));
-        QCOMPARE(reports(), own);
-        QVERIFY(!importFlag());
-        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
-        QCOMPARE(QDir(app("Database")).entryList({"*.replaced"}, QDir::Files), QStringList());
-        QCOMPARE(integrity(), QByteArray("ok"));
-        nextStart();
-        QCOMPARE(QDir(app("Database")).entryList({"*.import"}, QDir::Files), QStringList());
-        QCOMPARE(reports(), own);
-    }
-
-    void nextStartReplacesOnlyWhatItImports_data()
-    {
-        QTest::addColumn<bool>("flag");
-        QTest::addColumn<bool>("soundImport");
-        QTest::addColumn<QString>("pids");
-        QTest::newRow("a finished import replaces the file and its journal") << true << true << "NEW";
-        QTest::newRow("no finished import: the device's file is mended by its journal") << false << true << "LIVE";
-        QTest::newRow("a damaged import: the device's file is mended by its journal") << true << false << "LIVE";
-    }
-    // The device's database was cut off in a write: its hot journal belongs to it. The start
-    // removes that journal only when it replaces the file with an imported one; otherwise the
-    // journal mends the file when it is opened.
-    void nextStartReplacesOnlyWhatItImports()
-    {
-        QFETCH(bool, flag);
-        QFETCH(bool, soundImport);
-        QFETCH(QString, pids);
-        const QString live = app("Database/MV410.db");
-        makeReports(live, "LIVE", 1000);
-        const QByteArray clean = reports();
-        cutOffWrite(live);
-        QString problem;
-        if (soundImport) {
-            makeReports(app("Database/MV410.db.import"), "NEW", 1200);
-            QVERIFY2(markImportedReports(app("Database/MV410.db.import"), problem), qPrintable(problem));
-        } else
-            write(app("Database/MV410.db.import"), QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
+        decidedImport();
         QVERIFY(!QTest::currentTestFailed());
-        Config::writeIniPara("CloudService", {"IsImportDb"}, {flag}, INIT_INI_PATH);
+        const auto rawImported = rawFiles();
+        QVERIFY(rawImported != rawBefore);
+        cutOffWrite(app("Database/MV410.db"));
+        if (refused == "<damaged>")
+            write(app("Database/MV410.db.import"), QByteArray("SQLite format 3\0", 16) + QByteArray(8192, 'x'));
+        else if (refused == "<no flag>")
+            Config::writeIniPara("CloudService", {"IsImportDb"}, {false}, INIT_INI_PATH);
+        else if (!refused.isEmpty())
+            QVERIFY(TestFiles::setImmutable(app(refused), true));
 
+        nextStart();
+        QCOMPARE(rawFiles(), imported ? rawImported : rawBefore);
+        QVERIFY(!importFlag());
+        const QStringList left = leftovers() + QDir(app("Database")).entryList({"*.import"}, QDir::Files);
+        QCOMPARE(left.join(' '), leftAfter);
+        const bool readable = refused != "Database";
+        if (readable) {
+            QCOMPARE(integrity(), QByteArray("ok"));
+            if (imported) {
+                QCOMPARE(reports().count('\n'), 1200);
+                QVERIFY(reports().startsWith("1:NEW-0001:1\n"));
+            } else {
+                QCOMPARE(reports(), own);
+            }
+            QCOMPARE(journals(), QStringList());
+        }
+        // The program runs on, then the refusal is lifted and the device starts again.
+        if (readable)
+            QVERIFY(storeReport("STORED") > 0);
+        if (!refused.startsWith('<') && !refused.isEmpty())
+            QVERIFY(TestFiles::setImmutable(app(refused), false));
         nextStart();
         QCOMPARE(integrity(), QByteArray("ok"));
         QCOMPARE(journals(), QStringList());
-        QVERIFY(!QFile::exists(app("Database/MV410.db.import")));
-        QVERIFY(!QFile::exists(app("Database/MV410.db.damaged")));
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
+        QCOMPARE(rawFiles(), imported ? rawImported : rawBefore);
         const QByteArray now = reports();
-        if (pids == "LIVE") {
-            QCOMPARE(now, clean);
-        } else {
-            QCOMPARE(now.count('\n'), 1200);
+        if (imported) {
+            QCOMPARE(now.count('\n'), 1201);
             QVERIFY(now.startsWith("1:NEW-0001:1\n"));
-            QVERIFY(now.endsWith("1200:NEW-1200:1\n"));
+            QVERIFY(now.endsWith("1200:NEW-1200:1\n1201:STORED:0\n"));
+        } else {
+            QCOMPARE(now, readable ? own + "1001:STORED:0\n" : own);
         }
+    }
+
+    void leftoverRefusesAtOnce_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a waiting second database") << "Database/MV410_ES.db.import";
+        QTest::newRow("a waiting database") << "Database/MV410.db.import";
+    }
+    // A waiting database that a refused start could not remove: a new import is refused at
+    // once with the leftover text and the device stays as it was; once the start can remove
+    // it, the next good stick imports whole and only its own database goes in.
+    void leftoverRefusesAtOnce()
+    {
+        QFETCH(QString, left);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        makeReports(app(left), "STALE", 7);
+        QVERIFY(TestFiles::setImmutable(app(left), true));
+        const QByteArray own = reports();
+        makeExport("Hemvia_Data_S_20250101120000", 3, {"GOOD-1", "GOOD-2"});
+        QVERIFY(insert(stage()));
+        const auto before = deviceState();
+        const Run refusedRun = runImport();
+        QCOMPARE(refusedRun.texts, QStringList{"上次导入的文件无法清除,无法导入"});
+        QCOMPARE(refusedRun.range, -1);
+        QCOMPARE(deviceState(), before);
+        nextStart();
+        QCOMPARE(reports(), own);
+        QVERIFY(QFile::exists(app(left)));
+
+        QVERIFY(TestFiles::setImmutable(app(left), false));
+        nextStart();
+        QVERIFY(!QFile::exists(app(left)));
+        QCOMPARE(reports(), own);
+        const Run good = runImport();
+        QCOMPARE(good.texts, QStringList{"导入成功,仪器即将重启"});
+        nextStart();
+        QCOMPARE(reports(), QByteArray("1:GOOD-1:1\n2:GOOD-2:1\n"));
+        QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), QStringList{"MV410.db"});
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    void keptNamesOfAnEarlierStart_data()
+    {
+        QTest::addColumn<bool>("secondName");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("a second name of the device's database") << true << false;
+        QTest::newRow("a file of its own") << false << true;
+    }
+    // "MV410.db.replaced", which an earlier version of the start kept while it replaced a
+    // database: as a second name of the device's database it goes at the start (the file stays,
+    // whole); a file of its own is left as it is.
+    void keptNamesOfAnEarlierStart()
+    {
+        QFETCH(bool, secondName);
+        QFETCH(bool, stays);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        const QByteArray own = reports();
+        const QString kept = app("Database/MV410.db.replaced");
+        if (secondName)
+            QCOMPARE(
+                ::link(QFile::encodeName(app("Database/MV410.db")).constData(), QFile::encodeName(kept).constData()),
+                0);
+        else
+            makeReports(kept, "KEPT", 3);
+        const QByteArray keptBefore = TestFiles::read(kept);
+        nextStart();
+        QCOMPARE(QFile::exists(kept), stays);
+        if (stays)
+            QCOMPARE(TestFiles::read(kept), keptBefore);
+        QCOMPARE(integrity(), QByteArray("ok"));
+        QCOMPARE(reports(), own);
+    }
+
+    void idsAreNeverGivenTwice_data()
+    {
+        QTest::addColumn<int>("stickReports"); // 0: the device's own export, made at its third report
+        QTest::addColumn<int>("next");
+        QTest::newRow("the device's own earlier export") << 0 << 6;
+        QTest::newRow("an export with more reports than the device made") << 1200 << 1201;
+    }
+    // After an import the next report's id is above every id the device gave out before
+    // (also one whose report is gone) and every id of the import: a peer that took a report by
+    // its id never gets that id for another report.
+    void idsAreNeverGivenTwice()
+    {
+        QFETCH(int, stickReports);
+        QFETCH(int, next);
+        QDir(app("Database")).removeRecursively();
+        nextStart();
+        QList<int> used;
+        for (const char *pid : {"OWN-1", "OWN-2", "OWN-3"})
+            used << storeReport(pid);
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 3, {});
+        if (stickReports == 0)
+            QVERIFY(QDir().mkpath(folder + "/Database") &&
+                    QFile::copy(app("Database/MV410.db"), folder + "/Database/MV410.db"));
+        else
+            makeReports(folder + "/Database/MV410.db", "NEW", stickReports);
+        // Reports made after the export, which the peers have taken; one of them deleted since.
+        used << storeReport("OWN-4") << storeReport("OWN-5");
+        QCOMPARE(used, (QList<int>{1, 2, 3, 4, 5}));
+        QVERIFY(
+            output("/usr/bin/sqlite3", {app("Database/MV410.db"), "DELETE FROM TestReport WHERE id = 5"}).isEmpty());
+        QVERIFY(insert(stage()));
+        QCOMPARE(runImport().texts, QStringList{"导入成功,仪器即将重启"});
+        nextStart();
+        const QByteArray imported = reports();
+        QCOMPARE(imported.count('\n'), stickReports == 0 ? 3 : stickReports);
+        const int id = storeReport("AFTER");
+        QCOMPARE(id, next);
+        QVERIFY(!imported.contains('\n' + QByteArray::number(id) + ':'));
+        QVERIFY(!used.contains(id));
     }
 };
 

@@ -328,20 +328,23 @@ private slots:
 
     // --- import -------------------------------------------------------------------------
 
-    // An export of an older record layout: the import marks its reports (adding the column
-    // the layout lacks), the start that installs it writes them once more in the current
-    // layout. A report the device stores afterwards is its own, also when the flag is set
-    // again without an import.
+    // An export of an older record layout: the import copies its rows into the program's own
+    // layout, marked (the columns it lacks take the defaults), the start puts them in place and
+    // writes them once more in the current layout. A report the device stores afterwards is its
+    // own, also when the flag is set again without an import.
     void importedResultsAreMarkedOnce()
     {
-        const QString staged = folder() + "staged.db";
-        QDir().mkpath(folder());
-        writeOldDb(staged, "25");
+        const QString old = folder() + "old.db";
+        const QString staged = folder() + "MV410.db.import";
+        sqlInit("MV410.db");
+        qx::QxSqlDatabase::closeAllDatabases();
+        writeOldDb(old, "25");
         QString problem;
-        QVERIFY2(markImportedReports(staged, problem), qPrintable(problem));
-        QCOMPARE(QDir(folder()).entryList({"staged.db-*"}, QDir::Files | QDir::Hidden), QStringList());
-        QFile::remove(mainDb());
-        QVERIFY(QFile::rename(staged, mainDb()));
+        QVERIFY2(makeImportedDb(old, staged, problem), qPrintable(problem));
+        QFile::remove(old);
+        QCOMPARE(QDir(folder()).entryList({"MV410.db.import-*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY2(installImportedFiles({"MV410.db"}, problem), qPrintable(problem));
+        QFile::remove(staged);
         setIni("CloudService", "IsImportDb", true);
         const qint64 mark = logMark();
         sqlInit("MV410.db");
@@ -360,24 +363,6 @@ private slots:
         sqlInit("MV410.db");
         QCOMPARE(sqlite(mainDb(), "SELECT pid || '|' || isImport FROM TestReport ORDER BY id"),
                  (QStringList{"OLD-1|1", "OLD-2|1", "OWN|0"}));
-        QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", true, INIT_INI_PATH), false);
-    }
-
-    void damagedImportIsSetAside()
-    {
-        QDir().mkpath(folder());
-        QFile garbage(mainDb());
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(8192, 'x'));
-        garbage.close();
-        setIni("CloudService", "IsImportDb", true);
-        const qint64 mark = logMark();
-        sqlInit("MV410.db");
-        QVERIFY(sqlLogSince(mark).filter("integrity_check MV410.db failed:").size() == 1);
-        QVERIFY(QFile::exists(mainDb() + ".damaged"));
-        QCOMPARE(QFileInfo(mainDb() + ".damaged").size(), 8192);
-        QCOMPARE(userTables(mainDb()), nineTables());
-        QCOMPARE(one(mainDb(), "SELECT count(*) FROM ReferenceRangeTable"), QString("16"));
         QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", true, INIT_INI_PATH), false);
     }
 

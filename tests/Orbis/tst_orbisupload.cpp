@@ -396,6 +396,40 @@ private slots:
         QCOMPARE(problems(), QStringList());
     }
 
+    // A database import brings an earlier export's reports back (their rows put in place as
+    // the start puts them): the hub, which took the reports made after that export by their
+    // ids, never gets one id for two reports.
+    void importGivesNoIdTwice()
+    {
+        upload({storeReport("before-export")});
+        QTRY_COMPARE_WITH_TIMEOUT(messageIds().size(), 1, 15000);
+        const QString db = Platform::appDir() + "/Database/MV410.db";
+        const QString exported = TestSandbox::current()->root() + "/var/export.db";
+        QFile::remove(exported);
+        QVERIFY(QFile::copy(db, exported));
+        upload({storeReport("after-export")});
+        QTRY_COMPARE_WITH_TIMEOUT(messageIds().size(), 2, 15000);
+        QString problem;
+        QVERIFY2(makeImportedDb(exported, db + ".import", problem), qPrintable(problem));
+        qx::QxSqlDatabase::closeAllDatabases();
+        QVERIFY2(installImportedFiles({"MV410.db"}, problem), qPrintable(problem));
+        QVERIFY(QFile::remove(db + ".import"));
+        QCOMPARE(ProgramRun::sqlite("select pid from TestReport"), QStringList{"before-export"});
+        upload({storeReport("after-import")});
+        QTRY_COMPARE_WITH_TIMEOUT(messageIds().size(), 3, 15000);
+        QMap<QString, QString> sampleOf;
+        for (const QJsonValue &m : messages()) {
+            const QJsonArray ids = m.toObject().value("ids").toArray();
+            const QJsonArray samples = m.toObject().value("sample_numbers").toArray();
+            QCOMPARE(ids.size(), 1);
+            QCOMPARE(samples.size(), 1);
+            QVERIFY2(!sampleOf.contains(ids.at(0).toString()), qPrintable(ids.at(0).toString()));
+            sampleOf.insert(ids.at(0).toString(), samples.at(0).toString());
+        }
+        QCOMPARE(sampleOf.values().size(), 3);
+        QCOMPARE(problems(), QStringList());
+    }
+
     // Both links on one row: the LIS link's mark, set while the hub's message waits, survives
     // the hub's mark.
     void bothLinksMarkOneRow()

@@ -29,8 +29,9 @@ QDateTime folderTime(const QString &name)
 }
 
 // Room kept free for what the device stores meanwhile and at its next start: new results and
-// their raw data, and the rewrite of the imported reports, whose journal can grow to the size
-// of the databases (counted on top of this).
+// their raw data, and the journals of the start's install and rewrite of the imported reports.
+// The databases count twice on top of it: the stick's copy beside the file made of its rows,
+// and at the start the waiting file beside the rows it puts in place.
 const qint64 kRoomMarginBytes = 64 * 1024 * 1024;
 
 bool matchesCsv(const QString &path)
@@ -223,19 +224,25 @@ bool ImportFileThread::copyDirFile(const QString &srcPath, const QString &dstPat
             Config::sync();
             continue;
         }
-        const QString folder = QFileInfo(target).path();
-        if (!QDir().mkpath(folder)) {
-            LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(folder));
-            return false;
+        // A database of the stick is copied as it lies beside the staging's tree; the device
+        // makes its own file of the rows in it.
+        const QString copy = database ? dstPath + QStringLiteral("/stick/") + entry.path : target;
+        for (const QString &folder : {QFileInfo(copy).path(), QFileInfo(target).path()}) {
+            if (!QDir().mkpath(folder)) {
+                LOG_INFO("main", QStringLiteral("dstDir.mkpath(dstDir.path() false ") + Platform::devicePath(folder));
+                return false;
+            }
         }
-        if (!MVFileInterface::copyMediumFile(srcPath, entry, target)) {
+        if (!MVFileInterface::copyMediumFile(srcPath, entry, copy)) {
             LOG_INFO("main", QStringLiteral("QFile::copy false:") + Platform::devicePath(srcPath + '/' + entry.path));
             return false;
         }
         if (database) {
             QString problem;
-            // Only the reports that come with the import are marked as imported.
-            if (!hasSqliteHeader(target) || !checkDbFile(target, problem) || !markImportedReports(target, problem)) {
+            const bool made = hasSqliteHeader(copy) ? makeImportedDb(copy, target, problem)
+                                                    : (problem = QStringLiteral("no database"), false);
+            QFile::remove(copy);
+            if (!made) {
                 LOG_INFO("main", QStringLiteral("imported database refused:") + entry.path + ' ' + problem);
                 return false;
             }

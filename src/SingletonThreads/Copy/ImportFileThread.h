@@ -13,9 +13,10 @@
 // has been copied into the staging folder and checked (ImportStaging): a run that fails, for
 // whatever reason, leaves the device as it was. Only plain files and folders on the stick itself
 // are read, never through a link; a database with a journal beside it on the stick is refused;
-// the device's storage must hold the import with room to spare. Only the reports of the
-// imported database files are marked as imported (in the staged copies), and an import is
-// refused at once while something of an earlier one is left that could not be removed.
+// the device's storage must hold the import with room to spare. Of a database only the rows
+// come: the device makes its own file of them (SqlInit: makeImportedDb), marking each report
+// as imported. An import is refused at once while something of an earlier one is left (a
+// folder of it, a waiting database) that could not be finished or removed.
 //
 // Signals: sigBarRange once (the files counted), sigImporting after every copied file, and
 // exactly one sigImportMsg at the end of every run (0 success, 1 failure, with the user text).

@@ -14,26 +14,33 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The final step, in this order:
 //   1. the manifest is on the storage, then the staging folder ".import" is renamed to
 //      ".import-ready": the one atomic step that decides the import. Before it nothing of the
 //      device has changed, and a start removes ".import";
-//   2. each database file is renamed into the database folder as "<name>.import", which the
-//      start installs only with the flag;
+//   2. each database file (made by the device itself from the stick's rows) is renamed into
+//      the database folder as "<name>.import", which the start installs only with the flag;
 //   3. each raw-data file that has a namesake first keeps that namesake under a second name
 //      (a hard link in ".import-ready/aside"), then is renamed over it: every file is the old
 //      one or the new one, never part of either nor missing, and the old one is kept until the
-//      whole step is done;
+//      databases are in;
 //   4. [CloudService] IsImportDb is set and read back from the file;
-//   5. ".import-ready" is renamed to ".import-done": from here on the import holds;
-//   6. ".import-done", with the old files set aside, is removed.
-// A start completes steps 2 to 6 of a ".import-ready", each of which can be done again. When
-// the storage refuses one of steps 2 to 5, the import is undone: ".import-ready" is renamed to
-// ".import-undo" (which a start also finishes), the kept files go back, the new files and
-// waiting databases go, the flag is cleared, and the folder is removed.
+//   5. ".import-ready" is renamed to ".import-done": from here on the import holds.
+// A start completes steps 2 to 5 of a ".import-ready", each of which can be done again. Then
+// it installs the databases that the manifest of ".import-done" names, through SQLite in one
+// transaction (SqlInit: installImportedFiles); once they are in, the manifest records it, the
+// waiting files go and the folder with the old files goes.
+// When the storage refuses one of steps 2 to 5, or the start cannot install the databases,
+// the import is undone: ".import-ready" (or ".import-done") is renamed to ".import-undo" (or,
+// when that is refused, the manifest records the undo), the kept files go back, the new files
+// and waiting databases go, the flag is cleared, and the folder is removed. Whatever the undo
+// cannot put back stays with the folder and the manifest, and the next start goes on with the
+// undo; meanwhile a new import is refused.
 
 namespace {
 
@@ -41,6 +48,7 @@ const char kStaging[] = "/.import";
 const char kReady[] = "/.import-ready";
 const char kUndo[] = "/.import-undo";
 const char kDone[] = "/.import-done";
+const char kManifestName[] = "manifest";
 const char kManifest[] = "/manifest";
 
 QString folderOf(const char *name)
@@ -111,12 +119,16 @@ struct Manifest
     QStringList databases;
     QList<Raw> raw;
     QStringList newFolders; // below csvFile ("" csvFile itself), missing before the import
+    bool undo = false;      // the undo has begun in this folder
+    bool installed = false; // the databases are in
 };
 
 const char kDbRecord[] = "db";
 const char kNewRecord[] = "new";
 const char kReplaceRecord[] = "replace";
 const char kFolderRecord[] = "folder";
+const char kUndoRecord[] = "undo";
+const char kInstalledRecord[] = "installed";
 
 QStringList filesBelow(const QString &folder)
 {
@@ -149,15 +161,18 @@ Manifest manifestOfStaging(const QString &staging)
 }
 
 // Records of a kind and a name, each ended by a NUL: names may hold any other character.
+void addRecord(QByteArray &data, const char *kind, const QString &name)
+{
+    data += kind;
+    data += '\0';
+    data += QFile::encodeName(name);
+    data += '\0';
+}
+
 bool writeManifest(const QString &path, const Manifest &manifest)
 {
     QByteArray data;
-    auto add = [&data](const char *kind, const QString &name) {
-        data += kind;
-        data += '\0';
-        data += QFile::encodeName(name);
-        data += '\0';
-    };
+    auto add = [&data](const char *kind, const QString &name) { addRecord(data, kind, name); };
     for (const QString &name : manifest.databases)
         add(kDbRecord, name);
     for (const Manifest::Raw &raw : manifest.raw)
@@ -166,6 +181,19 @@ bool writeManifest(const QString &path, const Manifest &manifest)
         add(kFolderRecord, folder);
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
+}
+
+// Adds one record to the manifest of `folder` (the file itself changes, not the folder).
+bool appendRecord(const QString &folder, const char *kind)
+{
+    QByteArray data;
+    addRecord(data, kind, QString());
+    QFile file(folder + QLatin1String(kManifest));
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(data) == data.size() &&
+                    file.flush() && ::fsync(file.handle()) == 0;
+    if (!ok)
+        LOG_INFO("main", QStringLiteral("manifest refused:") + Platform::devicePath(file.fileName()));
+    return ok;
 }
 
 bool readManifest(const QString &path, Manifest &manifest)
@@ -188,6 +216,10 @@ bool readManifest(const QString &path, Manifest &manifest)
             manifest.raw.append({name, kind == kReplaceRecord});
         else if (kind == kFolderRecord)
             manifest.newFolders << name;
+        else if (kind == kUndoRecord)
+            manifest.undo = true;
+        else if (kind == kInstalledRecord)
+            manifest.installed = true;
         else
             return false;
     }
@@ -267,21 +299,57 @@ bool complete(Cut &cut, const QString &folder, const Manifest &manifest)
     return true;
 }
 
-// Brings the device back to what it was before `folder` (".import-ready" or ".import-undo")
-// was decided, and removes the folder. True when nothing of the import is left.
+// A folder of the import without its manifest: its removal began, everything else of it had
+// gone before (removeFolder).
+bool manifestGone(const QString &folder)
+{
+    return !present(folder + QLatin1String(kManifest));
+}
+
+// Removes `folder`: everything in it but the manifest, then the manifest, then the folder.
+// True when it is gone.
+bool removeFolder(const QString &folder)
+{
+    bool rest = true;
+    for (const QFileInfo &entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == QLatin1String(kManifestName))
+            continue;
+        rest = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                    : QFile::remove(entry.filePath())) &&
+               rest;
+    }
+    const bool gone =
+        rest && (manifestGone(folder) || removeFile(folder + QLatin1String(kManifest))) && QDir().rmdir(folder);
+    Config::sync();
+    if (!gone)
+        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folder));
+    return gone;
+}
+
+// Brings the device back to what it was before `folder` (".import-ready", ".import-done" or
+// ".import-undo") was decided, and removes the folder. True when nothing of the import is
+// left. What it cannot put back stays with the folder and its manifest for the next start.
 bool undo(Cut &cut, QString folder)
 {
     const QString undoFolder = folderOf(kUndo);
     if (folder != undoFolder) {
         Config::sync();
         cut.before();
-        if (moveFile(folder, undoFolder))
+        // The undo is recorded before its first step, so that a start goes on with it.
+        if (moveFile(folder, undoFolder)) {
             folder = undoFolder;
-        else
+        } else if (appendRecord(folder, kUndoRecord)) {
             LOG_INFO("main", QStringLiteral("import undone in place"));
+        } else {
+            LOG_INFO("main", QStringLiteral("the undo of an import cannot be recorded: left as it is"));
+            return false;
+        }
         Config::sync();
     }
-    LOG_INFO("main", QStringLiteral("undoing an import the storage refused"));
+    LOG_INFO("main", QStringLiteral("undoing an import"));
+    if (manifestGone(folder))
+        return removeFolder(folder);
     Manifest manifest;
     bool clean = readManifest(folder + QLatin1String(kManifest), manifest);
     if (!clean)
@@ -322,21 +390,22 @@ bool undo(Cut &cut, QString folder)
             QDir().rmdir(relative.isEmpty() ? csvTarget() : csvTarget() + '/' + relative);
     }
     Config::sync();
-    cut.before();
-    if (!QDir(folder).removeRecursively()) {
-        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folder));
-        clean = false;
+    if (!clean) {
+        // The only copies of the files it could not put back are in the folder.
+        LOG_INFO("main", QStringLiteral("undo incomplete, kept:") + Platform::devicePath(folder));
+        return false;
     }
-    Config::sync();
-    return clean;
+    cut.before();
+    return removeFolder(folder);
 }
 
-// Steps 2 to 6 of a decided import, or its undo. True when the import is wholly in place.
+// Steps 2 to 5 of a decided import, or its undo. True when the import is wholly in place.
 bool finishDecided(Cut &cut)
 {
     const QString ready = folderOf(kReady);
     Manifest manifest;
-    bool done = readManifest(ready + QLatin1String(kManifest), manifest) && complete(cut, ready, manifest);
+    bool done =
+        readManifest(ready + QLatin1String(kManifest), manifest) && !manifest.undo && complete(cut, ready, manifest);
     if (done) {
         cut.before();
         done = moveFile(ready, folderOf(kDone));
@@ -346,14 +415,101 @@ bool finishDecided(Cut &cut)
         return false;
     }
     Config::sync();
-    cut.before();
-    if (!QDir(folderOf(kDone)).removeRecursively())
-        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folderOf(kDone)));
-    Config::sync();
-    LOG_INFO("main", QStringLiteral("import in place: %1 raw-data files, %2 databases")
+    LOG_INFO("main", QStringLiteral("import in place: %1 raw-data files, %2 databases waiting")
                          .arg(manifest.raw.size())
                          .arg(manifest.databases.size()));
     return true;
+}
+
+// At start: the databases of the import that ".import-done" holds go in, or the whole import
+// is undone.
+void installDecided(Cut &cut)
+{
+    const QString done = folderOf(kDone);
+    if (manifestGone(done)) {
+        removeFolder(done);
+        return;
+    }
+    Manifest manifest;
+    if (!readManifest(done + QLatin1String(kManifest), manifest)) {
+        LOG_INFO("main", QStringLiteral("import manifest unreadable, kept:") + Platform::devicePath(done));
+        return;
+    }
+    if (manifest.undo) {
+        undo(cut, done);
+        return;
+    }
+    // The waiting files go only once the databases are in (the undo records itself first).
+    bool installed = manifest.installed;
+    for (const QString &name : manifest.databases)
+        installed = installed || !present(dbFolderPath() + importedDbName(name));
+    if (!installed) {
+        // The flag goes with an install or an undo only: without it the import was given up.
+        if (!flagInFile()) {
+            LOG_INFO("main", QStringLiteral("an import without its flag: undone"));
+            undo(cut, done);
+            return;
+        }
+        QString problem;
+        cut.before();
+        if (!installImportedFiles(manifest.databases, problem)) {
+            LOG_INFO("main", QStringLiteral("imported databases refused, the import undone:") + problem);
+            undo(cut, done);
+            return;
+        }
+        LOG_INFO("main", QStringLiteral("imported databases in: ") + manifest.databases.join(' '));
+        cut.before();
+        appendRecord(done, kInstalledRecord);
+    }
+    for (const QString &name : manifest.databases) {
+        const QString waiting = dbFolderPath() + importedDbName(name);
+        if (present(waiting))
+            removeFile(waiting);
+    }
+    Config::sync();
+    removeFolder(done);
+}
+
+// The databases waiting in the database folder ("<name>.import").
+QStringList waitingDatabases()
+{
+    return QDir(dbFolderPath()).entryList({QStringLiteral("*.db.import")}, QDir::Files | QDir::System);
+}
+
+// The waiting databases that no import still under way names.
+QStringList staleWaiting()
+{
+    QStringList named;
+    for (const char *name : {kReady, kUndo, kDone}) {
+        Manifest manifest;
+        if (readManifest(folderOf(name) + QLatin1String(kManifest), manifest)) {
+            for (const QString &db : manifest.databases)
+                named << importedDbName(db);
+        }
+    }
+    QStringList stale;
+    for (const QString &file : waitingDatabases()) {
+        if (!named.contains(file))
+            stale << file;
+    }
+    return stale;
+}
+
+// Files "<name>.replaced" that an earlier version of the start kept while it replaced a
+// database file.
+QStringList keptDatabases()
+{
+    return QDir(dbFolderPath()).entryList({QStringLiteral("*.db.replaced")}, QDir::Files | QDir::System);
+}
+
+// Whether two paths name the same file.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -389,13 +545,17 @@ bool install()
 bool hasLeftover()
 {
     clearStaging();
+    bool left = false;
     for (const char *name : {kStaging, kReady, kUndo, kDone}) {
         if (present(folderOf(name))) {
             LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(folderOf(name)));
-            return true;
+            left = true;
         }
     }
-    return false;
+    const QStringList files = waitingDatabases();
+    for (const QString &file : files)
+        LOG_INFO("main", QStringLiteral("left over:") + Platform::devicePath(dbFolderPath() + file));
+    return left || !files.isEmpty();
 }
 
 void finishAtStart()
@@ -411,13 +571,32 @@ void finishAtStart()
         undo(cut, folderOf(kUndo));
     }
     if (present(folderOf(kReady))) {
-        LOG_INFO("main", QStringLiteral("an import cut off in its final step: completed now"));
-        finishDecided(cut);
+        const QString ready = folderOf(kReady);
+        Manifest manifest;
+        if (manifestGone(ready)) {
+            removeFolder(ready);
+        } else if (readManifest(ready + QLatin1String(kManifest), manifest) && manifest.undo) {
+            LOG_INFO("main", QStringLiteral("an undo of an import cut off in place: finished now"));
+            undo(cut, ready);
+        } else {
+            LOG_INFO("main", QStringLiteral("an import cut off in its final step: completed now"));
+            finishDecided(cut);
+        }
     }
-    if (present(folderOf(kDone))) {
-        QDir(folderOf(kDone)).removeRecursively();
-        Config::sync();
+    if (present(folderOf(kDone)))
+        installDecided(cut);
+    for (const QString &file : staleWaiting()) {
+        LOG_INFO("main", QStringLiteral("no import under way names ") + file + QStringLiteral(": removed"));
+        removeFile(dbFolderPath() + file);
     }
+    // A second name of a database file left by an earlier version of the start: it only takes
+    // the name (a file of its own stays, as the leftover it is).
+    for (const QString &kept : keptDatabases()) {
+        const QString path = dbFolderPath() + kept;
+        if (sameFile(path, path.left(path.size() - int(strlen(".replaced")))))
+            removeFile(path);
+    }
+    Config::sync();
 }
 
 } // namespace ImportStaging
