@@ -48,8 +48,23 @@ TestSandbox::~TestSandbox()
 
 void TestSandbox::remove()
 {
-    if (!m_root.isEmpty() && !m_keep)
-        QDir(m_root).removeRecursively();
+    if (m_root.isEmpty() || m_keep)
+        return;
+    if (QDir(m_root).removeRecursively())
+        return;
+    // A test that ended before it lifted its refusals of the storage (a crash): the tmpfs it
+    // mounted over a folder inside, its immutable files. Released, then the sandbox goes.
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (mounts.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(mounts.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QString point = line.section(' ', 1, 1).replace(QStringLiteral("\\040"), QStringLiteral(" "));
+            if (point.startsWith(m_root + '/'))
+                QProcess::execute(QStringLiteral("/usr/bin/umount"), {QStringLiteral("-l"), point});
+        }
+    }
+    QProcess::execute(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("-R"), QStringLiteral("-i"), m_root});
+    QDir(m_root).removeRecursively();
 }
 
 TestSandbox *TestSandbox::current()
