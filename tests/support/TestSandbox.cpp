@@ -63,7 +63,11 @@ void TestSandbox::remove()
                 QProcess::execute(QStringLiteral("/usr/bin/umount"), {QStringLiteral("-l"), point});
         }
     }
-    QProcess::execute(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("-R"), QStringLiteral("-i"), m_root});
+    QProcess chattr; // quiet: it cannot judge the stand-ins' symbolic links
+    chattr.setStandardOutputFile(QProcess::nullDevice());
+    chattr.setStandardErrorFile(QProcess::nullDevice());
+    chattr.start(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("-R"), QStringLiteral("-i"), m_root});
+    chattr.waitForFinished(30000);
     QDir(m_root).removeRecursively();
 }
 

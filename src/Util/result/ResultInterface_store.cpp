@@ -285,9 +285,9 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
         setOutcome(outcome, StoreOutcome::NotStored);
         return {};
     }
+    Config::rememberPreviousPid(test.pid);
     Platform::crashPoint(kCrashReportStored);
     const bool rawDataKept = csv.publish();
-    Config::rememberPreviousPid(test.pid);
 
     trimTestReports();
     setOutcome(outcome, rawDataKept ? StoreOutcome::Stored : StoreOutcome::StoredWithoutRawData);
