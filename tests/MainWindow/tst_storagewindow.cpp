@@ -13,6 +13,7 @@
 #include "Cloud/CloudLinkKitImpl.h"
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
+#include "DeviceStorage.h"
 #include "Global/TestVarSingleton.h"
 #include "HubSim.h"
 #include "Lis/LisThread.h"
@@ -20,9 +21,9 @@
 #include "MainWindowFixture.h"
 #include "OkMessages.h"
 #include "Platform/Platform.h"
+#include "ProgramRun.h"
 #include "Screen.h"
 #include "SingletonThreads/SelfCheck/SelfCheckThread.h"
-#include "TestFiles.h"
 #include "TestSandbox.h"
 #include "TouchScript.h"
 #include "Util/Language/MultiLanguage.h"
@@ -33,28 +34,18 @@
 #include "Widget/MV410.h"
 
 #include <QAbstractButton>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
 
+using namespace devicestorage;
 using namespace mainwindow;
 
 namespace {
-
-enum Refusal
-{
-    DbFile,        // Database/MV410.db immutable
-    DbFolder,      // Database/ immutable
-    DbFolderFull,  // Database/ on a full tmpfs
-    DayFolder,     // the test day folder immutable
-    CsvFolderFull, // csvFile/ on a full tmpfs
-};
 
 const QString kSelfCheckCard = QStringLiteral("1993AA0112"
                                               "20260105");
@@ -63,62 +54,9 @@ const QString kNotStored = QString::fromUtf8("检测已完成，但检测结果�
 const QString kRawDataNotKept = QString::fromUtf8("检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入");
 const QString kRecordNotStored = QString::fromUtf8("自检记录未能保存：存储空间已满或拒绝写入");
 
-QString dbFolder()
-{
-    return Platform::appDir() + "/Database";
-}
-QString dbPath()
-{
-    return dbFolder() + "/MV410.db";
-}
-
-// Test tools, not device programs.
-QString tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return "<" + program + " failed>";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString md5(const QString &path)
-{
-    return tool("md5sum", {path}).section(' ', 0, 0);
-}
 QStringList sqlite(const QString &statement)
 {
-    return tool("sqlite3", {dbPath(), statement}).split('\n', Qt::SkipEmptyParts);
-}
-
-// Every raw-data file of the device, hidden ones too (a temporary one would show).
-QStringList rawDataFiles()
-{
-    QStringList files;
-    for (const char *folder : {"/root/MV410/csvFile", "/root/MV410/qcCsvFile"}) {
-        QDirIterator it(Platform::path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << Platform::devicePath(it.next());
-    }
-    files.sort();
-    return files;
-}
-
-bool refuse(TestFiles::StorageRefusal &storage, Refusal refusal)
-{
-    switch (refusal) {
-    case DbFile:
-        return storage.refuse(dbPath());
-    case DbFolder:
-        return storage.refuse(dbFolder());
-    case DbFolderFull:
-        // Every thread's connection opens the file on the tmpfs, and the one under it after.
-        return storage.fill(dbFolder(), [] { qx::QxSqlDatabase::closeAllDatabases(); });
-    case DayFolder:
-        return storage.refuse(Platform::path(CsvFile::getInstance()->testCsvPath()));
-    case CsvFolderFull:
-        return storage.fill(Platform::path("/root/MV410/csvFile"));
-    }
-    return false;
+    return ProgramRun::sqlite(statement);
 }
 
 } // namespace
@@ -372,17 +310,8 @@ private slots:
             QVERIFY2(refuse(storage, Refusal(refusal)), "the refusal could not be put in place");
             QLabel *faultIcon = label(m_window, "label_fault");
             TouchScript script;
+            startSelfCheck(script, m_window, sim, kSelfCheckCard);
             script
-                .act("daily maintenance",
-                     [this] {
-                         m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
-                         m_window->slotSwithPage(BaseWidget::DailyMaintenanceWidgetPage);
-                     })
-                .act("the self-check button", [this] { Screen::tap(button(18, "pushButton_cali")); })
-                .then(
-                    "the insert-card page", [this] { return current() == 40; },
-                    [this] { QVERIFY(sim.ok("card insert " + kSelfCheckCard)); })
-                .then("the self-checking page", [this] { return current() == 26; })
                 .then(
                     "the message", [&] { return DialogSingleton::getInstance()->isOtherDlgShow(); },
                     [&] { OkMessages::answer(told); })

@@ -11,9 +11,10 @@
 #include "Database/DbRecords.h"
 #include "Database/SentMarks.h"
 #include "Database/SqlInit.h"
+#include "DeviceStorage.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
-#include "TestFiles.h"
+#include "ProgramRun.h"
 #include "TestSandbox.h"
 #include "Util/Language/MultiLanguage.h"
 #include "Util/file/CsvFile.h"
@@ -21,9 +22,10 @@
 #include "Util/result/ResultInterface.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
+
+using namespace devicestorage;
 
 namespace {
 
@@ -31,80 +33,17 @@ using Outcome = ResultInterface::StoreOutcome;
 using Kind = DeviceSelfCheckReport::SelfCheckType;
 constexpr Kind kCard = DeviceSelfCheckReport::InsertCardSelfCheck;
 
-enum Refusal
-{
-    DbFile,        // Database/MV410.db immutable
-    DbFolder,      // Database/ immutable
-    DbFolderFull,  // Database/ on a full tmpfs
-    DayFolder,     // the test day folder immutable
-    CsvFolderFull, // csvFile/ on a full tmpfs
-    QcFolder,      // qcCsvFile/ immutable
-    QcFolderFull,  // qcCsvFile/ on a full tmpfs
-};
-
-QString dbFolder()
-{
-    return Platform::appDir() + "/Database";
-}
-QString dbPath()
-{
-    return dbFolder() + "/MV410.db";
-}
-QString csvRoot()
-{
-    return Platform::path("/root/MV410/csvFile");
-}
-QString qcFolder()
-{
-    return Platform::path("/root/MV410/qcCsvFile");
-}
 QString dayFolder()
 {
     return Platform::path(CsvFile::getInstance()->testCsvPath());
 }
-
-// Test tools, not device programs.
-QString tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return "<" + program + " failed: " + QString::fromUtf8(p.readAllStandardError()) + ">";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-QString md5(const QString &path)
-{
-    return tool("md5sum", {path}).section(' ', 0, 0);
-}
-QString dump()
-{
-    return tool("sqlite3", {dbPath(), ".dump"});
-}
 QStringList sqlite(const QString &statement)
 {
-    return tool("sqlite3", {dbPath(), statement}).split('\n', Qt::SkipEmptyParts);
+    return ProgramRun::sqlite(statement);
 }
 QString one(const QString &statement)
 {
     return sqlite(statement).value(0);
-}
-
-// Every file below `folder`, hidden ones too, with its md5.
-QStringList snapshot(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.endsWith("/.filler"))
-            files << path.mid(folder.size()) + " " + md5(path);
-    }
-    files.sort();
-    return files;
-}
-QStringList rawDataFiles()
-{
-    return snapshot(csvRoot()) + snapshot(qcFolder());
 }
 
 void patientTest()
@@ -154,29 +93,6 @@ int save(bool qc, Outcome &result)
     }
     const QSharedPointer<TestReport> report = ri->saveTestResultToDb(outcome(), &result);
     return report ? report->id : 0;
-}
-
-// Puts the refusal in place; false when the test cannot make it (a failure, not a pass).
-bool refuse(TestFiles::StorageRefusal &storage, Refusal refusal)
-{
-    switch (refusal) {
-    case DbFile:
-        return storage.refuse(dbPath());
-    case DbFolder:
-        return storage.refuse(dbFolder());
-    case DbFolderFull:
-        // The connection opens the file on the tmpfs, and the one under it again after.
-        return storage.fill(dbFolder(), [] { qx::QxSqlDatabase::closeAllDatabases(); });
-    case DayFolder:
-        return storage.refuse(dayFolder());
-    case CsvFolderFull:
-        return storage.fill(csvRoot());
-    case QcFolder:
-        return storage.refuse(qcFolder());
-    case QcFolderFull:
-        return storage.fill(qcFolder());
-    }
-    return false;
 }
 
 bool exec(const QString &statement)
@@ -247,7 +163,7 @@ private slots:
         Config::writeIniPara("Personalise", {"PreviousPid"}, {"S-0089"}, INIT_INI_PATH);
         qc ? qcTest() : patientTest();
         const QString dbBefore = md5(dbPath());
-        const QString dumpBefore = dump();
+        const QStringList dumpBefore = dump();
         const QStringList filesBefore = rawDataFiles();
         {
             TestFiles::StorageRefusal storage;
@@ -371,7 +287,7 @@ private slots:
         QFETCH(int, refusal);
         const QMap<QString, QString> texts{{"E002.2", "E002.2:optics"}};
         const QString dbBefore = md5(dbPath());
-        const QString dumpBefore = dump();
+        const QStringList dumpBefore = dump();
         QList<QDateTime> times;
         {
             TestFiles::StorageRefusal storage;
@@ -417,12 +333,19 @@ private slots:
         const QStringList stored = sqlite("SELECT selfCheckTime FROM DeviceSelfCheckReport ORDER BY check_id");
         QVERIFY(QDateTime::fromString(stored.first(), Qt::ISODateWithMs) >= times.first());
         QVERIFY(QDateTime::fromString(stored.last(), Qt::ISODateWithMs) < QDateTime::currentDateTime().addSecs(1));
-        // The first fault solved by the passing run, the last run's open since that run.
-        QCOMPARE(sqlite("SELECT faultCode || '|' || isSolve || '|' || (occurTime = (SELECT selfCheckTime FROM "
-                        "DeviceSelfCheckReport WHERE check_id = FaultInfoTable.check_id)) || '|' || "
-                        "(resolutionTime = (SELECT selfCheckTime FROM DeviceSelfCheckReport ORDER BY check_id "
-                        "LIMIT 1 OFFSET 1)) FROM FaultInfoTable ORDER BY fault_id"),
-                 (QStringList{"E002.2|1|1|1", "E002.2|0|1|0"}));
+        // The first fault solved by the passing run, at its time; the last run's open, of that
+        // run; each opened at its own run's time.
+        QCOMPARE(sqlite("SELECT faultCode || '|' || isSolve FROM FaultInfoTable ORDER BY fault_id"),
+                 (QStringList{"E002.2|1", "E002.2|0"}));
+        QCOMPARE(one("SELECT count(*) FROM FaultInfoTable f WHERE occurTime != (SELECT selfCheckTime FROM "
+                     "DeviceSelfCheckReport WHERE check_id = f.check_id)"),
+                 QString("0"));
+        QCOMPARE(one("SELECT resolutionTime = (SELECT selfCheckTime FROM DeviceSelfCheckReport ORDER BY check_id "
+                     "LIMIT 1 OFFSET 1) FROM FaultInfoTable WHERE isSolve = 1"),
+                 QString("1"));
+        QCOMPARE(one("SELECT check_id = (SELECT max(check_id) FROM DeviceSelfCheckReport) FROM FaultInfoTable "
+                     "WHERE isSolve = 0"),
+                 QString("1"));
         QVERIFY(ErrorCodeInterface::saveSelfCheckToDb(kCard, {}, texts));
         QCOMPARE(devState(), 1);
     }
