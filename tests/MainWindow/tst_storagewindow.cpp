@@ -105,7 +105,8 @@ class TestStorageWindow : public QObject
     // page's start) to its result page; the messages shown on the way, read and answered with OK.
     QStringList run(bool qc)
     {
-        // Away from the result page first: leaving it empties the test's record.
+        // Away from the result page first: leaving it empties the test's record. The record is
+        // then filled as the card-check and input pages leave it.
         m_window->slotSwithPage(BaseWidget::InsertCardWidgetPage);
         TestVarSingleton *var = TestVarSingleton::getInstance();
         if (qc) {

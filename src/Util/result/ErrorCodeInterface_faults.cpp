@@ -108,7 +108,6 @@ bool covers(SelfCheckType report, int fault)
     return false;
 }
 
-// Fetches the faults a query selects; false (logged) when the database reported an error.
 // Every open fault, newest first.
 qx::QxSqlQuery openQuery()
 {
@@ -117,6 +116,7 @@ qx::QxSqlQuery openQuery()
     return query;
 }
 
+// Fetches the faults a query selects; false (logged) when the database reported an error.
 bool fetchFaults(const qx::QxSqlQuery &query, FaultList &faults)
 {
     const QSqlError error = qx::dao::fetch_by_query(query, faults);
@@ -214,15 +214,16 @@ bool ErrorCodeInterface::saveSelfCheckToDb(SelfCheckType type, QStringList codes
         }
     }
 
-    // After the runs held before it: the faults follow the runs in their order.
-    const bool first = writeHeldReports();
+    // After the runs held before it: the faults follow the runs in their order. The open faults
+    // are read first: a refused write can leave the table unreadable until the storage is back.
+    const bool noneHeld = writeHeldReports();
     FaultList base;
-    const bool baseRead = first && fetchFaults(openQuery(), base);
-    const bool stored = first && storeRun(run);
+    const bool baseRead = noneHeld && fetchFaults(openQuery(), base);
+    const bool stored = noneHeld && storeRun(run);
     if (!stored) {
         LOG_INFO("main", QStringLiteral("saveSelfCheckToDb: not stored, held until the storage takes it"));
         QMutexLocker lock(&g_heldMutex);
-        if (first) {
+        if (noneHeld) {
             g_heldBase = base;
             g_heldBaseRead = baseRead;
         }
@@ -283,8 +284,13 @@ void ErrorCodeInterface::armRetry()
             QMutexLocker lock(&g_heldMutex);
             g_retryArmed = false;
         }
-        if (heldReports() > 0)
-            updateDevState(); // writes what the storage takes now, and arms again for the rest
+        const int before = heldReports();
+        writeHeldReports();
+        // The state follows what was stored, unless a run keeps the device busy: the run's pages
+        // refresh it at its end.
+        if (heldReports() != before && TestVarSingleton::getInstance()->devState.load() != 2)
+            refreshDevState();
+        armRetry();
     });
 }
 
@@ -318,7 +324,7 @@ bool ErrorCodeInterface::recordFaults(const QStringList &codes, const QMap<QStri
     if (!report)
         return true;
     if (!solveCovered(report->checkType, codes, time)) {
-        LOG_INFO("main", QStringLiteral("saveErrCodeToDb: faults unreadable, none opened"));
+        LOG_INFO("main", QStringLiteral("saveErrCodeToDb: faults unreadable or not saved, none opened"));
         return false;
     }
 
