@@ -5,6 +5,7 @@
 #include "Cloud/ResultDataClass.h"
 #include "Config/Config.h"
 #include "Database/ReferenceRangeTable.h"
+#include "Database/SentMarks.h"
 #include "Database/TestReport.h"
 #include "Util/result/ResultInterface.h"
 #include "log/log.h"
@@ -83,11 +84,15 @@ bool uploadEnabled()
                                QStringLiteral(INIT_INI_PATH));
 }
 
-void appendRows(const QSqlError &error, const QList<QSharedPointer<TestReport>> &rows,
-                QList<QSharedPointer<TestReport>> &all)
+// Joins the rows of one query. A query of unsent reports leaves out those sent whose mark the
+// storage refused: they are taken.
+void appendRows(const QSqlError &error, QList<QSharedPointer<TestReport>> &rows, QList<QSharedPointer<TestReport>> &all,
+                bool unsent)
 {
     if (error.type() != QSqlError::NoError)
         LOG_INFO("sql", QStringLiteral("fetch_by_query Error:") + error.text());
+    if (unsent)
+        SentMarks::dropTaken(SentMarks::Cloud, rows);
     all += rows;
 }
 
@@ -164,6 +169,7 @@ bool CloudLinkKitImpl::getReportResultIdList(std::string dt, std::list<int> &ids
     if (!enabled)
         return false;
 
+    SentMarks::writeHeld(SentMarks::Cloud);
     QList<QSharedPointer<TestReport>> all;
     if (!dt.empty()) {
         const QDateTime lastDT =
@@ -175,7 +181,7 @@ bool CloudLinkKitImpl::getReportResultIdList(std::string dt, std::list<int> &ids
         unsentBefore.bind(QStringLiteral(":bSend"), true);
         unsentBefore.bind(QStringLiteral(":bImportFlag"), true);
         QList<QSharedPointer<TestReport>> rows;
-        appendRows(qx::dao::fetch_by_query(unsentBefore, rows), rows, all);
+        appendRows(qx::dao::fetch_by_query(unsentBefore, rows), rows, all, true);
 
         qx::QxSqlQuery allAfter(QStringLiteral(
             "WHERE TestReport.testEndDT > :lastDT And ( TestReport.isImport != :bImportFlag OR TestReport.isImport "
@@ -183,7 +189,7 @@ bool CloudLinkKitImpl::getReportResultIdList(std::string dt, std::list<int> &ids
         allAfter.bind(QStringLiteral(":lastDT"), lastDT);
         allAfter.bind(QStringLiteral(":bImportFlag"), true);
         rows.clear();
-        appendRows(qx::dao::fetch_by_query(allAfter, rows), rows, all);
+        appendRows(qx::dao::fetch_by_query(allAfter, rows), rows, all, false);
     } else {
         qx::QxSqlQuery unsent(QStringLiteral(
             "select * from TestReport WHERE ( isSendCloud != :bSend OR isSendCloud is null ) And ( isImport != "
@@ -191,7 +197,7 @@ bool CloudLinkKitImpl::getReportResultIdList(std::string dt, std::list<int> &ids
         unsent.bind(QStringLiteral(":bSend"), true);
         unsent.bind(QStringLiteral(":bImportFlag"), true);
         QList<QSharedPointer<TestReport>> rows;
-        appendRows(qx::dao::execute_query(unsent, rows), rows, all);
+        appendRows(qx::dao::execute_query(unsent, rows), rows, all, true);
     }
     qx::QxSqlQuery imported(QStringLiteral(
         "WHERE ( TestReport.isSendCloud != :bSend OR TestReport.isSendCloud is null ) And  TestReport.isImport = "
@@ -199,7 +205,7 @@ bool CloudLinkKitImpl::getReportResultIdList(std::string dt, std::list<int> &ids
     imported.bind(QStringLiteral(":bSend"), true);
     imported.bind(QStringLiteral(":bImportFlag"), true);
     QList<QSharedPointer<TestReport>> rows;
-    appendRows(qx::dao::fetch_by_query(imported, rows), rows, all);
+    appendRows(qx::dao::fetch_by_query(imported, rows), rows, all, true);
 
     if (all.isEmpty())
         return false;
@@ -230,13 +236,9 @@ void CloudLinkKitImpl::updateResultReportStatus(int id, bool sent)
 {
     LOG_INFO("cloud", QStringLiteral("updateResultReportStatus id:%1").arg(id));
     // Only this link's column: the LIS and hub links mark their own columns of the same row, and
-    // an id that is not there writes nothing.
-    TestReport mark;
-    mark.id = id;
-    mark.isSendCloud = sent;
-    const QSqlError error = qx::dao::update(mark, nullptr, {QStringLiteral("isSendCloud")});
-    if (error.type() != QSqlError::NoError)
-        LOG_INFO("cloud", QStringLiteral("updateResultReportStatus Error:") + error.text());
+    // an id that is not there writes nothing. A mark the storage refuses is held meanwhile.
+    if (!SentMarks::write(SentMarks::Cloud, id, sent))
+        LOG_INFO("cloud", QStringLiteral("updateResultReportStatus id:%1 held: the storage refused it").arg(id));
 }
 
 void CloudLinkKitImpl::getReportResultUrl(std::string &url)

@@ -1,6 +1,7 @@
 #include "Lis/LisThread.h"
 
 #include "Config/Config.h"
+#include "Database/SentMarks.h"
 #include "Lis/HL7Message.h"
 #include "Util/Network/NetWorkInterface.h"
 #include "log/log.h"
@@ -118,6 +119,7 @@ void LisThread::searchResult()
     if (getQueueSize() != 0)
         return;
     LOG_INFO(kLog, QStringLiteral("LisThread::searchResult"));
+    SentMarks::writeHeld(SentMarks::Lis);
     qx::QxSqlQuery query(QStringLiteral("select * from TestReport WHERE ( isSendLis != :bSend OR isSendLis is null ) "
                                         "Order By testEndDT"));
     query.bind(QStringLiteral(":bSend"), true);
@@ -125,6 +127,7 @@ void LisThread::searchResult()
     const QSqlError error = qx::dao::execute_query(query, reports);
     if (error.type() != QSqlError::NoError)
         LOG_INFO(kLog, QStringLiteral("daoError:") + error.text());
+    SentMarks::dropTaken(SentMarks::Lis, reports); // sent, their marks not written yet
     LOG_INFO(kLog, QStringLiteral("Lis reportList:%1").arg(reports.size()));
     addQueueValue(reports);
     LOG_INFO(kLog, QStringLiteral("m_lisResultList:%1").arg(getQueueSize()));
@@ -150,6 +153,8 @@ void LisThread::build()
 
 void LisThread::onTimeout()
 {
+    if (SentMarks::held(SentMarks::Lis) > 0)
+        SentMarks::writeHeld(SentMarks::Lis);
     if (m_isConnected) {
         if (!checkLisServer()) {
             LOG_INFO(kLog, QStringLiteral("Lis server net error"));
@@ -285,10 +290,6 @@ bool LisThread::socketSend(const QByteArray &block, int reportId)
 void LisThread::markSent(int reportId)
 {
     // Only this link's column of the row: the hub link marks its own column of the same row.
-    TestReport mark;
-    mark.id = reportId;
-    mark.isSendLis = true;
-    const QSqlError error = qx::dao::update(mark, nullptr, {QStringLiteral("isSendLis")});
-    if (error.type() != QSqlError::NoError)
-        LOG_INFO(kLog, QStringLiteral("Lis mark id:%1 daoError:").arg(reportId) + error.text());
+    if (!SentMarks::write(SentMarks::Lis, reportId))
+        LOG_INFO(kLog, QStringLiteral("Lis mark id:%1 held: the storage refused it").arg(reportId));
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
+
 namespace {
 
 const char *const kSysrootVariable = "MV410_SYSROOT";
@@ -22,6 +24,15 @@ QString Platform::sysroot()
     while (root.size() > 1 && root.endsWith('/'))
         root.chop(1);
     return root;
+}
+
+void Platform::crashPoint(const char *point)
+{
+    if (!isSandbox())
+        return;
+    QFile file(sysroot() + QStringLiteral("/etc/sim/crash-at"));
+    if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == point)
+        std::raise(SIGKILL);
 }
 
 QString Platform::path(const QString &devicePath)

@@ -70,6 +70,10 @@ public:
     static bool checkCommandLine(const QString &text);
     static bool checkArguments(const QString &program, const QStringList &args);
 
+    // In a sandbox the file etc/sim/crash-at may name one such point of the program: reaching
+    // it kills the process hard, as a power cut there would stop it. Nothing on the device.
+    static void crashPoint(const char *point);
+
 private:
     static void recordEscape(const QString &what);
 };

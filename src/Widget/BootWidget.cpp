@@ -434,11 +434,14 @@ void BootWidget::slotSelfCheckEnd(QStringList errCodeList)
         }
     }
 
-    ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::BootSelfCheck, errCodeList, m_errCodeMap);
+    const bool stored =
+        ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::BootSelfCheck, errCodeList, m_errCodeMap);
 
     QString message;
     for (const QString &code : errCodeList)
         message += code + QLatin1Char(':') + m_errCodeMap.value(code) + QLatin1Char('\n');
+    if (!stored)
+        message += ErrorCodeInterface::notStoredText() + QLatin1Char('\n');
 
     ui->progressSlider->setValue(ui->progressSlider->maximum());
     Config::msSleep(1000);

@@ -102,12 +102,16 @@ void TestErrorWidget::slotErrorCode(QString eCode)
     ui->label_error->setText(QObject::tr("错误代码:") + QStringLiteral("  ") + eCode);
     ui->label_information->setText(parts.at(1));
 
+    m_told.clear();
     if (testType == 0)
         saveTestErrorResult(text);
     else if (testType == 1)
         saveQCErrorResult(text);
     if (eCode.contains(QLatin1Char('.')))
         saveErrorCode(eCode);
+    // What the storage refused, told at once in one message.
+    if (!m_told.isEmpty())
+        DialogSingleton::getInstance()->showOkDlg(m_told.join(QLatin1Char('\n')), BaseDialog::Warning, true, false);
 }
 
 void TestErrorWidget::slotPullCard() {}
@@ -123,13 +127,16 @@ void TestErrorWidget::saveTestErrorResult(QString text)
     report->isValid = false;
     report->isError = true;
 
+    // The file first, whole, as for a result: a stored report always finds it.
+    StagedCsv csv = CsvFile::getInstance()->stageTestCsv();
     const QSqlError error = qx::dao::insert(report);
-    if (error.type() != QSqlError::NoError) {
+    const bool stored = error.type() == QSqlError::NoError;
+    if (!stored) {
         // The operator must know the failure is not in the records; a report that is not
         // stored is not handed to the links either (they mark stored rows as sent).
         LOG_INFO("sql", QStringLiteral("insert TestReport daoError:") + error.text());
         LOG_INFO("main", QStringLiteral("TestErrorWidget: insert TestReport failed:") + error.text());
-        DialogSingleton::getInstance()->showOkDlg(QObject::tr("检测结果保存失败"), BaseDialog::Warning, true, false);
+        m_told << QObject::tr("检测结果保存失败");
     } else {
         Config::rememberPreviousPid(test.pid);
         const QList<QSharedPointer<TestReport>> reports{report};
@@ -140,7 +147,9 @@ void TestErrorWidget::saveTestErrorResult(QString text)
 
     ResultInterface::trimTestReports();
 
-    CsvFile::getInstance()->saveTestCsv(); // before the page shows the stored result
+    // The failed run's raw data are kept also when its report is not: they show what failed.
+    if (!csv.publish() && stored)
+        m_told << ResultInterface::storeMessage(ResultInterface::StoreOutcome::StoredWithoutRawData);
 }
 
 void TestErrorWidget::saveQCErrorResult(QString text)
@@ -153,7 +162,8 @@ void TestErrorWidget::saveQCErrorResult(QString text)
 void TestErrorWidget::saveErrorCode(QString code)
 {
     LOG_INFO("main", QStringLiteral("TestErrorWidget::saveErrorCode:") + code);
-    ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::TestSelfCheck, {code}, m_errorMap);
+    if (!ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::TestSelfCheck, {code}, m_errorMap))
+        m_told << ErrorCodeInterface::notStoredText();
 }
 
 void TestErrorWidget::on_pushButton_Finish_clicked()

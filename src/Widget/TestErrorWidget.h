@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class Ui_TestErrorWidget;
 
@@ -45,4 +46,6 @@ private slots:
 private:
     Ui_TestErrorWidget *ui = nullptr;
     QMap<QString, QString> m_errorMap;
+    // The storage's refusals met while the error is stored, for the operator.
+    QStringList m_told;
 };

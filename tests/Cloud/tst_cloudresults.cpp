@@ -1,6 +1,7 @@
 #include "Cloud/CloudLinkKitImpl.h"
 #include "Cloud/CloudSingleton.h"
 #include "Config/Config.h"
+#include "Database/SentMarks.h"
 #include "Database/SqlInit.h"
 #include "Platform/Platform.h"
 #include "TestFiles.h"
@@ -397,6 +398,54 @@ private slots:
         // The imported report was listed after this device's own, though older.
         const QByteArray record = TestFiles::read(TestSandbox::current()->root() + "/var/log/cloudlinkkit.jsonl");
         QVERIFY(record.contains("\"ids\":[21,22]"));
+    }
+
+    // A report sent whose mark the storage refuses is taken all the same: the platform polling
+    // on gets it once, and the mark is written at a poll once the storage takes it.
+    void platformGetsAReportOnceWhileItsMarkIsRefused_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("database file refused") << false << "/Database/MV410.db";
+        QTest::newRow("database folder refused") << false << "/Database";
+        QTest::newRow("database folder full") << true << "/Database";
+    }
+    void platformGetsAReportOnceWhileItsMarkIsRefused()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, refused);
+        insertReport(31, {{"testEndDT", quoted("2024-06-01T08:00:00.000")}});
+        const QString record = TestSandbox::current()->root() + "/var/log/cloudlinkkit.jsonl";
+        auto fetches = [&] {
+            int n = 0;
+            for (const QByteArray &line : TestFiles::read(record).split('\n'))
+                if (line.contains("\"call\":\"getReportResultData\"") && line.contains("\"args\":{\"id\":31}"))
+                    ++n;
+            return n;
+        };
+        const int before = fetches();
+        CloudLinkKitSim::setReportsAccepted(true);
+        {
+            TestFiles::StorageRefusal storage;
+            const QString path = Platform::appDir() + refused;
+            QVERIFY(full ? storage.fill(path, [] { qx::QxSqlDatabase::closeAllDatabases(); }) : storage.refuse(path));
+            const int rounds = CloudLinkKitSim::platformRounds();
+            CloudLinkKitSim::setPlatformMode(true, 200);
+            startHttpBusiness();
+            QTRY_VERIFY(CloudLinkKitSim::platformRounds() >= rounds + 4);
+            CloudLinkKitSim::setPlatformMode(false);
+            QCOMPARE(fetches() - before, 1);
+            QCOMPARE(SentMarks::held(SentMarks::Cloud), 1);
+            storage.lift();
+        }
+        QCOMPARE(sqlite("SELECT isSendCloud FROM TestReport WHERE id = 31"), QString("0"));
+        const int rounds = CloudLinkKitSim::platformRounds();
+        CloudLinkKitSim::setPlatformMode(true, 200);
+        QTRY_VERIFY(CloudLinkKitSim::platformRounds() >= rounds + 2);
+        CloudLinkKitSim::setPlatformMode(false);
+        QCOMPARE(sqlite("SELECT isSendCloud FROM TestReport WHERE id = 31"), QString("1"));
+        QCOMPARE(SentMarks::held(SentMarks::Cloud), 0);
+        QCOMPARE(fetches() - before, 1);
     }
 };
 

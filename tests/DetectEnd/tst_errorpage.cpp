@@ -7,6 +7,7 @@
 #include "DetectFixture.h"
 #include "LedBox/LedThreadCtrl.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
+#include "Platform/Platform.h"
 #include "TestFiles.h"
 #include "TestSandbox.h"
 #include "Util/file/CsvFile.h"
@@ -318,6 +319,38 @@ private slots:
         QVERIFY(TestFiles::mainLog().contains("TestErrorWidget: insert TestReport failed:"));
         QTRY_COMPARE_WITH_TIMEOUT(csvFiles(testCsvFolder()).size(), csvBefore + 1, 5000);
         QCOMPARE(label("label_error"), QString::fromUtf8("错误代码:  E021"));
+    }
+
+    // The storage refusing the database folder under an instrument fault: one message tells
+    // both refusals; the run's raw data are kept; the fault is held, so the device leaves the
+    // page in the fault state, and its record is stored once the storage takes it again.
+    void storageRefusalIsToldOnce()
+    {
+        preparePatientTest("D0055");
+        const int csvBefore = csvFiles(testCsvFolder()).size();
+        const int from = sim.logSize();
+        QString text;
+        {
+            TestFiles::StorageRefusal storage;
+            QVERIFY(storage.refuse(Platform::appDir() + "/Database"));
+            showWith("E003.2");
+            auto *dialog = DialogSingleton::getInstance()->getDialog(DialogSingleton::OKType);
+            QVERIFY(dialog->isVisible());
+            text = dialog->findChild<QLabel *>("label_Message")->text();
+            DialogSingleton::getInstance()->hideDlg();
+            leave();
+            QCOMPARE(TestVarSingleton::getInstance()->devState.load(), 3);
+            QCOMPARE(ErrorCodeInterface::heldReports(), 1);
+            storage.lift();
+        }
+        QCOMPARE(text, QString::fromUtf8("检测结果保存失败\n自检记录未能保存：存储空间已满或拒绝写入"));
+        QTRY_COMPARE_WITH_TIMEOUT(lampStates(from).value(lampStates(from).size() - 1), kLampFault, 5000);
+        QCOMPARE(csvFiles(testCsvFolder()).size(), csvBefore + 1);
+        QCOMPARE(sqlite("select count(*) from TestReport"), QStringList{"0"});
+        ErrorCodeInterface::updateDevState();
+        QCOMPARE(ErrorCodeInterface::heldReports(), 0);
+        QCOMPARE(sqlite("select checkType || '|' || faultCode || '|' || isSolve from FaultInfoTable"),
+                 QStringList{"2|E003.2|0"});
     }
 
     void retentionTrims()

@@ -1,12 +1,14 @@
 // A crash at chosen moments of a patient test: the program (with the demo operator) is killed
-// hard, started again for one more test, and the stored records must be sound: the database
-// whole, every raw-data file complete, every stored report with its file, and with numbering
-// that continues over a restart no sample number given twice.
+// hard, also between its stored report and the raw-data file's name, started again for one more
+// test, and the stored records must be sound: the database whole, every raw-data file complete,
+// every stored report with its file, and with numbering that continues over a restart no sample
+// number given twice.
 
 #include "BoardSim.h"
 #include "Config/Config.h"
 #include "DemoRun.h"
 #include "Platform/Platform.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDate>
@@ -31,9 +33,14 @@ class TestKillRestartE2e : public QObject
     }
     static QStringList csvFiles() { return QDir(dayFolder()).entryList({"*.csv"}, QDir::Files, QDir::Name); }
 
-    // Runs the demo until `moment` and kills it there; false when the moment never came.
+    // Runs the demo until `moment` and kills it there; false when the moment never came. At
+    // "store" the program kills itself, as a power cut would stop it, between the stored report
+    // and its raw-data file's name (the sandbox's etc/sim/crash-at names that point).
     static bool runUntil(const QString &moment, QString &output)
     {
+        const QString crashAt = TestSandbox::current()->root() + "/etc/sim/crash-at";
+        if (moment == "store")
+            TestFiles::write(crashAt, "report-stored");
         QProcess program;
         ProgramRun::start(program, "sim/demo/mv410-demo",
                           {{"MV410_DEMO_SHOTS", TestSandbox::current()->root() + "/var/demo"},
@@ -59,9 +66,16 @@ class TestKillRestartE2e : public QObject
             QTest::qWait(300);
         else if (reached && moment == "testing")
             QTest::qWait(2000);
+        const bool endedItself = program.state() == QProcess::NotRunning;
         program.kill();
         program.waitForFinished(10000);
         output += QString::fromUtf8(program.readAll());
+        if (moment == "store") {
+            // Ended by itself once the raw-data file was staged, before it got its name.
+            QFile::remove(crashAt);
+            const int staged = output.lastIndexOf("csv file staged:");
+            reached = endedItself && staged >= 0 && !output.mid(staged).contains("csv file name:");
+        }
         return reached;
     }
 
@@ -75,6 +89,7 @@ private slots:
         QTest::newRow("result") << "result" << 1;   // right after the result page shows
         QTest::newRow("finish") << "finish" << 1;   // 0.3 s after Finish
         QTest::newRow("testing") << "testing" << 0; // during testing
+        QTest::newRow("store") << "store" << 1;     // the report stored, its file not yet named
     }
     void killThenOneMoreTest()
     {
@@ -126,8 +141,10 @@ private slots:
             const QString stamp = end.toString("yyyyMMddHHmmss");
             QVERIFY2(!files.filter(stamp).isEmpty(), qPrintable(report + " " + files.join(' ')));
         }
-        // No temporary file stays beside them but one from the moment of the kill.
+        // No temporary file stays beside them but one from the moment of the kill, and none of a
+        // file written before its report: the start named it or removed it.
         QVERIFY(QDir(dayFolder()).entryList(QDir::Files | QDir::Hidden).size() <= files.size() + 1);
+        QCOMPARE(QDir(dayFolder()).entryList({".*.staged"}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -4,10 +4,12 @@
 // database. The blocks are read back from the simulator's log, the marks with sqlite3.
 
 #include "Config/Config.h"
+#include "Database/SentMarks.h"
 #include "Database/SqlInit.h"
 #include "Lis/LisThread.h"
 #include "LisSim.h"
 #include "Platform/Platform.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 #include "log/log.h"
 
@@ -397,6 +399,34 @@ private slots:
         QCOMPARE(controlIds(m_sim.blocks().mid(before)), ids({early, never, late}).split(','));
         QTRY_COMPARE_WITH_TIMEOUT(sqlite("select count(*) from TestReport where isSendLis is not 1"), QStringList{"0"},
                                   5000);
+    }
+
+    // A report sent whose mark the storage refuses is taken all the same: the refill does not
+    // send it again, and the mark is written at a tick once the storage takes it.
+    void markHeldWhileTheStorageRefuses()
+    {
+        waitLink(true);
+        sqlite("UPDATE TestReport SET isSendLis = 1");
+        const ReportPtr report = storeReport("HELD");
+        const int before = m_sim.count("block");
+        {
+            TestFiles::StorageRefusal storage;
+            QVERIFY(storage.refuse(Platform::appDir() + "/Database"));
+            QVERIFY(m_lis->sendResultToLis({report}, false));
+            QTRY_COMPARE_WITH_TIMEOUT(m_sim.count("block"), before + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(SentMarks::held(SentMarks::Lis), 1, 5000);
+            const int from = orbisLog().size();
+            m_lis->searchResult();
+            QVERIFY(orbisLog().mid(from).contains("] Lis reportList:0\n"));
+            QCOMPARE(sqlite(QString("select isSendLis from TestReport where id = %1").arg(report->id)),
+                     QStringList{"0"});
+            storage.lift();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sqlite(QString("select isSendLis from TestReport where id = %1").arg(report->id)),
+                                  QStringList{"1"}, 7000);
+        QCOMPARE(SentMarks::held(SentMarks::Lis), 0);
+        QCOMPARE(m_sim.count("block"), before + 1);
+        QCOMPARE(controlIds(m_sim.blocks().mid(before)), QStringList{QString::number(report->id)});
     }
 
     // The message text reaches the log only with the debug switch.

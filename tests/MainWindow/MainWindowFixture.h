@@ -4,8 +4,11 @@
 #include "ElecBox/ElecThreadCtrl.h"
 #include "ElecBox/ElecUart.h"
 #include "LedBox/LedThreadCtrl.h"
+#include "Screen.h"
+#include "TouchScript.h"
 #include "Widget/MV410.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -51,6 +54,28 @@ inline QString startBoards(BoardSim &sim, const QStringList &commands = {}, bool
     if (!QTest::qWaitFor([] { return ElecThreadCtrl::getInstance()->elecUart()->isInitOver(); }, 30000))
         return QStringLiteral("no login of the board");
     return QString();
+}
+
+// The self-check as the operator starts it: daily maintenance, its self-check button, the
+// self-check card (`code`) into the simulator, until the self-checking page shows.
+inline void startSelfCheck(TouchScript &script, MV410 *window, BoardSim &sim, const QString &code)
+{
+    auto current = [window] { return window->getStackCurWidget(); };
+    script
+        .act("daily maintenance",
+             [window] {
+                 window->slotSwithPage(BaseWidget::SettingWidgetPage);
+                 window->slotSwithPage(BaseWidget::DailyMaintenanceWidgetPage);
+             })
+        .act("the self-check button",
+             [window] {
+                 Screen::tap(window->page(BaseWidget::DailyMaintenanceWidgetPage)
+                                 ->findChild<QAbstractButton *>(QStringLiteral("pushButton_cali")));
+             })
+        .then(
+            "the insert-card page", [current] { return current() == BaseWidget::SelfCheckInsertCardWidgetPage; },
+            [&sim, code] { QVERIFY(sim.ok(QStringLiteral("card insert ") + code)); })
+        .then("the self-checking page", [current] { return current() == BaseWidget::SelfCheckingWidgetPage; });
 }
 
 inline void stopBoards(BoardSim &sim)

@@ -47,6 +47,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <iterator>
+
 using namespace mainwindow;
 using screentexts::Checker;
 
@@ -90,13 +92,18 @@ QString unescaped(const QString &literal)
     return out;
 }
 
+// The functions whose texts the pages show as messages, passed on in a variable.
+const char *const kMessageFunctions[] = {"ResultInterface::storeMessage", "ErrorCodeInterface::notStoredText"};
+
 // The messages and questions the program puts into the shared dialogs, as its sources write
-// them: the translated texts of every call that shows one, and the messages the import, export
-// and upgrade workers end with (which their dialogs pass on). Questions apart from messages.
+// them: the translated texts of every call that shows one, of the functions above, and the
+// messages the import, export and upgrade workers end with (which their dialogs pass on).
+// Questions apart from messages.
 struct DialogTexts
 {
     QSet<QString> messages;
     QSet<QString> questions;
+    QSet<QString> messageFunctions; // those of kMessageFunctions found
 };
 
 DialogTexts dialogTexts()
@@ -126,6 +133,15 @@ DialogTexts dialogTexts()
         }
         if (worker) {
             auto found = translated.globalMatch(code);
+            while (found.hasNext())
+                texts.messages.insert(unescaped(found.next().captured(1)));
+        }
+        for (const char *function : kMessageFunctions) {
+            const int start = code.indexOf(QStringLiteral("QString %1(").arg(QLatin1String(function)));
+            if (start < 0)
+                continue;
+            texts.messageFunctions.insert(QLatin1String(function));
+            auto found = translated.globalMatch(code.mid(start, code.indexOf(QStringLiteral("\n}\n"), start) - start));
             while (found.hasNext())
                 texts.messages.insert(unescaped(found.next().captured(1)));
         }
@@ -346,6 +362,7 @@ class TestScreenTexts : public QObject
     void lookAtDialogTexts()
     {
         const DialogTexts texts = dialogTexts();
+        QCOMPARE(texts.messageFunctions.size(), int(std::size(kMessageFunctions)));
         QVERIFY2(texts.messages.size() >= 30 && texts.questions.size() >= 5,
                  qPrintable(QStringLiteral("%1 messages and %2 questions found in the sources")
                                 .arg(texts.messages.size())

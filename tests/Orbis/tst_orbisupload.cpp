@@ -4,6 +4,7 @@
 // The marks are read back with sqlite3, the messages from the simulator.
 
 #include "Config/Config.h"
+#include "Database/SentMarks.h"
 #include "Database/SqlInit.h"
 #include "HubSim.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
@@ -11,6 +12,7 @@
 #include "OrbisReports.h"
 #include "Platform/Platform.h"
 #include "ProgramRun.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDateTime>
@@ -428,6 +430,33 @@ private slots:
         }
         QCOMPARE(sampleOf.values().size(), 3);
         QCOMPARE(problems(), QStringList());
+    }
+
+    // A report the hub took whose mark the storage refuses is taken all the same: a record
+    // request leaves it out, and the mark is written at a heartbeat once the storage takes it.
+    void markHeldWhileTheStorageRefuses()
+    {
+        const QDateTime t(QDate(2024, 3, 1), QTime(12, 0, 0));
+        const ReportPtr taken = storeReport("held", t.addSecs(-3600));
+        const ReportPtr other = storeReport("other", t.addSecs(-1800));
+        const QString takenId = QString::number(taken->id);
+        const QString otherId = QString::number(other->id);
+        {
+            TestFiles::StorageRefusal storage;
+            QVERIFY(storage.refuse(Platform::appDir() + "/Database"));
+            upload({taken});
+            QTRY_COMPARE_WITH_TIMEOUT(messageIds(), QStringList{takenId}, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(SentMarks::held(SentMarks::Orbis), 1, 5000);
+            QVERIFY(hub.ok("send record-request 20240301120000"));
+            QTRY_COMPARE_WITH_TIMEOUT(messageIds(), (QStringList{takenId, otherId}), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(SentMarks::held(SentMarks::Orbis), 2, 5000);
+            QCOMPARE(mark(taken), QString("0"));
+            storage.lift();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(mark(taken), QString("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mark(other), QString("1"), 5000);
+        QCOMPARE(SentMarks::held(SentMarks::Orbis), 0);
+        QCOMPARE(messageIds(), (QStringList{takenId, otherId}));
     }
 
     // Both links on one row: the LIS link's mark, set while the hub's message waits, survives

@@ -143,17 +143,7 @@ class TestSelfCheckRuns : public QObject
     // Daily maintenance, its self-check button, the self-check card in, until page 26 shows.
     void startFromDailyMaintenance(TouchScript &script)
     {
-        script
-            .act("daily maintenance",
-                 [this] {
-                     m_window->slotSwithPage(BaseWidget::SettingWidgetPage);
-                     m_window->slotSwithPage(BaseWidget::DailyMaintenanceWidgetPage);
-                 })
-            .act("the self-check button", [this] { Screen::tap(button(18, "pushButton_cali")); })
-            .then(
-                "the insert-card page", [this] { return current() == 40; },
-                [this] { QVERIFY(sim.ok("card insert " + kSelfCheckCard)); })
-            .then("the self-checking page", [this] { return current() == 26; });
+        mainwindow::startSelfCheck(script, m_window, sim, kSelfCheckCard);
     }
 
 private slots:

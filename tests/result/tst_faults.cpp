@@ -213,34 +213,47 @@ private slots:
         QVERIFY(!ErrorCodeInterface::checkTestingFaultCode());
     }
 
-    // An unreadable fault table changes nothing: no fault opened or solved, the state kept.
+    // An unreadable fault table while nothing waits changes nothing: the state is kept. A run
+    // stored meanwhile is refused whole and held: the device follows its verdict at once, and the
+    // run is stored, faults and all, once the table is back.
     void databaseError()
     {
         store(kBoot, {"E001.3"}, {{"E001.3", "T"}});
         QCOMPARE(devState(), 3);
         QVERIFY(exec("ALTER TABLE FaultInfoTable RENAME TO FaultsAway"));
         LogLines log;
-        store(kBoot, {"E001.4"}, {{"E001.4", "U"}});
         ErrorCodeInterface::updateDevState();
         const bool ok = ErrorCodeInterface::isDevStateOk();
         const bool noFault = ErrorCodeInterface::checkFaultCode(kBoot);
+        QVERIFY(!ErrorCodeInterface::saveSelfCheckToDb(kBoot, {"E001.4"}, {{"E001.4", "U"}}));
+        const bool noFaultHeld = ErrorCodeInterface::checkFaultCode(kBoot);
         QVERIFY(exec("ALTER TABLE FaultsAway RENAME TO FaultInfoTable"));
-        QCOMPARE(devState(), 3);
         QVERIFY(!ok);
         QVERIFY(noFault);
         QVERIFY(log.contains("updateDevState: faults unreadable, device state kept:3"));
-        QVERIFY(!log.contains("statusLamp:"));
+        QVERIFY(!noFaultHeld);
+        QCOMPARE(devState(), 3);
+        QCOMPARE(ErrorCodeInterface::heldReports(), 1);
         QCOMPARE(openCodes(), QString("E001.3:1"));
-        QCOMPARE(one("SELECT count(*) FROM DeviceSelfCheckReport"), QString("2"));
+        QCOMPARE(one("SELECT count(*) FROM DeviceSelfCheckReport"), QString("1"));
+        ErrorCodeInterface::updateDevState();
+        QCOMPARE(ErrorCodeInterface::heldReports(), 0);
+        QCOMPARE(openCodes(), QString("E001.4:1"));
+        QCOMPARE(sqlite("SELECT selfCheckDetail FROM DeviceSelfCheckReport ORDER BY check_id"),
+                 (QStringList{"E001.3:T;", "E001.4:U;"}));
 
-        // From the ready state the same error keeps ready.
+        // From the ready state a failed run that cannot be stored turns the device to fault.
         store(kBoot, {});
         QCOMPARE(devState(), 1);
         QVERIFY(exec("ALTER TABLE FaultInfoTable RENAME TO FaultsAway"));
         store(kBoot, {"E001.3"}, {{"E001.3", "T"}});
         QVERIFY(exec("ALTER TABLE FaultsAway RENAME TO FaultInfoTable"));
-        QCOMPARE(devState(), 1);
+        QCOMPARE(devState(), 3);
         QCOMPARE(openCodes(), QString());
+        ErrorCodeInterface::updateDevState();
+        QCOMPARE(openCodes(), QString("E001.3:1"));
+        QCOMPARE(devState(), 3);
+        QCOMPARE(ErrorCodeInterface::heldReports(), 0);
     }
 };
 

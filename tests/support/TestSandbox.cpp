@@ -52,15 +52,24 @@ void TestSandbox::remove()
 {
     if (m_root.isEmpty() || m_keep)
         return;
-    // A stick of its own file system that a failed or crashed test left mounted inside.
+    // What a failed or crashed test left inside: a file system mounted over a folder (a stick of
+    // its own, a full tmpfs), immutable files. Released, then the sandbox goes.
     QFile mounts(QStringLiteral("/proc/self/mounts"));
     if (mounts.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : mounts.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() > 1 && fields.at(1).startsWith(QFile::encodeName(m_root + QLatin1Char('/'))))
-                ::umount2(fields.at(1).constData(), MNT_DETACH);
+        const QStringList lines = QString::fromUtf8(mounts.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QString point = line.section(' ', 1, 1).replace(QStringLiteral("\\040"), QStringLiteral(" "));
+            if (point.startsWith(m_root + '/'))
+                ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
         }
     }
+    if (QDir(m_root).removeRecursively())
+        return;
+    QProcess chattr; // quiet: it cannot judge the stand-ins' symbolic links
+    chattr.setStandardOutputFile(QProcess::nullDevice());
+    chattr.setStandardErrorFile(QProcess::nullDevice());
+    chattr.start(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("-R"), QStringLiteral("-i"), m_root});
+    chattr.waitForFinished(30000);
     QDir(m_root).removeRecursively();
 }
 

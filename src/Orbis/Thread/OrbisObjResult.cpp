@@ -9,6 +9,7 @@
 #include "Orbis/Thread/OrbisObj.h"
 
 #include "Config/Config.h"
+#include "Database/SentMarks.h"
 #include "Orbis/Thread/OrbisRecord.h"
 #include "log/log.h"
 
@@ -186,6 +187,8 @@ void OrbisObj::statusReplied()
 {
     // A status reply takes no report: only the acknowledgement of a report's own message does.
     m_bStatusWait = false;
+    if (SentMarks::held(SentMarks::Orbis) > 0)
+        SentMarks::writeHeld(SentMarks::Orbis);
     continueBatch();
 }
 
@@ -214,14 +217,10 @@ void OrbisObj::requeueSent()
 void OrbisObj::markSent(int reportId)
 {
     // Only this link's column of the row: the LIS link marks its own column of the same row.
-    TestReport mark;
-    mark.id = reportId;
-    mark.isSendOrbis = true;
-    const QSqlError error = qx::dao::update(mark, nullptr, {QStringLiteral("isSendOrbis")});
-    if (error.type() != QSqlError::NoError)
-        LOG_INFO(kLog, QStringLiteral("Orbis mark id:%1 daoError:").arg(reportId) + error.text());
-    else
+    if (SentMarks::write(SentMarks::Orbis, reportId))
         LOG_INFO(kLog, QStringLiteral("Orbis report id:%1 taken").arg(reportId));
+    else
+        LOG_INFO(kLog, QStringLiteral("Orbis report id:%1 taken, its mark held: the storage refused it").arg(reportId));
 }
 
 void OrbisObj::slotGetRecord(QDateTime time)
@@ -232,6 +231,7 @@ void OrbisObj::slotGetRecord(QDateTime time)
     LOG_INFO(kLog, QStringLiteral("slotGetRecord:") + time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 
     // Reports that ended before the time and the hub has not taken, oldest first.
+    SentMarks::writeHeld(SentMarks::Orbis);
     QList<QSharedPointer<TestReport>> before;
     qx::QxSqlQuery first(invalidToo ? QStringLiteral("select * from TestReport WHERE testEndDT < :lastDT And "
                                                      "( isSendOrbis != :bSend OR isSendOrbis is null ) "
@@ -246,6 +246,7 @@ void OrbisObj::slotGetRecord(QDateTime time)
     QSqlError error = qx::dao::execute_query(first, before);
     if (error.type() != QSqlError::NoError)
         LOG_INFO(kLog, QStringLiteral("daoError:") + error.text());
+    SentMarks::dropTaken(SentMarks::Orbis, before); // taken, their marks not written yet
     LOG_INFO(kLog, QStringLiteral("reportList1:%1").arg(before.size()));
 
     // Every report that ended after it, taken or not, oldest first.

@@ -1621,6 +1621,18 @@
         <translation>检测结果保存失败</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>自检记录未能保存：存储空间已满或拒绝写入</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>请拔出无效的检测卡</translation>
     </message>

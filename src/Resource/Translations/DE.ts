@@ -1619,6 +1619,18 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Das Testergebnis konnte nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>Der Selbsttestbericht konnte nicht gespeichert werden: Der Speicher ist voll oder verweigert das Schreiben.</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>Der Test wurde gemessen, aber das Ergebnis konnte nicht gespeichert werden: Der Speicher ist voll oder verweigert das Schreiben.</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>Das Ergebnis wurde gespeichert, die Rohdatendatei jedoch nicht: Der Speicher ist voll oder verweigert das Schreiben.</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>Entfernen Sie die ungültige Kartusche.</translation>
     </message>

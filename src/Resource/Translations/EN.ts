@@ -1617,6 +1617,18 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>The test result could not be saved.</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>The self-check record could not be saved: the storage is full or refuses writing.</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>The test was measured, but its result could not be saved: the storage is full or refuses writing.</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>The result was saved, but its raw-data file could not be saved: the storage is full or refuses writing.</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>Remove invalid cartridge.</translation>
     </message>

@@ -1620,6 +1620,18 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>No se pudo guardar el resultado.</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>No se pudo guardar el registro de la autocomprobación: el almacenamiento está lleno o rechaza la escritura.</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>La prueba se midió, pero no se pudo guardar el resultado: el almacenamiento está lleno o rechaza la escritura.</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>El resultado se guardó, pero no su archivo de datos brutos: el almacenamiento está lleno o rechaza la escritura.</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>Retire el cartucho no válido.</translation>
     </message>

@@ -1621,6 +1621,18 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Le résultat n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>Le rapport d&apos;autocontrôle n&apos;a pas pu être enregistré : la mémoire est pleine ou refuse l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>Le test a été mesuré, mais le résultat n&apos;a pas pu être enregistré : la mémoire est pleine ou refuse l&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>Le résultat a été enregistré, mais pas son fichier de données brutes : la mémoire est pleine ou refuse l&apos;écriture.</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>Retirez la cartouche non valide.</translation>
     </message>

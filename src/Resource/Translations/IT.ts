@@ -1620,6 +1620,18 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Impossibile salvare il risultato.</translation>
     </message>
     <message>
+        <source>自检记录未能保存：存储空间已满或拒绝写入</source>
+        <translation>Impossibile salvare il rapporto di autotest: la memoria è piena o rifiuta la scrittura.</translation>
+    </message>
+    <message>
+        <source>检测已完成，但检测结果未能保存：存储空间已满或拒绝写入</source>
+        <translation>Il test è stato misurato, ma non è stato possibile salvare il risultato: la memoria è piena o rifiuta la scrittura.</translation>
+    </message>
+    <message>
+        <source>检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入</source>
+        <translation>Il risultato è stato salvato, ma non il suo file di dati grezzi: la memoria è piena o rifiuta la scrittura.</translation>
+    </message>
+    <message>
         <source>请拔出无效的检测卡</source>
         <translation>Rimuovere la cartuccia non valida.</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "Util/Network/NetWorkInterface.h"
 #include "Util/Network/WiredNetCard.h"
 #include "Util/file/MVFileInterface.h"
+#include "Util/result/ErrorCodeInterface.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -248,12 +249,9 @@ void StatusBarThread::getFaultIcon()
 
 int StatusBarThread::getLastFaultLevel()
 {
+    // With the reports the storage has not taken yet.
     QList<std::shared_ptr<FaultInfoTable>> faults;
-    qx::QxSqlQuery query(QStringLiteral("WHERE isSolve = :isSolve ORDER BY occurTime DESC"));
-    query.bind(QStringLiteral(":isSolve"), false);
-    const QSqlError error = qx::dao::fetch_by_query(query, faults);
-    if (error.type() != QSqlError::NoError)
-        LOG_INFO("sql", QStringLiteral("fetch_by_query Error:") + error.text());
+    ErrorCodeInterface::openFaultList(faults);
     if (faults.isEmpty())
         return FaultInfoTable::Stop;
     return faults.first()->faultLevel;

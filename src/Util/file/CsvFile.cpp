@@ -1,6 +1,8 @@
 #include "Util/file/CsvFile.h"
 
 #include "Config/Config.h"
+#include "Database/QCReport.h"
+#include "Database/TestReport.h"
 #include "ElecBox/ElecThreadCtrl.h"
 #include "Global/TestVarSingleton.h"
 #include "Platform/Platform.h"
@@ -38,6 +40,10 @@ const int kMaxNameSuffix = 1000;
 // The temporary name of a file being written: hidden, and not ending in ".csv".
 const char *const kUnfinishedTemplate = "/.csv-XXXXXX.part";
 const char *const kUnfinishedPattern = ".csv-*.part";
+// A staged file: "." + its name + "." + its report's time + ".staged".
+const char *const kStagedSuffix = ".staged";
+const char *const kStagedPattern = ".*.staged";
+const char *const kReportTimeFormat = "yyyyMMddHHmmsszzz";
 
 // Makes a rename or link in `mappedFolder` last over a power cut.
 void syncFolder(const QString &mappedFolder)
@@ -69,6 +75,68 @@ int takeFreeName(const QString &from, const QString &to)
     return errno;
 }
 
+// Writes `data` whole into the open `file` and syncs it to the storage.
+bool writeSynced(QFile &file, const QByteArray &data)
+{
+    return file.write(data) == data.size() && file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Gives the synced file `temp` (mapped) the name `name` in `folder`, or that name with "_1",
+// "_2"... before ".csv" while a file holds it: never another file's name. The device path taken,
+// or "" when the folder refused it (the temporary file is then still there).
+QString giveFreeName(const QString &temp, const QString &folder, const QString &name)
+{
+    const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
+    for (int n = 0; n <= kMaxNameSuffix; ++n) {
+        const QString path = folder + QLatin1Char('/') +
+                             (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
+        const int error = takeFreeName(temp, Platform::path(path));
+        if (error == EEXIST)
+            continue;
+        if (error != 0) {
+            LOG_INFO("main", QStringLiteral("name ") + path + QStringLiteral(" failed:") +
+                                 QString::fromLocal8Bit(std::strerror(error)));
+            return QString();
+        }
+        QFile::remove(temp); // after a link the file holds both names
+        syncFolder(Platform::path(folder));
+        Config::sync();
+        return path;
+    }
+    LOG_INFO("main", QStringLiteral("no free name for ") + folder + QLatin1Char('/') + name);
+    return QString();
+}
+
+// Whether a report of T is stored with exactly this time in `column`: 1 yes, 0 no, -1 when
+// the table cannot be read.
+template <class T> int reportStoredAt(const char *column, const QDateTime &time)
+{
+    qx::QxSqlQuery query(QStringLiteral("WHERE %1 = :time").arg(QLatin1String(column)));
+    query.bind(QStringLiteral(":time"), time);
+    long count = 0;
+    const QSqlError error = qx::dao::count<T>(count, query);
+    if (error.type() != QSqlError::NoError) {
+        LOG_INFO("sql", QStringLiteral("count Error:") + error.text());
+        return -1;
+    }
+    return count > 0 ? 1 : 0;
+}
+
+// The name and the report time of a staged file's name; false when it is not one.
+bool parseStagedName(const QString &fileName, QString &name, QDateTime &time)
+{
+    const int suffix = int(std::strlen(kStagedSuffix));
+    if (!fileName.startsWith(QLatin1Char('.')) || !fileName.endsWith(QLatin1String(kStagedSuffix)))
+        return false;
+    const QString core = fileName.mid(1, fileName.size() - 1 - suffix);
+    const int dot = core.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    name = core.left(dot);
+    time = QDateTime::fromString(core.mid(dot + 1), QLatin1String(kReportTimeFormat));
+    return time.isValid() && name.endsWith(QLatin1String(".csv")) && !name.contains(QLatin1Char('/'));
+}
+
 QTextCodec *csvCodec()
 {
     return QTextCodec::codecForName(kCsvCodec);
@@ -87,14 +155,6 @@ void queueTask(const SaveCsvFileTask::CsvFileVar &var)
     auto *task = new SaveCsvFileTask;
     task->setParam(var);
     QThreadPool::globalInstance()->start(task, 0);
-}
-
-// The same task run at once on the calling thread.
-void writeNow(const SaveCsvFileTask::CsvFileVar &var)
-{
-    SaveCsvFileTask task;
-    task.setParam(var);
-    task.run();
 }
 
 } // namespace
@@ -126,6 +186,7 @@ void CsvFile::initCsvPath()
     m_testCsvPath = prepareTestDayFolder(QDateTime::currentDateTime());
     delOlderTestCsv();
     removeUnfinishedFiles();
+    settleStagedFiles();
 }
 
 void CsvFile::removeUnfinishedFiles()
@@ -137,6 +198,42 @@ void CsvFile::removeUnfinishedFiles()
             it.next();
             LOG_INFO("main", QStringLiteral("remove unfinished ") + Platform::devicePath(it.filePath()));
             QFile::remove(it.filePath());
+        }
+    }
+}
+
+void CsvFile::settleStagedFiles()
+{
+    struct Kind
+    {
+        const char *folder;
+        bool test; // patient tests below it, in day folders; else QC files in it
+    };
+    for (const Kind &kind : {Kind{kTestRoot, true}, Kind{kQcFolder, false}}) {
+        QStringList found; // listed first: settling renames within the folders
+        QDirIterator it(Platform::path(QLatin1String(kind.folder)), QStringList(QLatin1String(kStagedPattern)),
+                        QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                        kind.test ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+        while (it.hasNext())
+            found << it.next();
+        for (const QString &temp : qAsConst(found)) {
+            const QFileInfo info(temp);
+            StagedCsv staged;
+            QDateTime time;
+            if (!parseStagedName(info.fileName(), staged.m_name, time)) {
+                LOG_INFO("main", QStringLiteral("staged file not understood, left:") + Platform::devicePath(temp));
+                continue;
+            }
+            staged.m_folder = Platform::devicePath(info.absolutePath());
+            staged.m_tempPath = temp;
+            staged.m_fileLimit = kind.test ? 0 : kCheckFileLimit;
+            const int stored = kind.test ? reportStoredAt<TestReport>("testEndDT", time)
+                                         : reportStoredAt<QCReport>("qualityControlDetectTime", time);
+            LOG_INFO("main", QStringLiteral("staged %1 report stored:%2").arg(Platform::devicePath(temp)).arg(stored));
+            if (stored == 1)
+                staged.publish();
+            else if (stored == 0)
+                staged.discard();
         }
     }
 }
@@ -183,10 +280,10 @@ void CsvFile::saveTestCsvInThread()
     queueTask(testCsvVar());
 }
 
-void CsvFile::saveTestCsv()
+StagedCsv CsvFile::stageTestCsv()
 {
-    LOG_INFO("main", "saveTestCsv");
-    writeNow(testCsvVar());
+    LOG_INFO("main", "stageTestCsv");
+    return stage(testCsvVar(), TestVarSingleton::getInstance()->sampleVar.testEndDT);
 }
 
 SaveCsvFileTask::CsvFileVar CsvFile::qcCsvVar()
@@ -206,10 +303,67 @@ void CsvFile::saveQCCsvInThread()
     queueTask(qcCsvVar());
 }
 
-void CsvFile::saveQCCsv()
+StagedCsv CsvFile::stageQCCsv()
 {
-    LOG_INFO("main", "saveQCCsv");
-    writeNow(qcCsvVar());
+    LOG_INFO("main", "stageQCCsv");
+    return stage(qcCsvVar(), TestVarSingleton::getInstance()->qcVar.detectTime);
+}
+
+StagedCsv CsvFile::stage(const SaveCsvFileTask::CsvFileVar &var, const QDateTime &reportTime)
+{
+    StagedCsv staged;
+    SaveCsvFileTask task;
+    task.setParam(var);
+    QStringList lines;
+    if (!task.buildFile(staged.m_folder, staged.m_name, lines))
+        return staged;
+    staged.m_fileLimit = var.fileLimit;
+    const QString temp = Platform::path(staged.m_folder) + QStringLiteral("/.") + staged.m_name + QLatin1Char('.') +
+                         reportTime.toString(QLatin1String(kReportTimeFormat)) + QLatin1String(kStagedSuffix);
+    QTextCodec *codec = csvCodec();
+    QFile file(temp);
+    if (codec == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        LOG_INFO("main", QStringLiteral("open ") + Platform::devicePath(temp) + QStringLiteral(" failed"));
+        return staged;
+    }
+    if (!writeSynced(file, codec->fromUnicode(lines.join(QLatin1Char('\n'))))) {
+        LOG_INFO("main", QStringLiteral("write ") + Platform::devicePath(temp) + QStringLiteral(" failed:") +
+                             file.errorString());
+        file.close();
+        file.remove();
+        return staged;
+    }
+    file.close();
+    syncFolder(Platform::path(staged.m_folder));
+    staged.m_tempPath = temp;
+    LOG_INFO("main", QStringLiteral("csv file staged:") + Platform::devicePath(temp));
+    return staged;
+}
+
+bool StagedCsv::publish()
+{
+    if (!isStaged())
+        return false;
+    const QString path = giveFreeName(m_tempPath, m_folder, m_name);
+    if (path.isEmpty()) {
+        LOG_INFO("main", QStringLiteral("Can not name csv file:") + Platform::devicePath(m_tempPath));
+        return false;
+    }
+    LOG_INFO("main", QStringLiteral("csv file name:") + path);
+    m_tempPath.clear();
+    MVFileInterface::delFolderOlderFile(m_fileLimit, m_folder, QStringLiteral("*.csv"), false);
+    return true;
+}
+
+void StagedCsv::discard()
+{
+    if (!isStaged())
+        return;
+    if (QFile::remove(m_tempPath))
+        LOG_INFO("main", QStringLiteral("csv file discarded:") + Platform::devicePath(m_tempPath));
+    else
+        LOG_INFO("main", QStringLiteral("Can not remove staged file:") + Platform::devicePath(m_tempPath));
+    m_tempPath.clear();
 }
 
 void CsvFile::saveSelfCheckCsvInThread()
@@ -276,32 +430,14 @@ QString CsvFile::saveNewCsvFile(const QString &folder, const QString &name, cons
         LOG_INFO("main", QStringLiteral("open ") + folder + QLatin1Char('/') + name + QStringLiteral(" failed"));
         return QString();
     }
-    const QByteArray data = codec->fromUnicode(lines.join(QLatin1Char('\n')));
-    if (file.write(data) != data.size() || !file.flush() || ::fsync(file.handle()) != 0) {
+    if (!writeSynced(file, codec->fromUnicode(lines.join(QLatin1Char('\n'))))) {
         LOG_INFO("main", QStringLiteral("write ") + folder + QLatin1Char('/') + name + QStringLiteral(" failed:") +
                              file.errorString());
         return QString();
     }
-    const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
-    for (int n = 0; n <= kMaxNameSuffix; ++n) {
-        const QString path = folder + QLatin1Char('/') +
-                             (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
-        const int error = takeFreeName(file.fileName(), Platform::path(path));
-        if (error == EEXIST)
-            continue;
-        if (error != 0) {
-            LOG_INFO("main", QStringLiteral("name ") + path + QStringLiteral(" failed:") +
-                                 QString::fromLocal8Bit(std::strerror(error)));
-            return QString();
-        }
-        file.close();
-        file.remove(); // the temporary name; the file stays under its final one
-        syncFolder(mappedFolder);
-        Config::sync();
-        return path;
-    }
-    LOG_INFO("main", QStringLiteral("no free name for ") + folder + QLatin1Char('/') + name);
-    return QString();
+    const QString path = giveFreeName(file.fileName(), folder, name);
+    file.close(); // a temporary name still there (a refused name) goes with it
+    return path;
 }
 
 bool CsvFile::saveCsvInThread(const QString &path, const QStringList &lines)

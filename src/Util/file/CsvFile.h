@@ -10,6 +10,31 @@
 
 class SaveCsvFileTask;
 
+// The raw-data file of a finished patient or QC test, written whole and synced under a
+// temporary name (hidden, ending in ".staged", holding its report's time) before the report is
+// stored, so that no moment of the store leaves a stored report without its file. Once the
+// report is in, publish() gives the file its name; when it is not, discard() removes it. A
+// start that finds one settles it the same way by whether its report is stored.
+class StagedCsv
+{
+public:
+    // Written whole under its temporary name.
+    bool isStaged() const { return !m_tempPath.isEmpty(); }
+    // Gives the file its name (the name taken, or that name with "_1", "_2"... as
+    // saveNewCsvFile does) and trims the folder to its file limit. False when there is no file
+    // to name, or the folder refuses the name; the temporary file then stays for the next start.
+    bool publish();
+    // Removes the temporary file (one the folder keeps goes at the next start).
+    void discard();
+
+private:
+    friend class CsvFile;
+    QString m_folder; // device path
+    QString m_name;
+    QString m_tempPath; // mapped
+    int m_fileLimit = 0;
+};
+
 // The CSV store of raw measurement data and results.
 //
 // Folders: patient test files in /root/MV410/csvFile/<yyyyMM>/<yyyyMMdd> (whole month folders
@@ -25,11 +50,15 @@ class CsvFile
 public:
     static CsvFile *getInstance();
 
-    // Prepares today's test folder and removes old month folders and files a crash left
-    // unfinished. Called once at start-up.
+    // Prepares today's test folder, removes old month folders and files a crash left
+    // unfinished, and settles the staged files a crash left. Called once at start-up, after the
+    // database is up.
     void initCsvPath();
     // Removes the temporary files of writes that never finished, in every CSV folder.
     static void removeUnfinishedFiles();
+    // A staged file whose report is stored gets its name, one whose report is not is removed;
+    // one whose report cannot be looked up (the database unreadable) waits for the next start.
+    static void settleStagedFiles();
     // Removes the month folders of /root/MV410/csvFile more than 179 days past their first day.
     void delOlderTestCsv();
     // The same, judged at the clock reading `now`.
@@ -41,11 +70,10 @@ public:
 
     // Snapshot the finished run and queue its file on the global thread pool; they return at once.
     void saveTestCsvInThread();
-    // Write the finished patient or QC test's file at once, on the calling thread: a stored report
-    // gets its file before the result is shown, so that a power cut after the showing never
-    // leaves a stored report without its raw data.
-    void saveTestCsv();
-    void saveQCCsv();
+    // Stage the finished patient or QC test's file at once, on the calling thread, keyed by the
+    // test's end time (detection time for QC): called right before its report is stored.
+    StagedCsv stageTestCsv();
+    StagedCsv stageQCCsv();
     void saveQCCsvInThread();
     void saveSelfCheckCsvInThread();
     void saveBootCheckCsvInThread();
@@ -87,6 +115,7 @@ private:
     // The finished patient or QC test's file: its folder, the test and its records.
     SaveCsvFileTask::CsvFileVar testCsvVar() const;
     static SaveCsvFileTask::CsvFileVar qcCsvVar();
+    static StagedCsv stage(const SaveCsvFileTask::CsvFileVar &var, const QDateTime &reportTime);
 
     QString m_testCsvPath;
 };

@@ -61,13 +61,26 @@ void SaveCsvFileTask::run()
 
 void SaveCsvFileTask::saveSampleCsv()
 {
+    QString folder;
+    QString name;
+    QStringList lines;
+    if (!buildFile(folder, name, lines))
+        return;
+    const QString path = CsvFile::getInstance()->saveNewCsvFile(folder, name, lines);
+    if (path.isEmpty())
+        LOG_INFO("main", QStringLiteral("Can not save csv file:") + folder + QLatin1Char('/') + name);
+    else
+        LOG_INFO("main", QStringLiteral("csv file name:") + path);
+}
+
+bool SaveCsvFileTask::buildFile(QString &folder, QString &name, QStringList &lines) const
+{
     if (m_var.csvPath.isEmpty()) {
         LOG_INFO("main", "m_csvPath is empty");
-        return;
+        return false;
     }
-    QStringList lines;
-    QString folder = m_var.csvPath;
-    QString name;
+    lines.clear();
+    folder = m_var.csvPath;
     switch (m_var.csvType) {
     case 0:
         // The day folder of the moment the file is written, so that a test after midnight
@@ -90,17 +103,13 @@ void SaveCsvFileTask::saveSampleCsv()
         break;
     default:
         LOG_INFO("main", QStringLiteral("csv type error:%1").arg(m_var.csvType));
-        return;
+        return false;
     }
     lines.append(headerLine());
     lines.reserve(lines.size() + m_var.rawDataList.size());
     for (const SampleRawData &record : qAsConst(m_var.rawDataList))
         lines.append(rowLine(record));
-    const QString path = CsvFile::getInstance()->saveNewCsvFile(folder, name, lines);
-    if (path.isEmpty())
-        LOG_INFO("main", QStringLiteral("Can not save csv file:") + folder + QLatin1Char('/') + name);
-    else
-        LOG_INFO("main", QStringLiteral("csv file name:") + path);
+    return true;
 }
 
 QString SaveCsvFileTask::getTestCsvFileName() const

@@ -37,6 +37,9 @@ public:
 
     // Builds the lines and writes the file.
     void saveSampleCsv();
+    // The file of the record: its folder, its bare name and its lines. False (logged) when the
+    // record names no folder or no known kind.
+    bool buildFile(QString &folder, QString &name, QStringList &lines) const;
 
     // Bare file names of the five kinds.
     QString getTestCsvFileName() const;

@@ -88,16 +88,29 @@ public:
 
     // ---- Patient and QC results ----
 
-    // Forms, stores and trims the patient report of the test in progress from a run outcome, and
-    // queues its CSV file. Null when the result cannot be formed or the report was not stored.
-    QSharedPointer<TestReport> saveTestResultToDb(ResutlParam param);
+    // How storing a run's result ended.
+    enum class StoreOutcome
+    {
+        Stored,               // the report and its raw-data file
+        StoredWithoutRawData, // the report; its raw-data file could not be kept
+        NotStored,            // formed, but the storage refused the report: nothing is kept
+        NotFormed,            // the outcome gave no result: nothing is stored
+    };
+    // What the operator is told of an outcome; empty for Stored. Translated (context QObject).
+    static QString storeMessage(StoreOutcome outcome);
+
+    // Forms, stores and trims the patient report of the test in progress from a run outcome,
+    // with its raw-data file: the file is written whole under a temporary name first and named
+    // once the report is in (removed when it is not). Null when the result cannot be formed or
+    // the report was not stored; `outcome` (when given) says which.
+    QSharedPointer<TestReport> saveTestResultToDb(ResutlParam param, StoreOutcome *outcome = nullptr);
     // A new patient report holding what the test in progress knows of the sample, the card and
     // the run (the end time is taken now); the caller adds the result columns.
     QSharedPointer<TestReport> newTestReport(SampleTestVar &test) const;
     // Keeps the visible patient reports under 2000 (trims to 1800, oldest end time first).
     static void trimTestReports();
     // The same for the QC test in progress.
-    QSharedPointer<QCReport> saveQCResultToDb(ResutlParam param);
+    QSharedPointer<QCReport> saveQCResultToDb(ResutlParam param, StoreOutcome *outcome = nullptr);
     // Maps the channel results of a run onto one value and one result text per sub-item of the
     // record's item name, judged against the measuring limits for its animal kind; appends to
     // `values` and `texts`. Instances for SampleTestVar and QCTestVar.

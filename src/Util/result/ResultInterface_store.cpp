@@ -5,6 +5,7 @@
 #include "Config/Config.h"
 #include "Database/DeleteOlderResult.h"
 #include "Global/TestVarSingleton.h"
+#include "Platform/Platform.h"
 #include "Util/file/CsvFile.h"
 #include "log/log.h"
 
@@ -38,6 +39,15 @@ QString numberText(double v, int decimals, const QString &unit)
 }
 
 const QString kNoCoag = QStringLiteral("NoCoag");
+
+// Point of a crash test: a report stored, its raw-data file not named yet.
+const char *const kCrashReportStored = "report-stored";
+
+void setOutcome(ResultInterface::StoreOutcome *outcome, ResultInterface::StoreOutcome value)
+{
+    if (outcome)
+        *outcome = value;
+}
 
 // One sub-item read from a single channel.
 void readSingle(double v, const ReferenceRangeTable &row, QList<float> &values, QStringList &texts)
@@ -210,9 +220,25 @@ template bool ResultInterface::getResultInfoList<SampleTestVar>(SampleTestVar, Q
 template bool ResultInterface::getResultInfoList<QCTestVar>(QCTestVar, QList<double>, QList<float> &,
                                                             QStringList &) const;
 
-QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param)
+QString ResultInterface::storeMessage(StoreOutcome outcome)
+{
+    switch (outcome) {
+    case StoreOutcome::Stored:
+        break;
+    case StoreOutcome::StoredWithoutRawData:
+        return QCoreApplication::translate("QObject", "检测结果已保存，但原始数据文件未能保存：存储空间已满或拒绝写入");
+    case StoreOutcome::NotStored:
+        return QCoreApplication::translate("QObject", "检测已完成，但检测结果未能保存：存储空间已满或拒绝写入");
+    case StoreOutcome::NotFormed:
+        return QCoreApplication::translate("QObject", "算法错误");
+    }
+    return QString();
+}
+
+QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param, StoreOutcome *outcome)
 {
     LOG_INFO("main", QStringLiteral("saveTestResultToDb"));
+    setOutcome(outcome, StoreOutcome::NotFormed);
     SampleTestVar &test = TestVarSingleton::getInstance()->sampleVar;
     const EAnimalType animal = EAnimalType(test.animalType);
 
@@ -248,17 +274,23 @@ QSharedPointer<TestReport> ResultInterface::saveTestResultToDb(ResutlParam param
     report->isValid = !report->testResult.contains(kNoCoag, Qt::CaseSensitive);
     report->isError = false;
 
+    // The file first, whole: a stored report always finds it, under its name or, after a crash
+    // in between, under the temporary one that the next start names.
+    StagedCsv csv = CsvFile::getInstance()->stageTestCsv();
     const QSqlError error = qx::dao::insert(report);
     if (error.type() != QSqlError::NoError) {
         // A report that is not in the table must not be shown, sent or written out as stored.
         LOG_INFO("sql", QStringLiteral("insert TestReport daoError:") + error.text());
+        csv.discard();
+        setOutcome(outcome, StoreOutcome::NotStored);
         return {};
     }
     Config::rememberPreviousPid(test.pid);
+    Platform::crashPoint(kCrashReportStored);
+    const bool rawDataKept = csv.publish();
 
     trimTestReports();
-
-    CsvFile::getInstance()->saveTestCsv(); // before the page shows the stored result
+    setOutcome(outcome, rawDataKept ? StoreOutcome::Stored : StoreOutcome::StoredWithoutRawData);
     return report;
 }
 
@@ -301,9 +333,10 @@ void ResultInterface::trimTestReports()
     deleteOlderResult<TestReport>(2000, query);
 }
 
-QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)
+QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param, StoreOutcome *outcome)
 {
     LOG_INFO("main", QStringLiteral("saveQCResultToDb"));
+    setOutcome(outcome, StoreOutcome::NotFormed);
     QCTestVar &qc = TestVarSingleton::getInstance()->qcVar;
 
     QStringList subItems;
@@ -368,17 +401,25 @@ QSharedPointer<QCReport> ResultInterface::saveQCResultToDb(ResutlParam param)
     report->visible = true;
     report->qualityControlDetectExperimentResult = !report->QCResult.contains(QLatin1Char('0'));
 
+    // The file's name carries the verdict; the file goes first, as for a patient report.
+    const bool passedBefore = qc.qcPassed;
+    qc.qcPassed = report->qualityControlDetectExperimentResult;
+    StagedCsv csv = CsvFile::getInstance()->stageQCCsv();
     const QSqlError error = qx::dao::insert(report);
     if (error.type() != QSqlError::NoError) {
         LOG_INFO("sql", QStringLiteral("insert QCReport daoError:") + error.text());
+        csv.discard();
+        qc.qcPassed = passedBefore;
+        setOutcome(outcome, StoreOutcome::NotStored);
         return {};
     }
-    qc.qcPassed = report->qualityControlDetectExperimentResult;
-    CsvFile::getInstance()->saveQCCsv(); // before the page shows the stored result
+    Platform::crashPoint(kCrashReportStored);
+    const bool rawDataKept = csv.publish();
 
     qx::QxSqlQuery query(
         QStringLiteral("WHERE visible = :bVisible OR visible is null ORDER BY qualityControlDetectTime"));
     query.bind(QStringLiteral(":bVisible"), true);
     deleteOlderResult<QCReport>(100, query);
+    setOutcome(outcome, rawDataKept ? StoreOutcome::Stored : StoreOutcome::StoredWithoutRawData);
     return report;
 }

@@ -115,7 +115,7 @@ bool MeasureRun::takeOutcome()
     return true;
 }
 
-void MeasureRun::finish(const ResutlParam &param, const std::function<QVariant(const ResutlParam &)> &save)
+void MeasureRun::finish(const ResutlParam &param, const std::function<QVariant(const ResutlParam &, QString &)> &save)
 {
     board()->stopMcuTest();
     if (!m_page->isVisible())
@@ -124,9 +124,12 @@ void MeasureRun::finish(const ResutlParam &param, const std::function<QVariant(c
         emit m_page->sigSwithPage(m_pages.error, param.errorCode);
         return;
     }
-    const QVariant id = save(param);
+    QString message;
+    const QVariant id = save(param, message);
     emit m_page->sigSwithPage(m_pages.result, id);
-    if (!id.isValid())
+    if (!message.isEmpty())
+        DialogSingleton::getInstance()->showOkDlg(message, BaseDialog::Warning, true, true);
+    else if (!id.isValid())
         algorithmError();
 }
 

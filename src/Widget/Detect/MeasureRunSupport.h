@@ -44,7 +44,7 @@ class MeasureRun
 public:
     struct Pages
     {
-        int result; // the stored report's id, or empty with the "算法错误" message
+        int result; // the stored report's id, or empty with the message why there is none
         int error;  // the run's error code, or "E015" for a pulled card
     };
 
@@ -65,9 +65,10 @@ public:
     // the run's outcome is then taken and a later one is not.
     bool takeOutcome();
     // The run's outcome: the board's test stopped; then, while the page still shows, the error
-    // page with the run's code or, without one, the result page with the id `save` gives (empty,
-    // with the "算法错误" message, when it gives none).
-    void finish(const ResutlParam &param, const std::function<QVariant(const ResutlParam &)> &save);
+    // page with the run's code or, without one, the result page with the id `save` gives, and
+    // the message `save` leaves (the storage's refusal, a raw-data file not kept), or the
+    // "算法错误" message when it gives neither id nor message.
+    void finish(const ResutlParam &param, const std::function<QVariant(const ResutlParam &, QString &)> &save);
     // A pulled card while the page shows ends the run: the board's test and the measurement are
     // stopped and the error page opens with "E015".
     void pullCard();

@@ -106,8 +106,10 @@ void TestingWidget::slotRecTestResult(const ResutlParam &param)
 void TestingWidget::stopSampleTest(const ResutlParam &param)
 {
     LOG_INFO("main", "TestingWidget stopSampleTest");
-    m_run.finish(param, [](const ResutlParam &result) {
-        const QSharedPointer<TestReport> report = ResultInterface::getInstance()->saveTestResultToDb(result);
+    m_run.finish(param, [](const ResutlParam &result, QString &message) {
+        ResultInterface::StoreOutcome outcome = ResultInterface::StoreOutcome::NotFormed;
+        const QSharedPointer<TestReport> report = ResultInterface::getInstance()->saveTestResultToDb(result, &outcome);
+        message = ResultInterface::storeMessage(outcome);
         return report ? QVariant(int(report->id)) : QVariant();
     });
 }

@@ -13,9 +13,9 @@ class QLabel;
 // Page 8: the measurement of a patient test. 10 ms after the page shows it clears the board's
 // sample queue, starts the board's test and the four-channel measurement with the page's own
 // host; a 1 s tick fills the ring over 360 ticks and stops the measurement at tick 350. The run
-// ends in exactly one outcome: its result stored (page 9 with the report id, or empty with the
-// "算法错误" message when it cannot be stored), its error code (page 10), or a pulled card
-// (page 10 with "E015").
+// ends in exactly one outcome: its result stored (page 9 with the report id; empty, with the
+// "算法错误" message when no result can be formed or the storage's message when it refuses the
+// report), its error code (page 10), or a pulled card (page 10 with "E015").
 class TestingWidget : public BaseWidget
 {
     Q_OBJECT

@@ -106,8 +106,10 @@ void QCTestingWidget::slotRecTestResult(const ResutlParam &param)
 void QCTestingWidget::stopQCTest(const ResutlParam &param)
 {
     LOG_INFO("main", "stopQCTest");
-    m_run.finish(param, [](const ResutlParam &result) {
-        const QSharedPointer<QCReport> report = ResultInterface::getInstance()->saveQCResultToDb(result);
+    m_run.finish(param, [](const ResutlParam &result, QString &message) {
+        ResultInterface::StoreOutcome outcome = ResultInterface::StoreOutcome::NotFormed;
+        const QSharedPointer<QCReport> report = ResultInterface::getInstance()->saveQCResultToDb(result, &outcome);
+        message = ResultInterface::storeMessage(outcome);
         return report ? QVariant(int(report->id)) : QVariant();
     });
 }

@@ -79,9 +79,16 @@ void SelfCheckFaultWidget::initFace()
 
 void SelfCheckFaultWidget::getAllPage()
 {
-    qx::QxSqlQuery query(QStringLiteral("WHERE isSolve = :isSolve"));
-    query.bind(QStringLiteral(":isSolve"), false);
-    const long count = qx::dao::count<FaultInfoTable>(query);
+    long count = 0;
+    if (ErrorCodeInterface::heldReports() > 0) {
+        QList<std::shared_ptr<FaultInfoTable>> faults;
+        ErrorCodeInterface::openFaultList(faults);
+        count = faults.size();
+    } else {
+        qx::QxSqlQuery query(QStringLiteral("WHERE isSolve = :isSolve"));
+        query.bind(QStringLiteral(":isSolve"), false);
+        count = qx::dao::count<FaultInfoTable>(query);
+    }
     LOG_INFO("main", QStringLiteral("allCount:%1").arg(count));
     m_pager.setRowCount(count);
     LOG_INFO("main", QStringLiteral("m_pageCount:%1").arg(m_pager.m_pageCount));
@@ -89,6 +96,13 @@ void SelfCheckFaultWidget::getAllPage()
 
 QList<std::shared_ptr<FaultInfoTable>> SelfCheckFaultWidget::getPageResults(int page)
 {
+    if (ErrorCodeInterface::heldReports() > 0) {
+        // Reports the storage refused count as stored: their faults are listed from memory.
+        QList<std::shared_ptr<FaultInfoTable>> faults;
+        ErrorCodeInterface::openFaultList(faults);
+        LOG_INFO("main", QStringLiteral("faults with %1 held reports").arg(ErrorCodeInterface::heldReports()));
+        return faults.mid(page * ListPager::kRows, ListPager::kRows);
+    }
     const QString text = QStringLiteral("WHERE isSolve = :isSolve ORDER BY occurTime DESC LIMIT %1 OFFSET %2")
                              .arg(ListPager::kRows)
                              .arg(page * ListPager::kRows);

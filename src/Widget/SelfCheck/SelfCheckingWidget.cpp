@@ -215,7 +215,8 @@ void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes, int run)
         m_loadingMovie->stop();
     }
 
-    ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::InsertCardSelfCheck, codes, m_errCodeMap);
+    const bool stored =
+        ErrorCodeInterface::saveSelfCheckToDb(DeviceSelfCheckReport::InsertCardSelfCheck, codes, m_errCodeMap);
     if (showing != m_showing) {
         // A later showing runs now: the device stays busy with it and the question waits for it.
         if (m_run != 0) {
@@ -224,11 +225,15 @@ void SelfCheckingWidget::slotSelfCheckEnd(QStringList codes, int run)
         }
         return;
     }
+    QStringList told;
     if (notRun) {
         const QString code = SelfCheckThread::commFaultCode();
-        DialogSingleton::getInstance()->showOkDlg(code + QLatin1Char(':') + m_errCodeMap.value(code),
-                                                  BaseDialog::Warning, true, true);
+        told << code + QLatin1Char(':') + m_errCodeMap.value(code);
     }
+    if (!stored)
+        told << ErrorCodeInterface::notStoredText();
+    if (!told.isEmpty())
+        DialogSingleton::getInstance()->showOkDlg(told.join(QLatin1Char('\n')), BaseDialog::Warning, true, true);
     checkStartFault();
 }
 
