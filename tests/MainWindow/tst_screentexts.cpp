@@ -186,7 +186,7 @@ class TestScreenTexts : public QObject
     MV410 *m_window = nullptr;
     DialogWatcher *m_dialogs = nullptr;
     Checker *m_checker = nullptr;
-    QString m_screen; // what the operator looks at now
+    QString m_screen;   // what the operator looks at now
     QFont m_systemFont; // the font before the program sets its own
     bool m_chineseScreen = false;
 
