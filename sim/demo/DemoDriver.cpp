@@ -113,13 +113,37 @@ QString DemoDriver::cardCode(const QDate &made)
                         QStringLiteral("%1").arg(made.day(), 2, 10, QLatin1Char('0')) + QStringLiteral("12");
     // Groups of six digits: sign, three mantissa digits, exponent sign, exponent.
     // aPTT a x^2 + b x + c = 0, 1, 0; PT a x + b = 1, 0; FIB e^(a + b ln x) = 3, -1;
-    // TT1 a x + b = 1, 0; TT2 = 1, 0.
+    // TT1 a x + b = 1, 0; TT2 (a cat's FIB) e^(a + b ln x) = 3, -1, as the FIB group.
     const QString groups = QStringLiteral("100000110000100000"
                                           "110000100000"
                                           "130000010000"
                                           "110000100000"
-                                          "110000100000");
+                                          "130000010000");
     return lot + groups + made.toString(QStringLiteral("yyyyMMdd"));
+}
+
+int DemoDriver::animal()
+{
+    const QString name = qEnvironmentVariable("MV410_DEMO_ANIMAL");
+    for (int kind : {eCat, eDog, eHorse, eOther}) {
+        if (name == animalName(kind))
+            return kind;
+    }
+    return eDog;
+}
+
+QString DemoDriver::animalName(int kind)
+{
+    switch (kind) {
+    case eCat:
+        return QStringLiteral("cat");
+    case eHorse:
+        return QStringLiteral("horse");
+    case eOther:
+        return QStringLiteral("other");
+    default:
+        return QStringLiteral("dog");
+    }
 }
 
 QString DemoDriver::selfCheckCardCode(const QDate &made)
@@ -484,19 +508,19 @@ void DemoDriver::step()
     case BaseWidget::InputPidWidgetPage:
         if (!m_inputDone) {
             // The animal radios share one button group whose ids are the animal kinds.
-            QAbstractButton *dog = nullptr;
+            QAbstractButton *choice = nullptr;
             for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
                 if (radio->group()) {
-                    dog = radio->group()->button(eDog);
+                    choice = radio->group()->button(animal());
                     break;
                 }
             }
-            if (!dog) {
+            if (!choice) {
                 finish(1, QStringLiteral("no animal buttons on the sample input page"));
                 return;
             }
-            dog->click();
-            say(QStringLiteral("animal: dog"));
+            choice->click();
+            say(QStringLiteral("animal: ") + animalName(animal()));
             m_inputDone = click(page, "pushButton_next");
         }
         break;

@@ -12,13 +12,14 @@ class QWidget;
 
 // The operator of one patient test: started by the Qt start-up hook inside the program, it
 // waits for the main window, inserts a four-item card with set clotting times through the
-// board simulator, fills the sample input with a dog, starts the test, waits for the result,
+// board simulator, fills the sample input with an animal (a dog unless told), starts the test, waits for the result,
 // pulls the card and presses Finish; then it opens the review, the report's details and back,
 // and queries the report by its sample number. Every page it sees is saved as a PNG picture.
 //
 // Settings (environment): MV410_DEMO_SHOTS the folder of the pictures (default
 // <sysroot>/var/demo), MV410_DEMO_TIMEOUT seconds before it gives up (default 170),
-// MV410_DEMO_CLOT the four clotting times (default "35.0 18.0 10.0 20.0").
+// MV410_DEMO_CLOT the four clotting times (default "35.0 18.0 10.0 20.0"), MV410_DEMO_ANIMAL the
+// animal chosen on the sample input: cat, dog (the default), horse or other.
 // Exit code of the program: 0 the test ended on the result page, Finish returned to the
 // insert-card page and the review pages listed the report (1 when they did not); 1 the test ended on the error page; 2
 // time-out; 3 a simulator failure.
@@ -45,8 +46,12 @@ class DemoDriver : public QObject
 public:
     explicit DemoDriver(QObject *parent);
 
-    // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t) made `daysAgo` days ago.
+    // The four-item card (aPTT = t, PT = t, FIB = e^3 / t, TT = t; a cat's FIB from its TT2 group,
+    // e^3 / t of channel 4) made `daysAgo` days ago.
     static QString cardCode(const QDate &made);
+    // The animal kind of MV410_DEMO_ANIMAL (EAnimalType), the dog when it names none; its name.
+    static int animal();
+    static QString animalName(int kind);
     // The self-check card: project 99, no calibration groups.
     static QString selfCheckCardCode(const QDate &made);
 

@@ -101,16 +101,17 @@ void DemoRoads::patientTest(DemoOperator &op)
 
     op.arrive(BaseWidget::InputPidWidgetPage, 60000);
     // The animal radios share one button group whose ids are the animal kinds.
-    op.post([] {
+    const int animal = DemoDriver::animal();
+    op.post([animal] {
         auto *page = DemoOperator::visible<QWidget>(QStringLiteral("InputPidWidget"));
         for (QRadioButton *radio : page ? page->findChildren<QRadioButton *>() : QList<QRadioButton *>()) {
-            if (radio->group() && radio->group()->button(eDog)) {
-                QTest::mouseClick(radio->group()->button(eDog), Qt::LeftButton);
+            if (radio->group() && radio->group()->button(animal)) {
+                QTest::mouseClick(radio->group()->button(animal), Qt::LeftButton);
                 break;
             }
         }
     });
-    op.say(QStringLiteral("animal: dog"));
+    op.say(QStringLiteral("animal: ") + DemoDriver::animalName(animal));
     op.pause(300);
     op.picture(QStringLiteral("sample-input"));
     op.press(QStringLiteral("pushButton_next"));

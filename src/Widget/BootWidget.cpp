@@ -384,11 +384,20 @@ void BootWidget::bootSelfCheck()
     }
 
     m_bSelfCheckEnd = false;
-    SelfCheckThread::getInstance()->startSelfCheck(SelfCheckThread::BootSelfCheck);
-    for (int i = 0; i < kSelfCheckWaits; ++i) {
+    SelfCheckThread *thread = SelfCheckThread::getInstance();
+    const int run = thread->startSelfCheck(SelfCheckThread::BootSelfCheck);
+    // The verdict is the boot's to show and store: past the usual wait, a run still under way (a
+    // board that streams without end is given up only after the thread's longest wait) is
+    // waited for. Asked before each sleep, a run no longer under way has its verdict queued.
+    for (int waits = 1;; ++waits) {
+        const bool inProgress = thread->isInProgress(run);
         Config::msSleep(1000);
         if (m_bSelfCheckEnd)
             return;
+        if (waits >= kSelfCheckWaits && !inProgress)
+            break;
+        if (waits == kSelfCheckWaits)
+            bootLog(QStringLiteral("Boot self check still runs, waiting for its verdict"));
     }
     bootLog(QStringLiteral("Boot self check failed"));
 }

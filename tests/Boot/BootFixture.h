@@ -2,6 +2,7 @@
 
 #include "BoardSim.h"
 #include "Platform/Platform.h"
+#include "Screen.h"
 #include "Widget/BootWidget.h"
 #include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/MV410.h"
@@ -36,7 +37,8 @@ inline QStringList reports()
                                "check_id"));
 }
 
-// Answers the boot screen's message with OK whenever it shows and keeps the texts it showed.
+// Answers the boot screen's message whenever it shows, with a tap on its OK through the window
+// system as the operator does, and keeps the texts it showed.
 class DialogAnswerer : public QObject
 {
 public:
@@ -47,9 +49,12 @@ public:
                 if (!dlg->isVisible())
                     continue;
                 auto *text = dlg->findChild<QLabel *>(QStringLiteral("label_Message"));
-                texts.append(text ? text->text() : QString());
+                const QString shown = text ? text->text() : QString();
+                // A tap that did not reach the button (a window still being placed) is tried again.
                 if (auto *ok = dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK")))
-                    ok->click();
+                    Screen::tap(ok);
+                if (!dlg->isVisible())
+                    texts.append(shown);
             }
         });
         m_timer.start(100);

@@ -264,12 +264,10 @@ private slots:
         QVERIFY(Screen::tap(on<QRadioButton>(hub, "radioButton_manual")));
         QCOMPARE(OnScreenKeys::typeAddress(on<IpWidget>(hub, "widget_ip"), ip), QString());
         QCOMPARE(OnScreenKeys::type(on<QLineEdit>(hub, "lineEdit_port"), "9000"), QString());
-        m_messages.clear();
-        QVERIFY(ScreenKeyboard::close());
-        QVERIFY(Screen::tap(on<QPushButton>(hub, "pushButton_save")));
-        QTRY_COMPARE(iniText("Orbis", "ServerIP"), ip);
+        // Confirmed as on the sibling pages.
+        QCOMPARE(save(hub, "pushButton_save"), shown("OrbisSettingWidget", "保存成功"));
+        QCOMPARE(iniText("Orbis", "ServerIP"), ip);
         QCOMPARE(on<IpWidget>(hub, "widget_ip")->getIp(), ip);
-        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
 
         const int cloud = BaseWidget::CloudServerTestCloudServerWidgetPage;
         m_window->slotSwithPage(cloud);

@@ -150,18 +150,34 @@ private slots:
 
     // A stored test server that is a host name: the entry shows nothing, and OK without an edit
     // of the address keeps the name; an address typed over it replaces it.
+    // A stored address the digit fields cannot hold (a host name, an address with a port) leaves
+    // the entry empty and is kept by an OK that did not edit it; an address is shown.
+    void storedHostNameIsKept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("host name") << "test.cloud.example"
+                                   << "...";
+        QTest::newRow("four-part host name") << "api.test.cloud.example"
+                                             << "...";
+        QTest::newRow("address with a port") << "192.168.1.1:8080"
+                                             << "...";
+        QTest::newRow("an address") << "192.168.1.1"
+                                    << "192.168.1.1";
+    }
     void storedHostNameIsKept()
     {
+        QFETCH(QString, stored);
         DialogSingleton::getInstance()->hideDlg();
-        Config::writeIniPara("CloudService", {"ServiceType", "TestServiceIp", "TestServicePort"},
-                             {2, "test.cloud.example", "8443"}, INIT_INI_PATH);
+        Config::writeIniPara("CloudService", {"ServiceType", "TestServiceIp", "TestServicePort"}, {2, stored, "8443"},
+                             INIT_INI_PATH);
         m_window->slotSwithPage(BaseWidget::AdvancedMaintenanceWidgetPage);
         m_window->slotSwithPage(BaseWidget::CloudServerTestCloudServerWidgetPage);
-        QCOMPARE(entry()->getIp(), QString("..."));
+        QTEST(entry()->getIp(), "shown");
         QVERIFY(Screen::tap(page()->findChild<QRadioButton *>("radioButton_formal")));
         QVERIFY(Screen::tap(page()->findChild<QPushButton *>("pushButton_OK")));
         QCOMPARE(ini("CloudService", "ServiceType"), QString("1"));
-        QCOMPARE(ini("CloudService", "TestServiceIp"), QString("test.cloud.example"));
+        QCOMPARE(ini("CloudService", "TestServiceIp"), stored);
         QCOMPARE(ini("CloudService", "TestServicePort"), QString("8443"));
         DialogSingleton::getInstance()->hideDlg();
 

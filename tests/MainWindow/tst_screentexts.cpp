@@ -2,7 +2,8 @@
 // (reached as the device gets to them, every tab of a page), the shared dialogs with every
 // message and question the program shows in them, the import dialogs of the advanced maintenance
 // page and the export dialog of the export page as they run, the on-screen
-// keyboard of the language with its pages and accents, and the first-start wizard's steps. Each
+// keyboard of the language with its pages and accents, the Wi-Fi password entry of the wireless
+// page and of the first-start wizard, and the wizard's steps. Each
 // text they show fits the room its widget gives it, and outside the Chinese user interface none
 // is Chinese, except where Chinese is wanted: the native name of the Chinese language, the
 // factory's production and R&D screens, and data as it was stored. A failure names the language,
@@ -32,6 +33,8 @@
 #include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/Dialog/ProcessBarDialog.h"
 #include "Widget/Setting/Start/StartMainWidget.h"
+#include "Widget/Setting/WifiPanel.h"
+#include "WifiScreen.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -199,7 +202,8 @@ class TestScreenTexts : public QObject
     MV410 *m_window = nullptr;
     DialogWatcher *m_dialogs = nullptr;
     Checker *m_checker = nullptr;
-    QString m_screen; // what the operator looks at now
+    QString m_screen;   // what the operator looks at now
+    QFont m_systemFont; // the font before the program sets its own
     bool m_chineseScreen = false;
 
     int current() const { return m_window->getStackCurWidget(); }
@@ -540,16 +544,61 @@ class TestScreenTexts : public QObject
         GlobalKeyboard::GetInstance()->hidekb();
     }
 
-    // The first-start wizard: the language step, the Wi-Fi step (with its message when no
-    // network was joined) and the date and time step.
+    // The password entry of the Wi-Fi panel on `window`, with its hint, opened as a person does:
+    // the switch on, a tap on a network that asks for a key; then Cancel, and the switch as it was.
+    void lookAtWifiPassword(QWidget *window, const QString &picture)
+    {
+        auto *panel = window->findChild<WifiPanel *>();
+        QVERIFY(panel);
+        auto *wifiSwitch = panel->findChild<QAbstractButton *>(QStringLiteral("checkBox_wifiSwitch"));
+        QVERIFY(wifiSwitch);
+        const bool wasOn = wifiSwitch->isChecked();
+        if (!wasOn)
+            QVERIFY(Screen::tap(wifiSwitch));
+        QVERIFY(wifiSwitch->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(wifiscreen::tapNetwork(panel, QStringLiteral("Home")), 30000);
+        auto *field = panel->findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->isVisible());
+        QVERIFY(field->text().isEmpty() && !field->placeholderText().isEmpty());
+        settle();
+        const QString before = m_screen;
+        m_screen += QStringLiteral(" > password of Home");
+        lookAtScreen();
+        savePicture(picture + QStringLiteral("-password"));
+        // Tapped to type, with the keyboard up.
+        QVERIFY(ScreenKeyboard::tapField(field));
+        settle();
+        m_screen += QStringLiteral(" > keyboard");
+        lookAtScreen();
+        savePicture(picture + QStringLiteral("-password-keyboard"));
+        m_screen = before;
+        QVERIFY(ScreenKeyboard::close());
+        QVERIFY(Screen::tap(panel->findChild<QPushButton *>(QStringLiteral("pushButton_cancel"))));
+        QTRY_VERIFY(!field->isVisible());
+        if (!wasOn)
+            QVERIFY(Screen::tap(wifiSwitch));
+        QCOMPARE(wifiSwitch->isChecked(), wasOn);
+    }
+
+    // The first-start wizard as it comes up at the first start, the language tapped: the language
+    // step, the Wi-Fi step (with its password entry, and its message when no network was joined)
+    // and the date and time step.
     void lookAtWizard(int language)
     {
         delete m_dialogs;
         m_dialogs = nullptr;
-        StartSettingVar::GetInstance()->language = language;
+        // As at the first start: the wizard comes up before the program has set its font, and
+        // the operator taps the language.
+        QApplication::setFont(m_systemFont);
+        StartSettingVar::GetInstance()->language = NoLanguage;
         StartMainWidget wizard;
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        auto *choice = wizard.findChild<QPushButton *>(lanTypeToString(LanguageType(language)));
+        QVERIFY(choice);
+        QVERIFY(Screen::tap(choice));
+        QCOMPARE(int(MultiLanguage::getInstance()->m_curLan), language);
         m_screen = QStringLiteral("wizard language");
         settle();
         lookAtScreen();
@@ -561,6 +610,9 @@ class TestScreenTexts : public QObject
         settle();
         lookAtScreen();
         savePicture(QStringLiteral("wizard-network"));
+        lookAtWifiPassword(&wizard, QStringLiteral("wizard-network"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(Screen::tap(next));
         settle();
         m_screen = QStringLiteral("wizard network message");
@@ -586,12 +638,15 @@ class TestScreenTexts : public QObject
 private slots:
     void initTestCase()
     {
+        m_systemFont = QApplication::font();
         AppFont::getInstance()->init();
         sqlInit(QStringLiteral("MV410.db"));
         TestSandbox::current()->stageTool(QStringLiteral("date"), QStringLiteral("Sun Dec 27 17:00:00 UTC 2026\n"));
         // The version page searches the stick whenever it shows: an accepted package keeps it on
         // its page without a message.
         QVERIFY(UpgradePackage::insertStickWithPackage(TestSandbox::current()->root()));
+        // Wi-Fi networks to open a password entry on.
+        QVERIFY(wifiscreen::stageNetworks());
         m_roads.prepare();
         // Heating goes on while its page shows: no report of the target reached moves it on.
         const QString boards = mainwindow::startBoards(sim, {"heater reports off"});
@@ -635,6 +690,16 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         lookAtKeyboard();
+        m_roads.open(BaseWidget::WirelessNetworkWidgetPage);
+        if (QTest::currentTestFailed())
+            return;
+        m_screen = QStringLiteral("page 15 wireless");
+        lookAtWifiPassword(m_window->page(BaseWidget::WirelessNetworkWidgetPage), QStringLiteral("page-15"));
+        if (QTest::currentTestFailed())
+            return;
+        m_roads.leave(BaseWidget::WirelessNetworkWidgetPage);
+        if (QTest::currentTestFailed())
+            return;
         lookAtWizard(language);
         qInfo("%s: %d texts; pages %lld ms, dialogs, keyboard and wizard %lld ms", qPrintable(languageName(language)),
               checker.textCount(), static_cast<long long>(pages), static_cast<long long>(clock.elapsed()));

@@ -86,6 +86,29 @@ private slots:
         QVERIFY(!card()->isBusy());
     }
 
+    // A DHCP client that could not start at all obtained nothing: the run fails, at once.
+    void dhcpClientThatCannotStartFails()
+    {
+        const QString tool = TestSandbox::current()->root() + QStringLiteral("/bin/udhcpc");
+        const QString aside = tool + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(tool, aside));
+        QSignalSpy spy(card(), &WiredNetCard::sigDhcpEnd);
+        const int before = mainLog().size();
+        card()->startDhcp();
+        const bool ended = QTest::qWaitFor([&] { return spy.count() == 1; }, 5000);
+        QVERIFY(QFile::rename(aside, tool));
+        QVERIFY(ended);
+        QCOMPARE(spy.at(0).at(0).toBool(), false);
+        const QByteArray log = mainLog().mid(before);
+        QVERIFY2(log.contains("] run dhcp failed: a command did not run\n"), log.constData());
+        QVERIFY(!log.contains("] run dhcp ok\n"));
+        // killall ran; the client never did.
+        QCOMPARE(TestSandbox::current()->calls().filter(QRegularExpression("^udhcpc\t")).size(), 0);
+        QVERIFY(TestSandbox::current()->calls().contains("killall\tudhcpc"));
+        QTRY_VERIFY(!card()->isRunning());
+        QVERIFY(!card()->isBusy());
+    }
+
     void dhcpPastItsTimeIsKilled()
     {
         stageHangingDhcp();

@@ -6,6 +6,7 @@
 #include "Database/SqlInit.h"
 #include "HubSim.h"
 #include "Keyboard/GlobalKeyboard.h"
+#include "OkMessages.h"
 #include "OnScreenKeys.h"
 #include "Orbis/Thread/OrbisThreadCtrl.h"
 #include "OrbisLog.h"
@@ -67,6 +68,15 @@ private:
         if (why.isEmpty() && !Screen::tap(child<QPushButton>("pushButton_save")))
             why = QStringLiteral("the save button is not on the screen");
         return why;
+    }
+
+    // The message the shared OK dialog shows, read and answered with a tap on its OK; empty when
+    // none shows.
+    static QString savedMessage()
+    {
+        QStringList messages;
+        OkMessages::answer(messages);
+        return messages.value(0);
     }
 
 private slots:
@@ -137,7 +147,8 @@ private slots:
                  qPrintable(orbisLog().mid(from)));
         QCOMPARE(ini("Orbis/bIsAuto"), QStringLiteral("true"));
         QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("hub.local"));
-        QVERIFY(!DialogSingleton::getInstance()->isOtherDlgShow());
+        // Save is confirmed, as on the LIS and cloud pages.
+        QCOMPARE(savedMessage(), QString::fromUtf8("保存成功"));
         // The link, reset, comes back through the hub's announcement.
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString::fromUtf8("已连接"), 13000);
     }
@@ -189,6 +200,7 @@ private slots:
         QCOMPARE(ini("Orbis/bIsAuto"), QStringLiteral("false"));
         QCOMPARE(ini("Orbis/ServerIP"), QStringLiteral("127.0.0.1"));
         QCOMPARE(ini("Orbis/ServerPort"), QString::number(hub.tcpPort()));
+        QCOMPARE(savedMessage(), QString::fromUtf8("保存成功"));
         QTRY_COMPARE_WITH_TIMEOUT(hubEvents(hub, "closed"), closedBefore + 1, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(connected->count(), connectsBefore + 1, 12000);
         QTRY_COMPARE(address(), QStringLiteral("127.0.0.1:%1").arg(hub.tcpPort()));

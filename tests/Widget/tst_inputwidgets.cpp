@@ -5,6 +5,7 @@
 #include "Widget/RedefineWidget/IconRadio.h"
 #include "Widget/RedefineWidget/IpWidget.h"
 #include "Widget/RedefineWidget/RangeLineEdit.h"
+#include "Widget/Setting/StoredAddress.h"
 #include "log/log.h"
 
 #include <QApplication>
@@ -192,6 +193,15 @@ private slots:
                                      << "9.8.7.6" << false;
         QTest::newRow("not checked") << "300.1.1.1"
                                      << "300.1.1.1" << false;
+        // Only what the digit fields could hold is shown.
+        QTest::newRow("four-part host name") << "api.test.cloud.example"
+                                             << "1.2.3.4" << true;
+        QTest::newRow("address with a port") << "192.168.1.1:8080"
+                                             << "1.2.3.4" << true;
+        QTest::newRow("four digits") << "1921.168.1.1"
+                                     << "1.2.3.4" << true;
+        QTest::newRow("blanks") << "10.0.0.1 "
+                                << "1.2.3.4" << true;
     }
     void ipSetAndGet()
     {
@@ -206,6 +216,84 @@ private slots:
         QCOMPARE(ip.getIp(), result);
         const QByteArray line = "] ip addr error:" + given.toUtf8() + "\n";
         QCOMPARE(mainLog().mid(before).contains(line), logged);
+    }
+
+    // A stored server address: shown only when the fields can hold it, and kept by a confirm
+    // that did not edit the entry; an edit gives what was typed, never a mixture with it.
+    void storedAddress_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("edited"); // the entry after "7" typed into the first field
+        QTest::newRow("four-part host name") << "api.test.cloud.example"
+                                             << "..."
+                                             << "7...";
+        QTest::newRow("address with a port") << "192.168.1.1:8080"
+                                             << "..."
+                                             << "7...";
+        QTest::newRow("an address") << "192.168.1.1"
+                                    << "192.168.1.1"
+                                    << "7.168.1.1";
+        QTest::newRow("empty") << ""
+                               << "..."
+                               << "7...";
+    }
+    void storedAddress()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, edited);
+        IpWidget ip;
+        ip.setIp("10.20.30.40");
+        StoredAddress address;
+        address.show(&ip, stored);
+        QCOMPARE(ip.getIp(), shown);
+        QCOMPARE(address.text(&ip), stored);
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        field(ip, 1)->setFocus();
+        field(ip, 1)->selectAll();
+        typeIntoFocus("7");
+        QTEST(ip.getIp(), "edited");
+        QCOMPARE(address.text(&ip), edited);
+    }
+
+    // The backspace key in an empty field goes back to the end of the one before (the first
+    // field keeps the focus): an address is emptied with that key alone, from the last field.
+    void ipBackspaceMovesBack()
+    {
+        IpWidget ip;
+        ip.setIp("192.168.1.10");
+        ip.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ip));
+        field(ip, 4)->setFocus();
+        field(ip, 4)->end(false);
+        int presses = 0;
+        while (ip.getIp() != QLatin1String("...") && presses < 20) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            ++presses;
+        }
+        QCOMPARE(ip.getIp(), QString("..."));
+        // Nine digits, three moves back.
+        QCOMPARE(presses, 12);
+        QVERIFY(field(ip, 1)->hasFocus());
+        QTest::keyClick(field(ip, 1), Qt::Key_Backspace);
+        QVERIFY(field(ip, 1)->hasFocus());
+
+        // In a field that holds digits the key deletes, and the move lands behind the text.
+        ip.setIp("1.22.3.4");
+        field(ip, 3)->setFocus();
+        field(ip, 3)->end(false);
+        QTest::keyClick(field(ip, 3), Qt::Key_Backspace);
+        QCOMPARE(ip.getIp(), QString("1.22..4"));
+        QVERIFY(field(ip, 3)->hasFocus());
+        QTest::keyClick(field(ip, 3), Qt::Key_Backspace);
+        QVERIFY(field(ip, 2)->hasFocus());
+        QCOMPARE(field(ip, 2)->cursorPosition(), 2);
+        QVERIFY(!field(ip, 2)->hasSelectedText());
+        QCOMPARE(ip.getIp(), QString("1.22..4"));
+        QTest::keyClick(field(ip, 2), Qt::Key_Backspace);
+        QCOMPARE(ip.getIp(), QString("1.2..4"));
     }
 
     void ipSetFocusAndSignals()

@@ -73,10 +73,12 @@ inline QString type(QLineEdit *field, const QString &text)
     return QString();
 }
 
-// Empties the four fields of an address entry (an IpWidget), each tapped behind its text and
-// emptied with the backspace key, last field first; then taps the first field and types `address`
-// key by key, dots and all. An address of four parts of one to three digits must end up in the
-// fields as typed. Returns what went wrong, or an empty text.
+// Empties an address entry (an IpWidget) with the backspace key alone, as an operator clears
+// an address: a tap behind the last field's text, then the key until the four fields are empty;
+// in an empty field the key goes back to the end of the field before. Each press must do one of
+// the two. Then taps the first field and types `address` key by key, dots and all. An address of
+// four parts of one to three digits must end up in the fields as typed. Returns what went wrong,
+// or an empty text.
 inline QString typeAddress(QWidget *entry, const QString &address)
 {
     QList<QLineEdit *> fields;
@@ -97,18 +99,35 @@ inline QString typeAddress(QWidget *entry, const QString &address)
             return QStringLiteral("the tap did not give %1 the focus").arg(field->objectName());
         return QString();
     };
-    for (int i = 3; i >= 0; --i) {
-        QLineEdit *field = fields.at(i);
-        if (field->text().isEmpty())
-            continue;
-        const QString why = tapField(field);
+    auto texts = [&fields] {
+        QStringList out;
+        for (QLineEdit *field : fields)
+            out.append(field->text());
+        return out;
+    };
+    if (!texts().join(QString()).isEmpty()) {
+        const QString why = tapField(fields.last());
         if (!why.isEmpty())
             return why;
-        field->end(false);
-        while (!field->text().isEmpty()) {
-            const int before = field->text().size();
-            if (!tapKey(key(QString(), Qt::Key_Backspace)) || field->text().size() >= before)
-                return QStringLiteral("the backspace key did not delete in %1").arg(field->objectName());
+        if (fields.last()->cursorPosition() != fields.last()->text().size())
+            return QStringLiteral("the cursor is not behind the last field's text");
+        for (int presses = 0; !texts().join(QString()).isEmpty(); ++presses) {
+            const int at = fields.indexOf(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            if (at < 0 || presses > 4 * 3 + 3)
+                return QStringLiteral("the backspace key left the entry or did not empty it");
+            const QStringList before = texts();
+            if (!tapKey(key(QString(), Qt::Key_Backspace)))
+                return QStringLiteral("no backspace key");
+            QLineEdit *now = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (!before.at(at).isEmpty()) {
+                if (now != fields.at(at) || fields.at(at)->text().size() != before.at(at).size() - 1)
+                    return QStringLiteral("the backspace key did not delete in %1").arg(fields.at(at)->objectName());
+            } else if (at == 0 || now != fields.at(at - 1) || texts() != before ||
+                       now->cursorPosition() != now->text().size() || now->hasSelectedText()) {
+                return QStringLiteral("the backspace key in the empty %1 did not go back to the end of the field "
+                                      "before")
+                    .arg(fields.at(at)->objectName());
+            }
         }
     }
     const QString why = tapField(fields.first());
@@ -117,10 +136,7 @@ inline QString typeAddress(QWidget *entry, const QString &address)
     QString typeWhy;
     if (!ScreenKeyboard::type(address, &typeWhy))
         return typeWhy;
-    QStringList texts;
-    for (QLineEdit *field : fields)
-        texts.append(field->text());
-    const QString shown = texts.join(QLatin1Char('.'));
+    const QString shown = texts().join(QLatin1Char('.'));
     static const QRegularExpression fourParts(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
     if (fourParts.match(address).hasMatch() && shown != address)
         return QStringLiteral("typed \"%1\", the entry holds \"%2\"").arg(address, shown);

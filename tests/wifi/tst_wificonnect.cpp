@@ -198,10 +198,24 @@ private slots:
             << QByteArray("] wpa_supplicant true:wlan0: CTRL-EVENT-CONNECTED - Connection completed\n") << false;
         QTest::newRow("lower case counts") << QByteArray("echo 'state connected'\nexec sleep 60") << true
                                            << QByteArray("] wpa_supplicant true:state connected\n") << false;
-        QTest::newRow("disconnected in the same poll, connected in a later one")
-            << QByteArray("echo CTRL-EVENT-DISCONNECTED\necho CTRL-EVENT-CONNECTED\nsleep 1.5\n"
+        // Lines are read in the order they came: the loss of a first handshake, then the retry's
+        // connection in the same poll, is a connection.
+        QTest::newRow("disconnected, then connected in the same poll")
+            << QByteArray("echo CTRL-EVENT-DISCONNECTED\necho CTRL-EVENT-CONNECTED\nexec sleep 3") << true
+            << QByteArray("] wpa_supplicant true:CTRL-EVENT-DISCONNECTED\nCTRL-EVENT-CONNECTED\n") << false;
+        QTest::newRow("the retry's connection after a lost frame, in one poll")
+            << QByteArray("echo 'wlan0: Authentication with aa:bb:cc:00:00:01 timed out.'\n"
+                          "echo 'wlan0: CTRL-EVENT-DISCONNECTED bssid=aa:bb:cc:00:00:01 reason=3 locally_generated=1'\n"
+                          "echo 'wlan0: WPA: 4-Way Handshake failed - pre-shared key may be incorrect'\n"
+                          "echo 'wlan0: CTRL-EVENT-SSID-REENABLED id=0 ssid=\"Home\"'\n"
+                          "echo 'wlan0: CTRL-EVENT-CONNECTED - Connection to aa:bb:cc:00:00:01 completed'\n"
+                          "exec sleep 3")
+            << true << QByteArray("] wpa_supplicant true:wlan0: Authentication with") << false;
+        // Connected, then lost within the poll: not joined yet; the next connection is.
+        QTest::newRow("connected, then disconnected in the same poll, connected in a later one")
+            << QByteArray("echo CTRL-EVENT-CONNECTED\necho CTRL-EVENT-DISCONNECTED\nsleep 1.5\n"
                           "echo CTRL-EVENT-CONNECTED\nexec sleep 60")
-            << true << QByteArray("] wpa_supplicant true:CTRL-EVENT-CONNECTED\n") << false;
+            << true << QByteArray("] wpa_supplicant true:CTRL-EVENT-CONNECTED\n\n") << false;
         QTest::newRow("only disconnected, then ends") << QByteArray("echo CTRL-EVENT-DISCONNECTED >&2\nexec sleep 2")
                                                       << false << QByteArray("] wpa_supplicant false:") << false;
         QTest::newRow("ends at once") << QByteArray("exit 1") << false << QByteArray("] wpa_supplicant false:\n")

@@ -317,6 +317,7 @@ class Controller(Board):
         self.boot_delay = 0.3
         self.boot_login = False         # after each power-on the board asks for a login
         self.boot_login_due = False
+        self.own_stream_at_login = False  # after each accepted login the board streams by itself
         self.discard_noted = False
         self.texts = {"sn": "MV410SIM0001", "hw": "HW1.0", "fw": "V1.0.0", "ext": "P1.0"}
         self.fw_next = ""
@@ -475,6 +476,12 @@ class Controller(Board):
         self.stream = {"kind": kind, "gen": gen, "limit": limit, "t0": time.monotonic(), "next": 0}
         self.log("note", b"", None, "%s: records start" % kind)
 
+    def start_own_stream(self):
+        """A record stream the board starts by itself, no command asked for, and that never
+        ends (until `stream end` or a power-off): power-on self-check records without end."""
+        sc = signal.SelfCheck(0)
+        self.start_stream("own stream", lambda i: sc.record(i, self.temp), None)
+
     def new_run(self):
         if self.replay_file:
             recs = signal.csv_records(self.replay_file)
@@ -502,6 +509,8 @@ class Controller(Board):
             self.clock = tuple(d)
             self.send(0xCD01, 0, b"\x00", "login accepted, board clock %04d-%02d-%02d %02d:%02d:%02d"
                       % ((2000 + d[0],) + tuple(d[1:6])))
+            if self.own_stream_at_login and self.stream is None:
+                self.start_own_stream()
         elif c == 0xCD02:
             t = self.texts
             self.send(0xCD02, 0, texts(t["sn"], t["hw"], t["fw"], t["ext"]), "version")

@@ -695,7 +695,10 @@ class Sim:
 
     def cmd_stream(self, a, line):
         """The record stream running now; `stream end` ends it at once, as a
-        board whose run is over (for a run set to last without end)."""
+        board whose run is over (for a run set to last without end); `stream
+        start` starts one of the board's own that never ends, `stream atlogin
+        on|off` does so after every login the board accepts (a board that
+        streams by itself from its start)."""
         c = self.ctl
         s = c.stream
         if a == ["end"]:
@@ -704,8 +707,16 @@ class Sim:
             c.stream = None
             c.log("note", b"", None, "%s: records ended (stream end, record %d)" % (s["kind"], s["next"]))
             return "ok %s ended next=%d" % (s["kind"].replace(" ", "-"), s["next"])
+        if a == ["start"]:
+            if s:
+                raise ValueError("%s still runs" % s["kind"])
+            c.start_own_stream()
+            return "ok own-stream"
+        if len(a) == 2 and a[0] == "atlogin" and a[1] in ("on", "off"):
+            c.own_stream_at_login = a[1] == "on"
+            return "ok atlogin=%s" % a[1]
         if a:
-            raise ValueError("stream [end]")
+            raise ValueError("stream [end | start | atlogin on|off]")
         if not s:
             return "ok none"
         return "ok %s next=%d" % (s["kind"].replace(" ", "-"), s["next"])

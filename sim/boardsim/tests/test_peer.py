@@ -474,6 +474,33 @@ class SelfCheckTest(PeerBase):
         self.port.pump(0.1)
         self.assertEqual(self.errors(), [])
 
+    def test_own_stream_at_login(self):
+        # A board that starts streaming by itself once it is logged in, and never stops.
+        self.assertEqual(self.sb.ok("stream atlogin on"), "ok atlogin=on")
+        self.port.send(0xCD01, bytes([26, 1, 2, 3, 4, 5]))
+        self.assertEqual(self.port.answer(0xCD01).status, 0)
+        self.port.pump(6.0)
+        recs = self.records()
+        self.assertGreater(len(recs), 250)  # past the 225 records of a power-on self-check
+        self.assertEqual([r["index"] for r in recs], list(range(len(recs))))
+        self.assertTrue(self.sb.ok("stream").startswith("ok own-stream next="))
+        self.assertEqual(self.sb.ok("count CD03"), "ok 0")
+        self.assertTrue(self.sb.ok("stream end").startswith("ok own-stream ended next="))
+        self.assertTrue(self.sb.say("stream atlogin maybe").startswith("err"))
+        # Off again: a login starts nothing; `stream start` starts one now.
+        self.assertEqual(self.sb.ok("stream atlogin off"), "ok atlogin=off")
+        self.port.send(0xCD01, bytes([26, 1, 2, 3, 4, 5]))
+        self.assertEqual(self.port.answer(0xCD01).status, 0)
+        self.port.pump(0.3)
+        self.assertEqual(self.sb.ok("stream"), "ok none")
+        self.assertEqual(self.sb.ok("stream start"), "ok own-stream")
+        self.assertTrue(self.sb.say("stream start").startswith("err"))
+        self.port.drain(0.3)
+        self.port.pump(0.3)
+        self.assertGreater(len(self.records()), 5)
+        self.sb.ok("stream end")
+        self.assertEqual(self.errors(), [])
+
     def test_length_is_checked(self):
         self.assertTrue(self.sb.say("selfcheck length 5").startswith("err"))
         self.assertTrue(self.sb.say("selfcheck led count=0").startswith("err"))

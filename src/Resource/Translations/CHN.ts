@@ -823,6 +823,10 @@
         <source>端口无效</source>
         <translation>端口无效</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

@@ -823,6 +823,10 @@ kalibrierung</translation>
         <source>端口无效</source>
         <translation>Ungültiger Port</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Erfolgreich gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

@@ -821,6 +821,10 @@
         <source>端口无效</source>
         <translation>Invalid port</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved successfully</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

@@ -824,6 +824,10 @@ calentamiento</translation>
         <source>端口无效</source>
         <translation>Puerto no válido</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado correctamente</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

@@ -825,6 +825,10 @@ de base</translation>
         <source>端口无效</source>
         <translation>Port invalide</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Enregistré avec succès</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

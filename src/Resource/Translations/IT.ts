@@ -824,6 +824,10 @@ riscaldamento</translation>
         <source>端口无效</source>
         <translation>Porta non valida</translation>
     </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvataggio riuscito</translation>
+    </message>
 </context>
 <context>
     <name>PersonaliseWidget</name>

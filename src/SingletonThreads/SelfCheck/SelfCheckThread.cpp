@@ -124,6 +124,12 @@ void SelfCheckThread::abandonSelfCheck(int run)
     }
 }
 
+bool SelfCheckThread::isInProgress(int run)
+{
+    QMutexLocker lock(&m_runMutex);
+    return run != 0 && (m_current.number == run || m_waiting.number == run);
+}
+
 void SelfCheckThread::run()
 {
     do {

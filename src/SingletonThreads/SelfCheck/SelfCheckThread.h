@@ -65,6 +65,9 @@ public:
     // The run `run` is not wanted any more: a waiting run never starts; a running one runs to its
     // end on the board (so the next one waits for it) and its result is dropped.
     void abandonSelfCheck(int run);
+    // The run `run` waits or runs: its verdict has not been sent yet. Read before a wait, a false
+    // means a verdict it had is already on its way to the receivers.
+    bool isInProgress(int run);
 
     // The fixed waits of a run (and the waits for a busy board) are multiplied by this factor: 1
     // (the board's real run times) unless a test shortens them together with its simulated

@@ -176,6 +176,10 @@ void WiredNetCard::run()
     if (timedOut) {
         LOG_INFO("main", "run dhcp timeout");
         emit sigDhcpEnd(false);
+    } else if (!worker.allEnded()) {
+        // A DHCP client that could not start obtained nothing.
+        LOG_INFO("main", "run dhcp failed: a command did not run");
+        emit sigDhcpEnd(false);
     } else {
         LOG_INFO("main", "run dhcp ok");
         emit sigDhcpEnd(true);

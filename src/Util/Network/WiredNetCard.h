@@ -31,7 +31,8 @@ public:
     bool isBusy() const { return m_isBusy; }
 
 signals:
-    // End of a DHCP run that started the DHCP commands: true when they finished in time.
+    // End of a DHCP run that started the DHCP commands: true when they all ran and finished in
+    // time.
     void sigDhcpEnd(bool flag);
 
 protected:

@@ -115,6 +115,28 @@ private:
     int m_disabled = 0;
 };
 
+// Whether the link is up after the lines read so far, taken in the order they came: a line
+// that reports a connection ("CONNECTED", in any case) brings it up, one that reports its loss
+// ("DISCONNECTED", which holds the other word) takes it down. A poll that holds the loss of a
+// first handshake and then the retry's connection ends with the link up.
+class LinkState
+{
+public:
+    void read(const QStringList &lines)
+    {
+        for (const QString &line : lines) {
+            if (line.contains(QLatin1String("DISCONNECTED"), Qt::CaseInsensitive))
+                m_up = false;
+            else if (line.contains(QLatin1String("CONNECTED"), Qt::CaseInsensitive))
+                m_up = true;
+        }
+    }
+    bool up() const { return m_up; }
+
+private:
+    bool m_up = false;
+};
+
 } // namespace
 
 WifiConnect::WifiConnect(const QString &ssid, const QString &password) : ssid(ssid), password(password) {}
@@ -230,6 +252,7 @@ bool WifiConnect::run_wpa_supplicant()
     LineReader out;
     LineReader err;
     KeyRefusals refusals;
+    LinkState link;
     if (Platform::prepare(process, QStringLiteral("wpa_supplicant"),
                           {QStringLiteral("-D"), QStringLiteral("nl80211"), QStringLiteral("-i"),
                            QString::fromLatin1(kCard), QStringLiteral("-c"),
@@ -241,8 +264,9 @@ bool WifiConnect::run_wpa_supplicant()
             const QByteArray outBytes = process.readAllStandardOutput();
             const QByteArray errBytes = process.readAllStandardError();
             text = QString::fromUtf8(outBytes) + QString::fromUtf8(errBytes);
-            if (text.contains(QLatin1String("CONNECTED"), Qt::CaseInsensitive) &&
-                !text.contains(QLatin1String("DISCONNECTED"), Qt::CaseInsensitive)) {
+            const QStringList lines = out.take(outBytes) + err.take(errBytes);
+            link.read(lines);
+            if (link.up()) {
                 LOG_INFO("main", QStringLiteral("wpa_supplicant true:") + text);
                 if (process.state() != QProcess::NotRunning) {
                     process.kill();
@@ -251,8 +275,7 @@ bool WifiConnect::run_wpa_supplicant()
                 return true;
             }
             const int before = refusals.count();
-            refusals.read(out.take(outBytes));
-            refusals.read(err.take(errBytes));
+            refusals.read(lines);
             // A handshake that lost a frame reads like a wrong key; wpa_supplicant tries again
             // after its pause, and only the same key refused again ends the run.
             if (refusals.count() >= 2) {

@@ -28,10 +28,12 @@ public:
     // cannot be written.
     bool writeWifiConf();
     // Runs wpa_supplicant until it reports a connection (true) or gives up (false); leaves none
-    // running. wpa_supplicant reports every handshake that does not finish as a refused key,
-    // a frame lost on a weak link too, and tries again after a pause: one refusal does not end
-    // the run, a second one does (the same key refused again). keyRefused() tells afterwards
-    // whether a run that ended without a connection had the key refused.
+    // running. Its output is read line by line in the order it came: a poll whose last word on
+    // the link is a connection is one, whatever loss came before it. wpa_supplicant reports
+    // every handshake that does not finish as a refused key, a frame lost on a weak link too,
+    // and tries again after a pause: one refusal does not end the run, a second one does (the
+    // same key refused again). keyRefused() tells afterwards whether a run that ended without a
+    // connection had the key refused.
     bool run_wpa_supplicant();
     bool keyRefused() const { return m_keyRefused; }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -106,13 +107,28 @@ QString IpWidget::getIp()
            ui->lineEdit_ip_4->text();
 }
 
+bool IpWidget::canShow(const QString &ip)
+{
+    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
+    const QStringList parts = ip.split('.', Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    for (const QString &p : parts) {
+        if (!part.match(p).hasMatch())
+            return false;
+    }
+    return true;
+}
+
 void IpWidget::setIp(QString ip)
 {
-    const QStringList parts = ip.split('.', Qt::SkipEmptyParts);
-    if (parts.size() != 4) {
+    // The text goes past the fields' validators: a host name or an address with a port would
+    // show in the digit fields.
+    if (!canShow(ip)) {
         LOG_INFO("main", QStringLiteral("ip addr error:") + ip);
         return;
     }
+    const QStringList parts = ip.split('.', Qt::SkipEmptyParts);
     for (int i = 0; i < 4; ++i)
         ui->fields.at(i)->setText(parts.at(i));
 }
@@ -137,11 +153,26 @@ void IpWidget::moveFocusTo(int field)
     next->selectAll();
 }
 
+void IpWidget::moveFocusBackTo(int field)
+{
+    ui->fields.at(field + 1)->clearFocus();
+    QLineEdit *previous = ui->fields.at(field);
+    previous->setFocus(Qt::OtherFocusReason);
+    previous->deselect();
+    previous->end(false);
+}
+
 bool IpWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int field = ui->fields.indexOf(qobject_cast<QLineEdit *>(watched));
-        if (field >= 0 && static_cast<QKeyEvent *>(event)->text() == QLatin1String(".")) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (field > 0 && key->key() == Qt::Key_Backspace && ui->fields.at(field)->text().isEmpty()) {
+            // The mirror of "." moving on: an address is emptied with the backspace key alone.
+            moveFocusBackTo(field - 1);
+            return true;
+        }
+        if (field >= 0 && key->text() == QLatin1String(".")) {
             // The separator ends a field that holds a digit; the validator would refuse it. A field
             // whose text is all selected has just been moved to and holds nothing typed yet, so the
             // "." that follows a third digit does not skip it.

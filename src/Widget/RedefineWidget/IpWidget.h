@@ -6,10 +6,11 @@ class Ui_IpWidget;
 
 // A four-field entry for a dotted IPv4 address: each field takes up to three digits (a value
 // above 255 stays as typed, for the page to refuse), the focus moves on after the third digit
-// and on the "." key in a field that holds a digit (in the last field "." does nothing), and
-// every change is reported as the whole dotted text. A field the focus moves to has its text
-// selected, so the next digit replaces what it held; a "." while all of it is selected does
-// nothing (the "." written after a part of three digits).
+// and on the "." key in a field that holds a digit (in the last field "." does nothing), back to
+// the end of the previous field on the backspace key in an empty field, and every change is
+// reported as the whole dotted text. A field the focus moves on to has its text selected, so the
+// next digit replaces what it held; a "." while all of it is selected does nothing (the "."
+// written after a part of three digits).
 class IpWidget : public QWidget
 {
     Q_OBJECT
@@ -19,8 +20,11 @@ public:
 
     // The four field texts joined with "." as they stand.
     QString getIp();
-    // Needs exactly four non-empty dot-separated parts; otherwise logs and changes nothing.
+    // Needs exactly four non-empty dot-separated parts of one to three digits each, what the
+    // fields can hold; otherwise logs and changes nothing.
     void setIp(QString ip);
+    // `ip` is a text setIp shows.
+    static bool canShow(const QString &ip);
     void clear();
 
 signals:
@@ -38,6 +42,7 @@ private slots:
 private:
     void moveFocusOn(const QString &text, int field);
     void moveFocusTo(int field);
+    void moveFocusBackTo(int field);
 
     Ui_IpWidget *ui;
 };

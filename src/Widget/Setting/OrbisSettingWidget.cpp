@@ -226,6 +226,7 @@ void OrbisSettingWidget::on_pushButton_save_clicked()
                          {isAuto, ip, ui->lineEdit_port->text().trimmed()}, QStringLiteral(INIT_INI_PATH));
     OrbisThreadCtrl::getInstance()->resetTcpInfo(isAuto, ip, portOk ? port : 0);
     showLinkState();
+    DialogSingleton::getInstance()->showOkDlg(tr("保存成功"), BaseDialog::Success, true, false);
 }
 
 void OrbisSettingWidget::on_pushButton_back_clicked()

@@ -6,7 +6,7 @@ void StoredAddress::show(IpWidget *entry, const QString &stored)
 {
     m_stored = stored;
     entry->clear();
-    if (stored.split(QLatin1Char('.'), Qt::SkipEmptyParts).size() == 4)
+    if (IpWidget::canShow(stored))
         entry->setIp(stored);
     m_shown = entry->getIp();
 }

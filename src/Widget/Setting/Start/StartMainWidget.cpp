@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,15 @@ void StartMainWidget::onLanguageChosen(int id)
 {
     StartSettingVar::GetInstance()->language = id;
     MultiLanguage::getInstance()->init(LanguageType(id));
+    // The language's font reaches every widget built before it: one polished under a style sheet
+    // keeps the family it was polished with otherwise (at the first start, the system's, wider
+    // than the program's, which cut texts). Parents come before their children; a font a widget
+    // was given on purpose stays.
+    setFont(QFont());
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QFont());
+    }
     retranslate();
 }
 
