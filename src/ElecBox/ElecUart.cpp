@@ -380,15 +380,14 @@ qint64 ElecUart::maxSendableImageBytes()
 
 bool ElecUart::emptyUpgradeDir()
 {
-    // The image first: once it is gone, nothing can send it again.
+    // The image first: once it is gone, nothing can send it again. While it stays, the rest
+    // stays with it, so that the next start judges the same staging.
     const QString image = Platform::path(mcuImagePath());
-    bool emptied = true;
     if ((QFileInfo::exists(image) || QFileInfo(image).isSymLink()) && !QFile::remove(image)) {
         ELEC_LOG(QStringLiteral("cannot remove ") + mcuImagePath());
-        emptied = false;
+        return false;
     }
-    if (!MVFileInterface::deleteDirFiles(upgradeDir()))
-        emptied = false;
+    const bool emptied = MVFileInterface::deleteDirFiles(upgradeDir());
     Config::sync();
     return emptied;
 }

@@ -116,7 +116,8 @@ private:
     };
 
     void writeFrame(const QByteArray &frame);
-    // Empties the staging folder, the image first; false when anything stays.
+    // Empties the staging folder, the image first (nothing else while it stays); false when
+    // anything stays.
     bool emptyUpgradeDir();
     // After the board took the image: the staging emptied (or, when it cannot be, the record
     // kept so that the image is not sent again), a cloud package reported installed.
