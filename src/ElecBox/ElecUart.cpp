@@ -394,6 +394,10 @@ bool ElecUart::emptyUpgradeDir()
 
 void ElecUart::upgradeInstalled(bool fromCloud)
 {
+    // Reported before the staging goes: a start cut off after this finds the image staged and
+    // the board on its new firmware, and only empties the staging.
+    if (fromCloud)
+        setCloudStatus(UPGRADE_INSTALLED, QString());
     if (emptyUpgradeDir()) {
         writeRecord(UpgradeRecord());
     } else {
@@ -402,8 +406,6 @@ void ElecUart::upgradeInstalled(bool fromCloud)
         ELEC_LOG(QStringLiteral("fault: firmware installed, but the staging folder cannot be emptied"));
     }
     cutBefore(5);
-    if (fromCloud)
-        setCloudStatus(UPGRADE_INSTALLED, QString());
     m_upgradeOutcome = UpgradeOutcome::Installed;
 }
 
