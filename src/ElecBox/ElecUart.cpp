@@ -74,11 +74,10 @@ UpgradeRecord readRecord()
 
 void writeRecord(const UpgradeRecord &record)
 {
-    Config::writeIniPara(QLatin1String(kRecordGroup),
-                         {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"),
-                          QStringLiteral("McuUpgradeFails")},
-                         {QString::fromLatin1(record.md5), record.fromVersion, record.fails},
-                         QStringLiteral(INIT_INI_PATH));
+    Config::writeIniPara(
+        QLatin1String(kRecordGroup),
+        {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"), QStringLiteral("McuUpgradeFails")},
+        {QString::fromLatin1(record.md5), record.fromVersion, record.fails}, QStringLiteral(INIT_INI_PATH));
 }
 
 // In a device sandbox, etc/sim/firmware-cut may name a step of the firmware step (1 before the
@@ -507,8 +506,8 @@ void ElecUart::elecUprade()
     }
     if (m_stopping)
         return; // the link is being stopped: the next start runs the upgrade again
-    upgradeFailed(fromCloud, m_updateBrokenOff ? QStringLiteral("Upgrade mcu broken off")
-                                               : QStringLiteral("Upgrade mcu timeout"));
+    upgradeFailed(fromCloud,
+                  m_updateBrokenOff ? QStringLiteral("Upgrade mcu broken off") : QStringLiteral("Upgrade mcu timeout"));
 }
 
 void ElecUart::getVersion()

@@ -60,9 +60,12 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("sent"); // the image went to the board
-        QTest::newRow("kept") << "kept" << "升级未能安装,仪器仍为原版本,下次开机将重试" << false;
-        QTest::newRow("retry") << "retry" << "底层升级未完成,下次开机将重试" << true;
-        QTest::newRow("gaveup") << "gaveup" << "底层升级失败,请重新升级" << true;
+        QTest::newRow("kept") << "kept"
+                              << "升级未能安装,仪器仍为原版本,下次开机将重试" << false;
+        QTest::newRow("retry") << "retry"
+                               << "底层升级未完成,下次开机将重试" << true;
+        QTest::newRow("gaveup") << "gaveup"
+                                << "底层升级失败,请重新升级" << true;
     }
     void told()
     {

@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(md5sum(staging + "MV410_MCU.bin"), md5sum(source + "/MV410_MCU_V1.2.bin"));
         QCOMPARE(md5sum(staging + "rootfs/etc/demo"), md5sum(source + "/rootfs/etc/demo"));
         // The tree's list, and the digest file naming it beside the package's two digests.
-        QCOMPARE(TestFiles::read(staging + "rootfs.md5"), (md5sum(source + "/rootfs/etc/demo") + "  etc/demo\n").toUtf8());
+        QCOMPARE(TestFiles::read(staging + "rootfs.md5"),
+                 (md5sum(source + "/rootfs/etc/demo") + "  etc/demo\n").toUtf8());
         QCOMPARE(TestFiles::read(staging + "MD5"),
                  TestFiles::read(source + "/MD5") + "ROOTFS_MD5=" + md5sum(staging + "rootfs.md5").toUtf8() + "\n");
         QCOMPARE(ini("isUpgradeOk"), QString("true"));

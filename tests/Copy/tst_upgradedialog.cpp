@@ -1,15 +1,15 @@
 #include "BoardSim.h"
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
+#include "ElecBox/ElecUart.h"
 #include "LedBox/LedThreadCtrl.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
 #include "Util/Font/AppFont.h"
 #include "Util/Language/MultiLanguage.h"
+#include "Util/file/UpgradeStaging.h"
 #include "Widget/Dialog/DialogSingleton.h"
 #include "Widget/Dialog/UpgradingDialog.h"
-#include "ElecBox/ElecUart.h"
-#include "Util/file/UpgradeStaging.h"
 #include "log/log.h"
 
 #include <QCryptographicHash>
@@ -212,41 +212,43 @@ private slots:
         QTest::addColumn<int>("mcuSize");
         QTest::addColumn<QString>("appName");
         QTest::addColumn<QString>("md5Form");
-        QTest::addColumn<QString>("staging"); // "a file": the staging folder is one; "leftover": it
-                                              // holds a file the storage keeps
+        QTest::addColumn<bool>("stagingUnusable");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("tree"); // what the package's root tree holds, see below
+        QTest::addColumn<bool>("leftover"); // the staging folder holds a file the storage keeps
+        QTest::addColumn<QString>("tree");  // what the package's root tree holds, see below
         const int tooLarge = int(ElecUart::maxSendableImageBytes()) + 1;
         QTest::newRow("application one frame short") << kApp - 1 << kMcu << "MV410_APP_V3"
-                                                     << "ok" << "" << "升级包错误" << "";
+                                                     << "ok" << false << "升级包错误" << false << QString();
         QTest::newRow("firmware one frame short") << kApp << kMcu - 1 << "MV410_APP_V3"
-                                                  << "ok" << "" << "升级包错误" << "";
+                                                  << "ok" << false << "升级包错误" << false << QString();
         QTest::newRow("upper-case digest") << kApp << kMcu << "MV410_APP_V3"
-                                           << "upper" << "" << "升级包错误" << "";
+                                           << "upper" << false << "升级包错误" << false << QString();
         QTest::newRow("blank before =") << kApp << kMcu << "MV410_APP_V3"
-                                        << "blank" << "" << "升级包错误" << "";
+                                        << "blank" << false << "升级包错误" << false << QString();
         QTest::newRow("no application") << kApp << kMcu << "mv410_app_V3"
-                                        << "ok" << "" << "未发现升级文件" << "";
+                                        << "ok" << false << "未发现升级文件" << false << QString();
         QTest::newRow("unusable destination") << kApp << kMcu << "MV410_APP_V3"
-                                              << "ok" << "a file" << "升级失败,请重试" << "";
+                                              << "ok" << true << "升级失败,请重试" << false << QString();
         QTest::newRow("link in the root tree") << kApp << kMcu << "MV410_APP_V3"
-                                               << "ok" << "" << "升级包错误" << "link";
+                                               << "ok" << false << "升级包错误" << false << "link";
         // Checked whole before anything is staged.
-        QTest::newRow("file where the device has a folder") << kApp << kMcu << "MV410_APP_V3"
-                                                            << "ok" << "" << "升级包错误" << "file over folder";
-        QTest::newRow("folder where the device has a file") << kApp << kMcu << "MV410_APP_V3"
-                                                            << "ok" << "" << "升级包错误" << "folder over file";
+        QTest::newRow("file where the device has a folder")
+            << kApp << kMcu << "MV410_APP_V3"
+            << "ok" << false << "升级包错误" << false << "file over folder";
+        QTest::newRow("folder where the device has a file")
+            << kApp << kMcu << "MV410_APP_V3"
+            << "ok" << false << "升级包错误" << false << "folder over file";
         QTest::newRow("tree file not as listed") << kApp << kMcu << "MV410_APP_V3"
-                                                 << "ok" << "" << "升级包错误" << "listed otherwise";
+                                                 << "ok" << false << "升级包错误" << false << "listed otherwise";
         QTest::newRow("tree file not listed") << kApp << kMcu << "MV410_APP_V3"
-                                              << "ok" << "" << "升级包错误" << "unlisted";
+                                              << "ok" << false << "升级包错误" << false << "unlisted";
         QTest::newRow("list not as its digest") << kApp << kMcu << "MV410_APP_V3"
-                                                << "ok" << "" << "升级包错误" << "list digest";
+                                                << "ok" << false << "升级包错误" << false << "list digest";
         QTest::newRow("firmware too large to send") << kApp << tooLarge << "MV410_APP_V3"
-                                                    << "ok" << "" << "升级包错误" << "";
-        QTest::newRow("leftover of an earlier upgrade") << kApp << kMcu << "MV410_APP_V3"
-                                                        << "ok" << "leftover" << "上次升级的文件无法清除,无法升级"
-                                                        << "";
+                                                    << "ok" << false << "升级包错误" << false << QString();
+        QTest::newRow("leftover of an earlier upgrade")
+            << kApp << kMcu << "MV410_APP_V3"
+            << "ok" << false << "上次升级的文件无法清除,无法升级" << true << QString();
     }
     // Each refusal: one message, after the lamp left the busy state, and nothing staged (only a
     // leftover the storage keeps stays as it was).
@@ -256,8 +258,9 @@ private slots:
         QFETCH(int, mcuSize);
         QFETCH(QString, appName);
         QFETCH(QString, md5Form);
-        QFETCH(QString, staging);
+        QFETCH(bool, stagingUnusable);
         QFETCH(QString, message);
+        QFETCH(bool, leftover);
         QFETCH(QString, tree);
         const QByteArray app = content(appSize, 'b');
         const QByteArray mcu = content(mcuSize, 'n');
@@ -289,34 +292,33 @@ private slots:
             md5Text += "ROOTFS_MD5=" + md5(tree == "list digest" ? list + "\n" : list) + "\n";
         }
         write(package() + "/MD5", md5Text);
-        if (staging == "a file") {
+        if (stagingUnusable) {
             // The staging folder is a file: nothing can be written below it.
-            QDir(this->staging()).removeRecursively();
-            write(this->staging(), "not a folder");
+            QDir(staging()).removeRecursively();
+            write(staging(), "not a folder");
         }
-        const QString leftover = this->staging() + "/MV410_MCU.bin";
-        if (staging == "leftover") {
-            write(leftover, "an earlier image");
-            QVERIFY(TestFiles::setImmutable(leftover, true));
+        const QString kept = staging() + "/MV410_MCU.bin";
+        if (leftover) {
+            write(kept, "an earlier image");
+            QVERIFY(TestFiles::setImmutable(kept, true));
         }
 
         const Outcome outcome = runDialog();
-        if (staging == "leftover")
-            QVERIFY(TestFiles::setImmutable(leftover, false));
+        if (leftover)
+            QVERIFY(TestFiles::setImmutable(kept, false));
         QDir(Platform::path("/etc/demo")).removeRecursively();
         QFile::remove(Platform::path("/etc/demo"));
         QVERIFY(!outcome.ok);
         QCOMPARE(outcome.messages, QStringList{message});
         QVERIFY2(lampRestored(outcome.lampAtMessage), qPrintable(outcome.lampAtMessage));
-        if (staging == "a file")
-            QCOMPARE(TestFiles::read(this->staging()), QByteArray("not a folder"));
-        else if (staging == "leftover")
-            QCOMPARE(files(this->staging()), QStringList{"MV410_MCU.bin"});
+        if (stagingUnusable)
+            QCOMPARE(TestFiles::read(staging()), QByteArray("not a folder"));
+        else if (leftover)
+            QCOMPARE(files(staging()), QStringList{"MV410_MCU.bin"});
         else
-            QCOMPARE(QDir(this->staging()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList());
-        if (staging == "leftover")
-            QCOMPARE(TestFiles::read(leftover), QByteArray("an earlier image"));
+            QCOMPARE(QDir(staging()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        if (leftover)
+            QCOMPARE(TestFiles::read(kept), QByteArray("an earlier image"));
     }
 
     // The firmware step sends an image within its wait or it is not staged: the largest image

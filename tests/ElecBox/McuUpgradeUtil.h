@@ -86,10 +86,10 @@ inline QByteArray stage(int size, Digest digest, const QString &zipName = QStrin
     }
     Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")},
                          {fromCloud, zipName}, QStringLiteral(INIT_INI_PATH));
-    Config::writeIniPara(QStringLiteral("DeviceOption"),
-                         {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"),
-                          QStringLiteral("McuUpgradeFails")},
-                         {QString(), QString(), 0}, QStringLiteral(INIT_INI_PATH));
+    Config::writeIniPara(
+        QStringLiteral("DeviceOption"),
+        {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"), QStringLiteral("McuUpgradeFails")},
+        {QString(), QString(), 0}, QStringLiteral(INIT_INI_PATH));
     CloudRecord::clear();
     return image;
 }

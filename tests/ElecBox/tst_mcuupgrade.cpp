@@ -173,8 +173,8 @@ private slots:
         QTest::newRow("usb, no image") << false << false << "" << false << "" << true << "marked";
         QTest::newRow("cloud, no image") << false << true << "MV410_2.1.zip" << false
                                          << "MV410_2.1.zip 6 Mcu upgrade file is not exist" << true << "marked";
-        QTest::newRow("cloud, name without .zip") << true << true << "MV410_2.1.ZIP" << false
-                                                  << "MV410_2.1.ZIP 4 Zip name error" << false << "marked";
+        QTest::newRow("cloud, name without .zip")
+            << true << true << "MV410_2.1.ZIP" << false << "MV410_2.1.ZIP 4 Zip name error" << false << "marked";
         QTest::newRow("cloud") << true << true << "MV410_2.1.zip" << true << "" << true << "marked";
         QTest::newRow("usb") << true << false << "" << true << "" << true << "marked";
         // The firmware only for the application it came with, installed whole.
@@ -203,9 +203,9 @@ private slots:
             TestFiles::write(stagedDir() + "Installed", "MV410_MD5=" + QByteArray(32, 'f') + "\n");
         TestFiles::write(Platform::path("/root/MV410/MV410"), "installed program");
         if (application == "installed" && image)
-            TestFiles::write(stagedDir() + "MD5", "MV410_MD5=" + md5Of(Platform::path("/root/MV410/MV410")) +
-                                                      "\nMV410_MCU_MD5=" +
-                                                      md5Of(Platform::path(ElecUart::mcuImagePath())) + "\n");
+            TestFiles::write(stagedDir() + "MD5",
+                             "MV410_MD5=" + md5Of(Platform::path("/root/MV410/MV410")) +
+                                 "\nMV410_MCU_MD5=" + md5Of(Platform::path(ElecUart::mcuImagePath())) + "\n");
         const QStringList before = stagedFiles();
         ElecUart uart;
         LogTail log("elec");

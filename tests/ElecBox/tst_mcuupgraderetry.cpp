@@ -150,8 +150,8 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<QStringList>("left");
         QTest::newRow("digest file refuses removal") << QStringList{"MD5"} << QStringList{"MD5"};
-        QTest::newRow("image refuses removal") << QStringList{"MV410_MCU.bin"}
-                                               << QStringList{"Installed", "MD5", "MV410_MCU.bin"};
+        QTest::newRow("image refuses removal")
+            << QStringList{"MV410_MCU.bin"} << QStringList{"Installed", "MD5", "MV410_MCU.bin"};
         QTest::newRow("staging folder refuses removals")
             << QStringList{""} << QStringList{"Installed", "MD5", "MV410_MCU.bin"};
     }

@@ -46,9 +46,9 @@ private:
     {
         QProcess sh;
         // The shell writes its pid before it becomes the script, for the cut to check its target.
-        if (!Platform::prepare(sh, "sh",
-                               {"-c", "echo $$ > \"$MV410_SYSROOT/var/run/script.pid\"; exec sh \"$0\"",
-                                app() + "/AutoStart.sh"}))
+        if (!Platform::prepare(
+                sh, "sh",
+                {"-c", "echo $$ > \"$MV410_SYSROOT/var/run/script.pid\"; exec sh \"$0\"", app() + "/AutoStart.sh"}))
             return "<refused>";
         sh.setProcessChannelMode(QProcess::MergedChannels);
         sh.start();
@@ -69,7 +69,7 @@ private:
     // Stages `p` as the staging does: the program, a firmware, the tree with its digest list and
     // the digest file naming the program and the list.
     static void stage(const Package &p, const QByteArray &md5Template = "MV410_MCU_MD5=0123\r\nMV410_MD5=%1\r\n"
-                                                                     "ROOTFS_MD5=%L\r\n")
+                                                                        "ROOTFS_MD5=%L\r\n")
     {
         write(upgrade() + "/MV410", p.program);
         write(upgrade() + "/MV410_MCU_V2.bin", "firmware");
@@ -101,7 +101,8 @@ private:
     // the sandbox's own parts and the staging folder.
     static QMap<QString, QByteArray> device()
     {
-        static const QRegularExpression skipped("^(bin|var|tmp|proc|dev|sys|usr/share|etc/sim|root/MV410/Upgrade)(/|$)");
+        static const QRegularExpression skipped(
+            "^(bin|var|tmp|proc|dev|sys|usr/share|etc/sim|root/MV410/Upgrade)(/|$)");
         QMap<QString, QByteArray> state;
         QDirIterator it(root(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
@@ -117,7 +118,8 @@ private:
                 state.insert(relative, "<dir>");
             else
                 // The mode bits; not the user's, which say what the storage allows the test now.
-                state.insert(relative, md5(read(path)) + " " + QByteArray::number(int(info.permissions()) & 0x7077, 16));
+                state.insert(relative,
+                             md5(read(path)) + " " + QByteArray::number(int(info.permissions()) & 0x7077, 16));
         }
         return state;
     }
@@ -185,23 +187,25 @@ private:
             }
             QFile::remove(bin + "/" + tool);
             if (step == 0) {
-                QVERIFY(QFile::link(QFileInfo(kept).symLinkTarget().endsWith("/.standin") ? ".standin"
-                                                                                           : QFileInfo(kept).symLinkTarget(),
+                QVERIFY(QFile::link(QFileInfo(kept).symLinkTarget().endsWith("/.standin")
+                                        ? ".standin"
+                                        : QFileInfo(kept).symLinkTarget(),
                                     bin + "/" + tool));
                 continue;
             }
-            write(bin + "/" + tool,
-                  "#!/bin/sh\n"
-                  "R=\"$MV410_SYSROOT\"\n"
-                  "n=0; [ -f \"$R/var/run/cut.count\" ] && read -r n < \"$R/var/run/cut.count\"\n"
-                  "n=$((n + 1)); echo \"$n\" > \"$R/var/run/cut.count\"\n"
-                  "if [ \"$n\" -eq " + QByteArray::number(step) + " ]; then\n"
-                  "  read -r pid < \"$R/var/run/script.pid\"\n"
-                  "  echo \"$n ${0##*/} $*\" > \"$R/var/run/cut.at\"\n"
-                  "  [ \"$pid\" = \"$PPID\" ] && kill -9 \"$PPID\"\n"
-                  "  exit 1\n"
-                  "fi\n"
-                  "exec \"$R/bin/.cut/${0##*/}\" \"$@\"\n");
+            write(bin + "/" + tool, "#!/bin/sh\n"
+                                    "R=\"$MV410_SYSROOT\"\n"
+                                    "n=0; [ -f \"$R/var/run/cut.count\" ] && read -r n < \"$R/var/run/cut.count\"\n"
+                                    "n=$((n + 1)); echo \"$n\" > \"$R/var/run/cut.count\"\n"
+                                    "if [ \"$n\" -eq " +
+                                        QByteArray::number(step) +
+                                        " ]; then\n"
+                                        "  read -r pid < \"$R/var/run/script.pid\"\n"
+                                        "  echo \"$n ${0##*/} $*\" > \"$R/var/run/cut.at\"\n"
+                                        "  [ \"$pid\" = \"$PPID\" ] && kill -9 \"$PPID\"\n"
+                                        "  exit 1\n"
+                                        "fi\n"
+                                        "exec \"$R/bin/.cut/${0##*/}\" \"$@\"\n");
             QFile::setPermissions(bin + "/" + tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         QFile::remove(root() + "/var/run/cut.count");
@@ -266,7 +270,7 @@ private slots:
     void run_data()
     {
         QTest::addColumn<QByteArray>("md5File"); // "-" for none; %1 the staged program's digest, %L the list's
-        QTest::addColumn<QString>("overlay");     // how the staged tree stands
+        QTest::addColumn<QString>("overlay");    // how the staged tree stands
         QTest::addColumn<bool>("installs");
         QTest::addColumn<QString>("said");
         const QByteArray good = "MV410_MCU_MD5=0123\r\nMV410_MD5=%1\r\nROOTFS_MD5=%L\r\n";
@@ -275,14 +279,13 @@ private slots:
             << QByteArray("MV410_MD5=\"%1  MV410\"\nROOTFS_MD5=%L\n") << "listed" << true << "Upgrade MV410";
         QTest::newRow("digest mismatch") << QByteArray("MV410_MD5=00000000000000000000000000000000\nROOTFS_MD5=%L\n")
                                          << "listed" << false << "MV410 file error";
-        QTest::newRow("upper-case digest") << QByteArray("MV410_MD5=%U\nROOTFS_MD5=%L\n") << "listed" << false
-                                           << "MV410 file error";
+        QTest::newRow("upper-case digest")
+            << QByteArray("MV410_MD5=%U\nROOTFS_MD5=%L\n") << "listed" << false << "MV410 file error";
         QTest::newRow("no MD5 file") << QByteArray("-") << "listed" << false << "MV410 file error";
         QTest::newRow("MD5 file without the key")
             << QByteArray("MV410_MCU_MD5=%1\nROOTFS_MD5=%L\n") << "listed" << false << "MV410 file error";
-        QTest::newRow("extra shell line")
-            << QByteArray("MV410_MD5=%1; touch %R/tmp/pwned\nROOTFS_MD5=%L\n") << "listed" << false
-            << "MV410 file error";
+        QTest::newRow("extra shell line") << QByteArray("MV410_MD5=%1; touch %R/tmp/pwned\nROOTFS_MD5=%L\n") << "listed"
+                                          << false << "MV410 file error";
         QTest::newRow("command substitution") << QByteArray("MV410_MD5=$(touch %R/tmp/pwned)\ntouch %R/tmp/pwned\n")
                                               << "listed" << false << "MV410 file error";
         // The tree is checked as the program is: by the digests of its list.

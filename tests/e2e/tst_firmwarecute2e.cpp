@@ -108,7 +108,8 @@ private slots:
 
         QStringList lines;
         QVERIFY2(!start(lines), qPrintable(lines.join('\n').right(2000)));
-        QVERIFY2(elecLog().contains("firmware step cut at " + QString::number(step)), qPrintable(elecLog().right(3000)));
+        QVERIFY2(elecLog().contains("firmware step cut at " + QString::number(step)),
+                 qPrintable(elecLog().right(3000)));
         // The board: wholly old or wholly new.
         const QString firmware = sim.say("firmware").section("fw=", 1);
         QCOMPARE(firmware, QString(step >= 4 ? "V2.0.0" : "V1.0.0"));

@@ -202,7 +202,7 @@ private slots:
 
     void upgrade_data()
     {
-        QTest::addColumn<QString>("staged");   // the upgrade page's message
+        QTest::addColumn<QString>("staged");    // the upgrade page's message
         QTest::addColumn<QString>("firstBoot"); // what the first start after it tells
         const QString ok = "升级成功，请点击确定按钮重启仪器";
         const QString kept = "升级未能安装,仪器仍为原版本,下次开机将重试";
