@@ -168,8 +168,11 @@ private slots:
             write(package() + "/rootfs/etc/x", "x");
         }
         if (ownList) {
-            // As md5sum writes it in the tree, the start script among the files.
-            const QByteArray list = md5("#!/bin/sh\n") + "  ./root/MV410/AutoStart.sh\n" + md5("x") + "  ./etc/x\n";
+            // As md5sum writes it in the tree, the start script and a hidden file among the files
+            // (hidden files are not staged, as ever).
+            write(package() + "/rootfs/etc/.hidden", "h");
+            const QByteArray list = md5("#!/bin/sh\n") + "  ./root/MV410/AutoStart.sh\n" + md5("x") + "  ./etc/x\n" +
+                                    md5("h") + "  ./etc/.hidden\n";
             write(package() + "/rootfs.md5", list);
             md5Text += "ROOTFS_MD5=" + md5(list) + "\n";
         }
@@ -189,7 +192,7 @@ private slots:
         QByteArray staged = "MV410_MD5=" + md5(app) + "\nMV410_MCU_MD5=" + md5(mcu) + "\n";
         if (rootfs) {
             // The tree's list as md5sum checks it in the staged tree, named by the digest file.
-            QCOMPARE(files(staging() + "/rootfs"), QStringList{"etc/x"});
+            QCOMPARE(digests(staging() + "/rootfs").keys(), QStringList{"etc/x"});
             QCOMPARE(TestFiles::read(staging() + "/rootfs.md5"), md5("x") + "  etc/x\n");
             const QByteArray checked =
                 output("/usr/bin/md5sum", {"-c", "--strict", staging() + "/rootfs.md5"}, staging() + "/rootfs");

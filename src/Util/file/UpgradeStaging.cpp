@@ -43,12 +43,12 @@ QString staged(const char *name)
 }
 
 // The entries of an unpacked tree (links are refused before): its files and folders by their
-// paths relative to `root`; false for anything else (a device node, a pipe).
+// paths relative to `root`; false for anything else (a device node, a pipe). Hidden entries are
+// left out, as the copy that stages the tree leaves them out.
 bool treeEntries(const QString &root, QStringList &files, QStringList &folders)
 {
     const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
@@ -151,6 +151,10 @@ UpgradeStaging::StageResult checkTree(const QString &packageFolder, const QStrin
     }
     QMap<QString, QByteArray> wanted = byPath(listed);
     wanted.remove(QString::fromLatin1(kStartScript));
+    for (const QString &path : wanted.keys()) {
+        if (path.startsWith(QLatin1Char('.')) || path.contains(QLatin1String("/.")))
+            wanted.remove(path);
+    }
     if (wanted != byPath(actual)) {
         LOG_INFO("main", QStringLiteral("root tree does not match its list"));
         return StageResult::Md5Mismatch;

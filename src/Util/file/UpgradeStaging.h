@@ -16,7 +16,8 @@
 // A package may bring its own "rootfs.md5" (md5sum lines "<digest>  <path>", paths below
 // rootfs/) with the key ROOTFS_MD5 in its MD5 file; its tree must then be exactly that list. A
 // package without the key (the older layout) has its list made from its unpacked tree, whose
-// bytes the archive's own checks vouched for.
+// bytes the archive's own checks vouched for. Hidden entries of the tree are not staged (nor
+// listed), as the copy has always left them out.
 //
 // The start script installs the tree and the application only when every digest matches, the
 // tree file by file beside its targets, the application last; after a whole install it leaves
