@@ -13,9 +13,14 @@
 //   MV410_USB_ROAD=list     the stored reports with their import mark
 //   MV410_USB_ROAD=upgrade  settings, daily maintenance, upgrade: the version rows it shows, then
 //                           Upgrade and OK to the restart question; the program then reboots
+//   MV410_USB_ROAD=boot     the start alone: the messages the boot screen shows, answered, then
+//                           the controller board's firmware version; exit code 0
+// On the upgrade and boot roads every touch goes through the window system, and a message the
+// boot screen shows is read ("usb: boot message ...") and answered with OK.
 // MV410_USB_SHOTS names a folder for a picture of each dialog as it first shows.
 #include "Config/Config.h"
 #include "Database/TestReport.h"
+#include "ElecBox/ElecThreadCtrl.h"
 #include "Platform/Platform.h"
 #include "Screen.h"
 #include "SingletonThreads/Copy/ExportFileThread.h"
@@ -25,6 +30,7 @@
 #include "Widget/Dialog/ExportingDialog.h"
 #include "Widget/Dialog/ImportSelectDialog.h"
 #include "Widget/Dialog/ImportingDialog.h"
+#include "Widget/Dialog/OKInformationDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +43,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTextStream>
@@ -246,18 +253,42 @@ void importRoad(QWidget *window)
     }
 }
 
-// Presses the visible button `name` of the main window, as a touch would.
+// Touches the visible button `name` of the main window through the window system.
 bool press(QWidget *window, const char *name)
 {
     for (auto *button : window->findChildren<QAbstractButton *>(QLatin1String(name))) {
         if (button->isVisible()) {
             say(QStringLiteral("press ") + QLatin1String(name));
-            button->click();
-            return true;
+            return Screen::tap(button);
         }
     }
     say(QStringLiteral("no button ") + QLatin1String(name));
     return false;
+}
+
+// The boot screen's messages, read and answered with OK as they show.
+void answerBootMessages()
+{
+    auto *timer = new QTimer;
+    auto *answered = new QPointer<QWidget>;
+    QObject::connect(timer, &QTimer::timeout, [answered] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("BootWidget"))
+                continue;
+            for (auto *dialog : top->findChildren<OKInformationDialog *>()) {
+                auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
+                if (!dialog->isVisible() || !ok || !ok->isVisible() || *answered == dialog)
+                    continue;
+                auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_Message"));
+                say(QStringLiteral("boot message ") + (label ? label->text() : QString()));
+                *answered = dialog;
+                Screen::tap(ok);
+            }
+        }
+        if (*answered && !(*answered)->isVisible())
+            *answered = nullptr;
+    });
+    timer->start(100);
 }
 
 QString labelText(QWidget *window, const char *name)
@@ -270,18 +301,30 @@ void upgradeRoad(QWidget *window)
 {
     // Messages and the restart question, as the operator answers them.
     auto *answers = new QTimer(window);
-    QObject::connect(answers, &QTimer::timeout, [] {
+    auto *shown = new QPointer<QWidget>;
+    auto *shownText = new QString;
+    QObject::connect(answers, &QTimer::timeout, [shown, shownText] {
         for (DialogSingleton::DialogType type : {DialogSingleton::OKType, DialogSingleton::InformationType}) {
             BaseDialog *dialog = DialogSingleton::getInstance()->getDialog(type);
             if (!dialog || !dialog->isVisible())
                 continue;
             auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_Message"));
-            say(QStringLiteral("message ") + (label ? label->text() : QString()));
+            const QString text = label ? label->text() : QString();
+            // Each showing once: the tap ends it, the next tick may still see it go.
+            if (dialog == *shown && text == *shownText)
+                continue;
+            *shown = dialog;
+            *shownText = text;
+            say(QStringLiteral("message ") + text);
             auto *ok = dialog->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
             if (ok && ok->isVisible())
-                ok->click();
+                Screen::tap(ok);
             else
                 DialogSingleton::getInstance()->hideDlg();
+        }
+        if (*shown && !(*shown)->isVisible()) {
+            *shown = nullptr;
+            shownText->clear();
         }
     });
     answers->start(50);
@@ -295,12 +338,22 @@ void upgradeRoad(QWidget *window)
     auto *clock = new QElapsedTimer;
     clock->start();
     const int rebootsBefore = rebootCalls();
-    QObject::connect(wait, &QTimer::timeout, [window, wait, clock, rebootsBefore] {
+    auto *shownOnce = new bool(false);
+    QObject::connect(wait, &QTimer::timeout, [window, wait, clock, rebootsBefore, shownOnce] {
         auto *page = window->findChild<QWidget *>(QStringLiteral("VersionInformationWidget"));
         BaseDialog *progress = DialogSingleton::getInstance()->getDialog(DialogSingleton::ProgressType);
         const bool ready = page && page->isVisible() && progress && !progress->isVisible() &&
                            labelText(page, "label_appV") != QLatin1String("<hidden>");
+        if (page && page->isVisible())
+            *shownOnce = true;
         if (!ready) {
+            // The page refused the package and went back to the menu.
+            if (*shownOnce && page && !page->isVisible()) {
+                wait->stop();
+                say(QStringLiteral("upgrade page left"));
+                QCoreApplication::exit(1);
+                return;
+            }
             if (clock->elapsed() > 60000) {
                 wait->stop();
                 say(QStringLiteral("no package accepted"));
@@ -315,8 +368,18 @@ void upgradeRoad(QWidget *window)
         // The upgrade dialog, the question and OK: the program reboots and quits by itself.
         press(page, "pushButton_upgrade");
         say(QStringLiteral("reboots %1").arg(rebootCalls() - rebootsBefore));
+        // A staging that failed: nothing more comes.
+        if (rebootCalls() == rebootsBefore)
+            QTimer::singleShot(500, [] { QCoreApplication::exit(1); });
     });
     wait->start(100);
+}
+
+// The start is over once the main window shows: what the controller board reports now.
+void bootRoad()
+{
+    say(QStringLiteral("board firmware ") + ElecThreadCtrl::getInstance()->elecFrame()->mcuVersion());
+    QCoreApplication::exit(0);
 }
 
 void listRoad()
@@ -342,6 +405,8 @@ public:
         m_shots = qEnvironmentVariable("MV410_USB_SHOTS");
         connect(&m_tick, &QTimer::timeout, this, [this] { step(); });
         m_tick.start(200);
+        if (m_road == QLatin1String("upgrade") || m_road == QLatin1String("boot"))
+            answerBootMessages();
         if (!m_shots.isEmpty()) {
             QDir().mkpath(m_shots);
             connect(&m_camera, &QTimer::timeout, this, [this] { shoot(); });
@@ -387,6 +452,8 @@ private:
             importRoad(window);
         else if (m_road == QLatin1String("upgrade"))
             upgradeRoad(window);
+        else if (m_road == QLatin1String("boot"))
+            bootRoad();
         else
             listRoad();
     }

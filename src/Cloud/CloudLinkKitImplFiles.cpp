@@ -294,8 +294,12 @@ bool CloudLinkKitImpl::handleCloudUpgradeFile(QString filePath, QString &errorTe
     // Whatever was staged goes now: the keys say so before the folder is emptied.
     writeStagingKeys(false, QString());
     QDir().mkpath(mapped(dir(kCloudUpgradeDir)));
-    MVFileInterface::deleteDirFiles(dir(kCloudUpgradeDir));
-    UpgradeStaging::clearStaging();
+    // What the storage keeps of an earlier package would lie beside this one.
+    if (!MVFileInterface::deleteDirFiles(dir(kCloudUpgradeDir)) || !UpgradeStaging::clearStaging()) {
+        LOG_INFO("cloud", QStringLiteral("upgrade folders cannot be emptied"));
+        errorText = QStringLiteral("Upgrade folder cannot be emptied");
+        return false;
+    }
     LOG_INFO("cloud", QStringLiteral("cloud filePath:") + filePath);
     const QString toPath = dir(kCloudUpgradeDir) + fileName;
     LOG_INFO("cloud", QStringLiteral("cloud toPath:") + toPath);
@@ -304,6 +308,8 @@ bool CloudLinkKitImpl::handleCloudUpgradeFile(QString filePath, QString &errorTe
 
     if (!copyAndUnpack(filePath, toPath, dir(kCloudUpgradeDir))) {
         LOG_INFO("cloud", QStringLiteral("unzip %1 failed").arg(toPath));
+        // What a failed unpacking left (a damaged member with its wrong bytes) is not kept.
+        QDir(mapped(cloudUpgradePath)).removeRecursively();
         errorText = QStringLiteral("Unzip failed");
         return false;
     }

@@ -5,6 +5,7 @@
 #include "Global/IoControl.h"
 #include "Platform/Platform.h"
 #include "Util/file/MVFileInterface.h"
+#include "Util/file/UpgradeStaging.h"
 #include "log/log.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <csignal>
 
 #define ELEC_LOG(text) LOG_INFO("elec", (text))
 
@@ -45,6 +47,52 @@ std::atomic<double> &scaleValue()
 {
     static std::atomic<double> scale{initialScale()};
     return scale;
+}
+
+// The firmware step's record of the image it sends (see ElecUart.h).
+struct UpgradeRecord
+{
+    QByteArray md5;
+    QString fromVersion;
+    int fails = 0;
+};
+
+const char kRecordGroup[] = "DeviceOption";
+
+UpgradeRecord readRecord()
+{
+    auto key = [](const char *name, const QVariant &fallback) {
+        return Config::readIniPara(QLatin1String(kRecordGroup), QLatin1String(name), fallback,
+                                   QStringLiteral(INIT_INI_PATH));
+    };
+    UpgradeRecord record;
+    record.md5 = key("McuUpgradeMd5", QString()).toString().toLatin1();
+    record.fromVersion = key("McuUpgradeFromVer", QString()).toString();
+    record.fails = key("McuUpgradeFails", 0).toInt();
+    return record;
+}
+
+void writeRecord(const UpgradeRecord &record)
+{
+    Config::writeIniPara(
+        QLatin1String(kRecordGroup),
+        {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"), QStringLiteral("McuUpgradeFails")},
+        {QString::fromLatin1(record.md5), record.fromVersion, record.fails}, QStringLiteral(INIT_INI_PATH));
+}
+
+// In a device sandbox, etc/sim/firmware-cut may name a step of the firmware step (1 before the
+// version question, 2 before the start frame, 3 when half the chunks have gone, 4 after the
+// last chunk was answered, 5 after the staging was emptied): the process is killed hard there,
+// as a power loss there would stop it.
+void cutBefore(int step)
+{
+    if (!Platform::isSandbox())
+        return;
+    QFile file(Platform::sysroot() + QStringLiteral("/etc/sim/firmware-cut"));
+    if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toInt() == step) {
+        LOG_INFO("elec", QStringLiteral("firmware step cut at %1").arg(step));
+        std::raise(SIGKILL);
+    }
 }
 
 QString spacedHex(const QByteArray &bytes)
@@ -256,6 +304,8 @@ bool ElecUart::isUpgradeMcu()
         ELEC_LOG(mcuName + QStringLiteral(" not exists"));
         if (fromCloud)
             setCloudStatus(UPGRADE_FILE_NOT_EXIST, QStringLiteral("Mcu upgrade file is not exist"));
+        if (!readRecord().md5.isEmpty())
+            writeRecord(UpgradeRecord());
         return false;
     }
     if (fromCloud) {
@@ -264,12 +314,19 @@ bool ElecUart::isUpgradeMcu()
                                                     QString(), QStringLiteral(INIT_INI_PATH));
         if (!zipName.contains(QLatin1String(".zip"), Qt::CaseSensitive)) {
             setCloudStatus(UPGRADE_FAILED, QStringLiteral("Zip name error"));
-            MVFileInterface::deleteDirFiles(upgradeDir());
+            emptyUpgradeDir();
             return false;
         }
-        return true;
+    } else {
+        ELEC_LOG(QStringLiteral("Udisk upgrade"));
     }
-    ELEC_LOG(QStringLiteral("Udisk upgrade"));
+    // The firmware belongs to the package's application: while the start script has not
+    // installed that whole, the device stays the old version, firmware included.
+    // (A staging without a sound application digest is damaged: the digest check drops it.)
+    if (!UpgradeStaging::stagedAppDigest().isEmpty() && !UpgradeStaging::applicationInstalled()) {
+        ELEC_LOG(QStringLiteral("application of the staged upgrade not installed, firmware not sent"));
+        return false;
+    }
     return true;
 }
 
@@ -286,8 +343,9 @@ bool ElecUart::chkMcuMd5()
     MVFileInterface::getAllMd5(content, appMd5, mcuMd5);
     ELEC_LOG(QStringLiteral("calcMcuMd5:") + QString::fromLatin1(calcMd5));
     ELEC_LOG(QStringLiteral("chkMcuMd5:") + QString::fromLatin1(mcuMd5));
-    // An unreadable image and a missing digest are no match.
-    return !calcMd5.isEmpty() && calcMd5 == mcuMd5;
+    // An unreadable image and a missing digest are no match; nor is a digest file that does
+    // not name the package's application (every staging writes both).
+    return !calcMd5.isEmpty() && calcMd5 == mcuMd5 && !UpgradeStaging::stagedAppDigest().isEmpty();
 }
 
 void ElecUart::setCloudStatus(EM_UpgaradeStatus status, const QString &errInfo)
@@ -303,12 +361,78 @@ void ElecUart::setCloudStatus(EM_UpgaradeStatus status, const QString &errInfo)
 
 void ElecUart::slotElecUpdating(int index)
 {
+    if (index == m_packCount / 2)
+        cutBefore(3);
     if (index >= m_packCount)
         m_isUpdateOver = true;
 }
 
+qint64 ElecUart::maxSendableImageBytes()
+{
+    // Head, length, command, status, chunk count, index, data and CRC of one chunk frame.
+    const qint64 frameBytes = 15 + ElecFrame::kChunkSize;
+    const qint64 chunkUs = frameBytes * 10 * 1000000 / 115200 + qint64(kSendTickMs) * 1000;
+    const qint64 chunks = qint64(kUpgradeWaitSeconds) * 1000000 / chunkUs;
+    // The image's own CRC goes in the last chunk.
+    return chunks * ElecFrame::kChunkSize - 4;
+}
+
+bool ElecUart::emptyUpgradeDir()
+{
+    // The image first: once it is gone, nothing can send it again. While it stays, the rest
+    // stays with it, so that the next start judges the same staging.
+    const QString image = Platform::path(mcuImagePath());
+    if ((QFileInfo::exists(image) || QFileInfo(image).isSymLink()) && !QFile::remove(image)) {
+        ELEC_LOG(QStringLiteral("cannot remove ") + mcuImagePath());
+        return false;
+    }
+    const bool emptied = MVFileInterface::deleteDirFiles(upgradeDir());
+    Config::sync();
+    return emptied;
+}
+
+void ElecUart::upgradeInstalled(bool fromCloud)
+{
+    // Reported before the staging goes: a start cut off after this finds the image staged and
+    // the board on its new firmware, and only empties the staging.
+    if (fromCloud)
+        setCloudStatus(UPGRADE_INSTALLED, QString());
+    if (emptyUpgradeDir()) {
+        writeRecord(UpgradeRecord());
+    } else {
+        // The record stays: while the board reports another version than before, this image is
+        // not sent again.
+        ELEC_LOG(QStringLiteral("fault: firmware installed, but the staging folder cannot be emptied"));
+    }
+    cutBefore(5);
+    m_upgradeOutcome = UpgradeOutcome::Installed;
+}
+
+void ElecUart::upgradeFailed(bool fromCloud, const QString &why)
+{
+    ELEC_LOG(why);
+    // The transfer has ended: no chunk goes out after it.
+    m_elecFrame.setUpdateImage(QByteArray(), 0);
+    UpgradeRecord record = readRecord();
+    ++record.fails;
+    if (record.fails < kUpgradeAttempts) {
+        // The staged files stay for the next start; a cloud package learns the outcome then.
+        writeRecord(record);
+        m_upgradeOutcome = UpgradeOutcome::RetryPending;
+        return;
+    }
+    ELEC_LOG(QStringLiteral("firmware not installed after %1 attempts, staged upgrade dropped").arg(record.fails));
+    if (!emptyUpgradeDir())
+        ELEC_LOG(QStringLiteral("fault: the staging folder cannot be emptied"));
+    writeRecord(UpgradeRecord());
+    if (fromCloud)
+        setCloudStatus(UPGRADE_FAILED, why);
+    m_upgradeOutcome = UpgradeOutcome::GaveUp;
+}
+
 void ElecUart::elecUprade()
 {
+    m_upgradeOutcome = UpgradeOutcome::None;
     if (!isUpgradeMcu()) {
         ELEC_LOG(QStringLiteral("isUpgradeMcu false"));
         return;
@@ -320,7 +444,7 @@ void ElecUart::elecUprade()
         ELEC_LOG(QStringLiteral("Mcu md5 error"));
         if (fromCloud)
             setCloudStatus(UPGRADE_FAILED, QStringLiteral("Mcu md5 error"));
-        MVFileInterface::deleteDirFiles(upgradeDir());
+        emptyUpgradeDir();
         return;
     }
     // A rejected image (see setElecUpdateFile) sends nothing to the board and is not kept.
@@ -329,8 +453,30 @@ void ElecUart::elecUprade()
         ELEC_LOG(QStringLiteral("Mcu upgrade file error"));
         if (fromCloud)
             setCloudStatus(UPGRADE_FAILED, QStringLiteral("Mcu upgrade file error"));
-        MVFileInterface::deleteDirFiles(upgradeDir());
+        emptyUpgradeDir();
         return;
+    }
+
+    // Which firmware the board runs before this image goes, once per image.
+    const QByteArray md5 = MVFileInterface::getFileMd5(mcuImagePath());
+    cutBefore(1);
+    if (!m_elecFrame.verionCmd())
+        ELEC_LOG(QStringLiteral("version before the firmware step not answered"));
+    const QString boardVersion = m_elecFrame.mcuVersion();
+    UpgradeRecord record = readRecord();
+    if (record.md5 == md5) {
+        if (!record.fromVersion.isEmpty() && !boardVersion.isEmpty() && boardVersion != record.fromVersion) {
+            ELEC_LOG(QStringLiteral("staged firmware already installed (board %1, before %2), not sent again")
+                         .arg(boardVersion, record.fromVersion));
+            m_elecFrame.setUpdateImage(QByteArray(), 0);
+            upgradeInstalled(fromCloud);
+            m_upgradeOutcome = UpgradeOutcome::None;
+            return;
+        }
+        ELEC_LOG(QStringLiteral("firmware sent again, attempt %1").arg(record.fails + 1));
+    } else {
+        record = UpgradeRecord{md5, boardVersion, 0};
+        writeRecord(record);
     }
 
     ELEC_LOG(QStringLiteral("Upgrade mcu start"));
@@ -338,17 +484,21 @@ void ElecUart::elecUprade()
     const QMetaObject::Connection progress =
         connect(&m_elecFrame, &ElecFrame::sigElecUpdating, this, &ElecUart::slotElecUpdating);
     m_isUpdateOver = false;
+    m_updateBrokenOff = false;
+    m_upgrading = true;
+    cutBefore(2);
     m_elecFrame.elecUpdateStartCmd(0);
     // The board's answers drive the transfer while this waits (the link keeps receiving,
-    // parsing and sending).
-    for (int i = 0; i < kUpgradeWaitSeconds && !m_isUpdateOver && !m_stopping; ++i)
+    // parsing and sending). A frame of it the link gives up on ends the transfer: nothing
+    // sends the next chunk after that.
+    for (int i = 0; i < kUpgradeWaitSeconds && !m_isUpdateOver && !m_updateBrokenOff && !m_stopping; ++i)
         Config::msSleep(1000);
+    m_upgrading = false;
     disconnect(progress);
 
     if (m_isUpdateOver) {
-        if (fromCloud)
-            setCloudStatus(UPGRADE_INSTALLED, QString());
-        MVFileInterface::deleteDirFiles(upgradeDir());
+        cutBefore(4);
+        upgradeInstalled(fromCloud);
         restartMcuPower();
         if (!mcuLogin())
             ELEC_LOG(QStringLiteral("mcuLogin failed"));
@@ -356,13 +506,8 @@ void ElecUart::elecUprade()
     }
     if (m_stopping)
         return; // the link is being stopped: the next start runs the upgrade again
-    ELEC_LOG(QStringLiteral("Upgrade mcu timeout"));
-    // The transfer has ended: no chunk goes out after it. The staged files stay for the next
-    // start; a cloud package is reported failed, which clears its staged-upgrade flag (the
-    // nightly reboot into the staged upgrade would otherwise repeat every night).
-    m_elecFrame.setUpdateImage(QByteArray(), 0);
-    if (fromCloud)
-        setCloudStatus(UPGRADE_FAILED, QStringLiteral("Upgrade mcu timeout"));
+    upgradeFailed(fromCloud,
+                  m_updateBrokenOff ? QStringLiteral("Upgrade mcu broken off") : QStringLiteral("Upgrade mcu timeout"));
 }
 
 void ElecUart::getVersion()
@@ -501,6 +646,9 @@ void ElecUart::sendDataToUart(const QByteArray &frame, bool retry, quint32 ticke
         ELEC_LOG(QStringLiteral("send failure, frame dropped:") + QString::fromLatin1(out.toHex()));
         return;
     }
+    const quint16 cmd = commandOf(out);
+    if (m_upgrading && (cmd == ElecFrame::CmdUpdateStart || cmd == ElecFrame::CmdUpdateTran))
+        m_updateBrokenOff = true;
     emit sendErrSig(out);
 }
 

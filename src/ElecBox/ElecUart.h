@@ -48,10 +48,33 @@ public:
     // Controller firmware upgrade. The staged files lie in /root/MV410/Upgrade/: the image
     // "MV410_MCU.bin" and "MD5" (key MV410_MCU_MD5). [CloudService] isUpgradeOk / ZipName of
     // init.ini mark a package from the cloud, whose outcome is reported there.
+    //
+    // The image is sent only when the start script installed the package's application whole
+    // (UpgradeStaging::applicationInstalled). Before the first transfer of an image, its digest
+    // and the firmware version the board reports are kept in init.ini ([DeviceOption]
+    // McuUpgradeMd5, McuUpgradeFromVer), with the failed transfers of that image
+    // (McuUpgradeFails): a start that finds the same image staged again while the board reports
+    // another version has had it installed (the staging could not be emptied, or that start
+    // ended first) and does not send it again. A transfer that times out or that the board
+    // breaks off keeps the staged files for one more start; a second one drops them.
     static QString upgradeDir();     // "/root/MV410/Upgrade/"
     static QString mcuImagePath();   // upgradeDir() + "MV410_MCU.bin"
     static QString mcuMd5FilePath(); // upgradeDir() + "MD5"
     static constexpr int kUpgradeWaitSeconds = 120;
+    static constexpr int kUpgradeAttempts = 2;
+    // The largest image the transfer can send within its wait: each chunk takes at least its
+    // frame's time on the 115200-baud line and the 50 ms the send tick leaves between frames.
+    static qint64 maxSendableImageBytes();
+
+    // How the firmware step of this start ended, for the boot screen (any thread).
+    enum class UpgradeOutcome
+    {
+        None,         // nothing was sent (no image, or one that may not be sent)
+        Installed,    // the board took the image
+        RetryPending, // the transfer failed; the next start sends the image once more
+        GaveUp        // the transfer failed again; the staged upgrade is dropped
+    };
+    UpgradeOutcome upgradeOutcome() const { return m_upgradeOutcome.load(); }
 
     // An image is pending and may be installed. Also called on the GUI thread before the
     // link starts (it then reports a missing image or a bad package name of a cloud package).
@@ -93,6 +116,14 @@ private:
     };
 
     void writeFrame(const QByteArray &frame);
+    // Empties the staging folder, the image first (nothing else while it stays); false when
+    // anything stays.
+    bool emptyUpgradeDir();
+    // After the board took the image: the staging emptied (or, when it cannot be, the record
+    // kept so that the image is not sent again), a cloud package reported installed.
+    void upgradeInstalled(bool fromCloud);
+    // After a transfer that did not install: kept for one more start, or dropped.
+    void upgradeFailed(bool fromCloud, const QString &why);
     static void pause(int ms);
     // The power cycle after a send failure: nothing but its login and then the card-state
     // question is written from switching the board off until both have ended; the frames
@@ -117,6 +148,9 @@ private:
     QList<QByteArray> m_recQueue;
     int m_packCount = 0;
     bool m_isUpdateOver = false;
+    bool m_upgrading = false;       // a firmware transfer runs
+    bool m_updateBrokenOff = false; // the link gave up on a frame of that transfer
+    std::atomic<UpgradeOutcome> m_upgradeOutcome{UpgradeOutcome::None};
     std::atomic<bool> m_isInitOver{false};
     QList<SendEntry> m_sendQueue;
     mutable QMutex m_textMutex;

@@ -10,6 +10,7 @@
 #include "SingletonThreads/Camera/QRCodeSingleton.h"
 #include "SingletonThreads/SelfCheck/SelfCheckThread.h"
 #include "SingletonThreads/sound/SpeakerVoiceSingleton.h"
+#include "Util/file/UpgradeStaging.h"
 #include "Util/result/ErrorCodeInterface.h"
 #include "Widget/Dialog/OKInformationDialog.h"
 #include "Widget/MV410.h"
@@ -197,6 +198,7 @@ void BootWidget::slotInitModule()
     initElec();
     initUI();
     bootSelfCheck();
+    tellUpgradeOutcome();
 
     bootLog(QStringLiteral("MV410 show"));
     hide();
@@ -400,6 +402,28 @@ void BootWidget::bootSelfCheck()
             bootLog(QStringLiteral("Boot self check still runs, waiting for its verdict"));
     }
     bootLog(QStringLiteral("Boot self check failed"));
+}
+
+void BootWidget::tellUpgradeOutcome()
+{
+    QStringList texts;
+    if (UpgradeStaging::upgradeKept())
+        texts << QObject::tr("升级未能安装,仪器仍为原版本,下次开机将重试");
+    switch (ElecThreadCtrl::getInstance()->elecUart()->upgradeOutcome()) {
+    case ElecUart::UpgradeOutcome::RetryPending:
+        texts << QObject::tr("底层升级未完成,下次开机将重试");
+        break;
+    case ElecUart::UpgradeOutcome::GaveUp:
+        texts << QObject::tr("底层升级失败,请重新升级");
+        break;
+    default:
+        break;
+    }
+    if (texts.isEmpty())
+        return;
+    bootLog(QStringLiteral("upgrade told: ") + texts.join(QLatin1Char(' ')));
+    m_okDlg->setInfo(texts.join(QLatin1Char('\n')));
+    m_okDlg->exec();
 }
 
 bool BootWidget::isIncludeSNCode()

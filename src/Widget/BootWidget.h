@@ -78,6 +78,9 @@ private:
     void initElec();
     void initUI();
     void bootSelfCheck();
+    // A staged upgrade the start script kept without installing it, or a firmware step that did
+    // not install, is told with OK before the main window shows.
+    void tellUpgradeOutcome();
     // The device serial (init.ini [DeviceOption] SNcode) is one of m_snCodeList, exactly.
     bool isIncludeSNCode();
 

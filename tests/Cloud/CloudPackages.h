@@ -48,6 +48,7 @@ struct Package
     QString inner;            // the folder inside the zip; empty: the zip's name without ".zip"
     bool wrongDigest = false; // the MD5 file names another application digest
     bool link = false;        // rootfs/etc/x is a symbolic link to /etc/shadow
+    bool damaged = false;     // the zip's rootfs/etc/demo does not match its CRC
 };
 
 // Makes the package `name` (zip -r of one folder) in `outDir`; the folder is left in
@@ -73,7 +74,16 @@ QString makePackage(const QString &name, const QString &outDir, const Package &l
     QDir().mkpath(outDir);
     QFile::remove(outDir + '/' + name);
     int code = -1;
-    tool("zip", {"-q", "-r", "-y", "-X", outDir + '/' + name, inner}, scratch, &code);
+    // A damaged package: stored, with one byte of a member changed after it was zipped.
+    tool("zip", {"-q", "-r", "-y", "-X", layout.damaged ? "-0" : "-6", outDir + '/' + name, inner}, scratch, &code);
+    if (code == 0 && layout.damaged) {
+        QByteArray zip = TestFiles::read(outDir + '/' + name);
+        const int at = zip.indexOf("demo of");
+        if (at < 0)
+            return QString();
+        zip[at] = 'D';
+        TestFiles::write(outDir + '/' + name, zip);
+    }
     return code == 0 ? folder : QString();
 }
 

@@ -232,12 +232,16 @@ private slots:
         QVERIFY(notify("/opt/http_upgrade/" + name, UPGRADE_TASK_DOWNLOADED, error));
         QCOMPARE(error, QString());
         const QString staging = app() + "/Upgrade/";
-        QCOMPARE(stagedFiles(),
-                 (QStringList{"MD5", "MV410", "MV410_MCU.bin", "rootfs", "rootfs/etc", "rootfs/etc/demo"}));
+        QCOMPARE(stagedFiles(), (QStringList{"MD5", "MV410", "MV410_MCU.bin", "rootfs", "rootfs.md5", "rootfs/etc",
+                                             "rootfs/etc/demo"}));
         QCOMPARE(md5sum(staging + "MV410"), md5sum(source + "/MV410_APP_V3.0.06.03"));
         QCOMPARE(md5sum(staging + "MV410_MCU.bin"), md5sum(source + "/MV410_MCU_V1.2.bin"));
-        QCOMPARE(md5sum(staging + "MD5"), md5sum(source + "/MD5"));
         QCOMPARE(md5sum(staging + "rootfs/etc/demo"), md5sum(source + "/rootfs/etc/demo"));
+        // The tree's list, and the digest file naming it beside the package's two digests.
+        QCOMPARE(TestFiles::read(staging + "rootfs.md5"),
+                 (md5sum(source + "/rootfs/etc/demo") + "  etc/demo\n").toUtf8());
+        QCOMPARE(TestFiles::read(staging + "MD5"),
+                 TestFiles::read(source + "/MD5") + "ROOTFS_MD5=" + md5sum(staging + "rootfs.md5").toUtf8() + "\n");
         QCOMPARE(ini("isUpgradeOk"), QString("true"));
         QCOMPARE(ini("ZipName"), name);
 
@@ -279,10 +283,12 @@ private slots:
         QTest::addColumn<bool>("wrongDigest");
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("error");
-        QTest::newRow("wrong digest") << "" << true << false << "Md5 error";
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("wrong digest") << "" << true << false << "Md5 error" << false;
         QTest::newRow("inner folder named otherwise")
-            << "MV410_other" << false << false << "Upgrade file does not exist";
-        QTest::newRow("link to /etc/shadow") << "" << false << true << "Unzip failed";
+            << "MV410_other" << false << false << "Upgrade file does not exist" << false;
+        QTest::newRow("link to /etc/shadow") << "" << false << true << "Unzip failed" << false;
+        QTest::newRow("member whose CRC does not match") << "" << false << false << "Unzip failed" << true;
     }
     void stagingFailures()
     {
@@ -290,6 +296,7 @@ private slots:
         QFETCH(bool, wrongDigest);
         QFETCH(bool, link);
         QFETCH(QString, error);
+        QFETCH(bool, damaged);
         // A good package is staged first: a failed one leaves nothing staged.
         const QString good = QString(kPkg) + "_V3.0.06.05.zip";
         QVERIFY(!makePackage(good, downloads()).isEmpty());
@@ -302,16 +309,41 @@ private slots:
         layout.inner = inner;
         layout.wrongDigest = wrongDigest;
         layout.link = link;
+        layout.damaged = damaged;
         QVERIFY(!makePackage(name, downloads(), layout).isEmpty());
         QVERIFY(!notify("/opt/http_upgrade/" + name, UPGRADE_TASK_DOWNLOADED, text));
         QCOMPARE(text, error);
         QCOMPARE(stagedFiles(), QStringList());
+        // What a failed unpacking left is gone.
+        if (damaged)
+            QVERIFY(!QFileInfo::exists(app() + "/CloudUpgrade/" + QString(name).remove(".zip")));
         QCOMPARE(ini("isUpgradeOk"), QString("false"));
         QCOMPARE(ini("ZipName"), QString());
         QDirIterator it(app() + "/CloudUpgrade", QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             QVERIFY2(!QFileInfo(it.next()).isSymLink(), qPrintable(it.filePath()));
+    }
+
+    // A file of the staging folder that the storage keeps: the package is refused, the rest of
+    // the folder emptied, nothing staged beside the file.
+    void stagingLeftover()
+    {
+        const QString name = QString(kPkg) + "_V3.0.06.09.zip";
+        QVERIFY(!makePackage(name, downloads()).isEmpty());
+        const QString leftover = app() + "/Upgrade/MD5";
+        TestFiles::write(leftover, "MV410_MD5=0\n");
+        TestFiles::write(app() + "/Upgrade/MV410", "old");
+        QVERIFY(TestFiles::setImmutable(leftover, true));
+        QString error;
+        const bool staged = notify("/opt/http_upgrade/" + name, UPGRADE_TASK_DOWNLOADED, error);
+        QVERIFY(TestFiles::setImmutable(leftover, false));
+        QVERIFY(!staged);
+        QCOMPARE(error, QString("Upgrade folder cannot be emptied"));
+        QCOMPARE(stagedFiles(), QStringList{"MD5"});
+        QCOMPARE(TestFiles::read(leftover), QByteArray("MV410_MD5=0\n"));
+        QCOMPARE(ini("isUpgradeOk"), QString("false"));
+        QVERIFY(notify("/opt/http_upgrade/" + name, UPGRADE_TASK_DOWNLOADED, error));
     }
 
     // Two notifications at once: one staging run; the other is told that one is in progress.

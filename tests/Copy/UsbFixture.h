@@ -83,9 +83,11 @@ inline QStringList files(const QString &folder)
 }
 
 // A standard tool's output (stdout), run on files of the sandbox.
-inline QByteArray output(const QString &program, const QStringList &args)
+inline QByteArray output(const QString &program, const QStringList &args, const QString &folder = QString())
 {
     QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(program, args);
     process.waitForFinished(30000);
     return process.readAllStandardOutput();

@@ -21,6 +21,7 @@ enum class Digest
     Wrong,     // another file's digest
     NoKey,     // MD5 file without the firmware key
     NoFile,    // no MD5 file
+    NoAppKey,  // MD5 file without the application key
 };
 
 inline QString stagedDir()
@@ -42,9 +43,17 @@ inline QByteArray makeImage(int size, quint32 seed = 7)
     return image;
 }
 
+// The application digest of the staged MD5 file.
+inline QByteArray appDigest()
+{
+    return "0123456789abcdef0123456789abcdef";
+}
+
 // Writes the image (unless size < 0) and the MD5 file; marks a cloud package in init.ini
-// when `zipName` is not null.
-inline QByteArray stage(int size, Digest digest, const QString &zipName = QString(), bool fromCloud = false)
+// when `zipName` is not null. With `installed` the start script's mark says that the package's
+// application went in whole.
+inline QByteArray stage(int size, Digest digest, const QString &zipName = QString(), bool fromCloud = false,
+                        bool installed = true)
 {
     QDir().mkpath(stagedDir());
     for (const QString &name : stagedFiles())
@@ -64,13 +73,23 @@ inline QByteArray stage(int size, Digest digest, const QString &zipName = QStrin
     if (digest != Digest::NoFile) {
         QFile f(Platform::path(ElecUart::mcuMd5FilePath()));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            f.write("MV410_MD5=0123456789abcdef0123456789abcdef\r\n");
+            if (digest != Digest::NoAppKey)
+                f.write("MV410_MD5=" + appDigest() + "\r\n");
             if (digest != Digest::NoKey)
                 f.write("MV410_MCU_MD5=" + md5 + "\r\n");
         }
     }
+    if (installed) {
+        QFile f(stagedDir() + "Installed");
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write("MV410_MD5=" + appDigest() + "\n");
+    }
     Config::writeIniPara(QStringLiteral("CloudService"), {QStringLiteral("isUpgradeOk"), QStringLiteral("ZipName")},
                          {fromCloud, zipName}, QStringLiteral(INIT_INI_PATH));
+    Config::writeIniPara(
+        QStringLiteral("DeviceOption"),
+        {QStringLiteral("McuUpgradeMd5"), QStringLiteral("McuUpgradeFromVer"), QStringLiteral("McuUpgradeFails")},
+        {QString(), QString(), 0}, QStringLiteral(INIT_INI_PATH));
     CloudRecord::clear();
     return image;
 }

@@ -4,10 +4,13 @@
 #include "ElecTestUtil.h"
 #include "McuUpgradeUtil.h"
 #include "TestSandbox.h"
+#include "Util/file/UpgradeStaging.h"
 #include "log/log.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include "TestFiles.h"
 
 using namespace electest;
 using namespace mcuupgrade;
@@ -19,6 +22,11 @@ class TestUart : public ElecUart
 public:
     using ElecUart::elecUprade;
 };
+
+QByteArray md5Of(const QString &path)
+{
+    return QCryptographicHash::hash(TestFiles::read(path), QCryptographicHash::Md5).toHex();
+}
 
 QByteArray be32(quint32 v)
 {
@@ -129,6 +137,7 @@ private slots:
         QTest::newRow("other digest") << Digest::Wrong << false << "chkMcuMd5:";
         QTest::newRow("no firmware key") << Digest::NoKey << false << "chkMcuMd5:";
         QTest::newRow("no MD5 file") << Digest::NoFile << false << "md5File.open failed";
+        QTest::newRow("no application key") << Digest::NoAppKey << false << "chkMcuMd5:";
     }
     void digestCheck()
     {
@@ -160,13 +169,20 @@ private slots:
         QTest::addColumn<bool>("pending");
         QTest::addColumn<QString>("report");
         QTest::addColumn<bool>("filesKept");
-        QTest::newRow("usb, no image") << false << false << "" << false << "" << true;
+        QTest::addColumn<QString>("application"); // what the start script made of it, see below
+        QTest::newRow("usb, no image") << false << false << "" << false << "" << true << "marked";
         QTest::newRow("cloud, no image") << false << true << "MV410_2.1.zip" << false
-                                         << "MV410_2.1.zip 6 Mcu upgrade file is not exist" << true;
+                                         << "MV410_2.1.zip 6 Mcu upgrade file is not exist" << true << "marked";
         QTest::newRow("cloud, name without .zip")
-            << true << true << "MV410_2.1.ZIP" << false << "MV410_2.1.ZIP 4 Zip name error" << false;
-        QTest::newRow("cloud") << true << true << "MV410_2.1.zip" << true << "" << true;
-        QTest::newRow("usb") << true << false << "" << true << "" << true;
+            << true << true << "MV410_2.1.ZIP" << false << "MV410_2.1.ZIP 4 Zip name error" << false << "marked";
+        QTest::newRow("cloud") << true << true << "MV410_2.1.zip" << true << "" << true << "marked";
+        QTest::newRow("usb") << true << false << "" << true << "" << true << "marked";
+        // The firmware only for the application it came with, installed whole.
+        QTest::newRow("usb, application kept") << true << false << "" << false << "" << true << "kept";
+        QTest::newRow("cloud, application kept") << true << true << "MV410_2.1.zip" << false << "" << true << "kept";
+        QTest::newRow("mark of another package") << true << false << "" << false << "" << true << "other mark";
+        QTest::newRow("no mark, the installed program") << true << false << "" << true << "" << true << "installed";
+        QTest::newRow("no mark, another program") << true << false << "" << false << "" << true << "unmarked";
     }
     void pendingImage()
     {
@@ -176,12 +192,28 @@ private slots:
         QFETCH(bool, pending);
         QFETCH(QString, report);
         QFETCH(bool, filesKept);
-        stage(image ? 51200 : -1, Digest::Match, zipName, fromCloud);
+        QFETCH(QString, application);
+        // marked: the start script's mark; kept: the staged application is still there;
+        // installed / unmarked: no mark (an earlier start script) and the installed program has
+        // the package's digest / another one.
+        stage(image ? 51200 : -1, Digest::Match, zipName, fromCloud, application == "marked");
+        if (application == "kept")
+            TestFiles::write(stagedDir() + "MV410", "staged program");
+        if (application == "other mark")
+            TestFiles::write(stagedDir() + "Installed", "MV410_MD5=" + QByteArray(32, 'f') + "\n");
+        TestFiles::write(Platform::path("/root/MV410/MV410"), "installed program");
+        if (application == "installed" && image)
+            TestFiles::write(stagedDir() + "MD5",
+                             "MV410_MD5=" + md5Of(Platform::path("/root/MV410/MV410")) +
+                                 "\nMV410_MCU_MD5=" + md5Of(Platform::path(ElecUart::mcuImagePath())) + "\n");
         const QStringList before = stagedFiles();
         ElecUart uart;
         LogTail log("elec");
         LogTail cloud("cloud");
         QCOMPARE(uart.isUpgradeMcu(), pending);
+        QCOMPARE(log.contains("application of the staged upgrade not installed, firmware not sent"),
+                 image && !pending && report.isEmpty());
+        QCOMPARE(UpgradeStaging::upgradeKept(), application == "kept");
         QVERIFY(log.contains(QString("isUpgradeOk:%1").arg(fromCloud ? 1 : 0)));
         QVERIFY(log.contains("mcuName:/root/MV410/Upgrade/MV410_MCU.bin"));
         if (!image)

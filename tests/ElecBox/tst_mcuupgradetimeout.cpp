@@ -1,5 +1,6 @@
-// Controller firmware upgrade that the board stops answering at chunk 10: the upgrade waits
-// its full 120 s, then gives up. This one test takes that long.
+// Controller firmware upgrade whose board answers the start but never asks for the first chunk:
+// nothing breaks the transfer off, so the upgrade waits its full 120 s, then keeps the staged
+// files for one more start. This one test takes that long.
 #include "BoardSim.h"
 #include "ElecTestUtil.h"
 #include "LinkRunner.h"
@@ -58,7 +59,7 @@ private slots:
     {
         stage(51200, Digest::Match, "MV410_fw.zip", true);
         const QStringList staged = stagedFiles();
-        QVERIFY(sim.ok("fail fwstall on arg=10"));
+        QVERIFY(sim.ok("fail fwnoready on"));
         LogTail log("elec");
         const int from = sim.logSize();
 
@@ -71,24 +72,21 @@ private slots:
         QVERIFY2(waited > 115000 && waited < 130000, qPrintable(QString::number(waited)));
         QTRY_VERIFY_WITH_TIMEOUT(link->uart.isInitOver(), 30000);
 
-        // Chunks 0 to 10; chunk 10 was written again three times (the board may be switched
-        // off by the send failure before the last copy is in), nothing came after it.
-        QTest::qWait(1000);
-        const QList<int> indexes = chunkIndexes(from);
-        QVERIFY2(indexes.size() >= 13 && indexes.size() <= 14, qPrintable(QString::number(indexes.size())));
-        for (int i = 0; i < indexes.size(); ++i)
-            QCOMPARE(indexes.at(i), qMin(i, 10));
-        QCOMPARE(log.lines().filter(QRegularExpression("^SSSS:7b 02 04 0b cd 32 ff 00 33 00 0a ")).size(), 1);
-        QVERIFY(log.contains("slotSendErr:"));
+        // The start frame was answered; no chunk went out.
+        QCOMPARE(chunkIndexes(from), QList<int>());
+        QVERIFY(sim.receivedCommands(from).contains("CD30"));
+        QVERIFY(!log.contains("slotSendErr:"));
 
-        // The staged files stay for the next start; the cloud package is reported failed,
-        // which clears its staged-upgrade flag.
+        // The staged files stay for the next start, which is told; the cloud package learns the
+        // outcome once that start has decided it.
+        QCOMPARE(link->uart.upgradeOutcome(), ElecUart::UpgradeOutcome::RetryPending);
         QCOMPARE(stagedFiles(), staged);
-        QCOMPARE(reports(), QStringList{"MV410_fw.zip 4 Upgrade mcu timeout"});
-        QVERIFY(!cloudFlag());
+        QCOMPARE(reports(), QStringList());
+        QVERIFY(cloudFlag());
+        QCOMPARE(Config::readIniPara("DeviceOption", "McuUpgradeFails", 0, INIT_INI_PATH), 1);
         QVERIFY(!log.contains("mcuLogin failed"));
         // The start-up went on with the version query.
-        QTRY_VERIFY_WITH_TIMEOUT(sim.receivedCommands(from).contains("CD02"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.receivedCommands(from).count("CD02") >= 2, 5000);
     }
 };
 

@@ -10,6 +10,7 @@ private slots:
     void initTestCase() { setUp(); }
     void cleanupTestCase() { tearDown(); }
     void init() { reset(); }
+    void cleanup() { TestFiles::liftImmutable(diskUpgrade()); }
 
     void packages_data()
     {
@@ -22,7 +23,11 @@ private slots:
         QTest::newRow("no MD5 file") << "no MD5" << QStringList{"升级包错误"};
         QTest::newRow("firmware without .bin") << "no .bin" << QStringList{"升级包错误"};
         QTest::newRow("files outside a folder named like the zip") << "no folder" << QStringList{"升级包错误"};
-        QTest::newRow("damaged zip") << "damaged" << QStringList{"压缩包解析异常!", "升级包错误"};
+        QTest::newRow("damaged zip") << "damaged" << QStringList{"压缩包解析异常!"};
+        QTest::newRow("member whose CRC does not match") << "damaged member" << QStringList{"压缩包解析异常!"};
+        QTest::newRow("unpack folder refuses") << "folder refuses" << QStringList{"仪器存储拒绝了升级包,无法升级"};
+        QTest::newRow("earlier unpacked folder stays")
+            << "unpacked stays" << QStringList{"仪器存储拒绝了升级包,无法升级"};
         QTest::newRow("symbolic link inside") << "link" << QStringList{"升级包错误"};
         QTest::newRow("member leaving the folder") << "escape" << QStringList{"升级包错误"};
         QTest::newRow("absolute member name") << "absolute" << QStringList{"升级包错误"};
@@ -33,6 +38,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, messages);
         const QString zip = "Hemvia_All_Upgrade_V3.0.06.03";
+        QString refused;
         const Files files = soundFiles(1000, 1000);
         const QString pkg = work() + "/pkg";
         if (kind == "other name") {
@@ -52,6 +58,21 @@ private slots:
             QVERIFY(makeZip(stickFolder() + "/" + zip + ".zip", members(pkg, "", files)));
         } else if (kind == "damaged") {
             QVERIFY(writeFile(stickFolder() + "/" + zip + ".zip", "PK\x03\x04" + content(5000, 'z')));
+        } else if (kind == "damaged member") {
+            // One byte of the stored MD5 file changed after the zip was written.
+            QVERIFY(makeZip(stickFolder() + "/" + zip + ".zip", members(pkg, zip, files)));
+            QByteArray bytes = TestFiles::read(stickFolder() + "/" + zip + ".zip");
+            const int at = bytes.indexOf("MV410_MD5=");
+            QVERIFY(at >= 0);
+            bytes[at] = 'N';
+            QVERIFY(writeFile(stickFolder() + "/" + zip + ".zip", bytes));
+        } else if (kind == "folder refuses" || kind == "unpacked stays") {
+            sound(zip + ".zip");
+            refused = kind == "folder refuses" ? diskUpgrade() : diskUpgrade() + "/" + zip + "/kept";
+            if (kind == "unpacked stays")
+                TestFiles::write(refused, "an earlier unpacking");
+            QVERIFY(QDir().mkpath(diskUpgrade()));
+            QVERIFY(TestFiles::setImmutable(refused, true));
         } else if (kind == "link") {
             QVERIFY(makeZip(stickFolder() + "/" + zip + ".zip", members(pkg, zip, files)
                                                                     << zip + "/rootfs@/etc"
@@ -64,9 +85,15 @@ private slots:
                             members(pkg, zip, files) << TestSandbox::current()->root() + "/escaped=" + pkg + "/MD5"));
         }
         QVERIFY(insertStick());
-        QVERIFY(search());
+        const bool searched = search();
+        if (!refused.isEmpty())
+            QVERIFY(TestFiles::setImmutable(refused, false));
+        QVERIFY(searched);
         QCOMPARE(dialogs->texts(), messages);
         QCOMPARE(host->current(), 18);
+        // What a damaged archive unpacked is not kept.
+        if (kind.startsWith("damaged"))
+            QVERIFY(!QFileInfo::exists(diskUpgrade() + "/" + zip));
         for (const char *caption : {"label_appV", "label_mcuV", "label_dsn"})
             QVERIFY(label(caption)->isHidden());
         // Nothing was unpacked outside the staging folder, and no link inside it.

@@ -4,6 +4,7 @@
 #include "log/log.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStorageInfo>
@@ -281,6 +282,33 @@ private slots:
                  QStringList());
         QCOMPARE(read(root() + "/keep/precious"), QByteArray("keep"));
         QVERIFY(MVFileInterface::deleteDirFiles(up));
+    }
+
+    // An entry the storage keeps stays, everything else goes, and the result says so.
+    void emptyingGoesPastARefusal_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("the first file") << "a-first";
+        QTest::newRow("a file in the first folder") << "a-folder/held";
+        QTest::newRow("the last file") << "z-last";
+    }
+    void emptyingGoesPastARefusal()
+    {
+        QFETCH(QString, refused);
+        const QString up = work() + "/Staged";
+        for (const char *name : {"a-first", "a-folder/held", "a-folder/other", "m-middle", "z-last", ".hidden"})
+            write(up + "/" + name);
+        QVERIFY(TestFiles::setImmutable(up + "/" + refused, true));
+        const bool emptied = MVFileInterface::deleteDirFiles(up);
+        TestFiles::setImmutable(up + "/" + refused, false);
+        QVERIFY(!emptied);
+        QStringList left;
+        QDirIterator it(up, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << it.next().mid(up.size() + 1);
+        QCOMPARE(left, QStringList{refused});
+        QVERIFY(MVFileInterface::deleteDirFiles(up));
+        QCOMPARE(QDir(up).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void trim_data()

@@ -35,7 +35,7 @@ LAMP_REPORTS = {0xCD10: "lamp update report", 0xCD11: "lamp update report"}
 SEND_MODES = ("delay", "refuse", "badcrc", "wrongcmd", "garbage", "short")
 RECV_MODES = ("noack", "retryonly")
 PORT_MODES = ("silence", "hangup", "poweroff", "cutoff")
-FW_MODES = ("fwnoready", "fwstall", "fwnak")
+FW_MODES = ("fwnoready", "fwstall", "fwnak", "fwlimit")
 ALL_MODES = SEND_MODES + RECV_MODES + PORT_MODES + FW_MODES
 
 
@@ -697,6 +697,12 @@ class Controller(Board):
             return
         if self.fault("fwnak"):
             self.send(0xCD32, 3, struct.pack(">H", idx), "fail fwnak: chunk %d refused" % idx)
+            return
+        f = self.faults.get("fwlimit")
+        if f and (idx + 1) * 1024 > int(f.arg or 0):
+            # A board whose flash holds less than the image: it takes no chunk past its end.
+            self.send(0xCD32, 3, struct.pack(">H", idx),
+                      "fail fwlimit: chunk %d beyond the board's %s bytes" % (idx, f.arg))
             return
         if fw["total"] is None:
             fw["total"] = total

@@ -1817,6 +1817,26 @@
         <translation>升级失败,请重试</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>上次升级的文件无法清除,无法升级</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>仪器存储拒绝了升级包,无法升级</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>升级未能安装,仪器仍为原版本,下次开机将重试</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>底层升级未完成,下次开机将重试</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>底层升级失败,请重新升级</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>升级包错误</translation>
     </message>

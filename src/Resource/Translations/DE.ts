@@ -1815,6 +1815,26 @@ Kartusche entfernen und wieder einsetzen oder ersetzen.</translation>
         <translation>Aktualisierung fehlgeschlagen. Bitte erneut versuchen.</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>Dateien einer früheren Aktualisierung lassen sich nicht entfernen. Aktualisierung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>Der Gerätespeicher hat die Aktualisierungsdatei verweigert. Aktualisierung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>Die Aktualisierung konnte nicht installiert werden. Das Gerät behält die bisherige Version und versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>Die Aktualisierung der Gerätefirmware wurde nicht abgeschlossen. Sie wird beim nächsten Start erneut versucht.</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>Die Aktualisierung der Gerätefirmware ist fehlgeschlagen. Bitte erneut aktualisieren.</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>Fehler in der Aktualisierungsdatei.</translation>
     </message>

@@ -1813,6 +1813,26 @@ Remove and reinsert or replace the cartridge.</translation>
         <translation>Upgrade failed. Try again.</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>Files of an earlier upgrade cannot be removed. Upgrade not possible.</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>The device&apos;s storage refused the upgrade file. Upgrade not possible.</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>The upgrade could not be installed. The device keeps its previous version and tries again at the next start.</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>The device firmware upgrade did not complete. It will be tried again at the next start.</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>The device firmware upgrade failed. Please upgrade again.</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>Upgrade file error.</translation>
     </message>

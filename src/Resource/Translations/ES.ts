@@ -1816,6 +1816,26 @@ Retire y vuelva a insertar el cartucho o sustitúyalo.</translation>
         <translation>Error en la actualización. Inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>No se pueden eliminar los archivos de una actualización anterior. No es posible actualizar.</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>El almacenamiento del equipo rechazó el archivo de actualización. No es posible actualizar.</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>No se pudo instalar la actualización. El equipo conserva la versión anterior y lo intentará de nuevo en el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>La actualización del firmware del equipo no se completó. Se intentará de nuevo en el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>Error en la actualización del firmware del equipo. Vuelva a actualizar.</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>Error en el archivo de actualización.</translation>
     </message>

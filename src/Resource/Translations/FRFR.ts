@@ -1817,6 +1817,26 @@ Retirez et réinsérez la cartouche ou remplacez-la.</translation>
         <translation>Échec de la mise à jour. Réessayez.</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>Les fichiers d&apos;une mise à jour précédente ne peuvent pas être supprimés. Mise à jour impossible.</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>Le stockage de l&apos;appareil a refusé le fichier de mise à jour. Mise à jour impossible.</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>La mise à jour n&apos;a pas pu être installée. L&apos;appareil garde sa version précédente et réessaiera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>La mise à jour du micrologiciel de l&apos;appareil n&apos;a pas abouti. Elle sera relancée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>Échec de la mise à jour du micrologiciel de l&apos;appareil. Veuillez refaire la mise à jour.</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>Erreur du fichier de mise à jour.</translation>
     </message>

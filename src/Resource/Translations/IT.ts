@@ -1816,6 +1816,26 @@ Rimuovere e reinserire la cartuccia o sostituirla.</translation>
         <translation>Aggiornamento non riuscito. Riprovare.</translation>
     </message>
     <message>
+        <source>上次升级的文件无法清除,无法升级</source>
+        <translation>Impossibile eliminare i file di un aggiornamento precedente. Aggiornamento non possibile.</translation>
+    </message>
+    <message>
+        <source>仪器存储拒绝了升级包,无法升级</source>
+        <translation>La memoria del dispositivo ha rifiutato il file di aggiornamento. Aggiornamento non possibile.</translation>
+    </message>
+    <message>
+        <source>升级未能安装,仪器仍为原版本,下次开机将重试</source>
+        <translation>Impossibile installare l&apos;aggiornamento. Il dispositivo mantiene la versione precedente e riproverà al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>底层升级未完成,下次开机将重试</source>
+        <translation>L&apos;aggiornamento del firmware del dispositivo non è stato completato. Verrà ritentato al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>底层升级失败,请重新升级</source>
+        <translation>Aggiornamento del firmware del dispositivo non riuscito. Ripetere l&apos;aggiornamento.</translation>
+    </message>
+    <message>
         <source>升级包错误</source>
         <translation>Errore nel file di aggiornamento.</translation>
     </message>

@@ -465,11 +465,15 @@ bool MVFileInterface::deleteDirFiles(const QString &folder)
         return true;
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // One entry the storage keeps is no reason to keep the others.
+    bool emptied = true;
     for (const QFileInfo &entry : entries) {
-        if (!removeEntry(entry))
-            return false;
+        if (!removeEntry(entry)) {
+            LOG_INFO("main", QStringLiteral("cannot remove ") + Platform::devicePath(entry.absoluteFilePath()));
+            emptied = false;
+        }
     }
-    return true;
+    return emptied;
 }
 
 void MVFileInterface::delFolderOlderFile(int limit, const QString &folder, const QString &filter, bool recursive)

@@ -73,7 +73,7 @@ public:
                             const std::atomic<bool> *cancel = nullptr);
     // Removes a file or a folder tree. False only for an empty or missing path.
     static bool deleteFileOrFolder(const QString &path);
-    // Empties a folder (hidden entries too); false at the first entry that cannot be removed.
+    // Empties a folder (hidden entries too), removing all it can; false when an entry stays.
     static bool deleteDirFiles(const QString &folder);
     // When `folder` holds at least `limit` matching files, deletes the oldest so that 90 % of
     // `limit` remain. Nothing for a limit below 1.

@@ -36,7 +36,11 @@ void UpgradingDialog::upgradeAppAndMcu()
     Config::msSleep(500);
     m_appFileSize = 0;
     m_mcuFileSize = 0;
-    UpgradeStaging::clearStaging();
+    // A file the storage keeps would stay beside the new package: every retry would fail alike.
+    if (!UpgradeStaging::clearStaging()) {
+        closeDialog(StagingLeftover);
+        return;
+    }
     LOG_INFO("main", QStringLiteral("upgradePath:") + m_upgradePath);
 
     UpgradeStaging::StageHooks hooks;
@@ -99,6 +103,8 @@ void UpgradingDialog::closeDialog(UpgradingDialog::TipType type)
         text = QObject::tr("升级失败,请重试");
     else if (type == PackageError)
         text = QObject::tr("升级包错误");
+    else if (type == StagingLeftover)
+        text = QObject::tr("上次升级的文件无法清除,无法升级");
     else
         text = QObject::tr("未发现升级文件");
     DialogSingleton::getInstance()->showOkDlg(text, BaseDialog::Warning, true, true);

@@ -20,6 +20,7 @@ public:
         CopyFailed = 1,
         PackageError = 2,
         NoUpgradeFile = 3,
+        StagingLeftover = 4, // what an earlier upgrade left cannot be removed
     };
 
     explicit UpgradingDialog(QWidget *parent = nullptr);

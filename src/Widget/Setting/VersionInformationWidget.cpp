@@ -100,6 +100,7 @@ struct UpgradeCopy
     bool running = true;
     bool abandoned = false;
     QString result;
+    bool refused = false; // the staging folder refused the package
 
     bool isRunning()
     {
@@ -246,21 +247,32 @@ QString VersionInformationWidget::findUpgrageZip()
     return packages.value(0);
 }
 
-QString VersionInformationWidget::copyUpgradeFile()
+QString VersionInformationWidget::copyUpgradeFile(bool *refused)
 {
+    if (refused)
+        *refused = false;
     const QString zip = findUpgrageZip();
     LOG_INFO("main", QStringLiteral("Disk upgrade file path:") + zip);
     if (zip.isEmpty())
         return QString();
     const QString staging = Platform::path(QString::fromLatin1(kStagingFolder));
     QDir().mkpath(staging);
-    MVFileInterface::deleteDirFiles(staging);
+    // What an earlier search left and the storage keeps would lie beside this package.
+    if (!MVFileInterface::deleteDirFiles(staging)) {
+        LOG_INFO("main", QStringLiteral("upgrade staging folder cannot be emptied"));
+        if (refused)
+            *refused = true;
+        return QString();
+    }
     const QString dest = staging + QFileInfo(zip).fileName();
     LOG_INFO("main", QStringLiteral("Disk toPath:") + dest);
     // The stick's file name is one argument of its own, never split or read as an option.
     if (Config::upzipArgvInThread({{QStringLiteral("cp"), QStringLiteral("--"), zip, dest}}, kCommandLimitMs))
         return dest;
     LOG_INFO("main", QStringLiteral("cp %1 failed").arg(dest));
+    // The package still there to be read: it is the device's side that refused it.
+    if (refused)
+        *refused = QFileInfo(zip).isReadable();
     return QString();
 }
 
@@ -286,13 +298,16 @@ void VersionInformationWidget::showUgradeVersion()
     const QSharedPointer<UpgradeCopy> copy = QSharedPointer<UpgradeCopy>::create();
     m_copy = copy;
     QThreadPool::globalInstance()->start([copy] {
-        const QString result = copyUpgradeFile();
+        bool refused = false;
+        const QString result = copyUpgradeFile(&refused);
         {
             QMutexLocker locker(&copy->lock);
-            if (copy->abandoned)
+            if (copy->abandoned) {
                 LOG_INFO("main", QStringLiteral("late upgrade copy end ignored:") + result);
-            else
+            } else {
                 copy->result = result;
+                copy->refused = refused;
+            }
         }
         QThread::msleep(kCopyTailMs);
         QMutexLocker locker(&copy->lock);
@@ -318,11 +333,17 @@ void VersionInformationWidget::showUgradeVersion()
         Config::msSleep(100);
     }
     QString zip;
+    bool refused = false;
     {
         QMutexLocker locker(&copy->lock);
         zip = copy->result;
+        refused = copy->refused;
     }
     LOG_INFO("main", QStringLiteral("upgradeFile:") + zip);
+    if (refused) {
+        refuse(QObject::tr("仪器存储拒绝了升级包,无法升级"));
+        return;
+    }
     if (zip.isEmpty()) {
         LOG_INFO("main", QStringLiteral("ugrade file not exist uDisk path:"));
         LOG_INFO("main", QStringLiteral("ls /dev info:") + listDevices());
@@ -341,8 +362,12 @@ void VersionInformationWidget::showUgradeVersion()
         if (QDir(dir).removeRecursively())
             break;
     }
-    if (QFileInfo::exists(dir))
+    if (QFileInfo::exists(dir)) {
+        // Unpacked over what the storage keeps, the package would not be its own.
         LOG_INFO("main", QStringLiteral("delete dir %1 failed").arg(dir));
+        refuse(QObject::tr("仪器存储拒绝了升级包,无法升级"));
+        return;
+    }
 
     if (progress)
         progress->modifyIndex(0.5f);
@@ -359,9 +384,12 @@ void VersionInformationWidget::showUgradeVersion()
     if (!Config::upzipArgvInThread(
             {{QStringLiteral("unzip"), QStringLiteral("-o"), QStringLiteral("-d"), staging, QStringLiteral("--"), zip}},
             kCommandLimitMs)) {
+        // A damaged member is unpacked with its wrong bytes: nothing of the package is used.
         LOG_INFO("main", QStringLiteral("unzip failed"));
-        hideDlg();
-        warn(QObject::tr("压缩包解析异常!"));
+        if (!QDir(dir).removeRecursively())
+            LOG_INFO("main", QStringLiteral("delete dir %1 failed").arg(dir));
+        refuse(QObject::tr("压缩包解析异常!"));
+        return;
     }
     const QStringList apps = MVFileInterface::findFile(dir, QStringLiteral("MV410_APP"), QString(), false);
     const QStringList mcus =

@@ -28,8 +28,9 @@ public:
     // no package). Names that could pass for an option or hold control characters are left out.
     static QString findUpgrageZip();
     // Copies the package into the staging folder: the copy's path, or "" when there is no
-    // package or the copy failed.
-    static QString copyUpgradeFile();
+    // package or the copy failed. `refused` says whether the staging folder refused it (it
+    // cannot be emptied, or the copy failed while the package can still be read).
+    static QString copyUpgradeFile(bool *refused = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
