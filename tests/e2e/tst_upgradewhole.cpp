@@ -146,7 +146,9 @@ class TestUpgradeWhole : public QObject
     }
     static QByteArray startedProgram()
     {
-        QTest::qWaitFor([] { return QFileInfo::exists(root() + "/tmp/started"); }, 5000);
+        // A start that never came reads as an empty name, which no row expects.
+        if (!QTest::qWaitFor([] { return QFileInfo::exists(root() + "/tmp/started"); }, 5000))
+            return QByteArray();
         return TestFiles::read(root() + "/tmp/started").trimmed();
     }
     static int reboots() { return TestSandbox::current()->calls().filter(QRegularExpression("^reboot")).size(); }
