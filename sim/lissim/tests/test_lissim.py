@@ -4,6 +4,7 @@ import importlib.util
 import json
 import os
 import socket
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -52,6 +53,7 @@ class CutterTest(unittest.TestCase):
 class PeerTest(unittest.TestCase):
     def start(self, *args):
         self.root = tempfile.mkdtemp(prefix="lissim-")
+        self.addCleanup(shutil.rmtree, self.root, True)
         self.proc = subprocess.Popen([sys.executable, PROGRAM, "--sysroot", self.root] + list(args),
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.addCleanup(self.stop)
