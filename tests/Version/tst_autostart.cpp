@@ -45,10 +45,11 @@ private:
     static QString runScript(bool *cut = nullptr)
     {
         QProcess sh;
-        // The shell writes its pid before it becomes the script, for the cut to check its target.
-        if (!Platform::prepare(
-                sh, "sh",
-                {"-c", "echo $$ > \"$MV410_SYSROOT/var/run/script.pid\"; exec sh \"$0\"", app() + "/AutoStart.sh"}))
+        // A shell of the sandbox's own writes its pid before it becomes the script, for the cut
+        // to check its target (a file: the command layer takes no expansion in a line).
+        const QString wrapper = root() + "/var/run/start-script";
+        write(wrapper, "echo $$ > \"$MV410_SYSROOT/var/run/script.pid\"\nexec sh \"$1\"\n");
+        if (!Platform::prepare(sh, "sh", {wrapper, app() + "/AutoStart.sh"}))
             return "<refused>";
         sh.setProcessChannelMode(QProcess::MergedChannels);
         sh.start();
