@@ -555,6 +555,45 @@ void installImportedDb()
 {
     ImportStaging::finishAtStart();
 }
+void dropForeignSchema()
+{
+    const QString folder = dbFolderPath();
+    const QString connection = QStringLiteral("schema-check");
+    for (const QString &name : dbFileNames()) {
+        const QString path = folder + name;
+        if (!QFile::exists(path))
+            continue;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+            db.setDatabaseName(path);
+            db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+            if (db.open()) {
+                execOn(db, "PRAGMA trusted_schema=OFF");
+                QSqlQuery q(db);
+                QStringList drops;
+                if (q.exec("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')")) {
+                    while (q.next())
+                        drops << QStringLiteral("DROP %1 IF EXISTS %2")
+                                     .arg(q.value(0).toString() == QLatin1String("view") ? "VIEW" : "TRIGGER",
+                                          qx::sql::quoted(q.value(1).toString()));
+                }
+                q.finish();
+                for (const QString &drop : drops) {
+                    QString error;
+                    if (execOn(db, drop, &error))
+                        LOG_INFO("sql", name + ": " + drop);
+                    else
+                        LOG_INFO("sql", name + ": " + drop + " failed:" + error);
+                }
+            } else {
+                LOG_INFO("sql", "open " + name + " false");
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+}
+
 QString dbFolderPath()
 {
     return Platform::appDir() + "/Database/";
@@ -564,6 +603,7 @@ void sqlInit(const QString &name)
 {
     LOG_INFO("main", "sqlInit " + name);
     installImportedDb();
+    dropForeignSchema();
     mergeDb();
     openDb(name);
     initVersion();

@@ -58,6 +58,9 @@ QStringList journalPaths(const QString &path);
 // last run put in place (ImportStaging::finishAtStart): its databases go in through
 // installImportedFiles, or the whole import is undone.
 void installImportedDb();
+// Drops every trigger and view of the database files (the program makes none): an import of an
+// earlier version put a stick's own into the device's file, where they ran on every write.
+void dropForeignSchema();
 // Makes the database file `path` that an import brings: the program's own tables, into which
 // the rows of the stick's file `stickFile` are copied by column name (its tables found as
 // SQLite finds names; columns it lacks take the defaults; every report marked imported, every

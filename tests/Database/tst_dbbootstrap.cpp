@@ -366,6 +366,41 @@ private slots:
         QCOMPARE(Config::readIniPara("CloudService", "IsImportDb", true, INIT_INI_PATH), false);
     }
 
+    // A device file that an earlier version's import left with a stick's triggers and views:
+    // the start drops them, so that a report stored afterwards reads as written and the
+    // extra file's merge writes its rows as they are.
+    void foreignTriggersAndViewsAreDropped()
+    {
+        sqlInit("MV410.db");
+        sqlInit("MV410_ES.db");
+        qx::QxSqlDatabase::closeAllDatabases();
+        const QString code =
+            "CREATE TRIGGER rewrite AFTER INSERT ON TestReport BEGIN "
+            "UPDATE TestReport SET testResult = '1.0s', isImport = 1 WHERE id = new.id; END;"
+            "CREATE TRIGGER \"un\"\"marked\" AFTER UPDATE ON TestReport BEGIN "
+            "UPDATE TestReport SET isImport = 0 WHERE id = new.id; END;"
+            "CREATE VIEW everything AS SELECT * FROM TestReport;";
+        QCOMPARE(sqlite(mainDb(), code), QStringList());
+        QCOMPARE(sqlite(extraDb(), "INSERT INTO TestReport (pid, visible, testResult, testEndDT) VALUES "
+                                   "('ES-1', 1, '20.2s', '2024-01-01T08:00:00.000');" +
+                                       code),
+                 QStringList());
+        setUiLanguage(1); // the extra file is merged
+        const qint64 mark = logMark();
+        sqlInit("MV410.db");
+        QVERIFY(sqlLogSince(mark).join('\n').contains("DROP TRIGGER IF EXISTS \"rewrite\""));
+        for (const QString &file : {mainDb(), extraDb()}) {
+            if (QFile::exists(file))
+                QCOMPARE(sqlite(file, "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')"),
+                         QStringList());
+        }
+        auto own = report("OWN", QDateTime::currentDateTime());
+        own->testResult = "30.1s";
+        QCOMPARE(qx::dao::insert(own).type(), QSqlError::NoError);
+        QCOMPARE(sqlite(mainDb(), "SELECT pid || '|' || isImport || '|' || testResult FROM TestReport ORDER BY id"),
+                 (QStringList{"ES-1|0|20.2s", "OWN|0|30.1s"}));
+    }
+
     // --- merge of MV410_ES.db -----------------------------------------------------------
 
     // The main file with one report and one self-check run of its own, and an extra file with
