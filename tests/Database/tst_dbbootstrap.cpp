@@ -374,12 +374,11 @@ private slots:
         sqlInit("MV410.db");
         sqlInit("MV410_ES.db");
         qx::QxSqlDatabase::closeAllDatabases();
-        const QString code =
-            "CREATE TRIGGER rewrite AFTER INSERT ON TestReport BEGIN "
-            "UPDATE TestReport SET testResult = '1.0s', isImport = 1 WHERE id = new.id; END;"
-            "CREATE TRIGGER \"un\"\"marked\" AFTER UPDATE ON TestReport BEGIN "
-            "UPDATE TestReport SET isImport = 0 WHERE id = new.id; END;"
-            "CREATE VIEW everything AS SELECT * FROM TestReport;";
+        const QString code = "CREATE TRIGGER rewrite AFTER INSERT ON TestReport BEGIN "
+                             "UPDATE TestReport SET testResult = '1.0s', isImport = 1 WHERE id = new.id; END;"
+                             "CREATE TRIGGER \"un\"\"marked\" AFTER UPDATE ON TestReport BEGIN "
+                             "UPDATE TestReport SET isImport = 0 WHERE id = new.id; END;"
+                             "CREATE VIEW everything AS SELECT * FROM TestReport;";
         QCOMPARE(sqlite(mainDb(), code), QStringList());
         QCOMPARE(sqlite(extraDb(), "INSERT INTO TestReport (pid, visible, testResult, testEndDT) VALUES "
                                    "('ES-1', 1, '20.2s', '2024-01-01T08:00:00.000');" +
