@@ -25,6 +25,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace devicestorage;
 
 namespace {
@@ -232,13 +234,17 @@ private slots:
     // it while the reports cannot be read.
     void stagedFilesSettled()
     {
-        auto stage = [](const QString &path, const QString &table, const QString &column, int id) {
+        // The file of report `id` under its temporary name, and also under its own when `named`.
+        auto stage = [](const QString &path, const QString &table, const QString &column, int id, bool named = false) {
             const QDateTime time = QDateTime::fromString(
                 one(QString("SELECT %1 FROM %2 WHERE id = %3").arg(column, table).arg(id)), Qt::ISODateWithMs);
             const QFileInfo info(path);
             const QString staged =
                 info.path() + "/." + info.fileName() + "." + time.toString("yyyyMMddHHmmsszzz") + ".staged";
-            return QFile::rename(path, staged) ? staged : QString();
+            const bool done =
+                named ? ::link(QFile::encodeName(path).constData(), QFile::encodeName(staged).constData()) == 0
+                      : QFile::rename(path, staged);
+            return done ? staged : QString();
         };
         Outcome result;
         patientTest();
@@ -267,6 +273,21 @@ private slots:
         CsvFile::settleStagedFiles();
         QCOMPARE(rawDataFiles(), named);
         QVERIFY(!QFile::exists(unstored));
+
+        // A crash as the file took its name leaves it under both: it keeps the one it has.
+        patientTest();
+        const int linkedId = save(false, result);
+        QVERIFY(linkedId > 0);
+        QStringList added = rawDataFiles();
+        for (const QString &file : named)
+            added.removeOne(file);
+        QCOMPARE(added.size(), 1);
+        const QStringList withLinked = rawDataFiles();
+        const QString linkedFile = csvRoot() + added.first().section(' ', 0, 0);
+        const QString stagedLinked = stage(linkedFile, "TestReport", "testEndDT", linkedId, true);
+        QVERIFY(!stagedLinked.isEmpty());
+        CsvFile::settleStagedFiles();
+        QCOMPARE(rawDataFiles(), withLinked);
     }
 
     // ---- a self-check record the storage refuses ----

@@ -90,9 +90,12 @@ QString giveFreeName(const QString &temp, const QString &folder, const QString &
     for (int n = 0; n <= kMaxNameSuffix; ++n) {
         const QString path = folder + QLatin1Char('/') +
                              (n == 0 ? name : stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".csv"));
-        const int error = takeFreeName(temp, Platform::path(path));
-        if (error == EEXIST)
-            continue;
+        int error = takeFreeName(temp, Platform::path(path));
+        if (error == EEXIST) {
+            if (!MVFileInterface::isSameFile(temp, path))
+                continue;
+            error = 0; // a crash right after the link left it under both names: it keeps this one
+        }
         if (error != 0) {
             LOG_INFO("main", QStringLiteral("name ") + path + QStringLiteral(" failed:") +
                                  QString::fromLocal8Bit(std::strerror(error)));

@@ -3,6 +3,7 @@
 #include "Config/Config.h"
 #include "Database/SqlInit.h"
 #include "Platform/Platform.h"
+#include "Util/file/MVFileInterface.h"
 #include "log/log.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 // The final step, in this order:
@@ -502,16 +502,6 @@ QStringList keptDatabases()
     return QDir(dbFolderPath()).entryList({QStringLiteral("*.db.replaced")}, QDir::Files | QDir::System);
 }
 
-// Whether two paths name the same file.
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat first;
-    struct stat second;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
 } // namespace
 
 namespace ImportStaging {
@@ -593,7 +583,7 @@ void finishAtStart()
     // the name (a file of its own stays, as the leftover it is).
     for (const QString &kept : keptDatabases()) {
         const QString path = dbFolderPath() + kept;
-        if (sameFile(path, path.left(path.size() - int(strlen(".replaced")))))
+        if (MVFileInterface::isSameFile(path, path.left(path.size() - int(strlen(".replaced")))))
             removeFile(path);
     }
     Config::sync();

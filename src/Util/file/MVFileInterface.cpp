@@ -642,6 +642,15 @@ bool MVFileInterface::zipMembersPlain(const QString &path)
     });
 }
 
+bool MVFileInterface::isSameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(Platform::path(a)).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(Platform::path(b)).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 bool MVFileInterface::treeHasLinks(const QString &folder)
 {
     QDirIterator it(Platform::path(folder), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,

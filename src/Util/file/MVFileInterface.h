@@ -98,6 +98,8 @@ public:
     static bool zipMembersPlain(const QString &path);
     // Whether the folder tree holds a symbolic link anywhere (hidden entries too).
     static bool treeHasLinks(const QString &folder);
+    // Whether two paths name the same file (one file under two names counts).
+    static bool isSameFile(const QString &a, const QString &b);
     // A file name from outside that is safe on any command line and in any folder: not empty,
     // no leading "-", no blank or control character, no "/" and not "." or "..".
     static bool isSafeFileName(const QString &fileName);
