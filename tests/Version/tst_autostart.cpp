@@ -1,6 +1,7 @@
 #include "Global/DevVersion.h"
 #include "Platform/Platform.h"
 #include "TestSandbox.h"
+#include "Util/file/UpgradeStaging.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -172,9 +173,11 @@ private:
     }
 
     // A power loss in the script: before its `step`-th file operation (cp, mv, rm, ln, mkdir,
-    // rmdir, chmod, touch, sync) the script is killed hard; 0 takes the cut away. The tools stay
-    // the sandbox's; only the script started by runScript is ever the target.
-    static void setCut(int step)
+    // rmdir, chmod, touch, sync) the script is killed hard; 0 takes the cut away. With
+    // `inFolderRemovals` only the removals of a folder count, and the power goes while the
+    // folder is half removed: one of its files is gone. The tools stay the sandbox's; only the
+    // script started by runScript is ever the target.
+    static void setCut(int step, bool inFolderRemovals = false)
     {
         static const QStringList tools{"cp", "mv", "rm", "ln", "mkdir", "rmdir", "chmod", "touch", "sync"};
         const QString bin = root() + "/bin";
@@ -187,22 +190,38 @@ private:
                 QVERIFY(QFile::link(target.endsWith("/.standin") ? "../.standin" : target, kept));
             }
             QFile::remove(bin + "/" + tool);
-            if (step == 0) {
+            const bool half = inFolderRemovals && tool == "rm";
+            if (step == 0 || (inFolderRemovals && !half)) {
                 QVERIFY(QFile::link(QFileInfo(kept).symLinkTarget().endsWith("/.standin")
                                         ? ".standin"
                                         : QFileInfo(kept).symLinkTarget(),
                                     bin + "/" + tool));
                 continue;
             }
+            // Only a removal naming a folder counts; at the cut the deepest first file of that
+            // folder goes before the power does.
+            const QByteArray halfRemoval =
+                "folder=\"\"\n"
+                "for a in \"$@\"; do [ -d \"$a\" ] && [ ! -L \"$a\" ] && folder=$a && break; done\n"
+                "[ -n \"$folder\" ] || exec \"$R/bin/.cut/${0##*/}\" \"$@\"\n";
+            const QByteArray halfRemoved = "  f=$folder\n"
+                                           "  while [ -d \"$f\" ] && [ ! -L \"$f\" ]; do\n"
+                                           "    set -- \"$f\"/*\n"
+                                           "    [ -e \"$1\" ] || break\n"
+                                           "    f=$1\n"
+                                           "  done\n"
+                                           "  [ -d \"$f\" ] || \"$R/bin/.cut/rm\" -f \"$f\"\n";
             write(bin + "/" + tool, "#!/bin/sh\n"
-                                    "R=\"$MV410_SYSROOT\"\n"
-                                    "n=0; [ -f \"$R/var/run/cut.count\" ] && read -r n < \"$R/var/run/cut.count\"\n"
-                                    "n=$((n + 1)); echo \"$n\" > \"$R/var/run/cut.count\"\n"
-                                    "if [ \"$n\" -eq " +
+                                    "R=\"$MV410_SYSROOT\"\n" +
+                                        (half ? halfRemoval : QByteArray()) +
+                                        "n=0; [ -f \"$R/var/run/cut.count\" ] && read -r n < \"$R/var/run/cut.count\"\n"
+                                        "n=$((n + 1)); echo \"$n\" > \"$R/var/run/cut.count\"\n"
+                                        "if [ \"$n\" -eq " +
                                         QByteArray::number(step) +
                                         " ]; then\n"
                                         "  read -r pid < \"$R/var/run/script.pid\"\n"
-                                        "  echo \"$n ${0##*/} $*\" > \"$R/var/run/cut.at\"\n"
+                                        "  echo \"$n ${0##*/} $*\" > \"$R/var/run/cut.at\"\n" +
+                                        (half ? halfRemoved : QByteArray()) +
                                         "  [ \"$pid\" = \"$PPID\" ] && kill -9 \"$PPID\"\n"
                                         "  exit 1\n"
                                         "fi\n"
@@ -336,7 +355,7 @@ private slots:
             QCOMPARE(entries(upgrade()), (QStringList{"Installed", "MD5", "MV410_MCU_V2.bin"}));
             QCOMPARE(read(upgrade() + "/Installed"), "MV410_MD5=" + md5(p.program) + "\n");
             QVERIFY(out.contains("Upgrade rootfs\nUpgrade MV410\n"));
-            QVERIFY(out.contains("delete rootfs\ndelete MV410\n"));
+            QVERIFY(out.contains("delete MV410\ndelete rootfs\n"));
         } else {
             QCOMPARE(device(), before);
             QCOMPARE(entries(upgrade()), QStringList());
@@ -420,17 +439,23 @@ private slots:
 
     // A power loss before each file operation of the script: every device file is wholly the
     // old or the new one, and the next start ends as an uncut start would (the whole package,
-    // or with a refusal the old device and the kept upgrade).
+    // or with a refusal the old device and the kept upgrade). After a whole install the
+    // firmware step still has what it needs: the mark, the digest file and the image.
     void cutAtEachStep_data()
     {
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("sound package") << "";
-        QTest::newRow("program file refuses") << "program file";
-        QTest::newRow("overlay target refuses") << "overlay target";
+        QTest::addColumn<bool>("inFolderRemovals"); // see setCut
+        QTest::addColumn<int>("least");             // cuts the run must have made
+        QTest::newRow("sound package") << "" << false << 20;
+        QTest::newRow("program file refuses") << "program file" << false << 10;
+        QTest::newRow("overlay target refuses") << "overlay target" << false << 10;
+        QTest::newRow("sound package, a folder half removed") << "" << true << 1;
     }
     void cutAtEachStep()
     {
         QFETCH(QString, refusal);
+        QFETCH(bool, inFolderRemovals);
+        QFETCH(int, least);
         const Package p;
         int steps = 0;
         for (int step = 1;; ++step) {
@@ -442,7 +467,7 @@ private slots:
             const QMap<QString, QByteArray> whole = installed(before, p);
             const QMap<QString, QByteArray> staged = staging();
 
-            setCut(step);
+            setCut(step, inFolderRemovals);
             bool cut = false;
             const QString out = runScript(&cut);
             const QByteArray at = read(root() + "/var/run/cut.at");
@@ -474,7 +499,14 @@ private slots:
             QCOMPARE(leftovers(), QStringList());
             if (refusal.isEmpty()) {
                 QCOMPARE(looseModes(device(), whole), whole);
-                QCOMPARE(entries(upgrade()), (QStringList{"Installed", "MD5", "MV410_MCU_V2.bin"}));
+                // What is left of the tree goes when the program empties the staging.
+                QStringList kept = entries(upgrade());
+                kept.removeAll("rootfs");
+                kept.removeAll("rootfs.md5");
+                QVERIFY2(
+                    kept == (QStringList{"Installed", "MD5", "MV410_MCU_V2.bin"}),
+                    qPrintable(QString("cut %1 (%2): %3").arg(step).arg(QString(at), entries(upgrade()).join(' '))));
+                QVERIFY(UpgradeStaging::applicationInstalled());
             } else {
                 QVERIFY2(device() == before, qPrintable(QString("cut %1 (%2)").arg(step).arg(QString(at))));
                 QCOMPARE(staging(), staged);
@@ -486,7 +518,7 @@ private slots:
         }
         qInfo("%d file operations cut", steps);
         // Every file operation of the install was cut once.
-        QVERIFY2(steps >= (refusal.isEmpty() ? 20 : 10), qPrintable(QString::number(steps)));
+        QVERIFY2(steps >= least, qPrintable(QString::number(steps)));
     }
 
     void usbCopyWins()

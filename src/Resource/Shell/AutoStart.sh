@@ -242,10 +242,14 @@ elif [ -f "$UpgradeDir/MV410" ]; then
       sync
       overlay_done
       sleep 5
-      echo "delete rootfs"
-      rm -rf "$OverlayDir" "$OverlayList"
+      # The staged program goes first: once it is gone no start judges the tree again, so a
+      # tree cut off half way through its removal cannot make a later start drop the staging,
+      # the firmware and the mark with it.
       echo "delete MV410"
       rm -f "$UpgradeDir/MV410"
+      sync
+      echo "delete rootfs"
+      rm -rf "$OverlayDir" "$OverlayList"
       sync
     else
       overlay_undo
