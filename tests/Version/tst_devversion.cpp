@@ -106,8 +106,9 @@ private slots:
         QTest::newRow("1.1.0 joins to 110") << true << QByteArray("#!/bin/sh\n#V1.1.0\necho old\n") << true;
         QTest::newRow("comment as version line") << true << QByteArray("#!/bin/sh\n# launcher\necho old\n") << true;
         QTest::newRow("older 1.0.10") << true << QByteArray("#!/bin/sh\n#V1.0.10\necho old\n") << true;
-        QTest::newRow("same 1.0.11") << true << QByteArray("#!/bin/sh\n#V1.0.11\necho mine\n") << false;
-        QTest::newRow("newer 1.0.12") << true << QByteArray("#!/bin/sh\n#V1.0.12\necho mine\n") << false;
+        QTest::newRow("older 1.0.11") << true << QByteArray("#!/bin/sh\n#V1.0.11\necho old\n") << true;
+        QTest::newRow("same 1.0.12") << true << QByteArray("#!/bin/sh\n#V1.0.12\necho mine\n") << false;
+        QTest::newRow("newer 1.0.13") << true << QByteArray("#!/bin/sh\n#V1.0.13\necho mine\n") << false;
     }
     void upgradeShellFile()
     {
@@ -134,7 +135,7 @@ private slots:
     void builtInScript()
     {
         const QByteArray script = sourceScript();
-        QVERIFY(script.startsWith("#!/bin/sh\n#V1.0.11\n"));
+        QVERIFY(script.startsWith("#!/bin/sh\n#V1.0.12\n"));
         QVERIFY(!DevVersion::getInstance().upgradeShellFile("NoSuch.sh", "/root/MV410/NoSuch.sh"));
         QVERIFY(mainLog().contains("Open new shell file failed"));
         QVERIFY(!QFileInfo::exists(Platform::path("/root/MV410/NoSuch.sh")));

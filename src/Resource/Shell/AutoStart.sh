@@ -1,5 +1,5 @@
 #!/bin/sh
-#V1.0.11
+#V1.0.12
 # Launcher of the MV410 program: ends a running instance, installs a program copy from the
 # service folder of a USB stick or a staged upgrade (after its MD5 checks), then starts the
 # program in the background.
