@@ -971,6 +971,57 @@ private slots:
         QVERIFY(!imported.contains('\n' + QByteArray::number(id) + ':'));
         QVERIFY(!used.contains(id));
     }
+
+    void otherDatabaseFiles_data()
+    {
+        QTest::addColumn<bool>("namesake");   // the device holds a file of that name
+        QTest::addColumn<QString>("refused"); // made immutable for the import ("" none)
+        QTest::newRow("a file of its own") << false << "";
+        QTest::newRow("a namesake on the device") << true << "";
+        QTest::newRow("a file of its own, the folder of init.ini refused") << false << "initFile";
+        QTest::newRow("a namesake on the device, the folder of init.ini refused") << true << "initFile";
+    }
+    // A database file of the export that the program never opens goes into the database folder
+    // as it came, counted with the others, replacing a namesake; when the storage refuses the
+    // final step after it went in, it goes again and its namesake comes back.
+    void otherDatabaseFiles()
+    {
+        QFETCH(bool, namesake);
+        QFETCH(QString, refused);
+        makeReports(app("Database/MV410.db"), "LIVE", 100);
+        if (namesake)
+            makeReports(app("Database/Archive.db"), "OWN", 2);
+        const QString folder = makeExport("Hemvia_Data_S_20240101120000", 3, {"NEW-1"});
+        makeReports(folder + "/Database/Archive.db", "ARCHIVE", 4);
+        QVERIFY(!QTest::currentTestFailed());
+        const QByteArray archive = TestFiles::read(folder + "/Database/Archive.db");
+        QVERIFY(insert(stage()));
+        const auto before = deviceState();
+        const QByteArray own = reports();
+        if (!refused.isEmpty())
+            QVERIFY(TestFiles::setImmutable(app(refused), true));
+
+        const Run run = runImport();
+        QCOMPARE(run.range, 5);
+        if (!refused.isEmpty()) {
+            QVERIFY(TestFiles::setImmutable(app(refused), false));
+            QCOMPARE(run.texts, QStringList{"仪器存储拒绝了导入,导入失败"});
+            QCOMPARE(deviceState(), before);
+            const QByteArray kept = TestFiles::read(app("Database/Archive.db"));
+            nextStart();
+            QCOMPARE(reports(), own);
+            QCOMPARE(TestFiles::read(app("Database/Archive.db")), kept);
+            QCOMPARE(leftovers(), QStringList());
+            return;
+        }
+        QCOMPARE(run.texts, QStringList{"导入成功,仪器即将重启"});
+        QCOMPARE(TestFiles::read(app("Database/Archive.db")), archive);
+        nextStart();
+        QCOMPARE(TestFiles::read(app("Database/Archive.db")), archive);
+        QCOMPARE(reports(), QByteArray("1:NEW-1:1\n"));
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(QDir(app("Database")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Archive.db", "MV410.db"}));
+    }
 };
 
 MV410_TEST_GUILESS_MAIN(TestImportFile)

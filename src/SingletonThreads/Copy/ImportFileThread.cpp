@@ -119,8 +119,10 @@ void ImportFileThread::importFile()
         return;
     }
     // The database part is the files the export writes, and only when the stick's copy was
-    // closed: a journal beside it means the file alone is not the database.
+    // closed: a journal beside it means the file alone is not the database. Any other "*.db"
+    // file is one the program never opens: it is copied as it came.
     QList<MVFileInterface::MediumEntry> dbFiles;
+    QList<MVFileInterface::MediumEntry> otherDbFiles;
     QString openJournal;
     const QStringList dbNames = dbFileNames();
     for (const auto &entry : qAsConst(dbEntries)) {
@@ -129,6 +131,8 @@ void ImportFileThread::importFile()
             dbFiles << entry;
         else if (dbNames.contains(journalDatabase(name), Qt::CaseInsensitive))
             openJournal = name;
+        else if (!entry.folder && name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+            otherDbFiles << entry;
     }
     int csvCount = 0;
     qint64 bytes = 0;
@@ -139,13 +143,15 @@ void ImportFileThread::importFile()
     qint64 dbBytes = 0;
     for (const auto &entry : qAsConst(dbFiles))
         dbBytes += entry.size;
-    emit sigBarRange(csvCount + dbFiles.size());
+    for (const auto &entry : qAsConst(otherDbFiles))
+        bytes += entry.size;
+    emit sigBarRange(csvCount + dbFiles.size() + otherDbFiles.size());
     if (csvCount == 0) {
         LOG_INFO("main", QStringLiteral("csvFileList.isEmpty()"));
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
     }
-    if (dbFiles.isEmpty()) {
+    if (dbFiles.isEmpty() && otherDbFiles.isEmpty()) {
         LOG_INFO("main", QStringLiteral("dbFileList.isEmpty()"));
         emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入数据不存在"));
         return;
@@ -163,7 +169,7 @@ void ImportFileThread::importFile()
         return;
     }
     const QString csvTarget = Platform::path(QStringLiteral("/root/MV410"));
-    for (const auto &entry : qAsConst(csvEntries)) {
+    for (const auto &entry : csvEntries + otherDbFiles) {
         if (!fitsTarget(entry, csvTarget + '/' + entry.path)) {
             LOG_INFO("main", QStringLiteral("import refused, no place for:") + entry.path);
             emit sigImportMsg(1, QCoreApplication::translate("QObject", "导入失败"));
@@ -177,7 +183,8 @@ void ImportFileThread::importFile()
         fail();
         return;
     }
-    if (!copyDirFile(importPath, staging, dbFiles, true)) {
+    if (!copyDirFile(importPath, staging, dbFiles, true) ||
+        !copyDirFile(importPath, staging + QStringLiteral("/files"), otherDbFiles, false)) {
         LOG_INFO("main", QStringLiteral("copy db false"));
         fail();
         return;

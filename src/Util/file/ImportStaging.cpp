@@ -28,7 +28,9 @@
 //   3. each raw-data file that has a namesake first keeps that namesake under a second name
 //      (a hard link in ".import-ready/aside"), then is renamed over it: every file is the old
 //      one or the new one, never part of either nor missing, and the old one is kept until the
-//      databases are in;
+//      databases are in; so does each other database file of the export, which the program
+//      never opens and which goes into the database folder as it came
+//      (".import/files/Database", kept in "dbAside");
 //   4. [CloudService] IsImportDb is set and read back from the file;
 //   5. ".import-ready" is renamed to ".import-done": from here on the import holds.
 // A start completes steps 2 to 5 of a ".import-ready", each of which can be done again. Then
@@ -113,8 +115,9 @@ struct Manifest
 {
     struct Raw
     {
-        QString path; // below csvFile
-        bool hadOld;  // a namesake was in place
+        QString path;          // below csvFile, or in the database folder
+        bool hadOld;           // a namesake was in place
+        bool database = false; // a database file that the program never opens
     };
     QStringList databases;
     QList<Raw> raw;
@@ -126,9 +129,28 @@ struct Manifest
 const char kDbRecord[] = "db";
 const char kNewRecord[] = "new";
 const char kReplaceRecord[] = "replace";
+const char kDbFileNewRecord[] = "dbnew";
+const char kDbFileReplaceRecord[] = "dbreplace";
 const char kFolderRecord[] = "folder";
 const char kUndoRecord[] = "undo";
 const char kInstalledRecord[] = "installed";
+
+// Where a file that the final step moves lies in `folder`, where its namesake is kept, and its
+// place on the device.
+struct Places
+{
+    QString staged;
+    QString aside;
+    QString target;
+};
+Places placesOf(const QString &folder, const Manifest::Raw &raw)
+{
+    if (raw.database)
+        return {folder + QStringLiteral("/files/Database/") + raw.path, folder + QStringLiteral("/dbAside/") + raw.path,
+                dbFolderPath() + raw.path};
+    return {folder + QStringLiteral("/csvFile/") + raw.path, folder + QStringLiteral("/aside/") + raw.path,
+            csvTarget() + '/' + raw.path};
+}
 
 QStringList filesBelow(const QString &folder)
 {
@@ -157,6 +179,8 @@ Manifest manifestOfStaging(const QString &staging)
                 break;
         }
     }
+    for (const QString &name : filesBelow(staging + QStringLiteral("/files/Database")))
+        manifest.raw.append({name, present(dbFolderPath() + name), true});
     return manifest;
 }
 
@@ -175,8 +199,12 @@ bool writeManifest(const QString &path, const Manifest &manifest)
     auto add = [&data](const char *kind, const QString &name) { addRecord(data, kind, name); };
     for (const QString &name : manifest.databases)
         add(kDbRecord, name);
-    for (const Manifest::Raw &raw : manifest.raw)
-        add(raw.hadOld ? kReplaceRecord : kNewRecord, raw.path);
+    for (const Manifest::Raw &raw : manifest.raw) {
+        if (raw.database)
+            add(raw.hadOld ? kDbFileReplaceRecord : kDbFileNewRecord, raw.path);
+        else
+            add(raw.hadOld ? kReplaceRecord : kNewRecord, raw.path);
+    }
     for (const QString &folder : manifest.newFolders)
         add(kFolderRecord, folder);
     QFile file(path);
@@ -214,6 +242,8 @@ bool readManifest(const QString &path, Manifest &manifest)
             manifest.databases << name;
         else if (kind == kNewRecord || kind == kReplaceRecord)
             manifest.raw.append({name, kind == kReplaceRecord});
+        else if (kind == kDbFileNewRecord || kind == kDbFileReplaceRecord)
+            manifest.raw.append({name, kind == kDbFileReplaceRecord, true});
         else if (kind == kFolderRecord)
             manifest.newFolders << name;
         else if (kind == kUndoRecord)
@@ -256,9 +286,7 @@ bool complete(Cut &cut, const QString &folder, const Manifest &manifest)
             return false;
     }
     for (const Manifest::Raw &raw : manifest.raw) {
-        const QString staged = folder + QStringLiteral("/csvFile/") + raw.path;
-        const QString aside = folder + QStringLiteral("/aside/") + raw.path;
-        const QString target = csvTarget() + '/' + raw.path;
+        const auto [staged, aside, target] = placesOf(folder, raw);
         if (!present(staged))
             continue;
         if (present(target)) {
@@ -356,9 +384,7 @@ bool undo(Cut &cut, QString folder)
         LOG_INFO("main", QStringLiteral("import manifest unreadable"));
     for (int i = manifest.raw.size() - 1; i >= 0; --i) {
         const Manifest::Raw &raw = manifest.raw.at(i);
-        const QString staged = folder + QStringLiteral("/csvFile/") + raw.path;
-        const QString aside = folder + QStringLiteral("/aside/") + raw.path;
-        const QString target = csvTarget() + '/' + raw.path;
+        const auto [staged, aside, target] = placesOf(folder, raw);
         if (present(aside)) {
             cut.before();
             clean = moveFile(aside, target) && clean;

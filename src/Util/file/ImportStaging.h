@@ -8,6 +8,9 @@
 //   .import/csvFile/...       raw-data files, at their paths below csvFile
 //   .import/Database/<name>   the checked database files, which wait in the database folder
 //                             as "<name>.import" for the next start
+//   .import/files/Database/<name>
+//                             other database files of the export, which the program never
+//                             opens: they go into the database folder as they came
 //   .import/manifest          what the final step moves, written just before it starts
 namespace ImportStaging {
 
