@@ -55,9 +55,14 @@ QString realName(const QString &absolute)
     return done.isEmpty() ? QStringLiteral("/") : done;
 }
 
+// The sandbox's bin holds the stand-ins, which the shell finds by name: a file put there would
+// run unjudged, so it counts as outside.
 bool isInsideSandbox(const QString &cleanPath)
 {
     for (const QString &root : {Platform::sysroot(), realName(Platform::sysroot())}) {
+        const QString bin = root + QStringLiteral("/bin");
+        if (cleanPath == bin || cleanPath.startsWith(bin + '/'))
+            return false;
         if (cleanPath == root || cleanPath.startsWith(root + '/'))
             return true;
     }

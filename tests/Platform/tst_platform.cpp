@@ -80,6 +80,16 @@ private slots:
         QVERIFY(writeFile(app + "/a.txt", "inside\n"));
         if (QFile::exists(root() + "/bin/.real-tar")) {
             QVERIFY(runReal("tar", {"-cf", app + "/fixture.tar", "-C", app, "a.txt"}));
+            // A member named through the link outlink (also from the sandbox's root folder); a link
+            // member, then a member through it.
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-through.tar", "--transform=s,^a.txt,outlink/e,", "-C", app,
+                                    "a.txt"}));
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-deep.tar", "--transform=s,^a.txt,MV410/outlink/e,", "-C",
+                                    app, "a.txt"}));
+            QVERIFY(QFile::link("outlink", app + "/l"));
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-link.tar", "--transform=s,^a.txt,l/e,", "-C", app, "l",
+                                    "a.txt"}));
+            QVERIFY(QFile::remove(app + "/l"));
             QVERIFY(runReal("tar", {"-cPf", app + "/fixture-abs.tar", "--transform=s,^," + m_outside->path() + "/,",
                                     "-C", app, "a.txt"}));
         }
@@ -275,6 +285,9 @@ private slots:
         refused("a link moved up, a shell started after",
                 "ln -s .. w/up && mv w/up ../../up && sh -c 'echo e > ../../up/OUTNAME/e'");
         refused("a command left running", "echo e > w/e &");
+        // The shell finds programs by name in the sandbox's bin: nothing may be put there.
+        refused("a program put into the sandbox's bin",
+                "echo 'echo e > outlink/e' > ROOT/bin/mv410-p && chmod +x ROOT/bin/mv410-p && mv410-p");
         // The lines of the shells a line starts, and what they read.
         refused("sh -ec", "sh -ec 'X=..; echo e > XOUT/e'");
         refused("sh -xc", "sh -xc 'echo e > outlink/e'");
@@ -502,6 +515,17 @@ private slots:
                                                  << none << Refused;
         QTest::newRow("tar, archive on another host")
             << "tar" << QStringList{"-cf", "nohost.invalid:w/o.tar", "a.txt"} << none << Refused;
+        // What an extraction writes, as tar opens each member's name.
+        QTest::newRow("tar extracting inside") << "tar" << QStringList{"-xf", "fixture.tar", "-C", "w"} << none << Passes;
+        QTest::newRow("tar extracting through a link") << "tar" << QStringList{"-xf", "fixture-through.tar"} << none
+                                                       << RefusedByTool;
+        QTest::newRow("tar extracting through a link, -C")
+            << "tar" << QStringList{"-xf", "fixture-deep.tar", "-C", "ROOT/root"} << none << RefusedByTool;
+        QTest::newRow("tar extracting a link member") << "tar" << QStringList{"-xf", "fixture-link.tar", "-C", "w"} << none
+                                                      << RefusedByTool;
+        QTest::newRow("tar extracting renamed members")
+            << "tar" << QStringList{"-xf", "fixture.tar", "--transform=s,^a.txt,outlink/e,"} << none << RefusedByTool;
+        QTest::newRow("cp into the sandbox's bin") << "cp" << QStringList{"a.txt", "ROOT/bin/mv410-p"} << none << Refused;
         QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
         QTest::newRow("tar --absolute-names on extraction")
             << "tar" << QStringList{"-x", "--absolute-names", "-f", "fixture-abs.tar"} << none << Refused;
