@@ -93,8 +93,24 @@ private slots:
             QVERIFY(runReal("tar", {"-cPf", app + "/fixture-abs.tar", "--transform=s,^," + m_outside->path() + "/,",
                                     "-C", app, "a.txt"}));
         }
-        if (QFile::exists(root() + "/bin/.real-zip"))
+        if (QFile::exists(root() + "/bin/.real-zip")) {
             QVERIFY(runReal("zip", {"-q", app + "/fixture.zip", "a.txt"}));
+            // A member named through the link outlink, also from the sandbox's root folder.
+            QVERIFY(QDir().mkpath(app + "/zsrc/MV410/outlink"));
+            QVERIFY(writeFile(app + "/zsrc/MV410/outlink/e", "e\n"));
+            QFile real(root() + "/bin/.real-zip");
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            const QString zip = QString::fromUtf8(real.readAll()).trimmed();
+            for (const QString &folder : {QString("/zsrc/MV410"), QString("/zsrc")}) {
+                QProcess z;
+                z.setWorkingDirectory(app + folder);
+                z.start(zip, {"-q", app + (folder == "/zsrc" ? "/fixture-deep.zip" : "/fixture-through.zip"),
+                              folder == "/zsrc" ? "MV410/outlink/e" : "outlink/e"});
+                QVERIFY(z.waitForFinished(30000));
+                QCOMPARE(z.exitCode(), 0);
+            }
+            QVERIFY(QDir(app + "/zsrc").removeRecursively());
+        }
     }
 
     void cleanupTestCase() { QFile::remove(Platform::appDir() + "/outlink"); }
@@ -525,6 +541,11 @@ private slots:
                                                       << RefusedByTool;
         QTest::newRow("tar extracting renamed members")
             << "tar" << QStringList{"-xf", "fixture.tar", "--transform=s,^a.txt,outlink/e,"} << none << RefusedByTool;
+        QTest::newRow("unzip extracting through a link") << "unzip" << QStringList{"-o", "fixture-through.zip"} << none
+                                                         << RefusedByTool;
+        QTest::newRow("unzip extracting through a link, -d")
+            << "unzip" << QStringList{"-o", "fixture-deep.zip", "-d", "ROOT/root"} << none << RefusedByTool;
+        QTest::newRow("unzip -j") << "unzip" << QStringList{"-oj", "fixture.zip", "-d", "w"} << none << RefusedByTool;
         QTest::newRow("cp into the sandbox's bin") << "cp" << QStringList{"a.txt", "ROOT/bin/mv410-p"} << none << Refused;
         QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
         QTest::newRow("tar --absolute-names on extraction")
