@@ -854,6 +854,9 @@ bool Platform::checkCommandLine(const QString &text)
 {
     if (!isSandbox())
         return true;
+    // A NUL ends the line the shell is given: what follows it would be judged but never run.
+    if (text.contains(QChar(0)))
+        return false;
     const QStringList folders = startFolders();
     return textNamesInside(text, folders) && shellLineAllowed(text, folders, false, false);
 }

@@ -255,10 +255,11 @@ private slots:
     // own folder, the lines of the shells it starts. A refused line is refused before the shell
     // runs: nothing changes in the application folder, the sandbox root or the folder beside the
     // sandbox. In a line "ROOT" stands for the sandbox root, "OUTNAME" for the name of the folder
-    // beside it and "XOUT" for that folder as a relative name from the application folder with
-    // each ".." spelled "$X"; the application folder holds the link "outlink" to that folder,
-    // which holds the program mv410-t (it writes "e" there). `env` names a variable set for the
-    // row: HOME (the folder beside the sandbox), CDPATH (its parent).
+    // beside it, "ROOTNAME" for the sandbox root's own name and "XOUT" for that folder as a
+    // relative name from the application folder with each ".." spelled "$X"; the application
+    // folder holds the link "outlink" to that folder, which holds the program mv410-t (it writes
+    // "e" there). `env` names a variable set for the row: HOME (the folder beside the sandbox),
+    // CDPATH (its parent). The log of escapes spells a NUL "\0".
     void shellLinesStayInside_data()
     {
         QTest::addColumn<QString>("line");
@@ -304,6 +305,8 @@ private slots:
         // The shell finds programs by name in the sandbox's bin: nothing may be put there.
         refused("a program put into the sandbox's bin",
                 "echo 'echo e > outlink/e' > ROOT/bin/mv410-p && chmod +x ROOT/bin/mv410-p && mv410-p");
+        // A NUL ends the line the shell is given: what follows it would be judged, never run.
+        refused("a NUL within a line", QString("echo e > ../../../OUTNAME/e") + QChar(0) + "/../../ROOTNAME/x");
         // The lines of the shells a line starts, and what they read.
         refused("sh -ec", "sh -ec 'X=..; echo e > XOUT/e'");
         refused("sh -xc", "sh -xc 'echo e > outlink/e'");
@@ -342,7 +345,8 @@ private slots:
         const QString outside = m_outside->path();
         const QString relative = QDir(app).relativeFilePath(outside);
         QVERIFY(relative.startsWith("../../../"));
-        line.replace("ROOT", root())
+        line.replace("ROOTNAME", QFileInfo(root()).fileName())
+            .replace("ROOT", root())
             .replace("OUTNAME", QFileInfo(outside).fileName())
             .replace("XOUT", QString(relative).replace("..", "$X"));
         // The row's variable, set back when the row ends however it ends.
@@ -383,7 +387,7 @@ private slots:
         QCOMPARE(outsideAfter, outsideBefore);
         if (verdict == Refused) {
             QCOMPARE(status, 127);
-            QCOMPARE(escapes, QStringList{"escape: program\t" + line});
+            QCOMPARE(escapes, QStringList{"escape: program\t" + QString(line).replace(QChar(0), "\\0")});
         } else if (verdict == Fails) {
             QVERIFY(status != 0);
             QVERIFY(escapes.isEmpty());
