@@ -507,7 +507,9 @@ bool toolAllows(const QString &tool, const QStringList &args, const QStringList 
             if (isLong && isLongOf(arg, {QStringLiteral("compress-program")}))
                 return false;
         } else if (tool == QLatin1String("find")) {
-            static const QStringList refused = {"-exec", "-execdir", "-ok", "-okdir", "-files0-from"};
+            // -L, -H and -follow follow links: a walk (and -delete) goes where they lead.
+            static const QStringList refused = {"-exec",        "-execdir", "-ok", "-okdir",
+                                                "-files0-from", "-L",       "-H",  "-follow"};
             if (refused.contains(arg))
                 return false;
         } else if (tool == QLatin1String("dmesg")) {

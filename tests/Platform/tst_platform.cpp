@@ -552,6 +552,8 @@ private slots:
         QTest::newRow("unzip -j") << "unzip" << QStringList{"-oj", "fixture.zip", "-d", "w"} << none << RefusedByTool;
         QTest::newRow("chmod -R following links") << "chmod" << QStringList{"-RL", "u+rw", "."} << none << RefusedByTool;
         QTest::newRow("chown -R -H") << "chown" << QStringList{"-R", "-H", "0", "."} << none << RefusedByTool;
+        QTest::newRow("find -L") << "find" << QStringList{"-L", ".", "-name", "secret", "-delete"} << none << Refused;
+        QTest::newRow("find -follow") << "find" << QStringList{".", "-follow", "-name", "secret", "-delete"} << none << Refused;
         QTest::newRow("cp into the sandbox's bin") << "cp" << QStringList{"a.txt", "ROOT/bin/mv410-p"} << none << Refused;
         QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
         QTest::newRow("tar --absolute-names on extraction")
