@@ -549,6 +549,8 @@ private slots:
                                                          << RefusedByTool;
         QTest::newRow("unzip extracting through a link, -d")
             << "unzip" << QStringList{"-o", "fixture-deep.zip", "-d", "ROOT/root"} << none << RefusedByTool;
+        QTest::newRow("unzip -P, a value before the archive")
+            << "unzip" << QStringList{"-P", "pw", "-o", "fixture-through.zip"} << none << RefusedByTool;
         QTest::newRow("unzip -j") << "unzip" << QStringList{"-oj", "fixture.zip", "-d", "w"} << none << RefusedByTool;
         QTest::newRow("chmod -R following links") << "chmod" << QStringList{"-RL", "u+rw", "."} << none << RefusedByTool;
         QTest::newRow("chown -R -H") << "chown" << QStringList{"-R", "-H", "0", "."} << none << RefusedByTool;
