@@ -55,14 +55,15 @@ QString realName(const QString &absolute)
     return done.isEmpty() ? QStringLiteral("/") : done;
 }
 
-// The sandbox's bin holds the stand-ins, which the shell finds by name: a file put there would
-// run unjudged, so it counts as outside.
+// The sandbox's bin holds the stand-ins, which the shell finds by name, and etc/sim the scripts
+// they answer with: a file put there would run unjudged, so both count as outside.
 bool isInsideSandbox(const QString &cleanPath)
 {
     for (const QString &root : {Platform::sysroot(), realName(Platform::sysroot())}) {
-        const QString bin = root + QStringLiteral("/bin");
-        if (cleanPath == bin || cleanPath.startsWith(bin + '/'))
-            return false;
+        for (const QString &programs : {root + QStringLiteral("/bin"), root + QStringLiteral("/etc/sim")}) {
+            if (cleanPath == programs || cleanPath.startsWith(programs + '/'))
+                return false;
+        }
         if (cleanPath == root || cleanPath.startsWith(root + '/'))
             return true;
     }

@@ -302,9 +302,12 @@ private slots:
         refused("a link moved up, a shell started after",
                 "ln -s .. w/up && mv w/up ../../up && sh -c 'echo e > ../../up/OUTNAME/e'");
         refused("a command left running", "echo e > w/e &");
-        // The shell finds programs by name in the sandbox's bin: nothing may be put there.
+        // The shell finds programs by name in the sandbox's bin, and the device tools answer with
+        // the scripts of etc/sim: nothing may be put there.
         refused("a program put into the sandbox's bin",
                 "echo 'echo e > outlink/e' > ROOT/bin/mv410-p && chmod +x ROOT/bin/mv410-p && mv410-p");
+        refused("an answer put into the sandbox's etc/sim",
+                "echo 'echo e > outlink/e' > ROOT/etc/sim/reboot && chmod +x ROOT/etc/sim/reboot && reboot");
         // A NUL ends the line the shell is given: what follows it would be judged, never run.
         refused("a NUL within a line", QString("echo e > ../../../OUTNAME/e") + QChar(0) + "/../../ROOTNAME/x");
         // The lines of the shells a line starts, and what they read.
@@ -557,6 +560,8 @@ private slots:
         QTest::newRow("find -L") << "find" << QStringList{"-L", ".", "-name", "secret", "-delete"} << none << Refused;
         QTest::newRow("find -follow") << "find" << QStringList{".", "-follow", "-name", "secret", "-delete"} << none << Refused;
         QTest::newRow("cp into the sandbox's bin") << "cp" << QStringList{"a.txt", "ROOT/bin/mv410-p"} << none << Refused;
+        QTest::newRow("cp into the sandbox's etc/sim") << "cp" << QStringList{"a.txt", "w/../../../etc/sim/reboot"} << none
+                                                       << Refused;
         QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
         QTest::newRow("tar --absolute-names on extraction")
             << "tar" << QStringList{"-x", "--absolute-names", "-f", "fixture-abs.tar"} << none << Refused;
