@@ -55,9 +55,15 @@ QString realName(const QString &absolute)
     return done.isEmpty() ? QStringLiteral("/") : done;
 }
 
+// The sandbox's bin holds the stand-ins, which the shell finds by name, and etc/sim the scripts
+// they answer with: a file put there would run unjudged, so both count as outside.
 bool isInsideSandbox(const QString &cleanPath)
 {
     for (const QString &root : {Platform::sysroot(), realName(Platform::sysroot())}) {
+        for (const QString &programs : {root + QStringLiteral("/bin"), root + QStringLiteral("/etc/sim")}) {
+            if (cleanPath == programs || cleanPath.startsWith(programs + '/'))
+                return false;
+        }
         if (cleanPath == root || cleanPath.startsWith(root + '/'))
             return true;
     }
@@ -502,7 +508,9 @@ bool toolAllows(const QString &tool, const QStringList &args, const QStringList 
             if (isLong && isLongOf(arg, {QStringLiteral("compress-program")}))
                 return false;
         } else if (tool == QLatin1String("find")) {
-            static const QStringList refused = {"-exec", "-execdir", "-ok", "-okdir", "-files0-from"};
+            // -L, -H and -follow follow links: a walk (and -delete) goes where they lead.
+            static const QStringList refused = {"-exec",        "-execdir", "-ok", "-okdir",
+                                                "-files0-from", "-L",       "-H",  "-follow"};
             if (refused.contains(arg))
                 return false;
         } else if (tool == QLatin1String("dmesg")) {
@@ -849,6 +857,9 @@ bool Platform::checkCommandLine(const QString &text)
 {
     if (!isSandbox())
         return true;
+    // A NUL ends the line the shell is given: what follows it would be judged but never run.
+    if (text.contains(QChar(0)))
+        return false;
     const QStringList folders = startFolders();
     return textNamesInside(text, folders) && shellLineAllowed(text, folders, false, false);
 }

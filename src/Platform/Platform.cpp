@@ -137,7 +137,8 @@ int Platform::system(const QString &line)
 
 void Platform::recordEscape(const QString &what)
 {
+    // A text log: a NUL would end what its readers see.
     QFile log(sysroot() + QStringLiteral("/var/log/calls.log"));
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write("escape: program\t" + what.toUtf8() + '\n');
+        log.write("escape: program\t" + QString(what).replace(QChar(0), QLatin1String("\\0")).toUtf8() + '\n');
 }

@@ -80,11 +80,37 @@ private slots:
         QVERIFY(writeFile(app + "/a.txt", "inside\n"));
         if (QFile::exists(root() + "/bin/.real-tar")) {
             QVERIFY(runReal("tar", {"-cf", app + "/fixture.tar", "-C", app, "a.txt"}));
+            // A member named through the link outlink (also from the sandbox's root folder); a link
+            // member, then a member through it.
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-through.tar", "--transform=s,^a.txt,outlink/e,", "-C", app,
+                                    "a.txt"}));
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-deep.tar", "--transform=s,^a.txt,MV410/outlink/e,", "-C",
+                                    app, "a.txt"}));
+            QVERIFY(QFile::link("outlink", app + "/l"));
+            QVERIFY(runReal("tar", {"-cf", app + "/fixture-link.tar", "--transform=s,^a.txt,l/e,", "-C", app, "l",
+                                    "a.txt"}));
+            QVERIFY(QFile::remove(app + "/l"));
             QVERIFY(runReal("tar", {"-cPf", app + "/fixture-abs.tar", "--transform=s,^," + m_outside->path() + "/,",
                                     "-C", app, "a.txt"}));
         }
-        if (QFile::exists(root() + "/bin/.real-zip"))
+        if (QFile::exists(root() + "/bin/.real-zip")) {
             QVERIFY(runReal("zip", {"-q", app + "/fixture.zip", "a.txt"}));
+            // A member named through the link outlink, also from the sandbox's root folder.
+            QVERIFY(QDir().mkpath(app + "/zsrc/MV410/outlink"));
+            QVERIFY(writeFile(app + "/zsrc/MV410/outlink/e", "e\n"));
+            QFile real(root() + "/bin/.real-zip");
+            QVERIFY(real.open(QIODevice::ReadOnly));
+            const QString zip = QString::fromUtf8(real.readAll()).trimmed();
+            for (const QString &folder : {QString("/zsrc/MV410"), QString("/zsrc")}) {
+                QProcess z;
+                z.setWorkingDirectory(app + folder);
+                z.start(zip, {"-q", app + (folder == "/zsrc" ? "/fixture-deep.zip" : "/fixture-through.zip"),
+                              folder == "/zsrc" ? "MV410/outlink/e" : "outlink/e"});
+                QVERIFY(z.waitForFinished(30000));
+                QCOMPARE(z.exitCode(), 0);
+            }
+            QVERIFY(QDir(app + "/zsrc").removeRecursively());
+        }
     }
 
     void cleanupTestCase() { QFile::remove(Platform::appDir() + "/outlink"); }
@@ -229,10 +255,11 @@ private slots:
     // own folder, the lines of the shells it starts. A refused line is refused before the shell
     // runs: nothing changes in the application folder, the sandbox root or the folder beside the
     // sandbox. In a line "ROOT" stands for the sandbox root, "OUTNAME" for the name of the folder
-    // beside it and "XOUT" for that folder as a relative name from the application folder with
-    // each ".." spelled "$X"; the application folder holds the link "outlink" to that folder,
-    // which holds the program mv410-t (it writes "e" there). `env` names a variable set for the
-    // row: HOME (the folder beside the sandbox), CDPATH (its parent).
+    // beside it, "ROOTNAME" for the sandbox root's own name and "XOUT" for that folder as a
+    // relative name from the application folder with each ".." spelled "$X"; the application
+    // folder holds the link "outlink" to that folder, which holds the program mv410-t (it writes
+    // "e" there). `env` names a variable set for the row: HOME (the folder beside the sandbox),
+    // CDPATH (its parent). The log of escapes spells a NUL "\0".
     void shellLinesStayInside_data()
     {
         QTest::addColumn<QString>("line");
@@ -275,6 +302,14 @@ private slots:
         refused("a link moved up, a shell started after",
                 "ln -s .. w/up && mv w/up ../../up && sh -c 'echo e > ../../up/OUTNAME/e'");
         refused("a command left running", "echo e > w/e &");
+        // The shell finds programs by name in the sandbox's bin, and the device tools answer with
+        // the scripts of etc/sim: nothing may be put there.
+        refused("a program put into the sandbox's bin",
+                "echo 'echo e > outlink/e' > ROOT/bin/mv410-p && chmod +x ROOT/bin/mv410-p && mv410-p");
+        refused("an answer put into the sandbox's etc/sim",
+                "echo 'echo e > outlink/e' > ROOT/etc/sim/reboot && chmod +x ROOT/etc/sim/reboot && reboot");
+        // A NUL ends the line the shell is given: what follows it would be judged, never run.
+        refused("a NUL within a line", QString("echo e > ../../../OUTNAME/e") + QChar(0) + "/../../ROOTNAME/x");
         // The lines of the shells a line starts, and what they read.
         refused("sh -ec", "sh -ec 'X=..; echo e > XOUT/e'");
         refused("sh -xc", "sh -xc 'echo e > outlink/e'");
@@ -313,7 +348,8 @@ private slots:
         const QString outside = m_outside->path();
         const QString relative = QDir(app).relativeFilePath(outside);
         QVERIFY(relative.startsWith("../../../"));
-        line.replace("ROOT", root())
+        line.replace("ROOTNAME", QFileInfo(root()).fileName())
+            .replace("ROOT", root())
             .replace("OUTNAME", QFileInfo(outside).fileName())
             .replace("XOUT", QString(relative).replace("..", "$X"));
         // The row's variable, set back when the row ends however it ends.
@@ -354,7 +390,7 @@ private slots:
         QCOMPARE(outsideAfter, outsideBefore);
         if (verdict == Refused) {
             QCOMPARE(status, 127);
-            QCOMPARE(escapes, QStringList{"escape: program\t" + line});
+            QCOMPARE(escapes, QStringList{"escape: program\t" + QString(line).replace(QChar(0), "\\0")});
         } else if (verdict == Fails) {
             QVERIFY(status != 0);
             QVERIFY(escapes.isEmpty());
@@ -502,6 +538,30 @@ private slots:
                                                  << none << Refused;
         QTest::newRow("tar, archive on another host")
             << "tar" << QStringList{"-cf", "nohost.invalid:w/o.tar", "a.txt"} << none << Refused;
+        // What an extraction writes, as tar opens each member's name.
+        QTest::newRow("tar extracting inside") << "tar" << QStringList{"-xf", "fixture.tar", "-C", "w"} << none << Passes;
+        QTest::newRow("tar extracting through a link") << "tar" << QStringList{"-xf", "fixture-through.tar"} << none
+                                                       << RefusedByTool;
+        QTest::newRow("tar extracting through a link, -C")
+            << "tar" << QStringList{"-xf", "fixture-deep.tar", "-C", "ROOT/root"} << none << RefusedByTool;
+        QTest::newRow("tar extracting a link member") << "tar" << QStringList{"-xf", "fixture-link.tar", "-C", "w"} << none
+                                                      << RefusedByTool;
+        QTest::newRow("tar extracting renamed members")
+            << "tar" << QStringList{"-xf", "fixture.tar", "--transform=s,^a.txt,outlink/e,"} << none << RefusedByTool;
+        QTest::newRow("unzip extracting through a link") << "unzip" << QStringList{"-o", "fixture-through.zip"} << none
+                                                         << RefusedByTool;
+        QTest::newRow("unzip extracting through a link, -d")
+            << "unzip" << QStringList{"-o", "fixture-deep.zip", "-d", "ROOT/root"} << none << RefusedByTool;
+        QTest::newRow("unzip -P, a value before the archive")
+            << "unzip" << QStringList{"-P", "pw", "-o", "fixture-through.zip"} << none << RefusedByTool;
+        QTest::newRow("unzip -j") << "unzip" << QStringList{"-oj", "fixture.zip", "-d", "w"} << none << RefusedByTool;
+        QTest::newRow("chmod -R following links") << "chmod" << QStringList{"-RL", "u+rw", "."} << none << RefusedByTool;
+        QTest::newRow("chown -R -H") << "chown" << QStringList{"-R", "-H", "0", "."} << none << RefusedByTool;
+        QTest::newRow("find -L") << "find" << QStringList{"-L", ".", "-name", "secret", "-delete"} << none << Refused;
+        QTest::newRow("find -follow") << "find" << QStringList{".", "-follow", "-name", "secret", "-delete"} << none << Refused;
+        QTest::newRow("cp into the sandbox's bin") << "cp" << QStringList{"a.txt", "ROOT/bin/mv410-p"} << none << Refused;
+        QTest::newRow("cp into the sandbox's etc/sim") << "cp" << QStringList{"a.txt", "w/../../../etc/sim/reboot"} << none
+                                                       << Refused;
         QTest::newRow("tar -P on extraction") << "tar" << QStringList{"-xPf", "fixture-abs.tar"} << none << Refused;
         QTest::newRow("tar --absolute-names on extraction")
             << "tar" << QStringList{"-x", "--absolute-names", "-f", "fixture-abs.tar"} << none << Refused;
